@@ -40,9 +40,15 @@ std::vector<Log::Entry>& Log::Kept() {
     return kept;
 }
 
-void Log::Info(std::string_view text) { Write(Level::Info, text); }
-void Log::Warning(std::string_view text) { Write(Level::Warning, text); }
-void Log::Error(std::string_view text) { Write(Level::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 void Log::Write(Level level, std::string_view text) {
     std::lock_guard lock(Mutex());

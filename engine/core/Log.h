@@ -10,7 +10,7 @@ namespace engine {
 // The engine's log: plain-text info, warning and error lines, echoed to standard error and
 // kept in memory so tests can read what was said. Safe to call from any thread.
 class Log {
-public:
+  public:
     // Severity of a line.
     enum class Level { Info, Warning, Error };
 
@@ -38,7 +38,7 @@ public:
     // Turns the echo to standard error on or off (on by default; VELMORA_QUIET=1 turns it off).
     static void SetEcho(bool echo);
 
-private:
+  private:
     static std::mutex& Mutex();
     static std::vector<Entry>& Kept();
 };

@@ -8,7 +8,7 @@ namespace engine {
 // The shared random generator of the game. Every random choice of game code draws from here,
 // so a test or the command line can seed it and get the same run again.
 class Random {
-public:
+  public:
     // Seeds the shared generator.
     static void Seed(uint64_t seed);
     // An integer from min (included) to max (excluded); min when max <= min.

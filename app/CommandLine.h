@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of `velmora`: what the player or a test asked for. Parsing checks every flag
+// and value; anything it does not know or cannot read makes the result invalid, with a message.
+class CommandLine {
+  public:
+    // How the game runs.
+    enum class Run { Window, Headless, Screenshot, Help, Version };
+
+    Run run = Run::Window;
+    int frames = -1;  // frames to run (headless) or before the screenshot; -1 unset
+    std::optional<unsigned long long> seed;
+    std::string dataDir;           // "" for SDL's per-user preference path
+    std::string pack;              // "" for the pack beside the executable
+    std::string scene;             // "" for the first scene of the build
+    std::string screenshot;        // PNG path
+    int bot = 0;                   // verses for the bot to play (0: no bot)
+    std::string mode = "classic";  // classic, chapter, book or bible
+    std::string level;             // W:S:L
+    std::string book;              // book for the bot's chapter and book modes
+    bool offline = false;
+    std::string push;        // sender of a push message delivered while running
+    std::string pushOpened;  // sender of a push message the game was opened from
+    bool valid = true;
+    std::string error;
+
+    // Parses argv (argv[0] is the program).
+    static CommandLine Parse(const std::vector<std::string>& args);
+    // The usage text.
+    static std::string Usage();
+};

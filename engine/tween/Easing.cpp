@@ -1,0 +1,38 @@
+#include "engine/tween/Easing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float Easing::Apply(Ease ease, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    constexpr float PI = 3.14159265358979f;
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::OutSine:
+            return std::sin(t * PI / 2);
+        case Ease::InSine:
+            return 1 - std::cos(t * PI / 2);
+        case Ease::InOutSine:
+            return -(std::cos(PI * t) - 1) / 2;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::OutBack: {
+            constexpr float c1 = 1.70158f, c3 = c1 + 1;
+            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        }
+    }
+    return t;
+}
+
+}  // namespace engine
