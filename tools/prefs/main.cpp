@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
-#include "progress/PlayerData.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
 #include "progress/SecurePrefsX.h"
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stderr);
         return 2;
     }
-    if (dataDir.empty()) dataDir = PlayerData::DefaultFolder();
+    if (dataDir.empty()) dataDir = engine::DataFolder::PlatformRoot("Velmora", "Velmora");
     if (dataDir.empty()) {
         std::fputs("velmora-prefs: no data folder; pass --data-dir\n", stderr);
         return 1;
