@@ -11,14 +11,16 @@ void ConfigController::Awake() {
     }
 }
 
+void ConfigController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 const GameConfig& ConfigController::Config() {
     static const GameConfig defaults;
     return instance ? instance->config : defaults;
 }
 
-void ConfigController::SetOverrideSource(OverrideSource source) {
-    Source() = std::move(source);
-}
+void ConfigController::SetOverrideSource(OverrideSource source) { Source() = std::move(source); }
 
 ConfigController::OverrideSource& ConfigController::Source() {
     static OverrideSource source;
