@@ -20,7 +20,9 @@ const GameConfig& ConfigController::Config() {
     return instance ? instance->config : defaults;
 }
 
-void ConfigController::SetOverrideSource(OverrideSource source) { Source() = std::move(source); }
+void ConfigController::SetOverrideSource(OverrideSource source) {
+    Source() = std::move(source);
+}
 
 ConfigController::OverrideSource& ConfigController::Source() {
     static OverrideSource source;

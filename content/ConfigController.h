@@ -10,7 +10,7 @@
 // instance and lets the stored override (the preference "game_config") replace the configured
 // record. Config() reads the shared instance's record, or a default record when there is none.
 class ConfigController : public engine::Component {
-public:
+  public:
     // Supplies the stored configuration override, if any. The preference layer installs it;
     // while none is installed the configured record is used unchanged.
     using OverrideSource = std::function<std::optional<GameConfig>()>;
@@ -31,12 +31,12 @@ public:
     // Installs the source of the stored override (an empty function removes it).
     static void SetOverrideSource(OverrideSource source);
 
-protected:
+  protected:
     // Becomes the shared instance, then applies the override when the source yields one.
     void Awake() override;
     // Stops being the shared instance.
     void OnDestroy() override;
 
-private:
+  private:
     static OverrideSource& Source();
 };

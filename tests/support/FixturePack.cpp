@@ -45,7 +45,9 @@ FixturePack::~FixturePack() {
     std::filesystem::remove_all(folder, ec);
 }
 
-void FixturePack::Use() const { engine::Resources::SetPackFile(file); }
+void FixturePack::Use() const {
+    engine::Resources::SetPackFile(file);
+}
 
 std::vector<std::string> FixturePack::SampleVerses() {
     return {
@@ -72,6 +74,6 @@ std::vector<std::string> FixturePack::SampleVerses() {
 }
 
 std::vector<std::string> FixturePack::SampleDictionary() {
-    return {"a",     "an",    "at",      "god", "God",     "earth",   "earth's",  "heaven",
-            "zebra", "café",  "quartz",  "an",  "jumping", "abcdefgh", "light",   "dog"};
+    return {"a",     "an",   "at",     "god", "God",     "earth",    "earth's", "heaven",
+            "zebra", "café", "quartz", "an",  "jumping", "abcdefgh", "light",   "dog"};
 }

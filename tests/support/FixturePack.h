@@ -13,7 +13,7 @@
 // Verse lines take the form the bible program prints: "Ge1:1 In the beginning ...", books
 // named as that program names them ("Psa", "John", "1Th"), in canonical order.
 class FixturePack {
-public:
+  public:
     // Builds the pack from the sample verses and the sample dictionary.
     FixturePack();
     // Builds the pack from the given verse lines and dictionary entries (one word each).
@@ -44,7 +44,7 @@ public:
     // letters beyond a-z, lengths outside 2-7).
     static std::vector<std::string> SampleDictionary();
 
-private:
+  private:
     std::string folder;
     std::string file;
     std::string error;
