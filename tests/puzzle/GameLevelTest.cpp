@@ -145,8 +145,8 @@ TEST(GameLevelProcessWord, RaisesCountsInPlaceAndAppendsNewLetters) {
     GameLevel::CharCountPairs counts;
     GameLevel::ProcessWord(counts, "the");
     GameLevel::ProcessWord(counts, "created");
-    const GameLevel::CharCountPairs expected = {{"t", 1}, {"h", 1}, {"e", 2}, {"c", 1},
-                                                {"r", 1}, {"a", 1}, {"d", 1}};
+    const GameLevel::CharCountPairs expected = {{U't', 1}, {U'h', 1}, {U'e', 2}, {U'c', 1},
+                                                {U'r', 1}, {U'a', 1}, {U'd', 1}};
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(GameLevel::GetLetterPool(counts), "theecrad");
     // A word needing fewer of a letter changes nothing.

@@ -178,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "kjv.txt:3: verse Ge1:1 is out"},
         BadInput{"RepeatedVerse", {"Ge1:1 In the", "Ge1:1 In the"}, "kjv.txt:2:"},
         BadInput{"Empty", {}, "kjv.txt: holds no verse"},
+        BadInput{"NotUtf8", {"Ge1:1 In the \xff beginning"}, "kjv.txt:1: not UTF-8"},
         BadInput{"HiddenWordNotLetters", {"Ge1:1 In the year 1611 it was"}, "hidden word '1611'"},
         BadInput{"TooManySubworlds", {"Ge1200:1 In the beginning God created"}, "1202 subworlds"}),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
