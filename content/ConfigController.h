@@ -31,9 +31,11 @@ class ConfigController : public engine::Component {
     // Installs the source of the stored override (an empty function removes it).
     static void SetOverrideSource(OverrideSource source);
 
-  protected:
-    // Becomes the shared instance, then applies the override when the source yields one.
+    // Becomes the shared instance, then applies the override when the source yields one. The
+    // engine calls it when the component is added; a holder outside a scene may call it itself.
     void Awake() override;
+
+  protected:
     // Stops being the shared instance.
     void OnDestroy() override;
 
