@@ -176,10 +176,10 @@ void Engine::Step(float dt) {
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
     for (Component* c : snapshot) {
-        if (!c->destroyed_) c->RunDueInvokes();
+        if (!c->destroyed_ && !c->gameObject_->IsDestroyed()) c->RunDueInvokes();
     }
     for (Component* c : snapshot) {
-        if (!c->destroyed_) c->StepRoutines(Routine::Phase::Update);
+        if (c->isActiveAndEnabled()) c->StepRoutines(Routine::Phase::Update);
     }
     Tween::UpdateAll();
     RunHooks(Hook::AfterUpdate);
@@ -188,7 +188,7 @@ void Engine::Step(float dt) {
     }
     snapshot = s.components;
     for (Component* c : snapshot) {
-        if (!c->destroyed_) c->StepRoutines(Routine::Phase::EndOfFrame);
+        if (c->isActiveAndEnabled()) c->StepRoutines(Routine::Phase::EndOfFrame);
     }
     RunHooks(Hook::EndOfFrame);
 

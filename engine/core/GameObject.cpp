@@ -120,9 +120,9 @@ void GameObject::SetActive(bool active) {
     if (was != now) PropagateActivation(now);
 }
 
-void GameObject::PropagateActivation(bool nowActive) {
-    // Only the parts of the subtree whose own flags are on change state.
-    if (!activeSelf_) return;
+void GameObject::PropagateActivation(bool nowActive, bool root) {
+    // Below the object that changed, only the parts whose own flags are on change state.
+    if (!root && !activeSelf_) return;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
@@ -133,7 +133,9 @@ void GameObject::PropagateActivation(bool nowActive) {
         }
         if (nowActive != activeInHierarchy()) return;  // a step changed the state again
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActivation(nowActive);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->PropagateActivation(nowActive, false);
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -195,7 +195,7 @@ class GameObject {
     }
 
     void Attach(std::unique_ptr<Component> c);
-    void PropagateActivation(bool nowActive);
+    void PropagateActivation(bool nowActive, bool root = true);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> Detach();
     bool ParentChainActive() const;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The long book names, valued by world number. A member's name without its leading "_" and with
+// every other "_" read as a space is the long name a world shows ("_1_Samuel" gives 1 Samuel).
+enum class BookNames : int32_t {
+    _Introduction = 0,
+    _Genesis,
+    _Exodus,
+    _Leviticus,
+    _Numbers,
+    _Deuteronomy,
+    _Joshua,
+    _Judges,
+    _Ruth,
+    _1_Samuel,
+    _2_Samuel,
+    _1_Kings,
+    _2_Kings,
+    _1_Chronicles,
+    _2_Chronicles,
+    _Ezra,
+    _Nehemiah,
+    _Esther,
+    _Job,
+    _Psalms,
+    _Proverbs,
+    _Ecclesistes,
+    _Song_of_Songs,
+    _Isaiah,
+    _Jeremiah,
+    _Lamentations,
+    _Ezekiel,
+    _Daniel,
+    _Hosea,
+    _Joel,
+    _Amos,
+    _Obadiah,
+    _Jonah,
+    _Micah,
+    _Nahum,
+    _Habakkuk,
+    _Zephaniah,
+    _Haggai,
+    _Zechariah,
+    _Malachi,
+    _Matthew,
+    _Mark,
+    _Luke,
+    _John,
+    _Acts,
+    _Romans,
+    _1_Corinthians,
+    _2_Corinthians,
+    _Galatians,
+    _Ephesians,
+    _Philippians,
+    _Colossians,
+    _1_Thessalonians,
+    _2_Thessalonians,
+    _1_Timothy,
+    _2_Timothy,
+    _Titus,
+    _Philemon,
+    _Hebrews,
+    _James,
+    _1_Peter,
+    _2_Peter,
+    _1_John,
+    _2_John,
+    _3_John,
+    _Jude,
+    _Revelation,
+};
+
+// The name of the BookNames member of a world ("_1_Samuel"); empty outside 0 to 66.
+std::string_view BookNamesName(int32_t world);
+// The long name of a world ("1 Samuel"); empty outside 0 to 66.
+std::string BookLongName(int32_t world);

@@ -1,0 +1,173 @@
+#include "engine/storage/ResourcePack.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string Text(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+std::string ErrorOf(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+}  // namespace
+
+std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        Log::Error("ResourcePack: no pack file at '" + file + "'");
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        Log::Error("ResourcePack: cannot open '" + file + "': " + ErrorOf(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_stmt* find = nullptr;
+    if (sqlite3_prepare_v3(db, "SELECT type, data FROM records WHERE path = ?1", -1,
+                           SQLITE_PREPARE_PERSISTENT, &find, nullptr) != SQLITE_OK) {
+        Log::Error("ResourcePack: '" + file + "' is not a resource pack: " + ErrorOf(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::unique_ptr<ResourcePack>(new ResourcePack(file, db, find));
+}
+
+ResourcePack::ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find)
+    : file(std::move(file)), db(db), find(find) {}
+
+ResourcePack::~ResourcePack() {
+    sqlite3_finalize(find);
+    sqlite3_close(db);
+}
+
+std::optional<ResourcePack::Record> ResourcePack::Find(std::string_view path) const {
+    sqlite3_reset(find);
+    sqlite3_bind_text(find, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+    std::optional<Record> record;
+    const int rc = sqlite3_step(find);
+    if (rc == SQLITE_ROW) {
+        record = Record{Text(find, 0), Text(find, 1)};
+    } else if (rc != SQLITE_DONE) {
+        Log::Error("ResourcePack: reading '" + std::string(path) + "' failed: " + ErrorOf(db));
+    }
+    sqlite3_reset(find);
+    sqlite3_clear_bindings(find);
+    return record;
+}
+
+void ResourcePack::ForEach(
+    const std::function<bool(const std::string& path, const Record& record)>& visit) const {
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT path, type, data FROM records ORDER BY path", -1, &all,
+                           nullptr) != SQLITE_OK) {
+        Log::Error("ResourcePack: listing '" + file + "' failed: " + ErrorOf(db));
+        return;
+    }
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        if (!visit(Text(all, 0), Record{Text(all, 1), Text(all, 2)})) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    }
+    if (rc != SQLITE_DONE)
+        Log::Error("ResourcePack: listing '" + file + "' failed: " + ErrorOf(db));
+    sqlite3_finalize(all);
+}
+
+ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
+    tempFile = this->file + ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(tempFile, ec);
+    if (sqlite3_open_v2(tempFile.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        Fail("cannot create");
+        return;
+    }
+    // The temporary file is thrown away on any failure, so no journal is needed while writing.
+    const char* setup =
+        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
+        "CREATE TABLE records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL);";
+    if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "INSERT INTO records(path, type, data) VALUES (?1, ?2, ?3)", -1,
+                           &insert, nullptr) != SQLITE_OK) {
+        Fail("cannot set up");
+    }
+}
+
+ResourcePack::Writer::~Writer() {
+    Close();
+    if (!tempFile.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(tempFile, ec);
+    }
+}
+
+bool ResourcePack::Writer::Put(std::string_view path, std::string_view type,
+                               std::string_view data) {
+    if (!Ok()) return false;
+    sqlite3_bind_text(insert, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insert, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insert, 3, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+    if (rc != SQLITE_DONE) {
+        Fail("cannot add '" + std::string(path) + "'");
+        return false;
+    }
+    return true;
+}
+
+bool ResourcePack::Writer::Commit() {
+    if (!Ok()) return false;
+    sqlite3_finalize(insert);
+    insert = nullptr;
+    if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot finish");
+        return false;
+    }
+    if (sqlite3_close(db) != SQLITE_OK) {
+        Fail("cannot close");
+        return false;
+    }
+    db = nullptr;
+    std::error_code ec;
+    std::filesystem::rename(tempFile, file, ec);
+    if (ec) {
+        failed = true;
+        Log::Error("ResourcePack: cannot move '" + tempFile + "' to '" + file +
+                   "': " + ec.message());
+        return false;
+    }
+    tempFile.clear();
+    return true;
+}
+
+void ResourcePack::Writer::Fail(std::string_view what) {
+    Log::Error("ResourcePack: " + std::string(what) + " in '" + tempFile + "': " + ErrorOf(db));
+    failed = true;
+    Close();
+}
+
+void ResourcePack::Writer::Close() {
+    sqlite3_finalize(insert);
+    insert = nullptr;
+    if (db) sqlite3_close(db);
+    db = nullptr;
+}
+
+}  // namespace engine

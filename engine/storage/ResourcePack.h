@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// A read-only pack of built-in resources: typed records addressed by a path, kept in one SQLite
+// file (table records(path TEXT PRIMARY KEY, type TEXT, data TEXT), the data as JSON text). The
+// pack is opened read-only and read through prepared statements; the nested Writer builds a pack
+// into a temporary file and renames it over the target only once it is complete, so a failed
+// build never leaves a partial pack behind.
+class ResourcePack {
+  public:
+    // One record as stored: its type name and its data text.
+    struct Record {
+        std::string type;
+        std::string data;
+    };
+
+    // Opens the pack read-only; nullptr (and a log line) when the file is missing or not a pack.
+    static std::unique_ptr<ResourcePack> Open(const std::string& file);
+
+    ResourcePack(const ResourcePack&) = delete;
+    ResourcePack& operator=(const ResourcePack&) = delete;
+    ~ResourcePack();
+
+    // The record at the path, or nothing when the pack holds no such path.
+    std::optional<Record> Find(std::string_view path) const;
+    // Calls visit for every record, in path order; stops early when visit returns false.
+    void ForEach(
+        const std::function<bool(const std::string& path, const Record& record)>& visit) const;
+    // The file the pack was opened from.
+    const std::string& File() const { return file; }
+
+    // Builds a new pack. Records go into a temporary file beside the target; Commit renames it
+    // over the target. A writer destroyed without a successful Commit removes its temporary file.
+    class Writer {
+      public:
+        // Starts a pack that Commit will place at file; Ok() tells whether that worked.
+        explicit Writer(std::string file);
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        ~Writer();
+
+        // True while the writer can take records (no error so far, not yet committed).
+        bool Ok() const { return db != nullptr && !failed; }
+        // Adds one record; false (and a log line) on a duplicate path or a write error.
+        bool Put(std::string_view path, std::string_view type, std::string_view data);
+        // Finishes the pack and moves it into place; false (and a log line) on failure.
+        bool Commit();
+
+      private:
+        void Fail(std::string_view what);
+        void Close();
+
+        std::string file;
+        std::string tempFile;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* insert = nullptr;
+        bool failed = false;
+    };
+
+  private:
+    ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find);
+
+    std::string file;
+    sqlite3* db;
+    sqlite3_stmt* find;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/ResourcePack.h"
+
+namespace engine {
+
+// The built-in resources of the running program: the one pack file the app names (its --pack
+// option; by default velmora.pack beside the executable), opened on first use and shared by
+// all game code, which loads records from it by path. Main thread only.
+class Resources {
+  public:
+    // Names the pack file to read from now on; the next load opens it.
+    static void SetPackFile(std::string file);
+    // The pack file in use: the one set, or velmora.pack beside the executable.
+    static std::string PackFile();
+    // The data text of the record at path, or nothing (and a log line) when the pack has no
+    // such path, the record is of another type than expected, or the pack cannot be opened.
+    static std::optional<std::string> Load(std::string_view path, std::string_view type);
+    // The open pack, opening it when needed; nullptr when it cannot be opened.
+    static const ResourcePack* Pack();
+    // A number that changes whenever the pack file is set, so callers know to drop what they
+    // cached from the previous pack.
+    static uint64_t Generation();
+};
+
+}  // namespace engine

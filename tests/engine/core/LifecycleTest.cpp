@@ -1,0 +1,175 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
+
+using engine::Component;
+using engine::Engine;
+using engine::GameObject;
+
+namespace {
+std::vector<std::string> calls;
+
+// Records every lifecycle step it receives, prefixed by its label.
+class Recorder : public Component {
+  public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    std::function<void()> onUpdate;
+
+  protected:
+    void Awake() override { calls.push_back(label_ + ".Awake"); }
+    void OnEnable() override { calls.push_back(label_ + ".OnEnable"); }
+    void Start() override { calls.push_back(label_ + ".Start"); }
+    void Update() override {
+        calls.push_back(label_ + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void OnDisable() override { calls.push_back(label_ + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label_ + ".OnDestroy"); }
+    void OnApplicationPause(bool p) override {
+        calls.push_back(label_ + (p ? ".Paused" : ".Resumed"));
+    }
+
+  private:
+    std::string label_;
+};
+
+class LifecycleTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdateInCreationOrder) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Recorder>("A");
+    auto* b = GameObject::Create("b");
+    b->AddComponent<Recorder>("B");
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    calls.clear();
+    driver.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update",
+                                               "A.Update", "B.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
+    auto* o = GameObject::Create("o");
+    o->SetActive(false);
+    o->AddComponent<Recorder>("R");
+    driver.Step();
+    EXPECT_TRUE(calls.empty());
+    o->SetActive(true);
+    o->SetActive(false);
+    o->SetActive(true);
+    driver.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"R.Awake", "R.OnEnable", "R.OnDisable", "R.OnEnable",
+                                               "R.Start", "R.Update"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildrenButNotInactiveOnes) {
+    auto* p = GameObject::Create("p");
+    auto* c1 = GameObject::Create("c1", p);
+    auto* c2 = GameObject::Create("c2", p);
+    c1->AddComponent<Recorder>("C1");
+    c2->AddComponent<Recorder>("C2");
+    c2->SetActive(false);
+    calls.clear();
+    p->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C1.OnDisable"}));
+    EXPECT_FALSE(c1->activeInHierarchy());
+    EXPECT_TRUE(c1->activeSelf());
+    calls.clear();
+    p->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C1.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndComesBack) {
+    auto* o = GameObject::Create("o");
+    auto* r = o->AddComponent<Recorder>("R");
+    driver.Step();
+    calls.clear();
+    r->SetEnabled(false);
+    driver.Step();
+    r->SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"R.OnDisable", "R.OnEnable", "R.Update"}));
+}
+
+TEST_F(LifecycleTest, DestructionIsAppliedAtTheEndOfTheFrameWithChildren) {
+    auto* p = GameObject::Create("p");
+    auto* c = GameObject::Create("c", p);
+    p->AddComponent<Recorder>("P");
+    c->AddComponent<Recorder>("C");
+    engine::Ref<GameObject> childRef(c);
+    auto* killer = GameObject::Create("killer")->AddComponent<Recorder>("K");
+    killer->onUpdate = [&] {
+        if (engine::Time::frameCount == 2) {
+            GameObject::Destroy(p);
+            // Still there for the rest of the frame, but already out of the hierarchy.
+            EXPECT_TRUE(childRef);
+            EXPECT_FALSE(c->activeInHierarchy());
+        }
+    };
+    driver.Step();
+    calls.clear();
+    driver.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(Engine::ActiveScene()->Roots().size(), 1u);
+    // Components of the destroyed subtree ran no further updates after the mark.
+    std::vector<std::string> expected{"P.Update",    "C.Update",    "K.Update",   "P.OnDisable",
+                                      "C.OnDisable", "P.OnDestroy", "C.OnDestroy"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    auto* o = GameObject::Create("o");
+    auto* r = o->AddComponent<Recorder>("R");
+    engine::Ref<Component> ref(r);
+    GameObject::Destroy(r);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    driver.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(o->components().empty());
+    EXPECT_EQ(calls.back(), "R.OnDestroy");
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartInTheNextFrame) {
+    auto* o = GameObject::Create("o");
+    auto* r = o->AddComponent<Recorder>("R");
+    bool added = false;
+    r->onUpdate = [&] {
+        if (!added) {
+            added = true;
+            GameObject::Create("late")->AddComponent<Recorder>("L");
+        }
+    };
+    driver.Step();
+    calls.clear();
+    driver.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"L.Start", "R.Update", "L.Update"}));
+}
+
+TEST_F(LifecycleTest, ApplicationPauseReachesLiveComponents) {
+    GameObject::Create("o")->AddComponent<Recorder>("R");
+    calls.clear();
+    Engine::SetApplicationPaused(true);
+    Engine::SetApplicationPaused(true);
+    Engine::SetApplicationPaused(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"R.Paused", "R.Resumed"}));
+}
+
+TEST_F(LifecycleTest, ResetDestroysEverything) {
+    GameObject::Create("o")->AddComponent<Recorder>("R");
+    Engine::Reset();
+    EXPECT_EQ(calls.back(), "R.OnDestroy");
+    EXPECT_EQ(Engine::ComponentCount(), 0u);
+}

@@ -1,0 +1,103 @@
+#include "tools/levels/KjvText.h"
+
+#include <array>
+#include <charconv>
+
+#include "content/BookAbbrv.h"
+
+namespace {
+
+// The bible program's book names, Genesis to Revelation.
+constexpr std::array<std::string_view, 66> BOOK_NAMES = {
+    "Ge",    "Exo",  "Lev",  "Num",  "Deu",  "Josh", "Jdgs", "Ruth", "1Sm",  "2Sm",   "1Ki",
+    "2Ki",   "1Chr", "2Chr", "Ezra", "Neh",  "Est",  "Job",  "Psa",  "Prv",  "Eccl",  "SSol",
+    "Isa",   "Jer",  "Lam",  "Eze",  "Dan",  "Hos",  "Joel", "Amos", "Obad", "Jonah", "Mic",
+    "Nahum", "Hab",  "Zep",  "Hag",  "Zec",  "Mal",  "Mat",  "Mark", "Luke", "John",  "Acts",
+    "Rom",   "1Cor", "2Cor", "Gal",  "Eph",  "Phi",  "Col",  "1Th",  "2Th",  "1Tim",  "2Tim",
+    "Titus", "Phmn", "Heb",  "Jas",  "1Pet", "2Pet", "1Jn",  "2Jn",  "3Jn",  "Jude",  "Rev",
+};
+
+// A positive decimal number of digits only, or -1.
+int32_t Number(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    int32_t value = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value > 0 ? value : -1;
+}
+
+std::string Shown(std::string_view line) {
+    constexpr size_t SHOWN = 60;
+    return std::string(line.substr(0, SHOWN)) + (line.size() > SHOWN ? "..." : "");
+}
+
+}  // namespace
+
+int32_t KjvText::WorldOf(std::string_view bookName) {
+    for (size_t i = 0; i < BOOK_NAMES.size(); ++i) {
+        if (BOOK_NAMES[i] == bookName) return static_cast<int32_t>(i) + 1;
+    }
+    return -1;
+}
+
+std::string_view KjvText::BookNameOf(int32_t world) {
+    return world >= 1 && world <= 66 ? BOOK_NAMES[world - 1] : std::string_view();
+}
+
+std::string KjvText::VerseLine(const Verse& verse) {
+    return std::string(BookAbbreviation(verse.world)) + " " + std::to_string(verse.chapter) + ":" +
+           std::to_string(verse.verse) + " " + verse.text;
+}
+
+bool KjvText::Fail(const std::string& name, size_t line, const std::string& why) {
+    error = name + ":" + std::to_string(line) + ": " + why;
+    return false;
+}
+
+bool KjvText::Read(std::istream& in, const std::string& name) {
+    std::string raw;
+    size_t lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        std::string_view line(raw);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+
+        // "<book><chapter>:<verse> <text>": the chapter is the run of digits before the ':'.
+        const size_t colon = line.find(':');
+        const size_t space = line.find(' ');
+        if (colon == std::string_view::npos || space == std::string_view::npos || space < colon) {
+            return Fail(name, lineNumber, "not a verse line: '" + Shown(line) + "'");
+        }
+        size_t chapterStart = colon;
+        while (chapterStart > 1 && line[chapterStart - 1] >= '0' && line[chapterStart - 1] <= '9') {
+            --chapterStart;
+        }
+        const std::string_view book = line.substr(0, chapterStart);
+        Verse verse;
+        verse.chapter = Number(line.substr(chapterStart, colon - chapterStart));
+        verse.verse = Number(line.substr(colon + 1, space - colon - 1));
+        verse.text = std::string(line.substr(space + 1));
+        if (verse.chapter < 0 || verse.verse < 0 || verse.text.empty()) {
+            return Fail(name, lineNumber, "not a verse line: '" + Shown(line) + "'");
+        }
+        verse.world = WorldOf(book);
+        if (verse.world < 0) {
+            return Fail(name, lineNumber, "book '" + std::string(book) + "' maps to no world");
+        }
+        if (!verses.empty()) {
+            const Verse& last = verses.back();
+            const bool ascending = verse.world > last.world ||
+                                   (verse.world == last.world &&
+                                    (verse.chapter > last.chapter ||
+                                     (verse.chapter == last.chapter && verse.verse > last.verse)));
+            if (!ascending) {
+                return Fail(name, lineNumber,
+                            "verse " + std::string(book) + std::to_string(verse.chapter) + ":" +
+                                std::to_string(verse.verse) + " is out of order");
+            }
+        }
+        verses.push_back(std::move(verse));
+    }
+    if (in.bad()) return Fail(name, lineNumber, "read error");
+    return true;
+}

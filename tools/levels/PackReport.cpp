@@ -1,0 +1,124 @@
+#include "tools/levels/PackReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/LevelCounter.h"
+#include "content/Utils.h"
+#include "content/WordCollection.h"
+#include "engine/storage/ResourcePack.h"
+#include "puzzle/GameLevel.h"
+
+namespace {
+
+std::unique_ptr<engine::ResourcePack> OpenPack(const std::string& pack, std::ostream& err) {
+    auto opened = engine::ResourcePack::Open(pack);
+    if (!opened) err << pack << ": not a readable pack\n";
+    return opened;
+}
+
+template <class Record>
+bool Read(const engine::ResourcePack& pack, const std::string& path, Record& record,
+          std::ostream& err) {
+    auto found = pack.Find(path);
+    if (!found || found->type != Record::TYPE) {
+        err << pack.File() << ": no " << Record::TYPE << " at " << path << "\n";
+        return false;
+    }
+    const nlohmann::json json = nlohmann::json::parse(found->data, nullptr, false);
+    if (json.is_discarded()) {
+        err << pack.File() << ": " << path << " is not JSON\n";
+        return false;
+    }
+    try {
+        record = json.get<Record>();
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        err << pack.File() << ": " << path << ": " << e.what() << "\n";
+        return false;
+    }
+}
+
+}  // namespace
+
+bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostream& err) {
+    auto pack = OpenPack(packFile, err);
+    LevelCounter catalogue;
+    if (!pack || !Read(*pack, std::string(LevelCounter::PATH), catalogue, err)) return false;
+
+    size_t subworlds = 0, levels = 0;
+    for (const SubworldVerseCounts& world : catalogue.worlds) {
+        subworlds += world.verseCounts.size();
+        for (int32_t count : world.verseCounts) levels += static_cast<size_t>(count);
+    }
+    size_t one = 0, two = 0, bookVerses = 0, introVerses = 0;
+    bool ok = true;
+    pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        if (record.type != GameLevel::TYPE) return true;
+        const nlohmann::json json = nlohmann::json::parse(record.data, nullptr, false);
+        if (!json.is_object()) {
+            err << packFile << ": " << path << " is not a level record\n";
+            ok = false;
+            return false;
+        }
+        const bool isTwo = !json.value("secondVerse", std::string()).empty();
+        (isTwo ? two : one) += 1;
+        (path.rfind("Custom/World_0/", 0) == 0 ? introVerses : bookVerses) += isTwo ? 2 : 1;
+        return true;
+    });
+    if (!ok) return false;
+
+    out << "worlds: " << catalogue.worlds.size() << "\n"
+        << "subworlds: " << subworlds << "\n"
+        << "levels: " << levels << "\n"
+        << "one-verse levels: " << one << "\n"
+        << "two-verse levels: " << two << "\n"
+        << "verses: " << bookVerses << " (and " << introVerses << " in the introduction)\n";
+    for (int32_t n = 2; n <= 7; ++n) {
+        for (const std::string& path :
+             {Zenivo::Utils::WordCollectionPath(n), Zenivo::Utils::DictionaryCollectionPath(n)}) {
+            WordCollection list;
+            if (!Read(*pack, path, list, err)) return false;
+            out << path << ": " << list.words.size() << " words\n";
+        }
+    }
+    return true;
+}
+
+bool PackReport::Inspect(const std::string& packFile, const std::string& path, std::ostream& out,
+                         std::ostream& err) {
+    auto pack = OpenPack(packFile, err);
+    if (!pack) return false;
+    auto record = pack->Find(path);
+    if (!record) {
+        err << packFile << ": no record at " << path << "\n";
+        return false;
+    }
+    const nlohmann::json json = nlohmann::json::parse(record->data, nullptr, false);
+    if (json.is_discarded()) {
+        err << packFile << ": " << path << " is not JSON\n";
+        return false;
+    }
+    out << json.dump(2) << "\n";
+    return true;
+}
+
+bool PackReport::Dump(const std::string& packFile, std::ostream& out, std::ostream& err) {
+    auto pack = OpenPack(packFile, err);
+    if (!pack) return false;
+    bool ok = true;
+    pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        if (record.type != GameLevel::TYPE) return true;
+        nlohmann::json json = nlohmann::json::parse(record.data, nullptr, false);
+        if (!json.is_object()) {
+            err << packFile << ": " << path << " is not a level record\n";
+            ok = false;
+            return false;
+        }
+        // The path first, then the record's own fields.
+        const std::string fields = json.dump();
+        out << "{\"path\":" << nlohmann::json(path).dump() << (fields.size() > 2 ? "," : "")
+            << fields.substr(1) << "\n";
+        return true;
+    });
+    return ok;
+}

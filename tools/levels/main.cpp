@@ -1,0 +1,57 @@
+// velmora-levels: builds the level pack from the King James text and reports on a pack.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "tools/levels/LevelPackBuilder.h"
+#include "tools/levels/PackReport.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage:\n"
+    "  velmora-levels build --kjv FILE --dict FILE --out PACK\n"
+    "  velmora-levels stats PACK\n"
+    "  velmora-levels inspect PACK PATH\n"
+    "  velmora-levels dump PACK\n";
+
+int Usage() {
+    std::cerr << USAGE;
+    return 2;
+}
+
+int Build(int argc, char** argv) {
+    std::string kjv, dict, out;
+    for (int i = 2; i < argc; ++i) {
+        std::string* target = nullptr;
+        if (std::strcmp(argv[i], "--kjv") == 0) target = &kjv;
+        if (std::strcmp(argv[i], "--dict") == 0) target = &dict;
+        if (std::strcmp(argv[i], "--out") == 0) target = &out;
+        if (!target || i + 1 >= argc) return Usage();
+        *target = argv[++i];
+    }
+    if (kjv.empty() || dict.empty() || out.empty()) return Usage();
+    LevelPackBuilder builder;
+    if (!builder.Build(kjv, dict, out)) {
+        std::cerr << "velmora-levels: " << builder.Error() << "\n";
+        return 1;
+    }
+    std::cout << "velmora-levels: wrote " << out << " (" << builder.Levels().size() << " levels)\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    if (command == "build") return Build(argc, argv);
+    if (command == "stats" && argc == 3)
+        return PackReport::Stats(argv[2], std::cout, std::cerr) ? 0 : 1;
+    if (command == "inspect" && argc == 4) {
+        return PackReport::Inspect(argv[2], argv[3], std::cout, std::cerr) ? 0 : 1;
+    }
+    if (command == "dump" && argc == 3)
+        return PackReport::Dump(argv[2], std::cout, std::cerr) ? 0 : 1;
+    return Usage();
+}
