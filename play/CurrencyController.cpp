@@ -6,7 +6,9 @@
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
 
-int32_t CurrencyController::GetBalance() { return Prefs::coins.Get(); }
+int32_t CurrencyController::GetBalance() {
+    return Prefs::coins.Get();
+}
 
 void CurrencyController::SetBalance(int32_t value) {
     Prefs::coins = value;

@@ -11,7 +11,9 @@
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
 
-void ExtraWord::Awake() { instance = this; }
+void ExtraWord::Awake() {
+    instance = this;
+}
 
 void ExtraWord::OnDestroy() {
     if (instance == this) instance = nullptr;

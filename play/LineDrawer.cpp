@@ -15,7 +15,9 @@
 using engine::Input;
 using engine::Vec2;
 
-void LineDrawer::Awake() { instance = this; }
+void LineDrawer::Awake() {
+    instance = this;
+}
 
 void LineDrawer::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -100,7 +102,8 @@ void LineDrawer::HandleKeys() {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
         const std::string& word = textPreview ? textPreview->word : pan->panWord;
         for (size_t slot = 0; slot < word.size() && slot < letterPositions->size(); ++slot) {
-            const char held = static_cast<char>(std::toupper(static_cast<unsigned char>(word[slot])));
+            const char held =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(word[slot])));
             if (held != letter) continue;
             if (std::find(currentIndexes.begin(), currentIndexes.end(), static_cast<int>(slot)) !=
                 currentIndexes.end()) {

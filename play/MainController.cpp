@@ -48,7 +48,9 @@ int32_t Pick(const std::vector<int32_t>& from) {
 
 }  // namespace
 
-void MainController::Awake() { instance = this; }
+void MainController::Awake() {
+    instance = this;
+}
 
 void MainController::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -157,8 +159,8 @@ void MainController::Start() {
     std::optional<GameLevel> loaded = Zenivo::Utils::Load(world, subWorld, level);
     if (!loaded) {
         engine::Log::Error("MainEx: no level " + std::to_string(world) + ":" +
-                           std::to_string(subWorld) + ":" + std::to_string(level) +
-                           "; back to " + MenuScene(mode, world));
+                           std::to_string(subWorld) + ":" + std::to_string(level) + "; back to " +
+                           MenuScene(mode, world));
         engine::Engine::LoadScene(MenuScene(mode, world));
         return;
     }
@@ -202,7 +204,9 @@ void MainController::LeaveForPreview() {
     LoadScene(PREVIEW_SCENE);
 }
 
-bool MainController::IsDialogShowing() { return false; }
+bool MainController::IsDialogShowing() {
+    return false;
+}
 
 void MainController::PlayButtonSound() {}
 
@@ -224,4 +228,6 @@ void MainController::OpenHowToPlay() {
     engine::Log::Error("DialogController: no dialog template for HowtoPlay in this scene");
 }
 
-void MainController::LoadScene(const std::string& name) { engine::Engine::LoadScene(name); }
+void MainController::LoadScene(const std::string& name) {
+    engine::Engine::LoadScene(name);
+}

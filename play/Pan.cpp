@@ -28,11 +28,15 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-float RandomTilt() { return static_cast<float>(engine::Random::Range(-10, 10)); }
+float RandomTilt() {
+    return static_cast<float>(engine::Random::Range(-10, 10));
+}
 
 }  // namespace
 
-void Pan::Awake() { instance = this; }
+void Pan::Awake() {
+    instance = this;
+}
 
 void Pan::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -83,7 +87,8 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
         go->SetActive(false);
         go->SetLocalScale(1);
         go->SetLocalRotation(RandomTilt());
-        label->text = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pool[i]))));
+        label->text =
+            std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pool[i]))));
         label->fontSize = configured > 0 ? static_cast<float>(configured) : defaultFontSize;
         letterTexts.emplace_back(label);
     }

@@ -11,7 +11,9 @@ void RubyFly::OnLanded() {
     Credit();
 }
 
-void RubyFly::OnDestroy() { Credit(); }
+void RubyFly::OnDestroy() {
+    Credit();
+}
 
 void RubyFly::Credit() {
     if (credited_) return;

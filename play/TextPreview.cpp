@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void TextPreview::Awake() { instance = this; }
+void TextPreview::Awake() {
+    instance = this;
+}
 
 void TextPreview::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -36,19 +38,29 @@ void TextPreview::ClearText() {
     if (text) text->text.clear();
 }
 
-std::string TextPreview::GetText() const { return text ? text->text : std::string(); }
+std::string TextPreview::GetText() const {
+    return text ? text->text : std::string();
+}
 
 void TextPreview::SetColor(engine::Color c) {
     if (backgroundRT) backgroundRT->color = c;
 }
 
-void TextPreview::SetAnswerColor() { SetColor(answerColor); }
+void TextPreview::SetAnswerColor() {
+    SetColor(answerColor);
+}
 
-void TextPreview::SetExistColor() { SetColor(existColor); }
+void TextPreview::SetExistColor() {
+    SetColor(existColor);
+}
 
-void TextPreview::SetWrongColor() { SetColor(wrongColor); }
+void TextPreview::SetWrongColor() {
+    SetColor(wrongColor);
+}
 
-void TextPreview::SetDefaultColor() { SetColor(defaultColor); }
+void TextPreview::SetDefaultColor() {
+    SetColor(defaultColor);
+}
 
 void TextPreview::FadeIn() {
     engine::Tween::Cancel(gameObject());

@@ -33,11 +33,16 @@ bool ParseLevel(const std::string& text, int32_t out[3]) {
 }
 
 bool ParseMode(const std::string& text, ModeType& mode) {
-    if (text.empty() || text == "classic") mode = ModeType::CLASSIC;
-    else if (text == "chapter") mode = ModeType::CHAPTER;
-    else if (text == "book") mode = ModeType::BOOK;
-    else if (text == "bible") mode = ModeType::BIBLE;
-    else return false;
+    if (text.empty() || text == "classic")
+        mode = ModeType::CLASSIC;
+    else if (text == "chapter")
+        mode = ModeType::CHAPTER;
+    else if (text == "book")
+        mode = ModeType::BOOK;
+    else if (text == "bible")
+        mode = ModeType::BIBLE;
+    else
+        return false;
     return true;
 }
 
@@ -188,7 +193,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     const MainController* mc = MainController::instance;
     const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
     out << name << ": " << words << " words found, "
-        << (Prefs::totalExtraAdded.Get() - extrasBefore) << " extra words, " << hints
-        << " hints, " << finishFrame << " frames\n";
+        << (Prefs::totalExtraAdded.Get() - extrasBefore) << " extra words, " << hints << " hints, "
+        << finishFrame << " frames\n";
     return 0;
 }

@@ -24,13 +24,17 @@ std::string Upper(std::string s) {
 
 }  // namespace
 
-void WordRegionEx::Awake() { instance = this; }
+void WordRegionEx::Awake() {
+    instance = this;
+}
 
 void WordRegionEx::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool WordRegionEx::InOneColumn() const { return oneC && oneC->activeSelf(); }
+bool WordRegionEx::InOneColumn() const {
+    return oneC && oneC->activeSelf();
+}
 
 const std::vector<LineWordEx*>& WordRegionEx::ActiveLines() const {
     return InOneColumn() ? lines1 : lines2;
@@ -92,7 +96,8 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             const std::vector<LineWordEx*>& lines = ActiveLines();
-            if (!lines.empty() && lines.back() == line) MainController::ShowCompliment(compliment.Get());
+            if (!lines.empty() && lines.back() == line)
+                MainController::ShowCompliment(compliment.Get());
             MainController::PlayMatchSound();
         }
         if (preview) preview->FadeOut();
@@ -152,7 +157,9 @@ void WordRegionEx::CheckGameComplete() {
 void WordRegionEx::HighlightCurrentWord(const std::string& currentWord) {
     const std::string upper = Upper(currentWord);
     for (LineWordEx* line : ActiveLines()) {
-        if (line->answer == upper) line->Highlight();
-        else line->Unhighlight();
+        if (line->answer == upper)
+            line->Highlight();
+        else
+            line->Unhighlight();
     }
 }

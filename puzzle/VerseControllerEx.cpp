@@ -25,7 +25,9 @@ bool Contains(const std::vector<int>& ids, int id) {
 
 }  // namespace
 
-void VerseControllerEx::Awake() { instance = this; }
+void VerseControllerEx::Awake() {
+    instance = this;
+}
 
 void VerseControllerEx::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -51,8 +53,9 @@ std::vector<std::vector<std::string>> VerseControllerEx::FormBatches(
     std::vector<std::vector<std::string>> out;
     auto close = [&out](std::vector<std::string>& batch) {
         std::sort(batch.begin(), batch.end());
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+        std::stable_sort(
+            batch.begin(), batch.end(),
+            [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
         out.push_back(std::move(batch));
         batch.clear();
     };
@@ -79,7 +82,8 @@ std::vector<std::vector<std::string>> VerseControllerEx::FormBatches(
 }
 
 void VerseControllerEx::BatchWords() {
-    batches = FormBatches(allWords, [] { return engine::Random::Range(MIN_SHORT_BATCH, MAX_SHORT_BATCH); });
+    batches = FormBatches(allWords,
+                          [] { return engine::Random::Range(MIN_SHORT_BATCH, MAX_SHORT_BATCH); });
 }
 
 void VerseControllerEx::GetNewBatch() {
@@ -115,6 +119,8 @@ void VerseControllerEx::GetNewWord() {
     currentWord = currentWordList[i];
     currentLetterPool = currentWord;
     usedWordIDs.push_back(i);
-    if (onNewWord) onNewWord(currentLetterPool, currentWord);
-    else engine::Log::Warning("VerseControllerEx: no wheel to take the word " + currentWord);
+    if (onNewWord)
+        onNewWord(currentLetterPool, currentWord);
+    else
+        engine::Log::Warning("VerseControllerEx: no wheel to take the word " + currentWord);
 }

@@ -208,14 +208,14 @@ void MainEx::Build() {
         MainController::PlayButtonSound();
         MainController::OpenPause();
     });
-    controller->levelNameText =
-        AddText(Node("LevelName", top, {0, 0}, {420, 70}), "", 44, NAVY, true,
-                engine::FontFace::Serif);
+    controller->levelNameText = AddText(Node("LevelName", top, {0, 0}, {420, 70}), "", 44, NAVY,
+                                        true, engine::FontFace::Serif);
     GameObject* coins = Node("Coins", top, {248, 0}, {176, 68});
     AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
     GameObject* coin = Node("Coin", coins, {-56, 0}, {48, 48});
     AddImage(coin, Image::Shape::Circle, GOLD);
-    AddImage(Node("CoinRing", coin, {}, {36, 36}), Image::Shape::Ring, GOLD_LIGHT)->ringThickness = 4;
+    AddImage(Node("CoinRing", coin, {}, {36, 36}), Image::Shape::Ring, GOLD_LIGHT)->ringThickness =
+        4;
     GameObject* balance = Node("Balance", coins, {22, 0}, {110, 60});
     balance->SetTag("RubyBalance");
     AddText(balance, "", 36, WHITE);
@@ -274,8 +274,8 @@ void MainEx::Build() {
 
     // Buttons around the wheel.
     GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});
-    auto* shuffle = RoundButton("ShuffleButton", buttons, {-290, -540}, NAVY, "\u21BB", WHITE,
-                                "Shuffle");
+    auto* shuffle =
+        RoundButton("ShuffleButton", buttons, {-290, -540}, NAVY, "\u21BB", WHITE, "Shuffle");
     shuffle->onClick.Add([] {
         if (Pan::instance) Pan::instance->Shuffle();
     });
@@ -288,8 +288,8 @@ void MainEx::Build() {
     GameObject* price = Node("Price", hint->gameObject(), {40, 40}, {64, 40});
     AddImage(price, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 20;
     AddImage(Node("Coin", price, {-16, 0}, {22, 22}), Image::Shape::Circle, GOLD);
-    controller->hintCostText =
-        AddText(Node("Cost", price, {10, 0}, {30, 36}), std::to_string(Const::HINT_COST), 28, WHITE);
+    controller->hintCostText = AddText(Node("Cost", price, {10, 0}, {30, 36}),
+                                       std::to_string(Const::HINT_COST), 28, WHITE);
 
     GameObject* extraButtonNode = Node("ExtraButton", buttons, {-290, -170}, {BUTTON, BUTTON});
     GameObject* glow = Node("BonusGlow", extraButtonNode, {}, {150, 150});
@@ -315,6 +315,6 @@ void MainEx::Build() {
     shortcut->letter = engine::Template([](GameObject* parent) { return MakeLetter(parent); });
     shortcut->cell =
         engine::Template([](GameObject* parent) { return MakeCell(parent, ONE_COLUMN_CELL); });
-    shortcut->lineWord = engine::Template(
-        [](GameObject* parent) { return MakeRow(parent, ONE_COLUMN_CELL, 8); });
+    shortcut->lineWord =
+        engine::Template([](GameObject* parent) { return MakeRow(parent, ONE_COLUMN_CELL, 8); });
 }

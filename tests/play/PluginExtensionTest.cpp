@@ -1,9 +1,9 @@
-#include "play/PluginExtension.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+
+#include "play/PluginExtension.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "puzzle/VerseControllerEx.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "puzzle/VerseControllerEx.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -101,8 +100,8 @@ TEST_F(VerseControllerTest, EveryWordIsOfferedOnceThenTheLevelCompletes) {
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(loaded.size(), vc->batches.size());
     EXPECT_EQ(clears, static_cast<int>(vc->batches.size()));
-    std::vector<std::string> all = {"in", "the", "god", "created", "the", "heaven", "and",
-                                    "the", "earth", "light", "day"};
+    std::vector<std::string> all = {"in",  "the", "god",   "created", "the", "heaven",
+                                    "and", "the", "earth", "light",   "day"};
     std::sort(all.begin(), all.end());
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, all);
