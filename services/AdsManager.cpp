@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/HouseAdView.h"
+#include "play/AdShortcut.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ void AdsManager::Awake() {
     if (!gameObject()->GetComponent<platform::HouseAdView>()) {
         gameObject()->AddComponent<platform::HouseAdView>();
     }
+    // The play screen's one-call advert entry goes through the live manager.
+    AdShortcut::showInterstitial = [] {
+        if (instance_) instance_->ShowInsterstitial();
+    };
 }
 
 void AdsManager::OnEnable() {
@@ -79,6 +84,7 @@ void AdsManager::OnDestroy() {
     Unsubscribe(serviceSubscriptions_);
     if (instance_ == this) {
         instance_ = nullptr;
+        AdShortcut::showInterstitial = nullptr;
     }
 }
 
