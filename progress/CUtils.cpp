@@ -70,3 +70,10 @@ bool CUtils::IsActionAvailable(std::string_view action, int time, bool available
     SetActionTime(action);
     return false;
 }
+
+engine::Vec2 CUtils::GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta) {
+    const engine::Vec2 d = end - begin;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length > 0.00001f) return begin + d / 2 + engine::Vec2(-d.y / length, d.x / length) * delta;
+    return begin + d / 2;
+}

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Vec2.h"
+
 // Small helpers the game's classes share: lists kept as one text joined with a separator
 // character, and the times of actions that may run only once per period. Further groups of
 // helpers join this class as the game grows.
@@ -30,6 +32,13 @@ class CUtils {
     // The values' decimal or plain texts joined with the separator; the empty text for none.
     template <typename T>
     static std::string BuildStringFromCollection(const std::vector<T>& values, char split = '|');
+
+    // --- Flight paths ---
+
+    // A point beside the middle of begin and end: delta world units to the left of the
+    // direction of travel (to the right for negative delta); the plain middle when the two points
+    // (nearly) coincide.
+    static engine::Vec2 GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta);
 
     // --- Action times ---
 
