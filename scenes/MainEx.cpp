@@ -258,6 +258,7 @@ void MainEx::Build() {
     GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});
     AddImage(Node("Rim", wheel, {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
     AddImage(Node("Disc", wheel, {}, {440, 440}), Image::Shape::Circle, CREAM);
+    GameObject* marks = Node("Marks", wheel, {}, {460, 460});
     GameObject* trail = Node("LineDrawer", wheel, {}, {460, 460});
     auto* line = trail->AddComponent<engine::LineRenderer>();
     line->width = 0.16f;
@@ -271,6 +272,14 @@ void MainEx::Build() {
     pan->centerPoint = center;
     pan->textPreview = preview;
     pan->defaultFontSize = WHEEL_FONT;
+    pan->selectionRoot = marks;
+    pan->selectionMark = engine::Template([](GameObject* parent) {
+        GameObject* mark = Node("Mark", parent, {}, {100, 100});
+        AddImage(mark, Image::Shape::Circle, GOLD);
+        return mark;
+    });
+    pan->letterColor = NAVY;
+    pan->selectedLetterColor = WHITE;
 
     // Buttons around the wheel.
     GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});
