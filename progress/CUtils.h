@@ -61,6 +61,20 @@ class CUtils {
     // The preference key of an action's time.
     static std::string ActionTimeKey(std::string_view action);
 
+    // --- Rating and the social page ---
+
+    // Opens the store's details page of this app (GameConfig.androidPackageID).
+    static void OpenStore();
+    // Opens the store page, then remembers that the player went to rate the game.
+    static void RateGame();
+    // Remembers that the player went to rate the game ("rate_game").
+    static void SetRateGame();
+    // True once the player went to rate the game.
+    static bool IsGameRated();
+    // Opens the game's social page. The configured GameConfig.socialPageID is the page opened,
+    // whatever identifier is passed.
+    static void LikeSocialPage(std::string_view pageId);
+
   private:
     static void ReportBadList(std::string_view values);
 };
