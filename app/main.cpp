@@ -1,5 +1,6 @@
 // Velmora's entry point: reads the command line, then opens the window or runs headless.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,49 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/storage/Resources.h"
 #include "scenes/SceneList.h"
 
 namespace {
+
+// The folder holding the running program, for the pack built beside it.
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+
+// Points the engine at the player's data folder, opens the preference store and names the pack.
+bool OpenStorage(const CommandLine& cl, const char* argv0) {
+    std::filesystem::path root = cl.dataDir.empty()
+                                     ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
+                                     : std::filesystem::path(cl.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    if (ec || !std::filesystem::is_directory(root)) {
+        std::fprintf(stderr, "velmora: cannot use the data folder %s\n", root.c_str());
+        return false;
+    }
+    engine::DataFolder::SetRoot(root);
+    engine::PrefStore::Instance().Open(root);
+    std::filesystem::path pack =
+        cl.pack.empty() ? ProgramFolder(argv0) / "velmora.pack" : std::filesystem::path(cl.pack);
+    if (!std::filesystem::exists(pack)) {
+        engine::Log::Warning("level pack not found: " + pack.string());
+    }
+    engine::Resources::SetPackFile(pack.string());
+    return true;
+}
+
+// Saves what the player has earned before the program ends.
+void CloseStorage() {
+    engine::Engine::Reset();
+    engine::PrefStore::Instance().Save();
+    engine::PrefStore::Instance().Close();
+}
 
 int RunHeadless(const CommandLine& cl) {
     SceneList::RegisterAll();
@@ -23,6 +64,7 @@ int RunHeadless(const CommandLine& cl) {
     int frames = cl.frames < 0 ? 30 : cl.frames;
     for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) driver.Step();
     engine::Log::Info("headless run finished after " + std::to_string(driver.frames()) + " frames");
+    CloseStorage();
     return 0;
 }
 
@@ -43,6 +85,7 @@ int main(int argc, char** argv) {
             std::printf("velmora %s\n", VELMORA_VERSION);
             return 0;
         case CommandLine::Run::Headless:
+            if (!OpenStorage(cl, argv[0])) return 1;
             return RunHeadless(cl);
         case CommandLine::Run::Screenshot:
         case CommandLine::Run::Window:

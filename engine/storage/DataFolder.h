@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The persistent data folder: small files the game keeps between runs, addressed by plain file
+// names inside one root folder that the app sets. Reads take a whole file; writes replace a whole
+// file atomically (a temporary file in the same folder, flushed to disk, renamed over the old
+// one), so a crash leaves the old or the new contents, never a mix. Names with path separators or
+// ".." are refused, so a name can never reach outside the root.
+class DataFolder {
+  public:
+    // Sets the root folder (created on the first write when missing).
+    static void SetRoot(const std::filesystem::path& root);
+    // The root folder; empty until set.
+    static const std::filesystem::path& Root();
+    // The per-user folder the platform offers for an organisation and application (created when
+    // missing); empty when the platform offers none.
+    static std::filesystem::path PlatformRoot(const char* organisation, const char* application);
+
+    // True when the name is a plain file name: not empty, no path separator, no "..".
+    static bool IsValidName(std::string_view name);
+    // True when the file exists in the root.
+    static bool Exists(std::string_view name);
+    // The whole file as bytes; nothing (with a log line unless the file is simply absent) when it
+    // cannot be read.
+    static std::optional<std::string> ReadAllText(std::string_view name);
+    // The file's lines without their line breaks (any of \n, \r\n, \r); a break at the very end
+    // does not start another line. Nothing when the file cannot be read.
+    static std::optional<std::vector<std::string>> ReadAllLines(std::string_view name);
+    // Replaces the file with the text. False (with a log line) on failure; the old file is then
+    // untouched.
+    static bool WriteAllText(std::string_view name, std::string_view text);
+    // Replaces the file with the lines, each followed by "\n".
+    static bool WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
+    // Splits a text into lines as ReadAllLines does.
+    static std::vector<std::string> SplitLines(std::string_view text);
+
+  private:
+    static std::optional<std::filesystem::path> PathOf(std::string_view name);
+};
+
+}  // namespace engine

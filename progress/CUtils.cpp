@@ -1,0 +1,72 @@
+#include "progress/CUtils.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "progress/SecurePrefs.h"
+
+namespace {
+
+// Seconds since 1970-01-01 00:00 on the local clock: the Unix time shifted by the local offset.
+double LocalClock() {
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return static_cast<double>(now.tv_sec + local.tm_gmtoff) +
+           static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double (*clockSource)() = &LocalClock;
+
+}  // namespace
+
+void CUtils::ReportBadList(std::string_view values) {
+    engine::Log::Warning("list text with a piece that is not a number ignored (" +
+                         std::to_string(values.size()) + " characters)");
+}
+
+std::string CUtils::BuildStringFromList(const std::vector<std::string>& words, char separator) {
+    return BuildStringFromCollection(words, separator);
+}
+
+double CUtils::GetCurrentTime() {
+    return clockSource();
+}
+
+void CUtils::SetClock(double (*clock)()) {
+    clockSource = clock ? clock : &LocalClock;
+}
+
+std::string CUtils::ActionTimeKey(std::string_view action) {
+    return std::string(action) + "_time";
+}
+
+void CUtils::SetActionTime(std::string_view action) {
+    SetActionTime(action, GetCurrentTime());
+}
+
+void CUtils::SetActionTime(std::string_view action, double time) {
+    SecurePrefs::SetDouble(ActionTimeKey(action), time);
+}
+
+double CUtils::GetActionTime(std::string_view action) {
+    return SecurePrefs::GetDouble(ActionTimeKey(action));
+}
+
+double CUtils::GetActionDeltaTime(std::string_view action) {
+    double stored = GetActionTime(action);
+    if (stored == 0.0) return 0.0;
+    return GetCurrentTime() - stored;
+}
+
+bool CUtils::IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
+    if (SecurePrefs::HasKey(ActionTimeKey(action))) {
+        double elapsed = std::trunc(GetCurrentTime() - GetActionTime(action));
+        return elapsed >= static_cast<double>(time);
+    }
+    if (availableFirstTime) return true;
+    SetActionTime(action);
+    return false;
+}

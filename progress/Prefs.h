@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "progress/PrefKeys.h"
+#include "progress/SecurePrefs.h"
+
+// Every preference of the game with its key text, stored form and default in one place. Simple
+// preferences are properties: Prefs::extraTarget reads as an int (or through Get()) and
+// Prefs::extraTarget = 7 stores; keys built from numbers or names have methods. Values go through
+// SecurePrefs (encrypted) unless the key is kept in the clear, as noted on each accessor.
+class Prefs {
+  public:
+    // One encrypted preference of type T (int32_t, bool or std::string) with its default.
+    template <typename T>
+    class Property {
+      public:
+        // A preference under the key with the default used when it is absent.
+        constexpr Property(const char* key, T defaultValue)
+            : key(key), defaultValue(std::move(defaultValue)) {}
+        Property(const Property&) = delete;
+        Property& operator=(const Property&) = delete;
+
+        // The stored value, or the default.
+        T Get() const {
+            if constexpr (std::is_same_v<T, bool>) {
+                return SecurePrefs::GetBool(key, defaultValue);
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+                return SecurePrefs::GetInt(key, defaultValue);
+            } else {
+                return SecurePrefs::GetString(key, defaultValue);
+            }
+        }
+        // Stores the value.
+        void Set(const T& value) const {
+            if constexpr (std::is_same_v<T, bool>) {
+                SecurePrefs::SetBool(key, value);
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+                SecurePrefs::SetInt(key, value);
+            } else {
+                SecurePrefs::SetString(key, value);
+            }
+        }
+        // Reads the value.
+        operator T() const { return Get(); }
+        // Stores the value.
+        const Property& operator=(const T& value) const {
+            Set(value);
+            return *this;
+        }
+        // The key text.
+        const char* Key() const { return key; }
+        // The default.
+        const T& Default() const { return defaultValue; }
+
+      private:
+        const char* key;
+        T defaultValue;
+    };
+
+    // How a key's value is kept in the store.
+    enum class Form {
+        Encrypted,    // a text (numbers and bools as their text) encrypted by SecurePrefs
+        Array,        // a string array packed by SecurePrefsX, then encrypted
+        PlainText,    // the store's own text, in the clear
+        PlainInt,     // the store's own integer, in the clear
+        PlainDouble,  // a double's round-trip text, in the clear
+    };
+    // The form of a key of the game's key table (Encrypted for keys it does not know).
+    static Form FormOf(std::string_view key);
+
+    // Prefixes and names of keys read by other classes.
+    static constexpr const char* UNLOCKED_INFO_WORLD = "unlockedinfo_world_";
+    static constexpr const char* CLASSIC_WORLDS_COMPLETED = "classic_worlds_completed";
+    static constexpr const char* PAN_WORD_INDEXES = "pan_word_indexes_v2_";
+    static constexpr const char* NUM_HINT_USED = "numhint_used_";
+    static constexpr const char* EXTRA_WORDS = "extra_words_";
+    static constexpr const char* ANSWERED_EXTRAS = "answered_extras";
+    static constexpr const char* DAY_ACTION = "day_action_";
+    static constexpr const char* NUM_OF_ENTER_SCENE = "numof_enter_scene_";
+    static constexpr const char* GAME_CONFIG = "game_config";
+    static constexpr const char* REWARDED_VIDEO_ACTION = "rewarded_video";
+
+    // Scene name to resume at.
+    static inline const Property<std::string> lastSceneVisited{"lastSceneVisited", "Home"};
+    // ModeType value of the last mode used.
+    static inline const Property<int32_t> lastModeUsed{"lastModeUsed", 0};
+    // Last world visited, -1 for none.
+    static inline const Property<int32_t> lastWorldVisited{"lastWorldVisited", -1};
+    // Last subworld visited, -1 for none.
+    static inline const Property<int32_t> lastSubworldVisited{"lastSubworldVisited", -1};
+    // Last division selected on the division screen.
+    static inline const Property<int32_t> lastDivisionSelected{"lastDivisionSelected", 0};
+    // Chapters completed in the chapter mode.
+    static inline const Property<int32_t> randomChapterProgress{"randomChapterProgress", 0};
+    // Books completed in the book mode.
+    static inline const Property<int32_t> randomBookProgress{"randomBookProgress", 0};
+    // Verses done in the Bible mode.
+    static inline const Property<int32_t> randomBibleProgress{"randomBibleProgress", 0};
+    // Whether the introduction help was shown.
+    static inline const Property<bool> introHelpShown{"introHelpShown", false};
+    // Extra words toward the next bonus.
+    static inline const Property<int32_t> extraProgress{"extra_progress", 0};
+    // Extra words needed for the bonus.
+    static inline const Property<int32_t> extraTarget{"extra_target", 5};
+    // Extra words ever counted.
+    static inline const Property<int32_t> totalExtraAdded{"total_extra_added", 0};
+    // The coin balance.
+    static inline const Property<int32_t> coins{PrefKeys::CURRENCY, 18};
+    // Whether music plays.
+    static inline const Property<bool> musicEnabled{"music_enabled", true};
+    // Whether sound effects play.
+    static inline const Property<bool> soundEnabled{"sound_enabled", true};
+    // Whether the player went to rate the game.
+    static inline const Property<bool> rateGame{"rate_game", false};
+
+    // World numbers completed in the classic mode, in the order completed.
+    static std::vector<std::string> GetClassicWorldsCompleted();
+    // Adds the world to the completed classic worlds unless it is there already.
+    static void SetClassicWorldsCompleted(int32_t worldID);
+
+    // The letter wheel's saved order for a level (clear text); empty when absent or unreadable.
+    static std::vector<int32_t> GetPanWordIndexes(int32_t world, int32_t subWorld, int32_t level);
+    // Saves the letter wheel's order for a level (clear text).
+    static void SetPanWordIndexes(int32_t world, int32_t subWorld, int32_t level,
+                                  const std::vector<int32_t>& indexes);
+    // Extra words found in a level.
+    static std::vector<std::string> GetExtraWords(int32_t world, int32_t subWorld, int32_t level);
+    // Saves the extra words found in a level; false when they cannot be stored.
+    static bool SetExtraWords(int32_t world, int32_t subWorld, int32_t level,
+                              const std::vector<std::string>& extraWords);
+    // Every extra word ever answered.
+    static std::vector<std::string> GetAnsweredExtras();
+    // Saves every extra word ever answered; false when they cannot be stored.
+    static bool SetAnsweredExtras(const std::vector<std::string>& extraWords);
+    // Hints used in a level (clear integer), 0 when absent.
+    static int32_t GetNumHint(int32_t world, int32_t subWorld, int32_t level);
+    // Adds one to the hints used in a level.
+    static void AddToNumHint(int32_t world, int32_t subWorld, int32_t level);
+    // Day number on which the once-a-day action last fired; -1 when never.
+    static int32_t GetDayAction(std::string_view action);
+    // Stores the day number on which the once-a-day action fired.
+    static void SetDayAction(std::string_view action, int32_t day);
+    // Times the scene was entered.
+    static int32_t GetNumOfEnterScene(std::string_view sceneName);
+    // Adds one to the times the scene was entered and returns the new count.
+    static int32_t AddToNumOfEnterScene(std::string_view sceneName);
+
+    // Key of a per-level preference: prefix + world + "_" + subworld + "_" + level.
+    static std::string LevelKey(std::string_view prefix, int32_t world, int32_t subWorld,
+                                int32_t level);
+};

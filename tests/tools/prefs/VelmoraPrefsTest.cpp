@@ -1,0 +1,103 @@
+// velmora-prefs end to end: what it sets it reads back decrypted, while the raw store holds
+// only cipher text; bad commands fail with their exit codes.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/storage/PrefStore.h"
+#include "platform/crypto/Base64.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class VelmoraPrefsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velmora-prefs-tool-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the tool with the arguments; returns its exit code and fills its standard output.
+    int Run(const std::string& arguments, std::string* out = nullptr) {
+        std::string command = std::string(VELMORA_BINARY_DIR) + "/velmora-prefs --data-dir '" +
+                              dir.string() + "' " + arguments + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        std::string text;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+        int status = pclose(pipe);
+        if (out) *out = text;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Raw(const std::string& key) {
+        sqlite3* db = nullptr;
+        std::string value = "<absent>";
+        auto file = dir / engine::PrefStore::FILE_NAME;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr);
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_ROW) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            }
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(VelmoraPrefsTest, SetThenGetShowsTheValueWhileTheStoreHoldsBase64) {
+    ASSERT_EQ(Run("set coins 42"), 0);
+    std::string out;
+    ASSERT_EQ(Run("get coins", &out), 0);
+    EXPECT_EQ(out, "42\n");
+    std::string raw = Raw("coins");
+    EXPECT_NE(raw, "42");
+    EXPECT_TRUE(platform::Base64::Decode(raw).has_value()) << raw;
+}
+
+TEST_F(VelmoraPrefsTest, EachKeyIsWrittenInItsOwnForm) {
+    ASSERT_EQ(Run("set pan_word_indexes_v2_1_0_0 '3|1|2'"), 0);
+    ASSERT_EQ(Run("set numhint_used_1_0_0 2"), 0);
+    ASSERT_EQ(Run("set answered_extras god 'a|b'"), 0);
+    ASSERT_EQ(Run("set lastSceneVisited MainEx"), 0);
+    EXPECT_EQ(Raw("pan_word_indexes_v2_1_0_0"), "3|1|2");
+    EXPECT_EQ(Raw("numhint_used_1_0_0"), "2");
+    EXPECT_NE(Raw("lastSceneVisited"), "MainEx");
+    std::string out;
+    ASSERT_EQ(Run("get answered_extras", &out), 0);
+    EXPECT_EQ(out, "god\na|b\n");
+    ASSERT_EQ(Run("list", &out), 0);
+    EXPECT_EQ(out,
+              "answered_extras = god, a|b\n"
+              "lastSceneVisited = MainEx\n"
+              "numhint_used_1_0_0 = 2\n"
+              "pan_word_indexes_v2_1_0_0 = 3|1|2\n");
+    ASSERT_EQ(Run("delete lastSceneVisited"), 0);
+    EXPECT_EQ(Raw("lastSceneVisited"), "<absent>");
+}
+
+TEST_F(VelmoraPrefsTest, BadCommandsFail) {
+    EXPECT_EQ(Run("get coins"), 1);     // absent
+    EXPECT_EQ(Run("delete coins"), 1);  // absent
+    EXPECT_EQ(Run("set numhint_used_0_0_0 many"), 1);
+    EXPECT_EQ(Run("set coins"), 2);
+    EXPECT_EQ(Run("frobnicate"), 2);
+    EXPECT_EQ(Run(""), 2);
+    EXPECT_EQ(Raw("numhint_used_0_0_0"), "<absent>");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// velmora-prefs: reads and writes the player's preference store through the same encrypted
+// wrapper the game uses, so a save can be inspected or repaired without the game.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "progress/Prefs.h"
+#include "progress/SecurePrefs.h"
+#include "progress/SecurePrefsX.h"
+
+namespace {
+
+const char* USAGE =
+    "usage: velmora-prefs [--data-dir DIR] get KEY | set KEY VALUE... | delete KEY | list\n"
+    "  get KEY          print the value under KEY, decrypted\n"
+    "  set KEY VALUE    store VALUE under KEY in the key's form (array keys take one VALUE per\n"
+    "                   entry)\n"
+    "  delete KEY       remove KEY\n"
+    "  list             print every key and its value\n"
+    "The data folder defaults to the game's own per-user folder.\n";
+
+// The value under the key as a maintainer reads it (array entries joined with the separator);
+// false when absent or unreadable.
+bool Show(const std::string& key, std::string& out, const char* separator) {
+    engine::PrefStore& store = engine::PrefStore::Instance();
+    if (!store.HasKey(key)) return false;
+    if (store.IsInt(key)) {
+        out = std::to_string(store.GetInt(key));
+        return true;
+    }
+    if (store.IsFloat(key)) {
+        out = std::to_string(store.GetFloat(key));
+        return true;
+    }
+    switch (Prefs::FormOf(key)) {
+        case Prefs::Form::PlainText:
+        case Prefs::Form::PlainInt:
+        case Prefs::Form::PlainDouble:
+            out = store.GetString(key);
+            return true;
+        case Prefs::Form::Array: {
+            out.clear();
+            for (const auto& entry : SecurePrefsX::GetStringArray(key)) {
+                if (!out.empty()) out += separator;
+                out += entry;
+            }
+            return true;
+        }
+        case Prefs::Form::Encrypted:
+            break;
+    }
+    if (auto text = SecurePrefs::TryDecrypt(key)) {
+        out = *text;
+        return true;
+    }
+    out = "<cannot be decrypted>";
+    return false;
+}
+
+bool Set(const std::string& key, const std::vector<std::string>& values) {
+    engine::PrefStore& store = engine::PrefStore::Instance();
+    const std::string& value = values.front();
+    switch (Prefs::FormOf(key)) {
+        case Prefs::Form::PlainText:
+            store.SetString(key, value);
+            return true;
+        case Prefs::Form::PlainInt: {
+            char* end = nullptr;
+            long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < INT32_MIN || n > INT32_MAX) {
+                std::fprintf(stderr, "velmora-prefs: %s takes an integer\n", key.c_str());
+                return false;
+            }
+            store.SetInt(key, static_cast<int32_t>(n));
+            return true;
+        }
+        case Prefs::Form::PlainDouble: {
+            char* end = nullptr;
+            double d = std::strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0') {
+                std::fprintf(stderr, "velmora-prefs: %s takes a number\n", key.c_str());
+                return false;
+            }
+            SecurePrefs::SetDouble(key, d);
+            return true;
+        }
+        case Prefs::Form::Array:
+            return SecurePrefsX::SetStringArray(key, values);
+        case Prefs::Form::Encrypted:
+            SecurePrefs::SetString(key, value);
+            return SecurePrefs::HasKey(key);
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path dataDir;
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (args.size() >= 2 && args[0] == "--data-dir") {
+        dataDir = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    const std::string command = args[0];
+    const bool ok = (command == "list" && args.size() == 1) ||
+                    ((command == "get" || command == "delete") && args.size() == 2) ||
+                    (command == "set" && args.size() >= 3);
+    if (!ok) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    if (dataDir.empty()) dataDir = engine::DataFolder::PlatformRoot("Velmora", "Velmora");
+    if (dataDir.empty()) {
+        std::fputs("velmora-prefs: no data folder; pass --data-dir\n", stderr);
+        return 1;
+    }
+    engine::PrefStore& store = engine::PrefStore::Instance();
+    if (!store.Open(dataDir)) {
+        std::fprintf(stderr, "velmora-prefs: cannot open the store in %s\n", dataDir.c_str());
+        return 1;
+    }
+
+    if (command == "get") {
+        std::string value;
+        if (!Show(args[1], value, "\n")) {
+            std::fprintf(stderr, "velmora-prefs: %s: %s\n", args[1].c_str(),
+                         store.HasKey(args[1]) ? value.c_str() : "no such key");
+            return 1;
+        }
+        std::printf("%s\n", value.c_str());
+        return 0;
+    }
+    if (command == "list") {
+        for (const auto& key : store.Keys()) {
+            std::string value;
+            Show(key, value, ", ");
+            std::printf("%s = %s\n", key.c_str(), value.c_str());
+        }
+        return 0;
+    }
+    if (command == "delete") {
+        if (!store.HasKey(args[1])) {
+            std::fprintf(stderr, "velmora-prefs: %s: no such key\n", args[1].c_str());
+            return 1;
+        }
+        store.DeleteKey(args[1]);
+    } else if (!Set(args[1], std::vector<std::string>(args.begin() + 2, args.end()))) {
+        return 1;
+    }
+    if (!store.Save()) {
+        std::fputs("velmora-prefs: the store could not be saved\n", stderr);
+        return 1;
+    }
+    return 0;
+}
