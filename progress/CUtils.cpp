@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "progress/SecurePrefs.h"
 
@@ -69,4 +70,34 @@ bool CUtils::IsActionAvailable(std::string_view action, int time, bool available
     if (availableFirstTime) return true;
     SetActionTime(action);
     return false;
+}
+
+void CUtils::LoadScene(const std::string& sceneName, bool useScreenFader) {
+    if (sceneName == "MainEx" && beforePlaySceneLoad) beforePlaySceneLoad();
+    if (useScreenFader && fadedSceneLoad) {
+        fadedSceneLoad(sceneName);
+    } else {
+        engine::Engine::LoadScene(sceneName);
+    }
+}
+
+void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
+    std::string name = engine::Engine::SceneNameAt(sceneIndex);
+    if (useScreenFader && fadedSceneLoad && !name.empty()) {
+        fadedSceneLoad(name);
+    } else {
+        engine::Engine::LoadScene(sceneIndex);
+    }
+}
+
+void CUtils::ReloadScene(bool useScreenFader) {
+    LoadScene(engine::Engine::ActiveSceneIndex(), useScreenFader);
+}
+
+void CUtils::LikeSocialPage(const std::string& pageId) {
+    if (socialPageOpener) {
+        socialPageOpener(pageId);
+    } else {
+        engine::Log::Info("social page \"" + pageId + "\" asked for; no social client in this build");
+    }
 }
