@@ -98,6 +98,7 @@ void CUtils::LikeSocialPage(const std::string& pageId) {
     if (socialPageOpener) {
         socialPageOpener(pageId);
     } else {
-        engine::Log::Info("social page \"" + pageId + "\" asked for; no social client in this build");
+        engine::Log::Info("social page \"" + pageId +
+                          "\" asked for; no social client in this build");
     }
 }

@@ -20,9 +20,9 @@ engine::Template CommonDialogs::YesNo() {
         dialog->message = msg->gameObject();
         float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
         float w = (inner - Theme::GAP_M) / 2;
-        auto* no = UiFactory::LabelButton(card, "No", "No", {-(w + Theme::GAP_M) / 2, buttonY},
-                                          {w, Theme::BUTTON_HEIGHT},
-                                          UiFactory::ButtonStyle::Secondary);
+        auto* no =
+            UiFactory::LabelButton(card, "No", "No", {-(w + Theme::GAP_M) / 2, buttonY},
+                                   {w, Theme::BUTTON_HEIGHT}, UiFactory::ButtonStyle::Secondary);
         auto* yes = UiFactory::LabelButton(card, "Yes", "Yes", {(w + Theme::GAP_M) / 2, buttonY},
                                            {w, Theme::BUTTON_HEIGHT});
         engine::Ref<YesNoDialog> ref(dialog);

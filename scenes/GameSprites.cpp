@@ -105,16 +105,14 @@ void OrnamentCross(Mesh& m, const Rect& b, Color c, float f) {
 void GameSprites::RegisterAll() {
     using engine::SpriteLibrary;
     if (SpriteLibrary::Has("music_on")) return;
-    SpriteLibrary::Register("music_on", [](Mesh& m, const Rect& b, Color c, float f) {
-        MusicNote(m, b, c, f);
-    });
+    SpriteLibrary::Register(
+        "music_on", [](Mesh& m, const Rect& b, Color c, float f) { MusicNote(m, b, c, f); });
     SpriteLibrary::Register("music_off", [](Mesh& m, const Rect& b, Color c, float f) {
         MusicNote(m, b, c.WithAlpha(c.a * 0.55f), f);
         Slash(m, b, c, f);
     });
-    SpriteLibrary::Register("sound_on", [](Mesh& m, const Rect& b, Color c, float f) {
-        Speaker(m, b, c, f, true);
-    });
+    SpriteLibrary::Register(
+        "sound_on", [](Mesh& m, const Rect& b, Color c, float f) { Speaker(m, b, c, f, true); });
     SpriteLibrary::Register("sound_off", [](Mesh& m, const Rect& b, Color c, float f) {
         Speaker(m, b, c.WithAlpha(c.a * 0.55f), f, false);
         Stroke(m, b, {{0.62f, 0.36f}, {0.88f, 0.64f}}, 0.06f, c, f);

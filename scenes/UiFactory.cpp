@@ -49,10 +49,9 @@ Image* UiFactory::Icon(GameObject* parent, const std::string& name, const std::s
     return img;
 }
 
-engine::Text* UiFactory::Label(GameObject* parent, const std::string& name,
-                               const std::string& text, Vec2 pos, Vec2 size, float fontSize,
-                               Color color, engine::FontFace face, bool bold,
-                               engine::TextAlign align) {
+engine::Text* UiFactory::Label(GameObject* parent, const std::string& name, const std::string& text,
+                               Vec2 pos, Vec2 size, float fontSize, Color color,
+                               engine::FontFace face, bool bold, engine::TextAlign align) {
     GameObject* obj = Node(parent, name, pos, size);
     auto* label = obj->AddComponent<engine::Text>();
     label->text = text;
@@ -72,8 +71,8 @@ engine::Button* UiFactory::LabelButton(GameObject* parent, const std::string& na
     float radius = size.y / 2;
     GameObject* root = Node(parent, name, pos, size);
     // The shadow sits under the face and is not part of the touch area.
-    Panel(root, "Shadow", {0, -6}, size + Vec2{4, 2}, Theme::SHADOW,
-          Image::Shape::RoundedRectangle, radius);
+    Panel(root, "Shadow", {0, -6}, size + Vec2{4, 2}, Theme::SHADOW, Image::Shape::RoundedRectangle,
+          radius);
     bool primary = style == ButtonStyle::Primary;
     if (!primary) {
         Panel(root, "Rim", {0, 0}, size, Theme::GOLD, Image::Shape::RoundedRectangle, radius);
@@ -123,7 +122,8 @@ GameObject* UiFactory::Background(GameObject* canvas) {
     Image* page = Panel(canvas, "Background", {0, 0}, full, Theme::PARCHMENT);
     GameObject* bg = page->gameObject();
     // A deeper band at the top and the bottom gives the page some depth.
-    Panel(bg, "TopShade", {0, full.y / 2 - 60}, {full.x, 120}, Theme::PARCHMENT_DEEP.WithAlpha(0.5f));
+    Panel(bg, "TopShade", {0, full.y / 2 - 60}, {full.x, 120},
+          Theme::PARCHMENT_DEEP.WithAlpha(0.5f));
     Panel(bg, "BottomShade", {0, -full.y / 2 + 90}, {full.x, 180},
           Theme::PARCHMENT_DEEP.WithAlpha(0.5f));
     // A thin gold frame inset from the edge, with diamonds at its corners.
@@ -158,8 +158,8 @@ float UiFactory::CardTitleY(Vec2 cardSize) {
 }
 
 GameObject* UiFactory::DialogRoot(GameObject* parent, const std::string& name) {
-    GameObject* root = Node(parent, name, {0, 0},
-                            {engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT});
+    GameObject* root =
+        Node(parent, name, {0, 0}, {engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT});
     // Invisible until its opening runs, so no frame shows it before the animation starts.
     root->SetAlpha(0);
     auto* anim = root->AddComponent<engine::Animator>();
@@ -198,8 +198,8 @@ void UiFactory::FinishDialog(Dialog* dialog, GameObject* root, Vec2 cardSize,
                        Image::Shape::RoundedRectangle, Theme::CARD_RADIUS + 4);
     // The card takes presses, so a tap on it never reaches the overlay or the screen.
     rim->raycastTarget = true;
-    Image* card = Panel(root, "Card", {0, 0}, cardSize, Theme::CARD,
-                        Image::Shape::RoundedRectangle, Theme::CARD_RADIUS);
+    Image* card = Panel(root, "Card", {0, 0}, cardSize, Theme::CARD, Image::Shape::RoundedRectangle,
+                        Theme::CARD_RADIUS);
     GameObject* c = card->gameObject();
     float titleY = CardTitleY(cardSize);
     engine::Text* t = Label(c, "Title", title, {0, titleY}, {cardSize.x - 2 * Theme::PADDING, 70},
@@ -233,14 +233,14 @@ void UiFactory::MakeToast(GameObject* canvas) {
     shown.name = "Shown";
     shown.length = 0.25f;
     shown.alpha = engine::AnimState::Track<float>{0, 1};
-    shown.position = engine::AnimState::Track<Vec2>{root->localPosition() - Vec2{0, 24},
-                                                    root->localPosition()};
+    shown.position =
+        engine::AnimState::Track<Vec2>{root->localPosition() - Vec2{0, 24}, root->localPosition()};
     anim->AddState(shown);
     anim->SetDefaultState("Hidden");
     anim->AddBoolTransition("*", "show", true, "Shown");
     anim->AddBoolTransition("*", "show", false, "Hidden");
-    Image* bubble = Panel(root, "Bubble", {0, 0}, {400, 90}, Theme::TOAST,
-                          Image::Shape::RoundedRectangle, 30);
+    Image* bubble =
+        Panel(root, "Bubble", {0, 0}, {400, 90}, Theme::TOAST, Image::Shape::RoundedRectangle, 30);
     engine::Text* label = Label(bubble->gameObject(), "Message", "", {0, 0}, {580, 60},
                                 Theme::TEXT_SMALL + 2, Theme::ON_INK, Theme::LETTER_FACE);
     auto* toast = root->AddComponent<Toast>();

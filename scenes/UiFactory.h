@@ -73,8 +73,8 @@ class UiFactory {
     // named "Card" with shadow and gold rim, and a title label (the dialog's title). Returns
     // the dialog; its content goes under dialog->gameObject()->FindChild("Card").
     template <typename T>
-    static T* DialogCard(engine::GameObject* parent, const std::string& name,
-                         engine::Vec2 cardSize, const std::string& title) {
+    static T* DialogCard(engine::GameObject* parent, const std::string& name, engine::Vec2 cardSize,
+                         const std::string& title) {
         engine::GameObject* root = DialogRoot(parent, name);
         T* dialog = root->AddComponent<T>();
         FinishDialog(dialog, root, cardSize, title);

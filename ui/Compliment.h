@@ -17,7 +17,15 @@ class GameObject;
 class Compliment : public engine::Component {
   public:
     // The pictures, by index into sprites.
-    enum class Type { Threehit = 0, Fourhit = 1, GoodJob = 2, Great = 3, Welldone = 4, Excellent = 5, Awesome = 6 };
+    enum class Type {
+        Threehit = 0,
+        Fourhit = 1,
+        GoodJob = 2,
+        Great = 3,
+        Welldone = 4,
+        Excellent = 5,
+        Awesome = 6
+    };
 
     // The animation controller (taken from the object when not set).
     engine::Animator* anim = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "ui/DialogController.h"
@@ -49,7 +50,9 @@ void DialogOverlay::SetOverlay(bool on) {
     if (!overlay) return;
     bool was = overlay->enabled();
     overlay->SetEnabled(on);
-    if (on && !was) {
+    if (!on && was) offFrame_ = engine::Time::frameCount;
+    // Switched off and on again within a frame (one dialog replacing another): no new fade.
+    if (on && !was && offFrame_ != engine::Time::frameCount) {
         // The dimming comes in quickly rather than at a blink.
         gameObject()->SetAlpha(0);
         engine::Tween::AlphaTo(gameObject(), 1, FADE_IN).SetIgnoreTimeScale();

@@ -34,4 +34,5 @@ class DialogOverlay : public engine::Component {
     engine::Event<>::Id openedId_ = 0;
     engine::Event<>::Id closedId_ = 0;
     int sceneLoadedId_ = 0;
+    long offFrame_ = -1;
 };

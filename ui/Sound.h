@@ -60,6 +60,5 @@ class Sound : public engine::Component {
 
   private:
     static std::shared_ptr<engine::AudioClip> Pick(
-        const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index,
-        const char* what);
+        const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index, const char* what);
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "ui/ClipSynth.h"
 
 namespace {
@@ -14,9 +15,9 @@ using Chord = std::array<float, 3>;
 // quiet top line in the second half, so the loop has an answer to its first phrase.
 struct Track {
     float bpm;
-    int perBeat;                 // arpeggio notes per beat (2: eighths, 3: triplets)
-    std::vector<int> pattern;    // chord-tone indices; 3 and up climb an octave
-    std::vector<Chord> chords;   // one per bar, close voicing around middle C
+    int perBeat;                // arpeggio notes per beat (2: eighths, 3: triplets)
+    std::vector<int> pattern;   // chord-tone indices; 3 and up climb an octave
+    std::vector<Chord> chords;  // one per bar, close voicing around middle C
     Wave arpVoice;
     float arpGain;
     float arpDecay;
@@ -40,9 +41,9 @@ std::vector<float> Compose(const Track& t) {
         }
         // The bass on the first and third beats.
         for (int k : {0, 2}) {
-            synth.Add({at + beat * k, beat * 1.6f, c[0] - 24, 0.16f, Wave::Triangle, 0.02f, 0.6f,
-                       0.9f},
-                      true);
+            synth.Add(
+                {at + beat * k, beat * 1.6f, c[0] - 24, 0.16f, Wave::Triangle, 0.02f, 0.6f, 0.9f},
+                true);
         }
         // The arpeggio, with a gentle swell over each bar so the notes breathe.
         const int steps = 4 * t.perBeat;
@@ -70,25 +71,65 @@ std::vector<float> Compose(const Track& t) {
 Track TrackOf(Music::Type type) {
     switch (type) {
         case Music::Type::Menu:  // C major, unhurried bells: C Am F G C Am Dm G
-            return {70, 2, {0, 1, 2, 3, 4, 2, 1, 2},
-                    {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
-                     {60, 64, 67}, {57, 60, 64}, {50, 53, 57}, {55, 59, 62}},
-                    Wave::Bell, 0.11f, 1.8f};
+            return {70,
+                    2,
+                    {0, 1, 2, 3, 4, 2, 1, 2},
+                    {{60, 64, 67},
+                     {57, 60, 64},
+                     {53, 57, 60},
+                     {55, 59, 62},
+                     {60, 64, 67},
+                     {57, 60, 64},
+                     {50, 53, 57},
+                     {55, 59, 62}},
+                    Wave::Bell,
+                    0.11f,
+                    1.8f};
         case Music::Type::Main_0:  // G major, flowing triangles: G D Em C G D C D
-            return {84, 2, {0, 2, 1, 3, 2, 4, 3, 1},
-                    {{55, 59, 62}, {54, 57, 62}, {55, 59, 64}, {55, 60, 64},
-                     {55, 59, 62}, {54, 57, 62}, {55, 60, 64}, {54, 57, 62}},
-                    Wave::Triangle, 0.10f, 2.2f};
+            return {84,
+                    2,
+                    {0, 2, 1, 3, 2, 4, 3, 1},
+                    {{55, 59, 62},
+                     {54, 57, 62},
+                     {55, 59, 64},
+                     {55, 60, 64},
+                     {55, 59, 62},
+                     {54, 57, 62},
+                     {55, 60, 64},
+                     {54, 57, 62}},
+                    Wave::Triangle,
+                    0.10f,
+                    2.2f};
         case Music::Type::Main_1:  // A minor, rocking triplets: Am F C G Am F G E
-            return {64, 3, {0, 1, 2, 3, 2, 1},
-                    {{57, 60, 64}, {53, 57, 60}, {55, 60, 64}, {55, 59, 62},
-                     {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {56, 59, 64}},
-                    Wave::Sine, 0.12f, 1.5f};
+            return {64,
+                    3,
+                    {0, 1, 2, 3, 2, 1},
+                    {{57, 60, 64},
+                     {53, 57, 60},
+                     {55, 60, 64},
+                     {55, 59, 62},
+                     {57, 60, 64},
+                     {53, 57, 60},
+                     {55, 59, 62},
+                     {56, 59, 64}},
+                    Wave::Sine,
+                    0.12f,
+                    1.5f};
         case Music::Type::Main_2:  // E-flat major, slow and wide: Eb Ab Fm Bb Eb Cm Ab Bb
-            return {56, 3, {0, 2, 4, 3, 1, 2},
-                    {{58, 63, 67}, {56, 60, 63}, {56, 60, 65}, {58, 62, 65},
-                     {58, 63, 67}, {55, 60, 63}, {56, 60, 63}, {58, 62, 65}},
-                    Wave::Bell, 0.10f, 1.2f};
+            return {56,
+                    3,
+                    {0, 2, 4, 3, 1, 2},
+                    {{58, 63, 67},
+                     {56, 60, 63},
+                     {56, 60, 65},
+                     {58, 62, 65},
+                     {58, 63, 67},
+                     {55, 60, 63},
+                     {56, 60, 63},
+                     {58, 62, 65}},
+                    Wave::Bell,
+                    0.10f,
+                    1.2f};
         case Music::Type::None:
             break;
     }
@@ -131,4 +172,54 @@ std::vector<float> SoundBank::RenderWin() {
     }
     synth.Add({0.46f, 0.6f, 60, 0.25f, Wave::Triangle, 0.01f, 0.7f, 1.2f});
     return synth.Finish(0.65f);
+}
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> Cached(std::shared_ptr<engine::AudioClip>& slot,
+                                          const char* name, std::vector<float> (*render)()) {
+    if (!slot) slot = engine::AudioClip::FromSamples(name, render(), SoundBank::SAMPLE_RATE);
+    return slot;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> SoundBank::MusicClip(Music::Type type) {
+    static std::array<std::shared_ptr<engine::AudioClip>, 5> clips;
+    static const char* names[] = {"", "music_menu", "music_main_0", "music_main_1", "music_main_2"};
+    auto i = static_cast<size_t>(type);
+    if (type == Music::Type::None || i >= clips.size()) return nullptr;
+    if (!clips[i])
+        clips[i] = engine::AudioClip::FromSamples(names[i], RenderMusic(type), SAMPLE_RATE);
+    return clips[i];
+}
+
+std::shared_ptr<engine::AudioClip> SoundBank::ButtonClip(Sound::Button type) {
+    static std::shared_ptr<engine::AudioClip> click;
+    if (type != Sound::Button::Default) return nullptr;
+    return Cached(click, "button_default", RenderClick);
+}
+
+std::shared_ptr<engine::AudioClip> SoundBank::OtherClip(Sound::Others type) {
+    static std::shared_ptr<engine::AudioClip> match, win;
+    switch (type) {
+        case Sound::Others::Match:
+            return Cached(match, "match", RenderMatch);
+        case Sound::Others::Win:
+            return Cached(win, "win", RenderWin);
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::MusicClips() {
+    return {nullptr, MusicClip(Music::Type::Menu), MusicClip(Music::Type::Main_0),
+            MusicClip(Music::Type::Main_1), MusicClip(Music::Type::Main_2)};
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::ButtonClips() {
+    return {ButtonClip(Sound::Button::Default)};
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::OtherClips() {
+    return {OtherClip(Sound::Others::Match), OtherClip(Sound::Others::Win)};
 }
