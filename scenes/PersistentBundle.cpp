@@ -16,16 +16,18 @@ engine::Template PersistentBundle::Template() {
 
         engine::GameObject* musicObj = engine::GameObject::Create("Music", root);
         auto* musicSource = musicObj->AddComponent<engine::AudioSource>();
-        musicSource->loop = true;
+        musicSource->SetLoop(true);
         auto* music = musicObj->AddComponent<Music>();
         music->audioSource = musicSource;
-        music->musicClips = SoundBank::MusicClips();
+        // The tracks are synthesised when first played, so start-up makes only the menu track.
+        music->musicClips.resize(5);
+        music->clipSource = SoundBank::MusicClip;
 
         engine::GameObject* soundObj = engine::GameObject::Create("Sound", root);
         auto* sound = soundObj->AddComponent<Sound>();
         sound->audioSource = soundObj->AddComponent<engine::AudioSource>();
         sound->loopAudioSource = soundObj->AddComponent<engine::AudioSource>();
-        sound->loopAudioSource->loop = true;
+        sound->loopAudioSource->SetLoop(true);
         sound->buttonClips = SoundBank::ButtonClips();
         sound->otherClips = SoundBank::OtherClips();
 

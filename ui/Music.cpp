@@ -30,7 +30,7 @@ void Music::Play(Type type) {
     if (type == Type::None || !audioSource) return;
     if (fading_) {
         if (type == fadingTo_) return;
-    } else if (type == currentType && audioSource->IsPlaying()) {
+    } else if (type == currentType && audioSource->isPlaying()) {
         return;
     }
     // A newer request replaces a fade in progress; it goes on from the volume reached.
@@ -41,20 +41,23 @@ void Music::Play(Type type) {
 engine::Routine Music::FadeAndSwitch(Type type) {
     fading_ = true;
     fadingTo_ = type;
-    while (audioSource->volume >= 0.1f) {
-        audioSource->volume -= 0.2f;
+    while (audioSource->volume() >= 0.1f) {
+        audioSource->SetVolume(audioSource->volume() - 0.2f);
         co_await engine::Routine::Seconds(0.1f);
     }
     audioSource->Stop();
     currentType = type;
     size_t index = static_cast<size_t>(type);
-    audioSource->clip = index < musicClips.size() ? musicClips[index] : nullptr;
+    if (index >= musicClips.size()) musicClips.resize(index + 1);
+    // A track is made the first time it is asked for when the player has a source of clips.
+    if (!musicClips[index] && clipSource) musicClips[index] = clipSource(type);
+    audioSource->clip = musicClips[index];
     if (!audioSource->clip) {
         engine::Log::Error("Music: no clip for track " + std::to_string(index));
     } else if (IsEnabled()) {
         audioSource->Play();
     }
-    audioSource->volume = 1.0f;
+    audioSource->SetVolume(1.0f);
     fading_ = false;
 }
 

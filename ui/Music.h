@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Music : public engine::Component {
     engine::AudioSource* audioSource = nullptr;
     // The tracks, indexed by Type (the None slot is never played).
     std::vector<std::shared_ptr<engine::AudioClip>> musicClips;
+    // Makes the clip of a track whose slot in musicClips is empty, the first time it is needed
+    // (empty: such a track stays silent).
+    std::function<std::shared_ptr<engine::AudioClip>(Type)> clipSource;
     // The track last asked for.
     Type currentType = Type::None;
 

@@ -45,7 +45,7 @@ void Sound::PlayButton(Button type) {
 
 void Sound::Play(Others type, float volume) {
     if (!audioSource) return;
-    audioSource->volume = volume;
+    audioSource->SetVolume(volume);
     if (auto clip = Pick(otherClips, static_cast<int>(type), "effect")) {
         audioSource->PlayOneShot(clip);
     }
@@ -55,9 +55,9 @@ void Sound::PlayLooping(Others type, float volume) {
     if (!loopAudioSource) return;
     auto clip = Pick(otherClips, static_cast<int>(type), "effect");
     if (!clip) return;
-    loopAudioSource->volume = volume;
+    loopAudioSource->SetVolume(volume);
     loopAudioSource->clip = clip;
-    loopAudioSource->loop = true;
+    loopAudioSource->SetLoop(true);
     loopAudioSource->Play();
 }
 
@@ -75,6 +75,6 @@ void Sound::Play(engine::AudioSource* source) {
 
 void Sound::UpdateSetting() {
     bool mute = !IsEnabled();
-    if (audioSource) audioSource->mute = mute;
-    if (loopAudioSource) loopAudioSource->mute = mute;
+    if (audioSource) audioSource->SetMute(mute);
+    if (loopAudioSource) loopAudioSource->SetMute(mute);
 }

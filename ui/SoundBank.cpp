@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "engine/audio/AudioSource.h"
-#include "ui/ClipSynth.h"
+#include "engine/audio/AudioClip.h"
+#include "ui/NoteSynth.h"
 
 namespace {
 
-using Wave = ClipSynth::Wave;
+using Wave = NoteSynth::Wave;
 using Chord = std::array<float, 3>;
 
 // One looping track: a tempo, a chord per bar of four beats, an arpeggio over each chord and a
@@ -31,7 +31,7 @@ std::vector<float> Compose(const Track& t) {
     const float beat = 60.0f / t.bpm;
     const float bar = 4 * beat;
     const size_t bars = t.chords.size();
-    ClipSynth synth(bar * static_cast<float>(bars), SoundBank::SAMPLE_RATE);
+    NoteSynth synth(bar * static_cast<float>(bars), SoundBank::SAMPLE_RATE);
     for (size_t b = 0; b < bars; ++b) {
         const Chord& c = t.chords[b];
         const float at = bar * static_cast<float>(b);
@@ -145,7 +145,7 @@ std::vector<float> SoundBank::RenderMusic(Music::Type type) {
 }
 
 std::vector<float> SoundBank::RenderClick() {
-    ClipSynth synth(0.07f, SAMPLE_RATE);
+    NoteSynth synth(0.07f, SAMPLE_RATE);
     synth.AddNoiseTick(0, 0.012f, 0.25f);
     synth.Add({0, 0.01f, 86, 0.5f, Wave::Sine, 0.001f, 0.04f, 40});
     synth.Add({0, 0.01f, 79, 0.3f, Wave::Sine, 0.001f, 0.05f, 30});
@@ -153,14 +153,14 @@ std::vector<float> SoundBank::RenderClick() {
 }
 
 std::vector<float> SoundBank::RenderMatch() {
-    ClipSynth synth(0.9f, SAMPLE_RATE);
+    NoteSynth synth(0.9f, SAMPLE_RATE);
     synth.Add({0, 0.2f, 84, 0.5f, Wave::Bell, 0.004f, 0.35f, 5});
     synth.Add({0.09f, 0.3f, 91, 0.5f, Wave::Bell, 0.004f, 0.45f, 4});
     return synth.Finish(0.6f);
 }
 
 std::vector<float> SoundBank::RenderWin() {
-    ClipSynth synth(1.9f, SAMPLE_RATE);
+    NoteSynth synth(1.9f, SAMPLE_RATE);
     const float notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
         float at = 0.11f * static_cast<float>(i);
@@ -178,7 +178,7 @@ namespace {
 
 std::shared_ptr<engine::AudioClip> Cached(std::shared_ptr<engine::AudioClip>& slot,
                                           const char* name, std::vector<float> (*render)()) {
-    if (!slot) slot = engine::AudioClip::FromSamples(name, render(), SoundBank::SAMPLE_RATE);
+    if (!slot) slot = std::make_shared<engine::AudioClip>(name, render(), SoundBank::SAMPLE_RATE);
     return slot;
 }
 
@@ -190,7 +190,7 @@ std::shared_ptr<engine::AudioClip> SoundBank::MusicClip(Music::Type type) {
     auto i = static_cast<size_t>(type);
     if (type == Music::Type::None || i >= clips.size()) return nullptr;
     if (!clips[i])
-        clips[i] = engine::AudioClip::FromSamples(names[i], RenderMusic(type), SAMPLE_RATE);
+        clips[i] = std::make_shared<engine::AudioClip>(names[i], RenderMusic(type), SAMPLE_RATE);
     return clips[i];
 }
 
@@ -209,11 +209,6 @@ std::shared_ptr<engine::AudioClip> SoundBank::OtherClip(Sound::Others type) {
             return Cached(win, "win", RenderWin);
     }
     return nullptr;
-}
-
-std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::MusicClips() {
-    return {nullptr, MusicClip(Music::Type::Menu), MusicClip(Music::Type::Main_0),
-            MusicClip(Music::Type::Main_1), MusicClip(Music::Type::Main_2)};
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::ButtonClips() {

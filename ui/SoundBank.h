@@ -27,8 +27,6 @@ class SoundBank {
     // The clip of another effect.
     static std::shared_ptr<engine::AudioClip> OtherClip(Sound::Others type);
 
-    // The music clips indexed by Music::Type (the None slot empty).
-    static std::vector<std::shared_ptr<engine::AudioClip>> MusicClips();
     // The button clips indexed by Sound::Button.
     static std::vector<std::shared_ptr<engine::AudioClip>> ButtonClips();
     // The effect clips indexed by Sound::Others.

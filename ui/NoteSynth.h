@@ -5,7 +5,7 @@
 // A small additive synthesiser for the game's own sounds: notes (sine, triangle or a soft bell)
 // with attack-decay-release envelopes mixed into a mono buffer, optionally wrapping around the
 // end so that a track loops without a seam. Used once per clip, when the clip is first needed.
-class ClipSynth {
+class NoteSynth {
   public:
     // The voice a note is played with.
     enum class Wave { Sine, Triangle, Bell };
@@ -31,7 +31,7 @@ class ClipSynth {
     };
 
     // A synthesiser writing buffers of the given length in seconds at the given sample rate.
-    ClipSynth(float seconds, int sampleRate);
+    NoteSynth(float seconds, int sampleRate);
 
     // Mixes a note in; with wrap, the part past the end continues at the start.
     void Add(const Note& note, bool wrap = false);
