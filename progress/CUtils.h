@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Vec2.h"
+
 // Small helpers the game's classes share: lists kept as one text joined with a separator
 // character, the times of actions that may run only once per period, and scene loading. Further
 // groups of helpers join this class as the game grows.
@@ -31,6 +33,13 @@ class CUtils {
     // The values' decimal or plain texts joined with the separator; the empty text for none.
     template <typename T>
     static std::string BuildStringFromCollection(const std::vector<T>& values, char split = '|');
+
+    // --- Flight paths ---
+
+    // A point beside the middle of begin and end: delta world units to the left of the
+    // direction of travel (to the right for negative delta); the plain middle when the two points
+    // (nearly) coincide.
+    static engine::Vec2 GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta);
 
     // --- Action times ---
 
@@ -61,9 +70,6 @@ class CUtils {
     // Loads a scene by name through the screen fader; the fader sets it while it lives. Empty:
     // faded loads happen at once.
     static inline std::function<void(const std::string&)> fadedSceneLoad;
-    // Opens a page of the social network by its identifier; the social layer sets it. Empty:
-    // the request is only logged.
-    static inline std::function<void(const std::string&)> socialPageOpener;
 
     // Loads a scene by name (at the end of the frame), through the fader when asked; a load of the
     // play scene first runs the advert step. An unknown name logs an error and stays.
@@ -72,8 +78,20 @@ class CUtils {
     static void LoadScene(int sceneIndex, bool useScreenFader);
     // Loads the active scene again.
     static void ReloadScene(bool useScreenFader);
-    // Opens the game's page on the social network.
-    static void LikeSocialPage(const std::string& pageId);
+
+    // --- Rating and the social page ---
+
+    // Opens the store's details page of this app (GameConfig.androidPackageID).
+    static void OpenStore();
+    // Opens the store page, then remembers that the player went to rate the game.
+    static void RateGame();
+    // Remembers that the player went to rate the game ("rate_game").
+    static void SetRateGame();
+    // True once the player went to rate the game.
+    static bool IsGameRated();
+    // Opens the game's social page. The configured GameConfig.socialPageID is the page opened,
+    // whatever identifier is passed.
+    static void LikeSocialPage(std::string_view pageId);
 
   private:
     static void ReportBadList(std::string_view values);

@@ -3,10 +3,16 @@
 #include "engine/core/Engine.h"
 #include "menus/SceneNames.h"
 #include "scenes/Home.h"
+#include "scenes/MainEx.h"
 
 void SceneList::RegisterAll() {
     // Scenes are added here as they are built, in build order.
-    engine::Engine::RegisterScene(SceneNames::HOME, Home::Build);
+    if (!engine::Engine::HasScene(SceneNames::HOME)) {
+        engine::Engine::RegisterScene(SceneNames::HOME, Home::Build);
+    }
+    if (!engine::Engine::HasScene(MainEx::NAME)) {
+        engine::Engine::RegisterScene(MainEx::NAME, [] { MainEx::Build(); });
+    }
 }
 
 std::string SceneList::FirstScene() {
