@@ -1,5 +1,3 @@
-#include "ui/Music.h"
-
 #include <memory>
 
 #include "engine/audio/Audio.h"
@@ -10,6 +8,7 @@
 #include "progress/Prefs.h"
 #include "scenes/PersistentBundle.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/Music.h"
 #include "ui/Sound.h"
 
 using Kind = engine::SilentBackend::Kind;
