@@ -1,0 +1,18 @@
+#include "menus/ModeController.h"
+
+#include "progress/RandomProgressController.h"
+
+ModeType ModeController::Current() { return instance ? instance->currentMode : ModeType::CLASSIC; }
+
+void ModeController::Set(ModeType mode) {
+    if (instance) instance->currentMode = mode;
+}
+
+void ModeController::Awake() {
+    instance = this;
+    RandomProgressController::SetModeSource([] { return Current(); });
+}
+
+void ModeController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
