@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
+#include "progress/ConfigOverride.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -37,6 +38,7 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     }
     engine::DataFolder::SetRoot(root);
     engine::PrefStore::Instance().Open(root);
+    ConfigOverride::Install();
     std::filesystem::path pack =
         cl.pack.empty() ? ProgramFolder(argv0) / "velmora.pack" : std::filesystem::path(cl.pack);
     if (!std::filesystem::exists(pack)) {

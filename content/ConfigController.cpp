@@ -11,6 +11,10 @@ void ConfigController::Awake() {
     }
 }
 
+void ConfigController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 const GameConfig& ConfigController::Config() {
     static const GameConfig defaults;
     return instance ? instance->config : defaults;

@@ -4,33 +4,40 @@
 #include <optional>
 
 #include "content/GameConfig.h"
+#include "engine/core/Component.h"
 
-// Holds the game's configuration record for the scene it lives in. When created (Awake) it
-// becomes the shared instance and lets the stored override replace the configured record.
-// Config() reads the shared instance's record, or the default record when there is none.
-class ConfigController {
+// Holds the game's configuration record on a scene object. When created it becomes the shared
+// instance and lets the stored override (the preference "game_config") replace the configured
+// record. Config() reads the shared instance's record, or a default record when there is none.
+class ConfigController : public engine::Component {
   public:
-    // Supplies the stored configuration override ("game_config" in the preferences), if any.
-    // The preference layer sets it; unset, the configured record is used unchanged.
+    // Supplies the stored configuration override, if any. The preference layer installs it;
+    // while none is installed the configured record is used unchanged.
     using OverrideSource = std::function<std::optional<GameConfig>()>;
 
     // The configuration as set on the object.
     GameConfig config;
 
-    // The shared instance; nullptr before one is created.
+    // The shared instance; nullptr while none exists.
     static inline ConfigController* instance = nullptr;
 
-    ConfigController() = default;
-    ConfigController(const ConfigController&) = delete;
-    ConfigController& operator=(const ConfigController&) = delete;
-    ~ConfigController();
+    // Takes the configured record; pass it here (AddComponent<ConfigController>(record)) since
+    // the override is applied as soon as the component is added.
+    explicit ConfigController(GameConfig configured = {}) : config(std::move(configured)) {}
+    ~ConfigController() override;
 
-    // Makes this the shared instance, then applies the override when the source yields one.
-    void Awake();
     // The shared instance's configuration (a default record when no instance exists).
     static const GameConfig& Config();
     // Installs the source of the stored override (an empty function removes it).
     static void SetOverrideSource(OverrideSource source);
+
+    // Becomes the shared instance, then applies the override when the source yields one. The
+    // engine calls it when the component is added; a holder outside a scene may call it itself.
+    void Awake() override;
+
+  protected:
+    // Stops being the shared instance.
+    void OnDestroy() override;
 
   private:
     static OverrideSource& Source();

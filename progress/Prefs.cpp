@@ -24,6 +24,27 @@ Prefs::Form Prefs::FormOf(std::string_view key) {
     return Form::Encrypted;
 }
 
+std::pair<int32_t, int32_t> Prefs::GetUnlockedSubworldAndLevel(int32_t worldID) {
+    std::string key = UNLOCKED_INFO_WORLD + std::to_string(worldID);
+    auto parts = CUtils::TryBuildListFromString<int32_t>(SecurePrefs::GetString(key, "0|0"));
+    std::pair<int32_t, int32_t> result{0, 0};
+    if (parts && parts->size() >= 2) {
+        result = {(*parts)[0], (*parts)[1]};
+    } else {
+        engine::Log::Warning("preferences: the stored value of key \"" + key +
+                             "\" cannot be read; using the default");
+    }
+    GameState::unlockedSubWorld = result.first;
+    GameState::unlockedLevel = result.second;
+    return result;
+}
+
+void Prefs::SetUnlockedSubworldAndLevel(int32_t worldID) {
+    SecurePrefs::SetString(UNLOCKED_INFO_WORLD + std::to_string(worldID),
+                           std::to_string(GameState::unlockedSubWorld) + "|" +
+                               std::to_string(GameState::unlockedLevel));
+}
+
 std::vector<std::string> Prefs::GetClassicWorldsCompleted() {
     return CUtils::BuildListFromString<std::string>(
         SecurePrefs::GetString(CLASSIC_WORLDS_COMPLETED));

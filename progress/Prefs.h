@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/GameState.h"
 #include "progress/PrefKeys.h"
 #include "progress/SecurePrefs.h"
 
@@ -61,6 +62,40 @@ class Prefs {
       private:
         const char* key;
         T defaultValue;
+    };
+
+    // One part of the classic unlock position: an encrypted integer cached in a GameState field
+    // (-1 there means not read yet). Reads load the field once; writes set key and field together.
+    class UnlockProperty {
+      public:
+        // The preference under the key, cached in the field.
+        constexpr UnlockProperty(const char* key, int32_t* cache) : key(key), cache(cache) {}
+        UnlockProperty(const UnlockProperty&) = delete;
+        UnlockProperty& operator=(const UnlockProperty&) = delete;
+
+        // The cached value, read from the store (default 0) on first use.
+        int32_t Get() const {
+            if (*cache == -1) *cache = SecurePrefs::GetInt(key, 0);
+            return *cache;
+        }
+        // Stores the value and caches it.
+        void Set(int32_t value) const {
+            SecurePrefs::SetInt(key, value);
+            *cache = value;
+        }
+        // Reads the value.
+        operator int32_t() const { return Get(); }
+        // Stores the value.
+        const UnlockProperty& operator=(int32_t value) const {
+            Set(value);
+            return *this;
+        }
+        // The key text.
+        const char* Key() const { return key; }
+
+      private:
+        const char* key;
+        int32_t* cache;
     };
 
     // How a key's value is kept in the store.
@@ -118,6 +153,20 @@ class Prefs {
     static inline const Property<bool> soundEnabled{"sound_enabled", true};
     // Whether the player went to rate the game.
     static inline const Property<bool> rateGame{"rate_game", false};
+
+    // World of the furthest unlocked classic level.
+    static inline const UnlockProperty unlockedWorld{"unlocked_world", &GameState::unlockedWorld};
+    // Its subworld.
+    static inline const UnlockProperty unlockedSubWorld{"unlocked_sub_world",
+                                                        &GameState::unlockedSubWorld};
+    // Its level.
+    static inline const UnlockProperty unlockedLevel{"unlocked_level", &GameState::unlockedLevel};
+
+    // The furthest unlocked subworld and level of a world ((0, 0) when absent or unreadable);
+    // also replaces GameState's cached unlock subworld and level with them.
+    static std::pair<int32_t, int32_t> GetUnlockedSubworldAndLevel(int32_t worldID);
+    // Stores GameState's cached unlock subworld and level, as they stand, for the world.
+    static void SetUnlockedSubworldAndLevel(int32_t worldID);
 
     // World numbers completed in the classic mode, in the order completed.
     static std::vector<std::string> GetClassicWorldsCompleted();

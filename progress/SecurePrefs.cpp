@@ -32,8 +32,9 @@ std::string NumberText(T value) {
     return std::string(buffer, ptr);
 }
 
-// The settings as the environment gives them, defaults where it says nothing usable.
-SecurePrefs::Settings SettingsFromEnvironment() {
+}  // namespace
+
+SecurePrefs::Settings SecurePrefs::SettingsFromEnvironment() {
     SecurePrefs::Settings settings;
     if (const char* salt = std::getenv("VELMORA_PREFS_SALT"); salt && *salt) {
         if (auto value = ParseNumber<int32_t>(salt)) {
@@ -61,10 +62,12 @@ SecurePrefs::Settings SettingsFromEnvironment() {
     return settings;
 }
 
+namespace {
+
 State& GetState() {
     static State state = [] {
         State s;
-        s.settings = SettingsFromEnvironment();
+        s.settings = SecurePrefs::SettingsFromEnvironment();
         return s;
     }();
     return state;
@@ -135,12 +138,14 @@ bool SecurePrefs::Save() {
     return Store().Save();
 }
 
-void SecurePrefs::SetString(std::string_view key, std::string_view val) {
+bool SecurePrefs::SetString(std::string_view key, std::string_view val) {
     if (!_useRijndael) {
         Store().SetString(key, val);
-        return;
+        return true;
     }
-    if (auto cipher = Encrypt(key, val)) Store().SetString(key, *cipher);
+    auto cipher = Encrypt(key, val);
+    if (cipher) Store().SetString(key, *cipher);
+    return cipher.has_value();
 }
 
 std::string SecurePrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -154,12 +159,14 @@ std::string SecurePrefs::GetString(std::string_view key, std::string_view defaul
     return *text;
 }
 
-void SecurePrefs::SetInt(std::string_view key, int32_t val) {
+bool SecurePrefs::SetInt(std::string_view key, int32_t val) {
     if (!_useRijndael) {
         Store().SetInt(key, val);
-        return;
+        return true;
     }
-    if (auto cipher = Encrypt(key, NumberText(val))) Store().SetString(key, *cipher);
+    auto cipher = Encrypt(key, NumberText(val));
+    if (cipher) Store().SetString(key, *cipher);
+    return cipher.has_value();
 }
 
 int32_t SecurePrefs::GetInt(std::string_view key, int32_t defaultValue) {

@@ -35,6 +35,9 @@ class SecurePrefs {
     static const Settings& GetSettings();
     // Replaces the settings; the cipher cache starts again.
     static void SetSettings(const Settings& settings);
+    // The defaults with what the environment variables above replace (bad values are ignored
+    // with a log line).
+    static Settings SettingsFromEnvironment();
 
     // Whether the store has the key.
     static bool HasKey(std::string_view key);
@@ -45,12 +48,12 @@ class SecurePrefs {
     // Flushes the store to disk; false when that failed.
     static bool Save();
 
-    // Stores a text.
-    static void SetString(std::string_view key, std::string_view val);
+    // Stores a text; false (with a log line) when it could not be encrypted.
+    static bool SetString(std::string_view key, std::string_view val);
     // The text under the key, or the default when absent or unreadable.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    // Stores an integer.
-    static void SetInt(std::string_view key, int32_t val);
+    // Stores an integer; false (with a log line) when it could not be encrypted.
+    static bool SetInt(std::string_view key, int32_t val);
     // The integer under the key, or the default when absent or unreadable.
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     // Stores a bool as the integer 1 or 0.

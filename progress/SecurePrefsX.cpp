@@ -29,8 +29,7 @@ bool SecurePrefsX::SetStringArray(std::string_view key,
         header += static_cast<char>(length);
         packed += entry;
     }
-    SecurePrefs::SetString(key, platform::Base64::Encode(header) + "|" + packed);
-    return true;
+    return SecurePrefs::SetString(key, platform::Base64::Encode(header) + "|" + packed);
 }
 
 std::vector<std::string> SecurePrefsX::GetStringArray(std::string_view key) {

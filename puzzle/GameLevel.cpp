@@ -6,7 +6,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -98,13 +97,13 @@ std::string PrepareForTwo(std::string_view text) {
     return Lower(ReplacePunctuation(Join(kept, " "), "  ", true));
 }
 
-// An insertion-ordered list that holds each item once.
+// An insertion-ordered list that holds each item once (a verse has a few dozen tokens, so a
+// linear search beats hashing).
 struct UniqueList {
     std::vector<std::string> items;
-    std::unordered_set<std::string> seen;
 
     bool Add(const std::string& item) {
-        if (!seen.insert(item).second) return false;
+        if (std::find(items.begin(), items.end(), item) != items.end()) return false;
         items.push_back(item);
         return true;
     }
@@ -168,13 +167,10 @@ void GameLevel::ProcessWord(CharCountPairs& charCountPairs, std::string_view wor
     CharCountPairs wordCounts;
     const auto* bytes = reinterpret_cast<const uint8_t*>(word.data());
     const auto length = static_cast<int32_t>(word.size());
-    int32_t i = 0;
-    while (i < length) {
-        const int32_t start = i;
+    for (int32_t i = 0; i < length;) {
         UChar32 c;
         U8_NEXT(bytes, i, length, c);
-        (void)c;  // only the extent of the character matters here
-        const std::string character(word.substr(start, i - start));
+        const char32_t character = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
         auto found = std::find_if(wordCounts.begin(), wordCounts.end(),
                                   [&](const auto& pair) { return pair.first == character; });
         if (found == wordCounts.end()) {
@@ -201,7 +197,11 @@ void GameLevel::ProcessWord(CharCountPairs& charCountPairs, std::string_view wor
 std::string GameLevel::GetLetterPool(const CharCountPairs& charCountPairs) {
     std::string pool;
     for (const auto& [character, count] : charCountPairs) {
-        for (int i = 0; i < count; ++i) pool += character;
+        // The characters come from decoded UTF-8 (malformed bytes as U+FFFD), so all are valid.
+        uint8_t bytes[U8_MAX_LENGTH];
+        int32_t size = 0;
+        U8_APPEND_UNSAFE(bytes, size, static_cast<UChar32>(character));
+        for (int i = 0; i < count; ++i) pool.append(reinterpret_cast<const char*>(bytes), size);
     }
     return pool;
 }

@@ -18,9 +18,8 @@ class GameLevel {
     // The record's type name in the resource pack.
     static constexpr std::string_view TYPE = "GameLevel";
 
-    // Letter counts in the order each character was first added. Characters are Unicode code
-    // points, each held as its UTF-8 text.
-    using CharCountPairs = std::vector<std::pair<std::string, int>>;
+    // Letter counts in the order each character (a Unicode code point) was first added.
+    using CharCountPairs = std::vector<std::pair<char32_t, int>>;
 
     // 0-based number of the first verse within its chapter.
     int32_t firstVerseID = 0;

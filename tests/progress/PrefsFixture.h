@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "content/GameState.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
@@ -24,6 +25,7 @@ class PrefsFixture : public ::testing::Test {
         SecurePrefs::SetSettings({});
         SecurePrefs::_useRijndael = true;
         CUtils::SetClock(nullptr);
+        GameState::unlockedWorld = GameState::unlockedSubWorld = GameState::unlockedLevel = -1;
         engine::Log::Clear();
     }
     void TearDown() override {

@@ -76,3 +76,45 @@ TEST_F(PrefsTest, ExtraWordsArePerLevelArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+using UnlockCacheTest = PrefsFixture;
+
+TEST_F(UnlockCacheTest, TheUnlockPositionIsReadOnceAndWrittenThrough) {
+    EXPECT_EQ(Prefs::unlockedWorld.Get(), 0);  // absent: 0, and now cached
+    EXPECT_EQ(GameState::unlockedWorld, 0);
+    SecurePrefs::SetInt("unlocked_world", 4);  // behind the cache's back
+    EXPECT_EQ(Prefs::unlockedWorld.Get(), 0);
+    GameState::unlockedWorld = -1;
+    EXPECT_EQ(Prefs::unlockedWorld.Get(), 4);
+    Prefs::unlockedLevel = 7;
+    EXPECT_EQ(GameState::unlockedLevel, 7);
+    EXPECT_EQ(SecurePrefs::GetInt("unlocked_level"), 7);
+    EXPECT_EQ(GameState::unlockedSubWorld, -1);
+}
+
+TEST_F(UnlockCacheTest, PerWorldUnlockInfoReplacesTheCachedSubworldAndLevel) {
+    GameState::unlockedSubWorld = 9;
+    GameState::unlockedLevel = 9;
+    EXPECT_EQ(Prefs::GetUnlockedSubworldAndLevel(3), std::make_pair(0, 0));
+    EXPECT_EQ(GameState::unlockedSubWorld, 0);
+    EXPECT_EQ(GameState::unlockedLevel, 0);
+
+    GameState::unlockedSubWorld = 2;
+    GameState::unlockedLevel = 11;
+    Prefs::SetUnlockedSubworldAndLevel(3);
+    EXPECT_EQ(SecurePrefs::GetString("unlockedinfo_world_3"), "2|11");
+    GameState::unlockedSubWorld = GameState::unlockedLevel = -1;
+    EXPECT_EQ(Prefs::GetUnlockedSubworldAndLevel(3), std::make_pair(2, 11));
+    EXPECT_EQ(GameState::unlockedLevel, 11);
+
+    for (const char* bad : {"2", "a|b", ""}) {
+        SecurePrefs::SetString("unlockedinfo_world_4", bad);
+        engine::Log::Clear();
+        EXPECT_EQ(Prefs::GetUnlockedSubworldAndLevel(4), std::make_pair(0, 0)) << bad;
+        EXPECT_TRUE(engine::Log::Contains("\"unlockedinfo_world_4\""));
+    }
+}
+
+}  // namespace

@@ -181,3 +181,32 @@ TEST_F(SecurePrefsTest, TheSaltsAreSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SecurePrefsSettings, TheEnvironmentReplacesTheSaltsOnlyWithValidValues) {
+    struct Case {
+        const char* salt;
+        const char* kdf;
+        int32_t expectedSalt;
+        std::string expectedKdf;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 1593062851, "VelmoraPrefs!"},
+        {"-7", "000102030405060708090a0b0c", -7,
+         std::string("\0\1\2\3\4\5\6\7\10\11\12\13\14", 13)},
+        {"12x", "0001", 1593062851, "VelmoraPrefs!"},
+        {"99999999999", "zz0102030405060708090a0b0c", 1593062851, "VelmoraPrefs!"},
+    };
+    for (const Case& c : cases) {
+        c.salt ? setenv("VELMORA_PREFS_SALT", c.salt, 1) : unsetenv("VELMORA_PREFS_SALT");
+        c.kdf ? setenv("VELMORA_PREFS_KDF_SALT", c.kdf, 1) : unsetenv("VELMORA_PREFS_KDF_SALT");
+        SecurePrefs::Settings settings = SecurePrefs::SettingsFromEnvironment();
+        EXPECT_EQ(settings.salt, c.expectedSalt) << (c.salt ? c.salt : "unset");
+        EXPECT_EQ(settings.derivationSalt, c.expectedKdf) << (c.kdf ? c.kdf : "unset");
+    }
+    unsetenv("VELMORA_PREFS_SALT");
+    unsetenv("VELMORA_PREFS_KDF_SALT");
+}
+
+}  // namespace

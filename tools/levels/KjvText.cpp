@@ -1,5 +1,7 @@
 #include "tools/levels/KjvText.h"
 
+#include <unicode/utf8.h>
+
 #include <array>
 #include <charconv>
 
@@ -23,6 +25,17 @@ int32_t Number(std::string_view text) {
     int32_t value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && value > 0 ? value : -1;
+}
+
+bool IsUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
 }
 
 std::string Shown(std::string_view line) {
@@ -61,6 +74,7 @@ bool KjvText::Read(std::istream& in, const std::string& name) {
         std::string_view line(raw);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (!IsUtf8(line)) return Fail(name, lineNumber, "not UTF-8 text");
 
         // "<book><chapter>:<verse> <text>": the chapter is the run of digits before the ':'.
         const size_t colon = line.find(':');

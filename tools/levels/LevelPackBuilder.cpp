@@ -4,8 +4,9 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
-#include <set>
+#include <thread>
 #include <unordered_set>
 
 #include "content/BibleParser.h"
@@ -48,6 +49,25 @@ std::u32string CodePoints(const std::string& text) {
         out.push_back(static_cast<char32_t>(c < 0 ? 0xFFFD : c));
     }
     return out;
+}
+
+// Runs fn(0) to fn(count - 1) on all cores; fn must only touch its own index's data.
+template <class Fn>
+void ParallelFor(size_t count, const Fn& fn) {
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < count;) fn(i);
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers && w < count; ++w) threads.emplace_back(run);
+    run();
+    for (std::thread& thread : threads) thread.join();
+}
+
+// Compact JSON text; text that is not valid UTF-8 is replaced rather than thrown on.
+std::string Dump(const nlohmann::json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool OnlyLowerAscii(const std::string& word) {
@@ -117,25 +137,39 @@ void LevelPackBuilder::MakeLevels() {
     }
 
     // Books: each chapter's verses in order; a verse with too few hidden words takes the next.
-    for (size_t i = 0; i < verses.size();) {
-        const KjvText::Verse& first = verses[i];
-        std::vector<int32_t>& counts = catalogue.worlds[first.world].verseCounts;
-        const auto subWorld = first.chapter - 1;
-        if (static_cast<int32_t>(counts.size()) <= subWorld) counts.resize(subWorld + 1, 0);
-        Level level{first.world,
-                    subWorld,
-                    Zenivo::Utils::LevelPath(first.world, subWorld, counts[subWorld]),
-                    {}};
-        level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
-        ++i;
-        const bool sameChapter = i < verses.size() && verses[i].world == first.world &&
-                                 verses[i].chapter == first.chapter;
-        if (sameChapter && Split(level.record.regularWordsString).size() < MIN_WORDS_ALONE) {
-            level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
-            ++i;
+    // Chapters are independent, so they are processed in parallel and then put in order.
+    std::vector<std::pair<size_t, size_t>> chapters;  // [begin, end) ranges of verses
+    for (size_t i = 0; i < verses.size(); ++i) {
+        if (i == 0 || verses[i].world != verses[i - 1].world ||
+            verses[i].chapter != verses[i - 1].chapter) {
+            chapters.emplace_back(i, i);
         }
-        ++counts[subWorld];
-        levels.push_back(std::move(level));
+        chapters.back().second = i + 1;
+    }
+    std::vector<std::vector<Level>> built(chapters.size());
+    ParallelFor(chapters.size(), [&](size_t c) {
+        for (size_t i = chapters[c].first; i < chapters[c].second;) {
+            const KjvText::Verse& first = verses[i];
+            const int32_t subWorld = first.chapter - 1;
+            const auto index = static_cast<int32_t>(built[c].size());
+            Level level{
+                first.world, subWorld, Zenivo::Utils::LevelPath(first.world, subWorld, index), {}};
+            level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
+            ++i;
+            if (i < chapters[c].second &&
+                Split(level.record.regularWordsString).size() < MIN_WORDS_ALONE) {
+                level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
+                ++i;
+            }
+            built[c].push_back(std::move(level));
+        }
+    });
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        const KjvText::Verse& first = verses[chapters[c].first];
+        std::vector<int32_t>& counts = catalogue.worlds[first.world].verseCounts;
+        counts.resize(static_cast<size_t>(first.chapter), 0);
+        counts[first.chapter - 1] = static_cast<int32_t>(built[c].size());
+        for (Level& level : built[c]) levels.push_back(std::move(level));
     }
 }
 
@@ -150,6 +184,43 @@ void LevelPackBuilder::MakeBibleLists() {
         }
     }
     for (auto& words : bibleWords) std::sort(words.begin(), words.end());
+}
+
+std::string LevelPackBuilder::CheckLevel(const Level& level) {
+    const GameLevel& record = level.record;
+    // The references read back as the place the record sits at.
+    auto firstRef = BibleParser::GetBookChapterVerse(record.firstVerse);
+    if (!firstRef.valid || firstRef.book != level.world || firstRef.chapter != level.subWorld + 1 ||
+        firstRef.verse != record.firstVerseID + 1) {
+        return level.path + ": its verse reference is wrong";
+    }
+    if (record.IsTwoVerse()) {
+        auto secondRef = BibleParser::GetBookChapterVerse(record.secondVerse);
+        if (!secondRef.valid || secondRef.book != firstRef.book ||
+            secondRef.chapter != firstRef.chapter || secondRef.verse != record.secondVerseID + 1) {
+            return level.path + ": its second reference is wrong";
+        }
+    }
+
+    // Every hidden word has 2 to 7 letters and can be spelled from the pool (multiset
+    // inclusion of the sorted letters).
+    std::u32string pool = CodePoints(record.allLettersString);
+    std::sort(pool.begin(), pool.end());
+    for (const std::string& word : Split(record.regularWordsString)) {
+        std::u32string letters = CodePoints(word);
+        const bool allLetters = std::all_of(letters.begin(), letters.end(),
+                                            [](char32_t c) { return u_isalpha(c) != 0; });
+        if (letters.size() < static_cast<size_t>(MIN_WORD) ||
+            letters.size() > static_cast<size_t>(MAX_WORD) || !allLetters) {
+            return level.path + ": hidden word '" + word + "' is not 2 to 7 letters";
+        }
+        std::sort(letters.begin(), letters.end());
+        if (!std::includes(pool.begin(), pool.end(), letters.begin(), letters.end())) {
+            return level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
+                   word + "'";
+        }
+    }
+    return std::string();
 }
 
 bool LevelPackBuilder::Check() {
@@ -177,45 +248,17 @@ bool LevelPackBuilder::Check() {
         }
     }
 
+    // Each level on its own (in parallel); the first problem in level order is reported.
+    std::vector<std::string> problems(levels.size());
+    ParallelFor(levels.size(), [&](size_t i) { problems[i] = CheckLevel(levels[i]); });
+    for (const std::string& problem : problems) {
+        if (!problem.empty()) return Fail("refusing the pack: " + problem);
+    }
     size_t bookVerses = 0;
     for (const Level& level : levels) {
-        const GameLevel& record = level.record;
-        // The references read back as the place the record sits at.
-        auto firstRef = BibleParser::GetBookChapterVerse(record.firstVerse);
-        if (!firstRef.valid || firstRef.book != level.world ||
-            firstRef.chapter != level.subWorld + 1 || firstRef.verse != record.firstVerseID + 1) {
-            return Fail("refusing the pack: " + level.path + ": its verse reference is wrong");
-        }
-        if (record.IsTwoVerse()) {
-            auto secondRef = BibleParser::GetBookChapterVerse(record.secondVerse);
-            if (!secondRef.valid || secondRef.book != firstRef.book ||
-                secondRef.chapter != firstRef.chapter ||
-                secondRef.verse != record.secondVerseID + 1) {
-                return Fail("refusing the pack: " + level.path + ": its second reference is wrong");
-            }
-        }
-        if (firstRef.book > 0) bookVerses += record.IsTwoVerse() ? 2 : 1;
-
-        // Every hidden word has 2 to 7 letters and can be spelled from the pool.
-        const std::u32string pool = CodePoints(record.allLettersString);
-        for (const std::string& word : Split(record.regularWordsString)) {
-            const std::u32string letters = CodePoints(word);
-            const bool allLetters = std::all_of(letters.begin(), letters.end(),
-                                                [](char32_t c) { return u_isalpha(c) != 0; });
-            if (letters.size() < static_cast<size_t>(MIN_WORD) ||
-                letters.size() > static_cast<size_t>(MAX_WORD) || !allLetters) {
-                return Fail("refusing the pack: " + level.path + ": hidden word '" + word +
-                            "' is not 2 to 7 letters");
-            }
-            for (char32_t c : std::set<char32_t>(letters.begin(), letters.end())) {
-                if (std::count(letters.begin(), letters.end(), c) >
-                    std::count(pool.begin(), pool.end(), c)) {
-                    return Fail("refusing the pack: " + level.path + ": the pool '" +
-                                record.allLettersString + "' cannot spell '" + word + "'");
-                }
-            }
-        }
+        if (level.world > 0) bookVerses += level.record.IsTwoVerse() ? 2 : 1;
     }
+
     if (bookVerses != text.Verses().size()) {
         return Fail("refusing the pack: " + std::to_string(bookVerses) + " verses in levels, " +
                     std::to_string(text.Verses().size()) + " in the text");
@@ -224,17 +267,18 @@ bool LevelPackBuilder::Check() {
 }
 
 bool LevelPackBuilder::Write(const std::string& outFile) {
+    std::vector<std::string> data(levels.size());
+    ParallelFor(levels.size(), [&](size_t i) { data[i] = Dump(nlohmann::json(levels[i].record)); });
     engine::ResourcePack::Writer writer(outFile);
-    bool ok = writer.Put(LevelCounter::PATH, LevelCounter::TYPE, nlohmann::json(catalogue).dump());
-    for (const Level& level : levels) {
-        if (!ok) break;
-        ok = writer.Put(level.path, GameLevel::TYPE, nlohmann::json(level.record).dump());
+    bool ok = writer.Put(LevelCounter::PATH, LevelCounter::TYPE, Dump(nlohmann::json(catalogue)));
+    for (size_t i = 0; ok && i < levels.size(); ++i) {
+        ok = writer.Put(levels[i].path, GameLevel::TYPE, data[i]);
     }
     for (int32_t n = MIN_WORD; ok && n <= MAX_WORD; ++n) {
         ok = writer.Put(Zenivo::Utils::WordCollectionPath(n), WordCollection::TYPE,
-                        nlohmann::json(WordCollection{bibleWords[n]}).dump()) &&
+                        Dump(nlohmann::json(WordCollection{bibleWords[n]}))) &&
              writer.Put(Zenivo::Utils::DictionaryCollectionPath(n), WordCollection::TYPE,
-                        nlohmann::json(WordCollection{dictWords[n]}).dump());
+                        Dump(nlohmann::json(WordCollection{dictWords[n]})));
     }
     if (!ok || !writer.Commit()) return Fail(outFile + ": cannot write the pack (see the log)");
     return true;

@@ -54,6 +54,8 @@ class LevelPackBuilder {
     void MakeLevels();
     void MakeBibleLists();
     bool Check();
+    // What is wrong with one level, or the empty text.
+    static std::string CheckLevel(const Level& level);
     bool Write(const std::string& outFile);
     bool Fail(std::string why);
 

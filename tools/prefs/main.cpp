@@ -90,8 +90,7 @@ bool Set(const std::string& key, const std::vector<std::string>& values) {
         case Prefs::Form::Array:
             return SecurePrefsX::SetStringArray(key, values);
         case Prefs::Form::Encrypted:
-            SecurePrefs::SetString(key, value);
-            return SecurePrefs::HasKey(key);
+            return SecurePrefs::SetString(key, value);
     }
     return false;
 }

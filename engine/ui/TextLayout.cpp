@@ -1,0 +1,189 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/ui/FontLibrary.h"
+
+namespace engine {
+
+namespace {
+struct AlignMark {
+    size_t at;  // index in the stripped text from which the alignment holds
+    TextAlign align;
+    bool close;
+};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Removes the tags it knows; unknown text in angle brackets stays as written.
+std::string Strip(const std::string& in, std::vector<AlignMark>* marks) {
+    std::string out;
+    out.reserve(in.size());
+    size_t i = 0;
+    while (i < in.size()) {
+        if (in[i] == '<') {
+            size_t end = in.find('>', i);
+            if (end != std::string::npos) {
+                std::string tag = Lower(in.substr(i + 1, end - i - 1));
+                tag.erase(std::remove(tag.begin(), tag.end(), '"'), tag.end());
+                tag.erase(std::remove(tag.begin(), tag.end(), ' '), tag.end());
+                bool known = true;
+                if (tag == "/align") {
+                    if (marks) marks->push_back({out.size(), TextAlign::Left, true});
+                } else if (tag == "align=left") {
+                    if (marks) marks->push_back({out.size(), TextAlign::Left, false});
+                } else if (tag == "align=center") {
+                    if (marks) marks->push_back({out.size(), TextAlign::Center, false});
+                } else if (tag == "align=right") {
+                    if (marks) marks->push_back({out.size(), TextAlign::Right, false});
+                } else if (tag == "br" || tag == "br/") {
+                    out.push_back('\n');
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        out.push_back(in[i]);
+        ++i;
+    }
+    return out;
+}
+
+// Length of the UTF-8 sequence starting with byte c.
+size_t Utf8Len(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xe) return 3;
+    if ((c >> 3) == 0x1e) return 4;
+    return 1;
+}
+
+struct Breaker {
+    const TextLayout::Style& style;
+    float maxWidth;
+    std::vector<std::pair<std::string, size_t>> lines;  // text and start index
+
+    float Width(const std::string& s) const {
+        return FontLibrary::TextWidth(style.face, style.bold, style.size, s);
+    }
+
+    void Paragraph(const std::string& p, size_t start) {
+        if (maxWidth <= 0 || p.empty() || Width(p) <= maxWidth) {
+            lines.push_back({p, start});
+            return;
+        }
+        std::string line;
+        size_t lineStart = start;
+        bool hasWord = false;
+        bool paragraphStart = true;
+        size_t i = 0;
+        while (i < p.size()) {
+            size_t sp = i;
+            while (sp < p.size() && p[sp] == ' ') ++sp;
+            size_t we = sp;
+            while (we < p.size() && p[we] != ' ') ++we;
+            std::string spaces = p.substr(i, sp - i);
+            std::string word = p.substr(sp, we - sp);
+            i = we;
+            if (word.empty()) break;  // spaces at the end of the paragraph
+            // Spaces between words stay; at the start only the paragraph's indent does.
+            std::string prefix = (hasWord || paragraphStart) ? spaces : "";
+            std::string candidate = line + prefix + word;
+            if (Width(candidate) <= maxWidth) {
+                line = candidate;
+                hasWord = true;
+                continue;
+            }
+            if (hasWord) {
+                lines.push_back({line, lineStart});
+                line.clear();
+                lineStart = start + sp;
+                paragraphStart = false;
+                candidate = word;
+            }
+            if (Width(candidate) <= maxWidth) {
+                line = candidate;
+            } else {
+                BreakWord(candidate, lineStart, line, lineStart);
+            }
+            hasWord = true;
+        }
+        if (hasWord || !line.empty()) lines.push_back({line, lineStart});
+    }
+
+    // Emits full lines of a too-wide run character by character; the rest stays in `line`.
+    void BreakWord(const std::string& run, size_t runStart, std::string& line, size_t& lineStart) {
+        std::string cur;
+        size_t curStart = runStart;
+        size_t i = 0;
+        while (i < run.size()) {
+            size_t n = Utf8Len(static_cast<unsigned char>(run[i]));
+            std::string next = cur + run.substr(i, n);
+            if (!cur.empty() && Width(next) > maxWidth) {
+                lines.push_back({cur, curStart});
+                curStart = runStart + i;
+                cur = run.substr(i, n);
+            } else {
+                cur = next;
+            }
+            i += n;
+        }
+        line = cur;
+        lineStart = curStart;
+    }
+};
+}  // namespace
+
+std::string TextLayout::StripTags(const std::string& text) {
+    return Strip(text, nullptr);
+}
+
+float TextLayout::LineHeight(const Style& style) {
+    return FontLibrary::LineHeight(style.face, style.bold, style.size) * style.lineSpacing;
+}
+
+std::vector<TextLayout::Line> TextLayout::Build(const std::string& text, const Style& style,
+                                                float maxWidth, bool rich, TextAlign defaultAlign) {
+    std::vector<AlignMark> marks;
+    std::string plain = rich ? Strip(text, &marks) : text;
+    Breaker b{style, maxWidth, {}};
+    size_t start = 0;
+    while (true) {
+        size_t nl = plain.find('\n', start);
+        std::string para =
+            plain.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        b.Paragraph(para, start);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    std::vector<Line> out;
+    out.reserve(b.lines.size());
+    for (auto& [t, at] : b.lines) {
+        TextAlign align = defaultAlign;
+        // Alignment tags nest: a closing tag returns to the one outside it.
+        std::vector<TextAlign> stack;
+        for (const AlignMark& m : marks) {
+            if (m.at > at) break;
+            if (m.close) {
+                if (!stack.empty()) stack.pop_back();
+            } else {
+                stack.push_back(m.align);
+            }
+        }
+        if (!stack.empty()) align = stack.back();
+        out.push_back({t, b.Width(t), align});
+    }
+    return out;
+}
+
+}  // namespace engine

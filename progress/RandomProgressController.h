@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "progress/ModeType.h"
+
+// The record of the random modes. Each mode keeps a text file in the data folder listing the
+// levels done in it: "randomChapter.txt" (1191 lines, one per subworld of the catalogue counted
+// over all worlds), "randomBook.txt" (67 lines, one per world) and "randomBible.txt" (one text).
+// A line starts with "|" and each done level (w, s, l) follows as "w.s.l|", so a line with n
+// entries holds n + 1 "|". Beside the files, the preferences count the chapters, books and
+// verses completed. Every call reads the file whole and a change writes it whole (atomically).
+// A file that is not of this form reads as nothing done, with a log line; the next change
+// writes a fresh file and keeps the bad one beside it with the suffix ".corrupt".
+class RandomProgressController : public engine::Component {
+  public:
+    // The live instance (set when created).
+    static inline RandomProgressController* instance = nullptr;
+
+    // File of the chapter mode.
+    static constexpr const char* CHAPTER_FILE = "randomChapter.txt";
+    // File of the book mode.
+    static constexpr const char* BOOK_FILE = "randomBook.txt";
+    // File of the Bible mode.
+    static constexpr const char* BIBLE_FILE = "randomBible.txt";
+    // Lines of the chapter file: at least the subworlds of the catalogue.
+    static constexpr int32_t CHAPTER_LINES = 1191;
+    // Lines of the book file: one per world.
+    static constexpr int32_t BOOK_LINES = 67;
+
+    // Verses of each book of the King James Bible, Genesis first (book w is entry w - 1).
+    static constexpr std::array<int32_t, 66> verseCounts = {
+        1533, 1213, 859, 1288, 959, 658,  618,  85,   810,  695,  816, 719, 942, 822, 280, 406, 167,
+        1070, 2461, 915, 222,  117, 1292, 1364, 154,  1273, 357,  197, 73,  146, 21,  48,  105, 47,
+        56,   53,   38,  211,  55,  1071, 678,  1151, 879,  1007, 433, 437, 257, 149, 155, 104, 95,
+        89,   47,   113, 83,   46,  25,   303,  108,  105,  61,   105, 13,  14,  25,  404};
+
+    // Copy of "randomChapterProgress" after this instance last raised it.
+    int32_t randomChapterProgress = 0;
+    // Copy of "randomBookProgress" likewise.
+    int32_t randomBookProgress = 0;
+    // Copy of "randomBibleProgress" likewise.
+    int32_t randomBibleProgress = 0;
+
+    // Supplies the current mode (the mode holder installs it); unset, the mode is CLASSIC.
+    static void SetModeSource(std::function<ModeType()> source);
+    // The current mode.
+    static ModeType CurrentMode();
+
+    // Records a finished level in the current mode's file and updates that mode's counter.
+    void SaveDoneVerse(int32_t world, int32_t subworld, int32_t level);
+    // Records a finished level in the given mode's file and updates that mode's counter.
+    void SaveDoneVerse(ModeType mode, int32_t world, int32_t subworld, int32_t level);
+    // Whether the level is recorded in the current mode's file; world 0 is always done.
+    bool IsVerseDone(int32_t world, int32_t subworld, int32_t level) const;
+    // Whether the level is recorded in the given mode's file; world 0 is always done.
+    bool IsVerseDone(ModeType mode, int32_t world, int32_t subworld, int32_t level) const;
+    // Entries in the chapter's line of the chapter file; 0 when absent.
+    int32_t GetDoneLevelsCountInChapterMode(int32_t world, int32_t subworld) const;
+    // Entries in the world's line of the book file; 0 when absent.
+    int32_t GetDoneLevelsCountInBookMode(int32_t world) const;
+    // Entries in the Bible file; 0 when absent.
+    int32_t GetDoneLevelsCountInBibleMode() const;
+    // Every chapter of the world is done in the chapter mode.
+    bool AreAllChaptersDoneInWorldInChapterMode(int32_t world) const;
+    // Every chapter of every book is done in the chapter mode.
+    bool AreAllBooksDoneInChapterMode() const;
+    // Every book is done in the book mode.
+    bool AreAllBooksDoneInBookMode() const;
+    // Starts a chapter of the chapter mode again.
+    void ResetChapter(int32_t world, int32_t subworld);
+    // Starts a book of the book mode again.
+    void ResetBook(int32_t world);
+    // Starts the Bible mode again and sets its counter to 0.
+    void ResetBible();
+
+    // The entry text of a level: "w.s.l|".
+    static std::string Entry(int32_t world, int32_t subworld, int32_t level);
+    // The line of (world, subworld) in the chapter file: subworld plus the subworlds of all
+    // worlds before; nothing (with a log line) when it is outside the catalogue or the file.
+    static std::optional<int32_t> ChapterLine(int32_t world, int32_t subworld);
+    // The number of entries in a line.
+    static int32_t CountEntries(std::string_view line);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    // The lines of a file that must have the given count; nothing when absent or malformed.
+    static std::optional<std::vector<std::string>> ReadLines(const char* file, int32_t count);
+    // The text of the Bible file; nothing when absent or malformed.
+    static std::optional<std::string> ReadBible();
+    // Keeps a malformed file beside itself before it is replaced.
+    static void KeepAside(const char* file);
+    static bool IsValidLine(std::string_view line);
+    // Every chapter of the world has at least its catalogue's number of entries.
+    static bool AllChaptersDone(const std::vector<std::string>& lines, int32_t world);
+};

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/storage/ResourcePack.h"
+#include "engine/storage/Resources.h"
+
+namespace fs = std::filesystem;
+using engine::ResourcePack;
+
+namespace {
+
+class ResourcePackTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "velmora-rp-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        engine::Log::Clear();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Path(const std::string& name) const { return (fs::path(dir) / name).string(); }
+
+    std::string WritePack(const std::string& name) {
+        const std::string file = Path(name);
+        ResourcePack::Writer writer(file);
+        EXPECT_TRUE(writer.Put("levels", "LevelCounter", R"({"worlds":[]})"));
+        EXPECT_TRUE(writer.Put("Custom/World_1/SubWorld_0/Level_0", "GameLevel", R"({"a":1})"));
+        EXPECT_TRUE(writer.Put("it's", "Note", "quote's data"));
+        EXPECT_TRUE(writer.Commit());
+        return file;
+    }
+
+    std::string dir;
+};
+
+TEST_F(ResourcePackTest, WrittenRecordsReadBackByPath) {
+    auto pack = ResourcePack::Open(WritePack("a.pack"));
+    ASSERT_NE(pack, nullptr);
+    auto level = pack->Find("Custom/World_1/SubWorld_0/Level_0");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(level->type, "GameLevel");
+    EXPECT_EQ(level->data, R"({"a":1})");
+    auto quoted = pack->Find("it's");
+    ASSERT_TRUE(quoted.has_value());
+    EXPECT_EQ(quoted->data, "quote's data");
+
+    std::vector<std::string> paths;
+    pack->ForEach([&](const std::string& path, const ResourcePack::Record&) {
+        paths.push_back(path);
+        return true;
+    });
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"Custom/World_1/SubWorld_0/Level_0", "it's", "levels"}));
+}
+
+TEST_F(ResourcePackTest, MissingAndInjectedPathsFindNothing) {
+    auto pack = ResourcePack::Open(WritePack("a.pack"));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->Find("Custom/World_1/SubWorld_0/Level_1").has_value());
+    EXPECT_FALSE(pack->Find("x' OR '1'='1").has_value());
+    EXPECT_FALSE(pack->Find("").has_value());
+    // The statement is reusable after a miss.
+    EXPECT_TRUE(pack->Find("levels").has_value());
+}
+
+TEST_F(ResourcePackTest, OpenRefusesMissingFilesAndOtherDatabases) {
+    EXPECT_EQ(ResourcePack::Open(Path("none.pack")), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("none.pack"));
+
+    std::ofstream(Path("text.pack")) << "not a database";
+    EXPECT_EQ(ResourcePack::Open(Path("text.pack")), nullptr);
+
+    // Opening read-only never creates the file.
+    EXPECT_FALSE(fs::exists(Path("none.pack")));
+}
+
+TEST_F(ResourcePackTest, UncommittedWriterLeavesTheOldPackAndNoTemporaryFile) {
+    const std::string file = WritePack("a.pack");
+    {
+        ResourcePack::Writer writer(file);
+        EXPECT_TRUE(writer.Put("levels", "LevelCounter", "new"));
+    }
+    EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "a.pack");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    auto pack = ResourcePack::Open(file);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->Find("levels")->data, R"({"worlds":[]})");
+}
+
+TEST_F(ResourcePackTest, DuplicatePathFailsTheWholeWrite) {
+    const std::string file = Path("dup.pack");
+    ResourcePack::Writer writer(file);
+    EXPECT_TRUE(writer.Put("x", "T", "1"));
+    EXPECT_FALSE(writer.Put("x", "T", "2"));
+    EXPECT_FALSE(writer.Ok());
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(ResourcePackTest, WriterIntoMissingFolderFails) {
+    ResourcePack::Writer writer(Path("no/such/folder.pack"));
+    EXPECT_FALSE(writer.Ok());
+    EXPECT_FALSE(writer.Put("x", "T", "1"));
+    EXPECT_FALSE(writer.Commit());
+}
+
+TEST_F(ResourcePackTest, ResourcesLoadChecksPathAndType) {
+    engine::Resources::SetPackFile(WritePack("a.pack"));
+    const uint64_t generation = engine::Resources::Generation();
+    EXPECT_EQ(engine::Resources::Load("levels", "LevelCounter"), R"({"worlds":[]})");
+
+    EXPECT_FALSE(engine::Resources::Load("levels", "GameLevel").has_value());
+    EXPECT_FALSE(engine::Resources::Load("Custom/World_9/SubWorld_0/Level_0", "GameLevel"));
+    EXPECT_TRUE(engine::Log::Contains("Custom/World_9/SubWorld_0/Level_0"));
+
+    engine::Resources::SetPackFile(Path("gone.pack"));
+    EXPECT_NE(engine::Resources::Generation(), generation);
+    EXPECT_EQ(engine::Resources::Pack(), nullptr);
+    EXPECT_FALSE(engine::Resources::Load("levels", "LevelCounter").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// Random-mode progress: entries, fresh files, counters, completion tests, resets and bad files.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "tests/progress/ProgressFixture.h"
+
+namespace {
+
+using RPC = RandomProgressController;
+
+class RandomProgressTest : public ProgressFixture {
+  protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        RPC::SetModeSource(nullptr);
+    }
+    void TearDown() override {
+        RPC::SetModeSource(nullptr);
+        ProgressFixture::TearDown();
+    }
+    // A file of n lines of "|", with one line replaced.
+    static std::string Lines(int n, int changed = -1, const std::string& line = "|",
+                             const char* lineBreak = "\n") {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += (i == changed ? line : "|") + lineBreak;
+        return text;
+    }
+
+    RPC progress;
+};
+
+TEST_F(RandomProgressTest, EntriesAreDottedSoDifferentLevelsNeverShareOne) {
+    EXPECT_EQ(RPC::Entry(1, 12, 3), "1.12.3|");
+    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        progress.SaveDoneVerse(mode, 1, 12, 3);
+        EXPECT_TRUE(progress.IsVerseDone(mode, 1, 12, 3));
+        EXPECT_FALSE(progress.IsVerseDone(mode, 11, 2, 3));
+        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 1, 23));
+        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 12, 30));
+        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 2, 3));
+        progress.SaveDoneVerse(mode, 11, 2, 3);
+        EXPECT_TRUE(progress.IsVerseDone(mode, 11, 2, 3));
+    }
+    EXPECT_EQ(FileText(RPC::BIBLE_FILE), "|1.12.3|11.2.3|");
+}
+
+TEST_F(RandomProgressTest, FirstSaveWritesTheFreshLayoutWithTheEntryInItsLine) {
+    progress.SaveDoneVerse(ModeType::CHAPTER, 11, 2, 3);  // line 1 + 13 + 9 + 2 = 25
+    EXPECT_EQ(FileText(RPC::CHAPTER_FILE), Lines(1191, 25, "|11.2.3|"));
+    progress.SaveDoneVerse(ModeType::BOOK, 11, 2, 3);
+    EXPECT_EQ(FileText(RPC::BOOK_FILE), Lines(67, 11, "|11.2.3|"));
+    progress.SaveDoneVerse(ModeType::BIBLE, 11, 2, 3);
+    EXPECT_EQ(FileText(RPC::BIBLE_FILE), "|11.2.3|");
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(11, 2), 1);
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(11, 1), 0);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(11), 1);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 1);
+}
+
+TEST_F(RandomProgressTest, TheIntroductionIsAlwaysDoneAndNothingIsDoneWithoutFiles) {
+    for (ModeType mode : {ModeType::CLASSIC, ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+        EXPECT_TRUE(progress.IsVerseDone(mode, 0, 0, 1));
+        EXPECT_TRUE(progress.IsVerseDone(mode, 0, 7, 9));
+        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 0, 0));
+    }
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 0);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(1), 0);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 0);
+    EXPECT_FALSE(progress.AreAllChaptersDoneInWorldInChapterMode(2));
+    EXPECT_FALSE(progress.AreAllBooksDoneInChapterMode());
+    EXPECT_FALSE(progress.AreAllBooksDoneInBookMode());
+    progress.ResetChapter(1, 0);
+    progress.ResetBook(1);
+    EXPECT_FALSE(engine::DataFolder::Exists(RPC::CHAPTER_FILE));
+    EXPECT_FALSE(engine::DataFolder::Exists(RPC::BOOK_FILE));
+}
+
+TEST_F(RandomProgressTest, TheCurrentModeComesFromTheModeSource) {
+    progress.SaveDoneVerse(2, 0, 0);  // classic: nothing recorded
+    EXPECT_FALSE(engine::DataFolder::Exists(RPC::BIBLE_FILE));
+    ModeType mode = ModeType::BIBLE;
+    RPC::SetModeSource([&] { return mode; });
+    progress.SaveDoneVerse(2, 0, 0);
+    EXPECT_TRUE(progress.IsVerseDone(2, 0, 0));
+    mode = ModeType::BOOK;
+    EXPECT_FALSE(progress.IsVerseDone(2, 0, 0));
+}
+
+TEST_F(RandomProgressTest, BibleCounterCountsVerses) {
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 0);
+    EXPECT_EQ(Prefs::randomBibleProgress.Get(), 1);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 1);  // two verses
+    EXPECT_EQ(Prefs::randomBibleProgress.Get(), 3);
+    EXPECT_EQ(progress.randomBibleProgress, 3);
+    progress.ResetBible();
+    EXPECT_EQ(Prefs::randomBibleProgress.Get(), 0);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 0);
+    EXPECT_EQ(FileText(RPC::BIBLE_FILE), "|");
+}
+
+TEST_F(RandomProgressTest, ChapterCounterRisesOnceWhenTheLineReachesTheChapterSize) {
+    for (int l = 0; l < 4; ++l) progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 0);
+    progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, 4);  // fifth of 5
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 1);
+    progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, 4);  // recorded twice: a sixth entry
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 1);
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 6);
+    // A reset rewrites the line and leaves the counter; finishing again counts again.
+    progress.ResetChapter(1, 0);
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 0);
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 1);
+    for (int l = 0; l < 5; ++l) progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 2);
+    EXPECT_EQ(progress.randomChapterProgress, 2);
+}
+
+TEST_F(RandomProgressTest, BookCounterComparesWithTheBooksLevelsNotItsVerses) {
+    // Book 11 has 6 levels in the catalogue (and 816 verses in the KJV).
+    int saved = 0;
+    for (int s = 0; s < 3; ++s) {
+        for (int l = 0; l < Zenivo::Utils::GetNumLevels(11, s); ++l) {
+            EXPECT_EQ(Prefs::randomBookProgress.Get(), 0);
+            progress.SaveDoneVerse(ModeType::BOOK, 11, s, l);
+            ++saved;
+        }
+    }
+    EXPECT_EQ(saved, 6);
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 1);
+    progress.SaveDoneVerse(ModeType::BOOK, 11, 0, 0);
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 1);
+    // The introduction is recorded in line 0 but never completes a book.
+    progress.SaveDoneVerse(ModeType::BOOK, 0, 0, 0);
+    progress.SaveDoneVerse(ModeType::BOOK, 0, 0, 1);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(0), 2);
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 1);
+    progress.ResetBook(11);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(11), 0);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(0), 2);
+    EXPECT_EQ(RPC::verseCounts[0], 1533);
+    EXPECT_EQ(RPC::verseCounts[65], 404);
+}
+
+TEST_F(RandomProgressTest, CompletionTestsNeedEveryChapterOrBook) {
+    for (int w = 2; w <= 10; ++w) progress.SaveDoneVerse(ModeType::CHAPTER, w, 0, 0);
+    EXPECT_TRUE(progress.AreAllChaptersDoneInWorldInChapterMode(2));
+    EXPECT_FALSE(progress.AreAllChaptersDoneInWorldInChapterMode(11));
+    EXPECT_FALSE(progress.AreAllBooksDoneInChapterMode());
+    for (int w = 1; w <= 11; ++w) {
+        for (int s = 0; s < Zenivo::Utils::GetNumSubworlds(w); ++s) {
+            for (int l = 0; l < Zenivo::Utils::GetNumLevels(w, s); ++l) {
+                if (w < 2 || w > 10) progress.SaveDoneVerse(ModeType::CHAPTER, w, s, l);
+                if (!(w == 1 && s == 12 && l == 3)) progress.SaveDoneVerse(ModeType::BOOK, w, s, l);
+            }
+        }
+    }
+    EXPECT_TRUE(progress.AreAllChaptersDoneInWorldInChapterMode(11));
+    EXPECT_TRUE(progress.AreAllBooksDoneInChapterMode());
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 9 + 13 + 3);
+    EXPECT_FALSE(progress.AreAllBooksDoneInBookMode());  // one level of book 1 is missing
+    progress.SaveDoneVerse(ModeType::BOOK, 1, 12, 3);
+    EXPECT_TRUE(progress.AreAllBooksDoneInBookMode());
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 11);
+}
+
+TEST_F(RandomProgressTest, AnyLineBreakIsRead) {
+    WriteFile(RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|1.0.3|", "\r\n"));
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 2);
+    EXPECT_TRUE(progress.IsVerseDone(ModeType::CHAPTER, 1, 0, 3));
+    WriteFile(RPC::BOOK_FILE, Lines(67, 2, "|2.0.0|", "\r"));
+    EXPECT_TRUE(progress.AreAllChaptersDoneInWorldInChapterMode(2) == false);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(2), 1);
+    WriteFile(RPC::BIBLE_FILE, "|2.0.0|\n");
+    EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 1);
+}
+
+// Files not of the progress form read as nothing done, are left alone by reads and resets, and
+// are kept aside when the next save writes the file whole.
+TEST_F(RandomProgressTest, MalformedFilesReadAsNothingDone) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"chapter file one line short", RPC::CHAPTER_FILE, Lines(1190, 1, "|1.0.0|")},
+        {"chapter file one line long", RPC::CHAPTER_FILE, Lines(1192, 1, "|1.0.0|")},
+        {"garbage in a chapter line", RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|x|")},
+        {"undotted entry", RPC::CHAPTER_FILE, Lines(1191, 1, "|100|")},
+        {"line without its leading bar", RPC::CHAPTER_FILE, Lines(1191, 1, "1.0.0|")},
+        {"book file of the wrong size", RPC::BOOK_FILE, Lines(66, 1, "|1.0.0|")},
+        {"garbage in a book line", RPC::BOOK_FILE, Lines(67, 1, "|1.0.0|1.0|")},
+        {"bible file with lines", RPC::BIBLE_FILE, "|1.0.0|\n|1.0.1|\n"},
+        {"bible file of garbage", RPC::BIBLE_FILE, std::string("\0\xff garbage", 10)},
+        {"empty bible file", RPC::BIBLE_FILE, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {RPC::CHAPTER_FILE, RPC::BOOK_FILE, RPC::BIBLE_FILE}) {
+            std::filesystem::remove(dir / f);
+            std::filesystem::remove(dir / (std::string(f) + ".corrupt"));
+        }
+        WriteFile(c.file, c.text);
+        engine::Log::Clear();
+        EXPECT_FALSE(progress.IsVerseDone(ModeType::CHAPTER, 1, 0, 0));
+        EXPECT_FALSE(progress.IsVerseDone(ModeType::BOOK, 1, 0, 0));
+        EXPECT_FALSE(progress.IsVerseDone(ModeType::BIBLE, 1, 0, 0));
+        EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 0);
+        EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(1), 0);
+        EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 0);
+        EXPECT_FALSE(progress.AreAllBooksDoneInChapterMode());
+        EXPECT_FALSE(progress.AreAllBooksDoneInBookMode());
+        EXPECT_TRUE(engine::Log::Contains("read as nothing done"));
+        progress.ResetChapter(1, 0);
+        progress.ResetBook(1);
+        EXPECT_EQ(FileText(c.file), c.text);
+
+        ModeType mode = std::string(c.file) == RPC::CHAPTER_FILE ? ModeType::CHAPTER
+                        : std::string(c.file) == RPC::BOOK_FILE  ? ModeType::BOOK
+                                                                 : ModeType::BIBLE;
+        progress.SaveDoneVerse(mode, 2, 0, 0);
+        EXPECT_EQ(FileText(std::string(c.file) + ".corrupt"), c.text);
+        EXPECT_TRUE(progress.IsVerseDone(mode, 2, 0, 0));
+        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 0, 0));
+    }
+}
+
+TEST_F(RandomProgressTest, TheLiveInstanceIsTheLastCreated) {
+    engine::Engine::Reset();
+    auto* object = engine::GameObject::Create("progress");
+    auto* controller = object->AddComponent<RPC>();
+    EXPECT_EQ(RPC::instance, controller);
+    engine::GameObject::Destroy(object);
+    engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(RPC::instance, nullptr);
+    engine::Engine::Reset();
+}
+
+}  // namespace

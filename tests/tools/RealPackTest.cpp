@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/Utils.h"
+#include "engine/storage/ResourcePack.h"
+#include "engine/storage/Resources.h"
+
+using Zenivo::Utils;
+
+namespace {
+
+// The pack scripts/build makes from the whole King James text.
+TEST(RealPack, HoldsEveryVerseOfTheBible) {
+    const std::string file = VELMORA_BINARY_DIR "/velmora.pack";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not built (run scripts/build)";
+    engine::Resources::SetPackFile(file);
+
+    EXPECT_EQ(Utils::GetNumWorlds(), 67);
+    int32_t subworlds = 0;
+    for (int32_t w = 0; w < Utils::GetNumWorlds(); ++w) subworlds += Utils::GetNumSubworlds(w);
+    EXPECT_EQ(subworlds, 1191);
+    EXPECT_EQ(Utils::GetNumSubworlds(19), 150);
+    EXPECT_EQ(Utils::GetNumSubworlds(1), 50);
+
+    size_t verses = 0;
+    int32_t levels = 0;
+    engine::Resources::Pack()->ForEach([&](const std::string& path, const auto& record) {
+        if (record.type != GameLevel::TYPE || path.rfind("Custom/World_0/", 0) == 0) return true;
+        ++levels;
+        verses += record.data.find("\"secondVerse\":\"\"") == std::string::npos ? 2 : 1;
+        return true;
+    });
+    EXPECT_EQ(verses, 31102u);
+    EXPECT_EQ(levels + 2, Utils::GetTotalNumLevels());
+
+    const auto genesis = Utils::Load(1, 0, 0);
+    ASSERT_TRUE(genesis.has_value());
+    EXPECT_EQ(genesis->firstVerse,
+              "Gen 1:1 In the beginning God created the heaven and the earth.");
+    EXPECT_EQ(genesis->regularWordsString, "in|the|god|created|heaven|and|earth");
+    EXPECT_EQ(genesis->allLettersString, "intheegodcrav");
+    const auto last = Utils::Load(66, 21, Utils::GetNumLevels(66, 21) - 1);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_NE((last->IsTwoVerse() ? last->secondVerse : last->firstVerse).find("Rev 22:21 "),
+              std::string::npos);
+    for (int32_t n = 2; n <= 7; ++n) {
+        EXPECT_FALSE(Utils::GetWordCollection(n)->words.empty()) << n;
+        EXPECT_FALSE(Utils::GetDictionaryCollection(n)->words.empty()) << n;
+    }
+    EXPECT_TRUE(Utils::InWordCollection("shepherd") == false);  // 8 letters: never a hidden word
+    EXPECT_TRUE(Utils::InWordCollection("LORD"));
+    EXPECT_TRUE(Utils::InDictionaryCollection("zebra"));
+}
+
+}  // namespace
