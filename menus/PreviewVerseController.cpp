@@ -1,10 +1,12 @@
 #include "menus/PreviewVerseController.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "content/BookAbbrv.h"
 #include "content/GameState.h"
 #include "content/Utils.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "menus/MenuAds.h"
@@ -15,6 +17,8 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
 
 namespace {
 
@@ -104,6 +108,16 @@ void PreviewVerseController::ParseVerses() {
 }
 
 void PreviewVerseController::Update() {
+    if (pageText) {
+        pageText->text = numPages > 1 ? "Verse " + std::to_string(std::clamp(currentPage, 1, numPages)) +
+                                            " of " + std::to_string(numPages)
+                                      : "";
+    }
+    if (engine::Input::BackKeyDown() && !DialogController::AnyDialogShowing() &&
+        !Dialog::BackKeyTakenThisFrame()) {
+        MenuClick();
+        return;
+    }
     if (currentPage == 1) {
         if (prevBtn) prevBtn->interactable = false;
         if (verseText) verseText->text = firstVerse;

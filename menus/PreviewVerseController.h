@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class RichText;
+class Text;
 }  // namespace engine
 
 // The verse preview: the finished level in full, one verse per page, with its reference and the
@@ -22,6 +23,8 @@ class PreviewVerseController : public engine::Component {
     engine::RichText* verseText = nullptr;
     // The previous-page button.
     engine::Button* prevBtn = nullptr;
+    // A label of the page shown, for levels of two verses (may be empty).
+    engine::Text* pageText = nullptr;
     // Levels of the finished level's subworld.
     int32_t numLevels = 0;
     // Classic mode: the finished level completed its world.

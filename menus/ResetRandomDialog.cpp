@@ -25,14 +25,19 @@ std::string ResetRandomDialog::Question(const std::string& toReset) {
     return "You are already done with " + toReset + ". Are you sure you want to reset it?";
 }
 
+void ResetRandomDialog::Awake() {
+    YesNoDialog::Awake();
+    onYesClick = [this] { Reset(); };
+    onNoClick = [this] { Decline(); };
+}
+
 void ResetRandomDialog::Start() {
     YesNoDialog::Start();
     toResetString = ToResetString(ModeController::Current(), GameState::currentWorld);
     if (resetDialogText) resetDialogText->text = Question(toResetString);
 }
 
-void ResetRandomDialog::OnYesClick() {
-    YesNoDialog::OnYesClick();
+void ResetRandomDialog::Reset() {
     auto* progress = RandomProgressController::instance;
     std::string remember;
     switch (ModeController::Current()) {
@@ -59,8 +64,7 @@ void ResetRandomDialog::OnYesClick() {
     MenuAudio::PlayGameMusic();
 }
 
-void ResetRandomDialog::OnNoClick() {
-    YesNoDialog::OnNoClick();
+void ResetRandomDialog::Decline() {
     switch (ModeController::Current()) {
         case ModeType::BIBLE:
             ModeController::Set(ModeType::CLASSIC);

@@ -25,11 +25,12 @@ class ResetRandomDialog : public YesNoDialog {
     // The question shown for what is offered.
     static std::string Question(const std::string& toReset);
 
-    // Resets the unit and starts play.
-    void OnYesClick() override;
-    // Steps back from the choice.
-    void OnNoClick() override;
+    // Resets the unit and starts play (run by the yes button).
+    void Reset();
+    // Steps back from the choice (run by the no button).
+    void Decline();
 
   protected:
+    void Awake() override;
     void Start() override;
 };

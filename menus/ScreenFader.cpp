@@ -16,11 +16,13 @@ void ScreenFader::Awake() {
     gameObject()->DontDestroyOnLoad();
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     loadedId_ = engine::Engine::SceneLoaded().Add([this](const std::string&) { OnSceneLoaded(); });
+    CUtils::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
 }
 
 void ScreenFader::OnDestroy() {
     if (instance != this) return;
     engine::Engine::SceneLoaded().Remove(loadedId_);
+    CUtils::fadedSceneLoad = nullptr;
     instance = nullptr;
 }
 

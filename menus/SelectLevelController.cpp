@@ -52,6 +52,9 @@ engine::Routine SelectLevelController::UpdateGrid() {
     if (auto* grid = scrollContent->GetComponent<engine::GridLayout>()) grid->Apply();
     float y = scrollContent->GetChild(unlockedLevel)->localPosition().y;
     float h = scrollRect->gameObject()->size().y;
-    float range = std::max(0.0f, scrollContent->size().y - h);
-    scrollRect->SetContentOffset(std::clamp(-0.5f * h - y, 0.0f, range));
+    float range = scrollContent->size().y - h;
+    if (range <= 0) co_return;
+    // Distance scrolled down from the top that puts the current verse in the middle.
+    float offset = std::clamp(-0.5f * h - y, 0.0f, range);
+    scrollRect->SetVerticalNormalizedPosition(1.0f - offset / range);
 }

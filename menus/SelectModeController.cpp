@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "menus/MenuAds.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuAudio.h"
+#include "menus/ModeInfoDialog.h"
 #include "menus/ModeController.h"
 #include "menus/SceneNames.h"
 #include "progress/CUtils.h"
@@ -41,14 +43,38 @@ bool SelectModeController::IsBibleModeDone() {
 
 void SelectModeController::MarkGold(engine::Button* button) {
     if (!button) return;
-    if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->color = goldSprite;
+    engine::Graphic* face = button->targetGraphic.Get();
+    if (!face) face = button->gameObject()->GetComponent<engine::Image>();
+    if (face) face->color = goldSprite;
 }
 
+namespace {
+
+void ShowProgress(engine::Text* label, int32_t count, int32_t total, const char* unit, bool done) {
+    if (!label) return;
+    label->text = done ? std::string("Finished - well done!")
+                       : std::to_string(count) + " of " + std::to_string(total) + " " + unit;
+}
+
+}  // namespace
+
 void SelectModeController::UpdateButtons() {
-    if (IsClassicDone()) MarkGold(classicBtn);
-    if (IsChapterModeDone()) MarkGold(chapterBtn);
-    if (IsBookModeDone()) MarkGold(bookBtn);
-    if (IsBibleModeDone()) MarkGold(bibleBtn);
+    bool classic = IsClassicDone();
+    bool chapter = IsChapterModeDone();
+    bool book = IsBookModeDone();
+    bool bible = IsBibleModeDone();
+    if (classic) MarkGold(classicBtn);
+    if (chapter) MarkGold(chapterBtn);
+    if (book) MarkGold(bookBtn);
+    if (bible) MarkGold(bibleBtn);
+    ShowProgress(classicText, static_cast<int32_t>(Prefs::GetClassicWorldsCompleted().size()),
+                 ModeInfoDialog::TOTAL_BOOKS, "books finished", classic);
+    ShowProgress(chapterText, Prefs::randomChapterProgress, ModeInfoDialog::TOTAL_CHAPTERS,
+                 "chapters completed", chapter);
+    ShowProgress(bookText, Prefs::randomBookProgress, ModeInfoDialog::TOTAL_BOOKS,
+                 "books completed", book);
+    ShowProgress(bibleText, Prefs::randomBibleProgress, ModeInfoDialog::TOTAL_VERSES,
+                 "verses found", bible);
 }
 
 void SelectModeController::ChooseMenuMode(int32_t mode) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 
 // The mode screen: the four modes of play, each button turned gold once its mode is finished,
 // the information dialogs of the three random modes, and the reset offer when the whole Bible is
@@ -20,6 +21,11 @@ class SelectModeController : public BaseController {
     engine::Button* bookBtn = nullptr;
     // The Bible mode's button.
     engine::Button* bibleBtn = nullptr;
+    // Progress labels of the four modes (may be empty).
+    engine::Text* classicText = nullptr;
+    engine::Text* chapterText = nullptr;
+    engine::Text* bookText = nullptr;
+    engine::Text* bibleText = nullptr;
     // The look a finished mode's button takes (its image's colour).
     engine::Color goldSprite = engine::Color::Hex(0xd8a93b);
 

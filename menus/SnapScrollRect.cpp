@@ -101,7 +101,7 @@ void SnapScrollRect::PreviousPage() {
 void SnapScrollRect::Start() {
     if (!scroll) return;
     beginId_ = scroll->onBeginDrag.Add([this] { OnBeginDrag(); });
-    endId_ = scroll->onEndDrag.Add([this] { OnEndDrag(); });
+    endId_ = scroll->onEndDrag.Add([this](engine::Vec2 v) { OnEndDrag(v); });
 }
 
 void SnapScrollRect::OnDestroy() {
@@ -127,7 +127,7 @@ void SnapScrollRect::OnBeginDrag() {
     lerp = false;
 }
 
-void SnapScrollRect::OnEndDrag() {
+void SnapScrollRect::OnEndDrag(engine::Vec2 releaseVelocity) {
     dragging_ = false;
     float release = Position();
     if (beginDragTimer > 0.15f) {
@@ -135,7 +135,7 @@ void SnapScrollRect::OnEndDrag() {
         return;
     }
     // Content moving right means the player swiped toward the previous page.
-    float velocity = scroll ? scroll->Velocity().x : 0;
+    float velocity = scroll && scroll->horizontal ? releaseVelocity.x : releaseVelocity.y;
     direction = velocity > 0 ? -1 : 1;
     int32_t from = index;
     int32_t dir = direction;
@@ -146,12 +146,12 @@ void SnapScrollRect::OnEndDrag() {
 
 float SnapScrollRect::Position() const {
     if (!scroll) return 0;
-    return scroll->horizontal ? scroll->NormalizedPosition().x : scroll->NormalizedPosition().y;
+    return scroll->horizontal ? scroll->normalizedPosition().x : scroll->normalizedPosition().y;
 }
 
 void SnapScrollRect::SetPosition(float position) {
     if (!scroll) return;
-    engine::Vec2 p = scroll->NormalizedPosition();
+    engine::Vec2 p = scroll->normalizedPosition();
     if (scroll->horizontal) {
         p.x = position;
     } else {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 class GameObject;
@@ -86,7 +87,7 @@ class SnapScrollRect : public engine::Component {
     void SetPosition(float position);
     void ChangePage(int32_t pageIndex);
     void OnBeginDrag();
-    void OnEndDrag();
+    void OnEndDrag(engine::Vec2 releaseVelocity);
     bool dragging_ = false;
     int beginId_ = 0;
     int endId_ = 0;
