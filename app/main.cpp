@@ -1,6 +1,7 @@
 // Velmora's entry point: reads the command line, then opens the window or runs headless.
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "progress/ConfigOverride.h"
+#include "play/VerseBot.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -56,6 +58,11 @@ void CloseStorage() {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    if (cl.bot > 0 && cl.scene == "MainEx") {
+        int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        CloseStorage();
+        return code;
+    }
     SceneList::RegisterAll();
     std::string scene = cl.scene.empty() ? SceneList::FirstScene() : cl.scene;
     if (!scene.empty() && !engine::Engine::LoadSceneNow(scene)) {

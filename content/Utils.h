@@ -30,8 +30,10 @@ class Utils {
     // The level record at LevelPath, or nothing (and a log line) when it is missing or unreadable.
     static std::optional<GameLevel> Load(int32_t world, int32_t subWorld, int32_t level);
     // The extra-word list of a length ("Database/bible/" + length), or nothing when missing.
+    // Each call copies the list; lookups should use InWordCollection.
     static std::optional<WordCollection> GetWordCollection(int32_t wordLength);
-    // The dictionary of a length ("Database/dict/" + length), or nothing when missing.
+    // The dictionary of a length ("Database/dict/" + length), or nothing when missing. Each call
+    // copies the list; lookups should use InDictionaryCollection.
     static std::optional<WordCollection> GetDictionaryCollection(int32_t wordLength);
     // True when the word, lower-cased, is in the extra-word list of its length.
     static bool InWordCollection(std::string_view word);

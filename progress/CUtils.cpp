@@ -3,7 +3,10 @@
 #include <cmath>
 #include <ctime>
 
+#include "content/ConfigController.h"
 #include "engine/core/Log.h"
+#include "platform/social/LinkOpener.h"
+#include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
 
 namespace {
@@ -69,4 +72,44 @@ bool CUtils::IsActionAvailable(std::string_view action, int time, bool available
     if (availableFirstTime) return true;
     SetActionTime(action);
     return false;
+}
+
+engine::Vec2 CUtils::GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta) {
+    const engine::Vec2 d = end - begin;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length > 0.00001f) return begin + d / 2 + engine::Vec2(-d.y / length, d.x / length) * delta;
+    return begin + d / 2;
+}
+
+void CUtils::OpenStore() {
+    const std::string& package = ConfigController::Config().androidPackageID;
+    auto url = platform::LinkOpener::StorePageUrl(package);
+    if (!url) {
+        engine::Log::Warning("store page not opened: the configured package name is not valid");
+        return;
+    }
+    platform::LinkOpener::Open(*url);
+}
+
+void CUtils::RateGame() {
+    OpenStore();
+    SetRateGame();
+}
+
+void CUtils::SetRateGame() {
+    Prefs::rateGame = true;
+}
+
+bool CUtils::IsGameRated() {
+    return Prefs::rateGame;
+}
+
+void CUtils::LikeSocialPage(std::string_view /*pageId*/) {
+    const std::string& page = ConfigController::Config().socialPageID;
+    auto url = platform::LinkOpener::SocialPageUrl(page);
+    if (!url) {
+        engine::Log::Warning("social page not opened: the configured page identifier is not valid");
+        return;
+    }
+    platform::LinkOpener::Open(*url);
 }

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Vec2.h"
+
 // Small helpers the game's classes share: lists kept as one text joined with a separator
 // character, and the times of actions that may run only once per period. Further groups of
 // helpers join this class as the game grows.
@@ -31,6 +33,13 @@ class CUtils {
     template <typename T>
     static std::string BuildStringFromCollection(const std::vector<T>& values, char split = '|');
 
+    // --- Flight paths ---
+
+    // A point beside the middle of begin and end: delta world units to the left of the
+    // direction of travel (to the right for negative delta); the plain middle when the two points
+    // (nearly) coincide.
+    static engine::Vec2 GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta);
+
     // --- Action times ---
 
     // Seconds from 1970-01-01 00:00 to the current local clock time.
@@ -51,6 +60,20 @@ class CUtils {
                                   bool availableFirstTime = false);
     // The preference key of an action's time.
     static std::string ActionTimeKey(std::string_view action);
+
+    // --- Rating and the social page ---
+
+    // Opens the store's details page of this app (GameConfig.androidPackageID).
+    static void OpenStore();
+    // Opens the store page, then remembers that the player went to rate the game.
+    static void RateGame();
+    // Remembers that the player went to rate the game ("rate_game").
+    static void SetRateGame();
+    // True once the player went to rate the game.
+    static bool IsGameRated();
+    // Opens the game's social page. The configured GameConfig.socialPageID is the page opened,
+    // whatever identifier is passed.
+    static void LikeSocialPage(std::string_view pageId);
 
   private:
     static void ReportBadList(std::string_view values);

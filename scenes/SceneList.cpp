@@ -1,9 +1,13 @@
 #include "scenes/SceneList.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/MainEx.h"
 
 void SceneList::RegisterAll() {
     // Scenes are added here as they are built, in build order.
+    if (!engine::Engine::HasScene(MainEx::NAME)) {
+        engine::Engine::RegisterScene(MainEx::NAME, [] { MainEx::Build(); });
+    }
 }
 
 std::string SceneList::FirstScene() {

@@ -13,16 +13,13 @@ namespace {
 
 class UtilsTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { pack = new FixturePack(); }
-    static void TearDownTestSuite() { delete pack; }
     void SetUp() override {
         ASSERT_TRUE(pack->Ok()) << pack->Error();
         pack->Use();
         engine::Log::Clear();
     }
-    static FixturePack* pack;
+    const FixturePack* pack = &FixturePack::Sample();
 };
-FixturePack* UtilsTest::pack = nullptr;
 
 TEST_F(UtilsTest, CatalogueCountsOfTheFixture) {
     EXPECT_EQ(Utils::GetNumWorlds(), 67);

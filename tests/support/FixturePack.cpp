@@ -49,6 +49,11 @@ void FixturePack::Use() const {
     engine::Resources::SetPackFile(file);
 }
 
+const FixturePack& FixturePack::Sample() {
+    static const FixturePack sample;
+    return sample;
+}
+
 std::vector<std::string> FixturePack::SampleVerses() {
     return {
         "Ge1:1 In the beginning God created the heaven and the earth.",

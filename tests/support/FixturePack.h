@@ -34,6 +34,10 @@ class FixturePack {
     // Makes this pack the one the game reads from.
     void Use() const;
 
+    // One pack of the sample verses shared by the whole test program (built on first use,
+    // removed at exit); Sample().Use() is the quickest way to give a test the sample content.
+    static const FixturePack& Sample();
+
     // Genesis 1:1-5, Psalm 23:1-3, John 11:35-36 and 1 Thessalonians 5:16-18 as the bible
     // program prints them. They build 13 levels: 2 in the introduction, 5 in Genesis 1
     // (world 1, subworld 0), 3 in Psalm 23 (world 19, subworld 22; subworlds 0-21 hold none),
@@ -41,7 +45,9 @@ class FixturePack {
     // 5 (world 52, subworld 4: verses 16 and 17 together, then verse 18).
     static std::vector<std::string> SampleVerses();
     // A few dictionary entries, some of which the pack leaves out (capitals, apostrophes,
-    // letters beyond a-z, lengths outside 2-7).
+    // letters beyond a-z, lengths outside 2-7). Kept: an at dog god earth light zebra heaven
+    // quartz jumping; of these god, earth, light and heaven are also hidden words of the
+    // sample verses (so in "Database/bible/n"), the others are dictionary words only.
     static std::vector<std::string> SampleDictionary();
 
   private:

@@ -27,15 +27,12 @@ std::vector<std::string> Split(const std::string& list) {
 
 class LevelPackBuilderTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { pack = new FixturePack(); }
-    static void TearDownTestSuite() { delete pack; }
     void SetUp() override {
         ASSERT_TRUE(pack->Ok()) << pack->Error();
         pack->Use();
     }
-    static FixturePack* pack;
+    const FixturePack* pack = &FixturePack::Sample();
 };
-FixturePack* LevelPackBuilderTest::pack = nullptr;
 
 TEST_F(LevelPackBuilderTest, GroupsShortVersesWithTheNextOfTheirChapter) {
     EXPECT_EQ(Utils::GetLevelCounter().worlds.size(), 67u);

@@ -38,6 +38,13 @@ class ResourcePackTest : public testing::Test {
     std::string dir;
 };
 
+// First in this file, before any test names a pack: the default is velmora.pack beside the
+// running program.
+TEST(Resources, DefaultPackSitsBesideTheExecutable) {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(fs::path(engine::Resources::PackFile()), program.parent_path() / "velmora.pack");
+}
+
 TEST_F(ResourcePackTest, WrittenRecordsReadBackByPath) {
     auto pack = ResourcePack::Open(WritePack("a.pack"));
     ASSERT_NE(pack, nullptr);

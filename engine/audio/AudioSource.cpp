@@ -1,0 +1,71 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+float AudioSource::Effective(float scale) const {
+    return mute_ ? 0.0f : std::clamp(volume_ * scale, 0.0f, 1.0f);
+}
+
+void AudioSource::Prune() {
+    AudioBackend& b = Audio::Backend();
+    std::erase_if(shots_, [&](const auto& s) { return !b.IsPlaying(s.first); });
+}
+
+void AudioSource::SetVolume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+    AudioBackend& b = Audio::Backend();
+    if (main_) b.SetVolume(main_, Effective(1));
+    Prune();
+    for (auto& [voice, scale] : shots_) b.SetVolume(voice, Effective(scale));
+}
+
+void AudioSource::SetMute(bool m) {
+    if (mute_ == m) return;
+    mute_ = m;
+    SetVolume(volume_);
+}
+
+void AudioSource::Play() {
+    if (!clip) return;
+    AudioBackend& b = Audio::Backend();
+    if (main_) b.Stop(main_);
+    main_ = b.Play(clip, Effective(1), loop_);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot) return;
+    Prune();
+    int v = Audio::Backend().Play(oneShot, Effective(volumeScale), false);
+    if (v) shots_.push_back({v, volumeScale});
+}
+
+void AudioSource::Stop() {
+    AudioBackend& b = Audio::Backend();
+    if (main_) b.Stop(main_);
+    main_ = 0;
+    for (auto& [voice, scale] : shots_) b.Stop(voice);
+    shots_.clear();
+}
+
+bool AudioSource::isPlaying() const {
+    return main_ && Audio::Backend().IsPlaying(main_);
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// A sound player on a scene object: its clip, volume, mute and loop settings, started with Play
+// (one voice at a time: Play restarts it) or PlayOneShot (overlapping voices of any clip), and
+// stopped with Stop. Volume and mute changes reach the playing voices at once. Its voices stop
+// when it is disabled or destroyed.
+class AudioSource : public Component {
+  public:
+    // The clip played by Play.
+    std::shared_ptr<AudioClip> clip;
+    // Start the clip when the source wakes.
+    bool playOnAwake = false;
+
+    // Volume 0..1.
+    float volume() const { return volume_; }
+    // Sets the volume (applied to playing voices).
+    void SetVolume(float v);
+    // True while muted.
+    bool mute() const { return mute_; }
+    // Mutes or unmutes (playing voices go silent or come back).
+    void SetMute(bool m);
+    // True when Play loops.
+    bool loop() const { return loop_; }
+    // Sets looping for the next Play.
+    void SetLoop(bool l) { loop_ = l; }
+
+    // Plays the clip from its start (stopping the previous Play).
+    void Play();
+    // Plays a clip once over whatever plays, at volume x volumeScale.
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+    // Stops every voice of this source.
+    void Stop();
+    // True while the clip started by Play is playing.
+    bool isPlaying() const;
+
+  protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    float Effective(float scale) const;
+    void Prune();
+    float volume_ = 1;
+    bool mute_ = false;
+    bool loop_ = false;
+    int main_ = 0;
+    // One-shot voices with their volume scales.
+    std::vector<std::pair<int, float>> shots_;
+};
+
+}  // namespace engine

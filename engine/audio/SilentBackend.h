@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+// The backend of headless runs and of machines without a sound device: plays nothing, but
+// records every play, stop and volume change, with the voice's clip, volume and the engine's
+// real time, so tests can ask what was heard. A voice counts as playing until its clip's length
+// has passed on the engine's clock (for ever when looping), until stopped.
+class SilentBackend : public AudioBackend {
+  public:
+    // What happened to a voice.
+    enum class Kind { Play, Stop, Volume };
+    // One recorded event.
+    struct Record {
+        Kind kind;
+        int voice;
+        std::string clip;
+        float volume;
+        bool loop;
+        double time;
+    };
+
+    int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    void PauseAll(bool paused) override { paused_ = paused; }
+    void StopAll() override;
+    std::string Name() const override { return "silent"; }
+
+    // Every event so far, oldest first.
+    const std::vector<Record>& records() const { return records_; }
+    // Forgets the events (voices keep playing).
+    void ClearRecords() { records_.clear(); }
+    // Number of times a clip of this name was started.
+    int PlayCount(const std::string& clip) const;
+    // The volume of the last start of a clip (-1 when never started).
+    float LastPlayVolume(const std::string& clip) const;
+    // The current volume of a voice (-1 when unknown).
+    float VoiceVolume(int voice) const;
+    // True while any voice of this clip plays.
+    bool IsClipPlaying(const std::string& clip) const;
+    // True while paused.
+    bool paused() const { return paused_; }
+
+  private:
+    struct Voice {
+        std::string clip;
+        float volume;
+        bool loop;
+        double start;
+        double length;
+        bool stopped = false;
+    };
+    std::map<int, Voice> voices_;
+    std::vector<Record> records_;
+    int next_ = 0;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Camera.h"
+#include "engine/ui/DrawOrder.h"
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, int width, int height) : sdl_(sdl), text_(sdl) {
+    SetOutputSize(width, height);
+}
+
+void Renderer::SetOutputSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    scale_ = std::min(width_ / Camera::CANVAS_WIDTH, height_ / Camera::CANVAS_HEIGHT);
+    offset_ = {(width_ - Camera::CANVAS_WIDTH * scale_) * 0.5f,
+               (height_ - Camera::CANVAS_HEIGHT * scale_) * 0.5f};
+}
+
+float Renderer::PixelsPerUnit() const {
+    return Camera::PIXELS_PER_UNIT * scale_;
+}
+
+Vec2 Renderer::WorldToPixel(Vec2 world) const {
+    Vec2 c = Camera::WorldToCanvas(world);
+    return {offset_.x + c.x * scale_, offset_.y + c.y * scale_};
+}
+
+void Renderer::DrawFrame() {
+    drawCalls_ = 0;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, Channel(barColor.r), Channel(barColor.g), Channel(barColor.b),
+                           255);
+    SDL_RenderClear(sdl_);
+    SDL_Rect canvas{static_cast<int>(std::floor(offset_.x)),
+                    static_cast<int>(std::floor(offset_.y)),
+                    static_cast<int>(std::ceil(Camera::CANVAS_WIDTH * scale_)),
+                    static_cast<int>(std::ceil(Camera::CANVAS_HEIGHT * scale_))};
+    SDL_SetRenderDrawColor(sdl_, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderFillRect(sdl_, &canvas);
+    SDL_RenderSetClipRect(sdl_, &canvas);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    drawCalls_ += 2;
+
+    DrawOrder::Collect(order_);
+    for (const Graphic* g : order_) g->Paint(*this);
+    Flush();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    text_.EndFrame();
+}
+
+void Renderer::DrawMesh(const Mesh& mesh) {
+    int base = static_cast<int>(vertices_.size());
+    for (const auto& v : mesh.vertices) {
+        Vec2 p = WorldToPixel(v.pos);
+        vertices_.push_back(
+            {{p.x, p.y},
+             {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+             {0, 0}});
+    }
+    for (int i : mesh.indices) indices_.push_back(base + i);
+}
+
+void Renderer::Flush() {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::DrawText(const TextRun& run) {
+    float pxSize = run.size * run.scale.y * PixelsPerUnit();
+    int px = static_cast<int>(std::lround(pxSize));
+    if (px < 1 || run.text.empty() || run.color.a <= 0) return;
+    const TextCache::Entry* e = text_.Get(run.text, run.face, run.bold, px);
+    if (!e) return;
+    // Shapes queued before this line are drawn first, so the order is kept.
+    Flush();
+    float k = pxSize / static_cast<float>(px);
+    float sx = run.scale.y > 0 ? run.scale.x / run.scale.y : 1;
+    Vec2 o = WorldToPixel(run.origin);
+    SDL_FRect dst{o.x, o.y, e->width * k * sx, e->height * k};
+    SDL_SetTextureColorMod(e->texture, Channel(run.color.r), Channel(run.color.g),
+                           Channel(run.color.b));
+    SDL_SetTextureAlphaMod(e->texture, Channel(run.color.a));
+    SDL_FPoint pivot{0, 0};
+    SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
+    ++drawCalls_;
+}
+
+}  // namespace engine

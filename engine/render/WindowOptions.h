@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// How the game window is opened and run (Window::Run).
+struct WindowOptions {
+    // Initial size of the window in screen points (portrait by default).
+    int width = 450;
+    int height = 800;
+    // Title of the window.
+    std::string title = "Velmora";
+    // Wait for the display's refresh when presenting (otherwise sleep to 60 frames a second).
+    bool vsync = true;
+    // Stop after this many frames (negative: run until the window is closed or the game quits).
+    int maxFrames = -1;
+    // Open an audio device for the game's sounds (otherwise sound stays silent).
+    bool audio = true;
+    // Runs once when the loop ends, before the window goes (save the player's data here).
+    std::function<void()> onQuit;
+    // Runs after each presented frame with its number, counted from 1 (tests, tools).
+    std::function<void(int frame)> afterFrame;
+};
+
+}  // namespace engine

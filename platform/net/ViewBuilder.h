@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace platform {
+
+// Small builders of the platform's own overlay views (advert cards, the store sheet): a canvas
+// root over the whole screen on a sorting layer above the game, panels, labels and buttons.
+class ViewBuilder {
+  public:
+    // A 720 x 1280 canvas root under parent, drawn on the given sorting layer.
+    static engine::GameObject* Canvas(engine::GameObject* parent, const std::string& name,
+                                      const std::string& layer, int order);
+    // A filled rectangle at a canvas position with a size; blocks the pointer when block is set.
+    static engine::GameObject* Panel(engine::GameObject* parent, const std::string& name,
+                                     engine::Vec2 pos, engine::Vec2 size, engine::Color color,
+                                     bool block = true);
+    // A centred label.
+    static engine::Text* Label(engine::GameObject* parent, const std::string& name,
+                               const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                               float fontSize, engine::Color color, bool bold = false);
+    // A rounded button with a label that calls onClick.
+    static engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
+                                      const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                                      engine::Color color, std::function<void()> onClick);
+};
+
+}  // namespace platform

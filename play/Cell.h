@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// One letter cell of an answer row. Its letter stays hidden until revealed: by the flight of the
+// letter from the word preview into the cell (a solved word), or by a pop in place (a hint). The
+// cell whose flight ends the word reports the word complete to the play controller.
+class Cell : public engine::Component {
+  public:
+    // Seconds of the flight from the preview.
+    static constexpr float FLY_TIME = 0.2f;
+    // Seconds of each half of the pop.
+    static constexpr float POP_TIME = 0.15f;
+    // Scale of the pop relative to the resting scale.
+    static constexpr float POP_SCALE = 1.3f;
+    // Sideways shift of the flight's middle point (negative: to the right of travel).
+    static constexpr float FLY_SHIFT = -0.3f;
+
+    // The label that shows the letter once revealed.
+    engine::Ref<engine::Text> letterText;
+    // The normal background.
+    engine::Ref<engine::GameObject> bg;
+    // The highlight overlay.
+    engine::Ref<engine::GameObject> shine;
+    // The highlight background.
+    engine::Ref<engine::GameObject> highlight;
+    // The cell's letter (one character) or empty.
+    std::string letter;
+    // The letter is revealed.
+    bool isShown = false;
+    // This cell's reveal ends the word.
+    bool isLast = false;
+    // The label's resting scale, saved before each animation.
+    engine::Vec2 originLetterScale{1, 1};
+
+    // Flies the letter from the preview into the cell, then pops it.
+    void Animate();
+    // Reveals the letter in place with a pop.
+    void ShowHint();
+    // Clears the label.
+    void HideText();
+    // The flight has landed: back under the cell, then the first half of the pop.
+    void OnMoveToComplete();
+    // The pop's second half; the last cell of a word reports the word complete.
+    void OnScaleUpComplete();
+};

@@ -1,0 +1,33 @@
+#include "play/CurrencyController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "progress/Prefs.h"
+#include "progress/SecurePrefs.h"
+
+int32_t CurrencyController::GetBalance() {
+    return Prefs::coins.Get();
+}
+
+void CurrencyController::SetBalance(int32_t value) {
+    Prefs::coins = value;
+    if (!SecurePrefs::Save()) {
+        engine::Log::Warning("coins: the balance " + std::to_string(value) +
+                             " could not be written to disk yet");
+    }
+}
+
+void CurrencyController::CreditBalance(int32_t value) {
+    SetBalance(GetBalance() + value);
+    onBalanceChanged.Invoke();
+    onBallanceIncreased.Invoke(value);
+}
+
+bool CurrencyController::DebitBalance(int32_t value) {
+    const int32_t left = GetBalance() - value;
+    if (left < 0) return false;
+    SetBalance(left);
+    onBalanceChanged.Invoke();
+    return true;
+}

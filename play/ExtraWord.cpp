@@ -1,0 +1,124 @@
+#include "play/ExtraWord.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "play/AdShortcut.h"
+#include "play/TextPreview.h"
+#include "progress/CUtils.h"
+#include "progress/Prefs.h"
+
+void ExtraWord::Awake() {
+    instance = this;
+}
+
+void ExtraWord::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ExtraWord::Start() {
+    answeredExtras = Prefs::GetAnsweredExtras();
+    for (engine::GameObject* m : {existMessage.Get(), notWordMessage.Get()}) {
+        if (!m) continue;
+        m->SetAlpha(0);
+        m->SetActive(false);
+    }
+    UpdateUI();
+}
+
+void ExtraWord::UpdateUI() {
+    if (lightOpenEffect) {
+        lightOpenEffect->SetActive(Prefs::extraProgress.Get() >= Prefs::extraTarget.Get());
+    }
+}
+
+void ExtraWord::ProcessExtraWord(const std::string& word) {
+    if (std::find(answeredExtras.begin(), answeredExtras.end(), word) != answeredExtras.end()) {
+        ShowMessage(existMessage.Get(), isMessageShowing);
+        return;
+    }
+    // Count at once; only the flight is delayed.
+    answeredExtras.push_back(word);
+    if (!Prefs::SetAnsweredExtras(answeredExtras)) {
+        engine::Log::Warning("ExtraWord: the found words could not be stored");
+    }
+    Prefs::extraProgress = Prefs::extraProgress.Get() + 1;
+    Prefs::totalExtraAdded = Prefs::totalExtraAdded.Get() + 1;
+
+    const AdShortcut* shortcut = AdShortcut::instance;
+    if (!shortcut || !beginPoint || !endPoint) {
+        UpdateUI();
+        return;
+    }
+    engine::GameObject* go = shortcut->letter.Instantiate(shortcut->textFlyTransform.Get());
+    engine::Text* label = go ? go->GetComponent<engine::Text>() : nullptr;
+    if (!label) {
+        if (go) engine::GameObject::Destroy(go);
+        UpdateUI();
+        return;
+    }
+    flyText = label;
+    label->text = word;
+    label->fontSize = FLY_FONT_SIZE;
+    const engine::Vec2 begin = beginPoint->position();
+    const engine::Vec2 end = endPoint->position();
+    go->SetPosition(begin);
+    if (TextPreview::instance && TextPreview::instance->text) {
+        go->SetLocalScale(TextPreview::instance->text->gameObject()->localScale());
+    }
+    engine::Ref<ExtraWord> self(this);
+    engine::Ref<engine::GameObject> flying(go);
+    engine::Tween::MovePath(go, {begin, CUtils::GetMiddlePoint(begin, end, FLY_SHIFT), end},
+                            FLY_TIME)
+        .OnComplete([self, flying] {
+            if (self) self->OnLanded(flying);
+        });
+}
+
+void ExtraWord::OnLanded(engine::Ref<engine::GameObject> word) {
+    UpdateUI();
+    if (lightEffect && lightOpenEffect && !lightOpenEffect->activeSelf()) {
+        engine::GameObject* light = lightEffect.Get();
+        light->SetActive(true);
+        light->SetLocalRotation(0);
+        engine::Ref<engine::GameObject> lightRef(light);
+        engine::Tween::RotateTo(light, -60, 0.4f).OnComplete([lightRef] {
+            if (lightRef) lightRef->SetActive(false);
+        });
+    }
+    if (word) {
+        engine::Tween::AlphaTo(word.Get(), 0, 0.3f).SetIgnoreTimeScale();
+        Invoke("DestroyFlyText", 0.3f, [word] {
+            if (word) engine::GameObject::Destroy(word.Get());
+        });
+    }
+}
+
+void ExtraWord::ShowNotWordMessage(const std::string& /*message*/) {
+    ShowMessage(notWordMessage.Get(), isNotWordMessageShowing);
+}
+
+void ExtraWord::ShowMessage(engine::GameObject* message, bool& guard) {
+    if (!message || guard) return;
+    guard = true;
+    message->SetActive(true);
+    message->SetAlpha(0);
+    engine::Ref<ExtraWord> self(this);
+    engine::Ref<engine::GameObject> msg(message);
+    bool* flag = &guard;
+    engine::Tween::AlphaTo(message, 1, MESSAGE_FADE).OnComplete([self, msg, flag] {
+        if (!self) return;
+        self->Invoke("HoldMessage", MESSAGE_HOLD, [self, msg, flag] {
+            if (!msg) {
+                if (self) *flag = false;
+                return;
+            }
+            engine::Tween::AlphaTo(msg.Get(), 0, MESSAGE_FADE).OnComplete([self, flag] {
+                if (self) *flag = false;
+            });
+        });
+    });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// Extra words on the play screen: a word of the Bible's vocabulary that is not a hidden word of
+// the verse flies from the preview to the extra-word button and counts once in the whole game
+// toward the bonus; the button glows while a bonus can be claimed. It also shows the two short
+// messages (a word already found, a dictionary word the game does not accept).
+class ExtraWord : public engine::Component {
+  public:
+    // The component of the current play scene.
+    static inline ExtraWord* instance = nullptr;
+    // Seconds of the word's flight.
+    static constexpr float FLY_TIME = 0.3f;
+    // Sideways shift of the flight's middle point, in world units.
+    static constexpr float FLY_SHIFT = 0.4f;
+    // Font size of the flying word.
+    static constexpr float FLY_FONT_SIZE = 12;
+    // Seconds of a message's fade in and of its fade out.
+    static constexpr float MESSAGE_FADE = 0.3f;
+    // Seconds a message stays at full opacity.
+    static constexpr float MESSAGE_HOLD = 0.5f;
+
+    // Every extra word ever counted (upper case), loaded when the scene starts.
+    std::vector<std::string> answeredExtras;
+    // The message that the word was already found (set in the scene).
+    engine::Ref<engine::GameObject> existMessage;
+    // The message for a dictionary word that is not accepted (set in the scene).
+    engine::Ref<engine::GameObject> notWordMessage;
+    // Start and end of the flight (set in the scene).
+    engine::Ref<engine::GameObject> beginPoint;
+    engine::Ref<engine::GameObject> endPoint;
+    // A light that flashes when a word lands (set in the scene).
+    engine::Ref<engine::GameObject> lightEffect;
+    // The glow shown while a bonus can be claimed (set in the scene).
+    engine::Ref<engine::GameObject> lightOpenEffect;
+    // A message of that kind is on screen.
+    bool isMessageShowing = false;
+    bool isNotWordMessageShowing = false;
+    // The word in flight.
+    engine::Ref<engine::Text> flyText;
+
+    // Counts a new extra word (with its flight) or shows that it was already found.
+    void ProcessExtraWord(const std::string& word);
+    // Shows the not-a-word message (its text is set in the scene).
+    void ShowNotWordMessage(const std::string& message);
+    // Shows the glow exactly while the progress has reached the target.
+    void UpdateUI();
+
+  protected:
+    // Publishes the instance.
+    void Awake() override;
+    // Loads the counted words, hides the messages, updates the glow.
+    void Start() override;
+    // Withdraws the instance.
+    void OnDestroy() override;
+
+  private:
+    void ShowMessage(engine::GameObject* message, bool& guard);
+    void OnLanded(engine::Ref<engine::GameObject> word);
+};

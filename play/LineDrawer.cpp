@@ -1,0 +1,161 @@
+#include "play/LineDrawer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Spline.h"
+#include "engine/ui/LineRenderer.h"
+#include "play/MainController.h"
+#include "play/Pan.h"
+#include "play/TextPreview.h"
+#include "play/WordRegionEx.h"
+
+using engine::Input;
+using engine::Vec2;
+
+void LineDrawer::Awake() {
+    instance = this;
+}
+
+void LineDrawer::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LineDrawer::Start() {
+    lineRenderer = gameObject()->GetComponent<engine::LineRenderer>();
+    if (lineRenderer) lineRenderer->sortingLayer = "MyLineRenderer";
+}
+
+int LineDrawer::GetNearestPosition(Vec2 point, const std::vector<Vec2>& letters) {
+    int best = -1;
+    float bestDistance = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const float d = Vec2::Distance(point, letters[i]);
+        if (best < 0 || d < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void LineDrawer::BuildPoints() {
+    points.clear();
+    for (int slot : currentIndexes) points.push_back((*letterPositions)[slot]);
+    if (points.size() == 1) {
+        points.push_back(mousePoint);
+    } else if (points.size() >= 2 && Vec2::Distance(mousePoint, points.back()) >= RADIUS) {
+        points.push_back(mousePoint);
+    }
+}
+
+std::vector<Vec2> LineDrawer::SmoothTrail(const std::vector<Vec2>& controlPoints) {
+    if (controlPoints.size() < 2) return {};
+    const int n = static_cast<int>(controlPoints.size() + 2) * SAMPLES_PER_POINT;
+    return engine::Spline(controlPoints).Sample(n);
+}
+
+void LineDrawer::Update() {
+    if (MainController::IsDialogShowing()) return;
+    HandlePointer();
+    HandleKeys();
+    DrawTrail();
+}
+
+void LineDrawer::HandlePointer() {
+    if (Input::PointerDown() && textPreview) {
+        textPreview->ClearText();
+        textPreview->FadeIn();
+    }
+    if (Input::PointerHeld()) {
+        isDragging = true;
+        if (textPreview) textPreview->SetActive(true);
+        mousePoint = Input::PointerWorld();
+        const int nearest = GetNearestPosition(mousePoint, *letterPositions);
+        if (nearest >= 0 && Vec2::Distance((*letterPositions)[nearest], mousePoint) < RADIUS) {
+            const size_t count = currentIndexes.size();
+            if (count >= 2 && currentIndexes[count - 2] == nearest) {
+                currentIndexes.pop_back();
+                if (textPreview) textPreview->SetIndexes(currentIndexes);
+            } else if (std::find(currentIndexes.begin(), currentIndexes.end(), nearest) ==
+                       currentIndexes.end()) {
+                currentIndexes.push_back(nearest);
+                if (textPreview) textPreview->SetIndexes(currentIndexes);
+            }
+        }
+        BuildPoints();
+    } else if (Input::PointerUp()) {
+        isDragging = false;
+        Submit();
+    }
+}
+
+void LineDrawer::HandleKeys() {
+    if (Input::KeyDown(Input::Key::Space) && !isDragging && !isTyping && Pan::instance) {
+        Pan::instance->Shuffle();
+    }
+    const Pan* pan = Pan::instance;
+    for (char typed : Input::TypedLetters()) {
+        if (!pan) break;
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
+        const std::string& word = textPreview ? textPreview->word : pan->panWord;
+        for (size_t slot = 0; slot < word.size() && slot < letterPositions->size(); ++slot) {
+            const char held =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(word[slot])));
+            if (held != letter) continue;
+            if (std::find(currentIndexes.begin(), currentIndexes.end(), static_cast<int>(slot)) !=
+                currentIndexes.end()) {
+                continue;
+            }
+            Select(static_cast<int>(slot));
+            break;
+        }
+    }
+    if (Input::KeyDown(Input::Key::Backspace) && isTyping && !currentIndexes.empty()) {
+        currentIndexes.pop_back();
+        if (textPreview) {
+            textPreview->SetIndexes(currentIndexes);
+            textPreview->SetActive(true);
+        }
+        if (!currentIndexes.empty()) mousePoint = (*letterPositions)[currentIndexes.back()];
+        BuildPoints();
+    }
+    if (Input::KeyDown(Input::Key::Enter) && isTyping && !isDragging) Submit();
+}
+
+void LineDrawer::Select(int slot) {
+    if (!isTyping && !isDragging && textPreview) {
+        textPreview->ClearText();
+        textPreview->FadeIn();
+    }
+    if (!isDragging) isTyping = true;
+    currentIndexes.push_back(slot);
+    if (textPreview) {
+        textPreview->SetIndexes(currentIndexes);
+        textPreview->SetActive(true);
+    }
+    if (!isDragging) mousePoint = (*letterPositions)[slot];
+    BuildPoints();
+}
+
+void LineDrawer::Submit() {
+    isTyping = false;
+    currentIndexes.clear();
+    points.clear();
+    SetLine({});
+    const std::string word = textPreview ? textPreview->GetText() : std::string();
+    if (WordRegionEx::instance) WordRegionEx::instance->CheckAnswer(word);
+}
+
+void LineDrawer::DrawTrail() {
+    if (points.size() >= 2 && (isDragging || isTyping)) {
+        positions = SmoothTrail(points);
+        SetLine(positions);
+    }
+}
+
+void LineDrawer::SetLine(const std::vector<Vec2>& line) {
+    if (lineRenderer) lineRenderer->SetPositions(line);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class LineRenderer;
+}
+class TextPreview;
+
+// The swipe input of the letter wheel. While the pointer is held it hit-tests the finger against
+// the slots (strictly within RADIUS world units of the nearest one), adds the slots it passes
+// in order, removes the last one when the finger goes back onto the one before it, shows the
+// letters in the preview and draws a smooth trail through the selected slots to the finger.
+// Lifting the finger hands the previewed word to the word region.
+//
+// The keyboard shares the selection: a typed letter selects the next unselected slot holding
+// it, Backspace removes the last selected slot, Enter submits as lifting the finger does and
+// Space shuffles the wheel. Nothing reacts while a dialog is showing; a drag in progress is
+// frozen, not cancelled.
+class LineDrawer : public engine::Component {
+  public:
+    // The component of the current play scene.
+    static inline LineDrawer* instance = nullptr;
+    // Trail samples per control point.
+    static constexpr int SAMPLES_PER_POINT = 8;
+
+    // Slot positions in world space (the wheel's list).
+    std::shared_ptr<std::vector<engine::Vec2>> letterPositions =
+        std::make_shared<std::vector<engine::Vec2>>();
+    // The selected slots, in the order selected; no slot twice.
+    std::vector<int> currentIndexes;
+    // Control points of the trail.
+    std::vector<engine::Vec2> points;
+    // The smoothed trail drawn.
+    std::vector<engine::Vec2> positions;
+    // The preview of the spelled word (set in the scene).
+    engine::Ref<TextPreview> textPreview;
+    // The line component on the same object, found when the scene starts.
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    // The finger in world space.
+    engine::Vec2 mousePoint;
+    // True while the finger is down.
+    bool isDragging = false;
+    // True while a word is being typed on the keyboard.
+    bool isTyping = false;
+    // Hit radius around a slot, in world units.
+    float RADIUS = 0.35f;
+
+    // The index of the point of letters nearest to point (lowest index on a tie); -1 when empty.
+    static int GetNearestPosition(engine::Vec2 point, const std::vector<engine::Vec2>& letters);
+    // Rebuilds points from the selection and the finger.
+    void BuildPoints();
+    // The trail through control points: a uniform Catmull-Rom curve, 8 samples per point.
+    static std::vector<engine::Vec2> SmoothTrail(const std::vector<engine::Vec2>& controlPoints);
+
+  protected:
+    // Publishes the instance.
+    void Awake() override;
+    // Finds the line component.
+    void Start() override;
+    // Handles the pointer and the keyboard.
+    void Update() override;
+    // Withdraws the instance.
+    void OnDestroy() override;
+
+  private:
+    void HandlePointer();
+    void HandleKeys();
+    void Select(int slot);
+    void Submit();
+    void DrawTrail();
+    void SetLine(const std::vector<engine::Vec2>& line);
+};

@@ -1,0 +1,83 @@
+#include "play/LineWordEx.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "play/Cell.h"
+
+void LineWordEx::Build(bool /*rtl*/, bool inOneC) {
+    if (cells.empty()) {
+        for (int i = 0; i < gameObject()->childCount(); ++i) {
+            Cell* cell = gameObject()->GetChild(i)->GetComponent<Cell>();
+            if (!cell) continue;
+            cell->letter.clear();
+            cell->isShown = false;
+            if (cell->letterText) {
+                cell->letterText->gameObject()->SetLocalScale(inOneC ? ONE_COLUMN_SCALE
+                                                                     : TWO_COLUMN_SCALE);
+            }
+            cell->gameObject()->SetActive(false);
+            cells.push_back(cell);
+        }
+    }
+    numLetters = static_cast<int32_t>(answer.size());
+    for (int32_t i = 0; i < numLetters && i < static_cast<int32_t>(cells.size()); ++i) {
+        cells[i]->gameObject()->SetActive(true);
+        cells[i]->letter = answer.substr(i, 1);
+    }
+}
+
+void LineWordEx::ClearCells() {
+    for (Cell* cell : cells) {
+        cell->letter.clear();
+        cell->isShown = false;
+        cell->isLast = false;
+        cell->HideText();
+        cell->gameObject()->SetActive(false);
+    }
+}
+
+void LineWordEx::Highlight() {
+    for (Cell* cell : cells) {
+        if (cell->shine) cell->shine->SetActive(true);
+        if (cell->highlight) cell->highlight->SetActive(true);
+        if (cell->bg) cell->bg->SetActive(false);
+    }
+}
+
+void LineWordEx::Unhighlight() {
+    for (Cell* cell : cells) {
+        if (cell->shine) cell->shine->SetActive(false);
+        if (cell->highlight) cell->highlight->SetActive(false);
+        if (cell->bg) cell->bg->SetActive(true);
+    }
+}
+
+void LineWordEx::ShowAnswer() {
+    isShown = true;
+    for (Cell* cell : cells) cell->isShown = true;
+    StartRoutine(Reveal());
+}
+
+engine::Routine LineWordEx::Reveal() {
+    const int n = std::min(static_cast<int>(answer.size()), static_cast<int>(cells.size()));
+    for (int step = 0; step < n; ++step) {
+        const int i = RTL ? n - 1 - step : step;
+        Cell* cell = cells[i];
+        if (step == n - 1) cell->isLast = true;
+        cell->isShown = true;
+        cell->Animate();
+        co_await engine::Routine::Seconds(LETTER_DELAY);
+    }
+}
+
+void LineWordEx::ShowHint() {
+    const int n = std::min(static_cast<int>(answer.size()), static_cast<int>(cells.size()));
+    if (n == 0) return;
+    for (int step = 0; step < n; ++step) {
+        const int i = RTL ? n - 1 - step : step;
+        if (cells[i]->isShown) continue;
+        cells[i]->ShowHint();
+        if (step == n - 1) isShown = true;
+        return;
+    }
+}

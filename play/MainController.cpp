@@ -1,0 +1,233 @@
+#include "play/MainController.h"
+
+#include <vector>
+
+#include "content/BookAbbrv.h"
+#include "content/Const.h"
+#include "content/GameState.h"
+#include "content/Utils.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "play/Pan.h"
+#include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "puzzle/VerseControllerEx.h"
+
+namespace {
+
+// The undone levels of one subworld.
+std::vector<int32_t> UndoneLevels(int32_t w, int32_t s,
+                                  const std::function<bool(const MainController::Verse&)>& done) {
+    std::vector<int32_t> out;
+    const int32_t n = Zenivo::Utils::GetNumLevels(w, s);
+    for (int32_t l = 0; l < n; ++l) {
+        if (!done({w, s, l})) out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<int32_t> SubworldsWithUndone(
+    int32_t w, const std::function<bool(const MainController::Verse&)>& done) {
+    std::vector<int32_t> out;
+    const int32_t n = Zenivo::Utils::GetNumSubworlds(w);
+    for (int32_t s = 0; s < n; ++s) {
+        if (!UndoneLevels(w, s, done).empty()) out.push_back(s);
+    }
+    return out;
+}
+
+int32_t Pick(const std::vector<int32_t>& from) {
+    return from[engine::Random::Range(0, static_cast<int>(from.size()))];
+}
+
+}  // namespace
+
+void MainController::Awake() {
+    instance = this;
+}
+
+void MainController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::optional<MainController::Verse> MainController::ChooseVerse(
+    ModeType mode, Verse chosen, const std::function<bool(const Verse&)>& isDone) {
+    Verse v = chosen;
+    switch (mode) {
+        case ModeType::CLASSIC:
+            break;
+        case ModeType::CHAPTER: {
+            const auto levels = UndoneLevels(v.world, v.subWorld, isDone);
+            if (levels.empty()) return std::nullopt;
+            v.level = Pick(levels);
+            break;
+        }
+        case ModeType::BOOK: {
+            const auto subworlds = SubworldsWithUndone(v.world, isDone);
+            if (subworlds.empty()) return std::nullopt;
+            v.subWorld = Pick(subworlds);
+            v.level = Pick(UndoneLevels(v.world, v.subWorld, isDone));
+            break;
+        }
+        case ModeType::BIBLE: {
+            std::vector<int32_t> worlds;
+            const int32_t count = std::min<int32_t>(Zenivo::Utils::GetNumWorlds(), BOOK_COUNT);
+            for (int32_t w = 1; w < count; ++w) {
+                if (!SubworldsWithUndone(w, isDone).empty()) worlds.push_back(w);
+            }
+            if (worlds.empty()) return std::nullopt;
+            v.world = Pick(worlds);
+            v.subWorld = Pick(SubworldsWithUndone(v.world, isDone));
+            v.level = Pick(UndoneLevels(v.world, v.subWorld, isDone));
+            break;
+        }
+    }
+    return v;
+}
+
+std::string MainController::LevelName(int32_t world, int32_t subWorld, const GameLevel& level) {
+    if (world == 0) return "Introduction";
+    std::string name = std::string(BookAbbreviation(world)) + " " + std::to_string(subWorld + 1) +
+                       " : " + std::to_string(level.firstVerseID + 1);
+    if (!level.secondVerse.empty()) name += " - " + std::to_string(level.secondVerseID + 1);
+    return name;
+}
+
+std::string MainController::MenuScene(ModeType mode, int32_t world) {
+    switch (mode) {
+        case ModeType::CLASSIC:
+            return world == 0 ? "SelectWorld" : "SelectLevel";
+        case ModeType::CHAPTER:
+            return "SelectSubworld";
+        case ModeType::BOOK:
+            return "SelectWorld";
+        case ModeType::BIBLE:
+            return "SelectMode";
+    }
+    return "";
+}
+
+void MainController::ConnectBatching() {
+    VerseControllerEx* vc = VerseControllerEx::instance;
+    if (!vc) return;
+    vc->onLoadBatch = [](const std::vector<std::string>& words) {
+        if (WordRegionEx::instance) WordRegionEx::instance->Load(words);
+    };
+    vc->onClearBatch = [] {
+        if (WordRegionEx::instance) WordRegionEx::instance->Clear();
+    };
+    vc->onNewWord = [](const std::string& pool, const std::string& word) {
+        if (Pan::instance) Pan::instance->Load(pool, word);
+    };
+    vc->onLevelComplete = [] {
+        if (MainController::instance) MainController::instance->OnComplete();
+    };
+}
+
+void MainController::Start() {
+    if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
+
+    const ModeType mode = RandomProgressController::CurrentMode();
+    const RandomProgressController* progress = RandomProgressController::instance;
+    auto isDone = [progress, mode](const Verse& v) {
+        return progress ? progress->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
+    };
+    const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
+                       GameState::currentLevel};
+    const std::optional<Verse> verse = ChooseVerse(mode, chosen, isDone);
+    if (!verse) {
+        const std::string menu = MenuScene(mode, GameState::currentWorld);
+        engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);
+        engine::Engine::LoadScene(menu);
+        return;
+    }
+    world = verse->world;
+    subWorld = verse->subWorld;
+    level = verse->level;
+    if (mode != ModeType::CLASSIC) {
+        GameState::currentWorld = world;
+        GameState::currentSubWorld = subWorld;
+        GameState::currentLevel = level;
+    }
+
+    std::optional<GameLevel> loaded = Zenivo::Utils::Load(world, subWorld, level);
+    if (!loaded) {
+        engine::Log::Error("MainEx: no level " + std::to_string(world) + ":" +
+                           std::to_string(subWorld) + ":" + std::to_string(level) + "; back to " +
+                           MenuScene(mode, world));
+        engine::Engine::LoadScene(MenuScene(mode, world));
+        return;
+    }
+    gameLevel = std::move(*loaded);
+
+    ConnectBatching();
+    if (VerseControllerEx::instance) VerseControllerEx::instance->Load(gameLevel);
+
+    if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
+        Invoke("HowToPlay", NEXT_WORD_DELAY, [] { MainController::OpenHowToPlay(); });
+        Prefs::introHelpShown = true;
+    }
+    if (levelNameText) levelNameText->text = LevelName(world, subWorld, gameLevel);
+}
+
+void MainController::Update() {
+    if (engine::Input::BackKeyDown() && !IsDialogShowing()) OpenPause();
+}
+
+void MainController::ToggleHintButton() {
+    if (hintButton) hintButton->interactable = !hintButton->interactable;
+}
+
+void MainController::OnWordComplete() {
+    if (Pan::instance) Pan::instance->Clear();
+    ToggleHintButton();
+    Invoke("NextWord", NEXT_WORD_DELAY, [] {
+        if (VerseControllerEx::instance) VerseControllerEx::instance->GetNewWord();
+    });
+}
+
+void MainController::OnComplete() {
+    if (isGameComplete) return;
+    isGameComplete = true;
+    Invoke("LeaveForPreview", NEXT_WORD_DELAY, [this] { LeaveForPreview(); });
+}
+
+void MainController::LeaveForPreview() {
+    PlayWinSound();
+    onVerseFinished.Invoke();
+    LoadScene(PREVIEW_SCENE);
+}
+
+bool MainController::IsDialogShowing() {
+    return false;
+}
+
+void MainController::PlayButtonSound() {}
+
+void MainController::PlayMatchSound() {}
+
+void MainController::PlayWinSound() {}
+
+void MainController::ShowCompliment(Compliment* /*compliment*/) {}
+
+void MainController::OpenShop() {
+    engine::Log::Error("DialogController: no dialog template for Shop in this scene");
+}
+
+void MainController::OpenPause() {
+    engine::Log::Error("DialogController: no dialog template for Pause in this scene");
+}
+
+void MainController::OpenHowToPlay() {
+    engine::Log::Error("DialogController: no dialog template for HowtoPlay in this scene");
+}
+
+void MainController::LoadScene(const std::string& name) {
+    engine::Engine::LoadScene(name);
+}

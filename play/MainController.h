@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "progress/ModeType.h"
+#include "puzzle/GameLevel.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class Compliment;
+
+// The controller of the play scene. When the scene starts it chooses the verse (the player's
+// choice in the classic mode, a random undone verse of the chapter, book or Bible in the random
+// modes), loads it, starts the sequence of words and writes the verse's name and the hint price.
+// A completed word clears the wheel, switches the hint button off and brings the next word half
+// a second later; the completed verse plays the win sound and moves on to the verse preview half
+// a second later. The back key opens the pause dialog.
+class MainController : public engine::Component {
+  public:
+    // The component of the current play scene.
+    static inline MainController* instance = nullptr;
+    // Seconds between a completed word and the next one, and before leaving a finished verse.
+    static constexpr float NEXT_WORD_DELAY = 0.5f;
+    // Scene that follows a finished verse.
+    static constexpr const char* PREVIEW_SCENE = "PreviewVerse";
+
+    // Shows the verse's name (set in the scene).
+    engine::Ref<engine::Text> levelNameText;
+    // Shows the price of a hint (set in the scene).
+    engine::Ref<engine::Text> hintCostText;
+    // The verse being played: book (0 the introduction), chapter index, verse index.
+    int32_t world = 0;
+    int32_t subWorld = 0;
+    int32_t level = 0;
+    // Set when the verse is complete.
+    bool isGameComplete = false;
+    // The loaded level.
+    GameLevel gameLevel;
+    // The hint button; interactable exactly while a word is on the wheel (set in the scene).
+    engine::Ref<engine::Button> hintButton;
+
+    // Raised once per scene when the finished verse is about to leave for the preview scene.
+    static inline engine::Event<> onVerseFinished;
+
+    // A word's row is revealed: clear the wheel, pause the hint button, next word soon.
+    void OnWordComplete();
+    // Every batch is used: once per scene, the win sound and the preview scene shortly after.
+    void OnComplete();
+    // Flips the hint button's interactable flag.
+    void ToggleHintButton();
+
+    // The verse a mode plays. In the classic mode it is the given one; in the random modes one is
+    // drawn among the undone levels of the scope (chapter, book or every book). Nothing when the
+    // scope has no undone level or the level does not exist.
+    struct Verse {
+        int32_t world = 0;
+        int32_t subWorld = 0;
+        int32_t level = 0;
+    };
+    static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen,
+                                            const std::function<bool(const Verse&)>& isDone);
+    // The verse's name in the title: "Introduction", or "Gen 1 : 1" with " - 2" for two verses.
+    static std::string LevelName(int32_t world, int32_t subWorld, const GameLevel& level);
+    // The menu scene a mode returns to from play.
+    static std::string MenuScene(ModeType mode, int32_t world);
+
+    // --- The play screen's links to the user-interface framework ---
+
+    // True while a dialog is open.
+    static bool IsDialogShowing();
+    // Plays the button click.
+    static void PlayButtonSound();
+    // Plays the match sound at full volume.
+    static void PlayMatchSound();
+    // Shows a random compliment.
+    static void ShowCompliment(Compliment* compliment);
+    // Opens the shop (a hint the balance cannot pay).
+    static void OpenShop();
+    // Opens the pause dialog.
+    static void OpenPause();
+    // Opens the how-to-play dialog.
+    static void OpenHowToPlay();
+    // Plays the win jingle at full volume.
+    static void PlayWinSound();
+    // Moves to a scene with the screen fade.
+    static void LoadScene(const std::string& name);
+
+  protected:
+    // Publishes the instance.
+    void Awake() override;
+    // Starts the level.
+    void Start() override;
+    // The back key.
+    void Update() override;
+    // Withdraws the instance.
+    void OnDestroy() override;
+
+  private:
+    void ConnectBatching();
+    void LeaveForPreview();
+};

@@ -1,0 +1,170 @@
+#include "play/Pan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numeric>
+
+#include "content/ConfigController.h"
+#include "content/GameState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "play/AdShortcut.h"
+#include "play/LineDrawer.h"
+#include "play/MainController.h"
+#include "play/PluginExtension.h"
+#include "play/TextPreview.h"
+#include "progress/Prefs.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+
+float RandomTilt() {
+    return static_cast<float>(engine::Random::Range(-10, 10));
+}
+
+}  // namespace
+
+void Pan::Awake() {
+    instance = this;
+}
+
+void Pan::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::vector<engine::Vec2> Pan::SlotPositions(int n) {
+    std::vector<engine::Vec2> out;
+    if (n <= 0) return out;
+    const float step = 360.0f / static_cast<float>(n);
+    float angle = 90.0f;
+    for (int p = 0; p < n; ++p) {
+        const float rad = angle * 3.14159265358979f / 180.0f;
+        out.push_back({RADIUS * std::cos(rad), RADIUS * std::sin(rad)});
+        angle += step;
+    }
+    return out;
+}
+
+void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/) {
+    currentWord = currentLetterPool;
+    const std::string pool = Trim(currentLetterPool);
+    numLetters = static_cast<int32_t>(pool.size());
+    world = GameState::currentWorld;
+    subWorld = GameState::currentSubWorld;
+    level = GameState::currentLevel;
+
+    letterTexts.clear();
+    letterPositions = std::make_shared<std::vector<engine::Vec2>>();
+    letterLocalPositions = SlotPositions(numLetters);
+    indexes.clear();
+    for (const engine::Vec2& local : letterLocalPositions) {
+        letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
+    }
+    if (LineDrawer::instance) LineDrawer::instance->letterPositions = letterPositions;
+
+    const AdShortcut* shortcut = AdShortcut::instance;
+    const int configured = ConfigController::Config().fontSizeInDiskMainScene;
+    for (int i = 0; i < numLetters; ++i) {
+        engine::GameObject* go =
+            shortcut ? shortcut->letter.Instantiate(centerPoint.Get()) : nullptr;
+        engine::Text* label = go ? go->GetComponent<engine::Text>() : nullptr;
+        if (!label) {
+            engine::Log::Error("Pan: the letter template makes no text label");
+            if (go) engine::GameObject::Destroy(go);
+            letterTexts.emplace_back();
+            continue;
+        }
+        go->SetActive(false);
+        go->SetLocalScale(1);
+        go->SetLocalRotation(RandomTilt());
+        label->text =
+            std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pool[i]))));
+        label->fontSize = configured > 0 ? static_cast<float>(configured) : defaultFontSize;
+        letterTexts.emplace_back(label);
+    }
+
+    indexes = Prefs::GetPanWordIndexes(world, subWorld, level);
+    if (static_cast<int32_t>(indexes.size()) != numLetters) {
+        indexes.resize(numLetters);
+        std::iota(indexes.begin(), indexes.end(), 0);
+        PluginExtension::Shuffle(indexes, static_cast<uint64_t>(static_cast<uint32_t>(level)));
+        Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+    }
+    GetShuffeWord();
+    GetPanWord();
+
+    Invoke("PlaceLetters", 0, [this] { PlaceLetters(); });
+    if (MainController::instance) MainController::instance->ToggleHintButton();
+}
+
+engine::Vec2 Pan::SlotOf(int poolIndex) const {
+    for (size_t q = 0; q < indexes.size() && q < letterLocalPositions.size(); ++q) {
+        if (indexes[q] == poolIndex) return letterLocalPositions[q];
+    }
+    return {};
+}
+
+void Pan::PlaceLetters() {
+    for (size_t i = 0; i < letterTexts.size(); ++i) {
+        engine::Text* label = letterTexts[i].Get();
+        if (!label) continue;
+        label->gameObject()->SetActive(true);
+        label->gameObject()->SetLocalPosition(SlotOf(static_cast<int>(i)));
+    }
+}
+
+void Pan::Clear() {
+    CancelInvoke("PlaceLetters");
+    if (centerPoint) {
+        for (int i = 0; i < centerPoint->childCount(); ++i) {
+            engine::GameObject::Destroy(centerPoint->GetChild(i));
+        }
+    }
+    letterTexts.clear();
+}
+
+void Pan::GetShuffeWord() {
+    if (indexes.size() >= 2) {
+        const std::vector<int32_t> before = indexes;
+        do {
+            PluginExtension::Shuffle(indexes);
+        } while (indexes == before);
+    }
+    GetPanWord();
+}
+
+void Pan::GetPanWord() {
+    panWord.clear();
+    const std::string pool = Trim(currentWord);
+    for (int32_t i : indexes) {
+        if (i >= 0 && i < static_cast<int32_t>(pool.size())) panWord.push_back(pool[i]);
+    }
+    if (textPreview) {
+        std::string upper = panWord;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        textPreview->word = upper;
+    }
+}
+
+void Pan::Shuffle() {
+    if (numLetters < 2) return;
+    GetShuffeWord();
+    Prefs::SetPanWordIndexes(world, subWorld, level, indexes);
+    for (size_t i = 0; i < letterTexts.size(); ++i) {
+        engine::Text* label = letterTexts[i].Get();
+        if (!label) continue;
+        engine::Tween::MoveLocalTo(label->gameObject(), SlotOf(static_cast<int>(i)), SHUFFLE_TIME);
+        label->gameObject()->SetLocalRotation(RandomTilt());
+    }
+    MainController::PlayButtonSound();
+}

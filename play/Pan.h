@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class TextPreview;
+
+// The letter wheel: puts the current word's letters on n evenly spaced slots of a circle (slot 0
+// straight above the centre, the others counter-clockwise), keeps the slot order (entry p of
+// indexes is the pool position of the letter in slot p) and reshuffles it. A level's slot order is
+// stored; every load shows a fresh order that differs from the stored one.
+class Pan : public engine::Component {
+  public:
+    // The component of the current play scene.
+    static inline Pan* instance = nullptr;
+    // Radius of the circle in the local units of centerPoint.
+    static constexpr float RADIUS = 90;
+    // Seconds the letters take to reach their new slots after a shuffle.
+    static constexpr float SHUFFLE_TIME = 0.15f;
+
+    // Number of letters: the pool's length without surrounding white space.
+    int32_t numLetters = 0;
+    // The letters read slot by slot.
+    std::string panWord;
+    // The pool as given to Load.
+    std::string currentWord;
+    // Slot positions in world space, slot order (shared with the swipe input).
+    std::shared_ptr<std::vector<engine::Vec2>> letterPositions =
+        std::make_shared<std::vector<engine::Vec2>>();
+    // Slot positions relative to centerPoint.
+    std::vector<engine::Vec2> letterLocalPositions;
+    // One label per pool letter, in pool order.
+    std::vector<engine::Ref<engine::Text>> letterTexts;
+    // The slot order, a permutation of 0..n-1.
+    std::vector<int32_t> indexes;
+    // The level whose stored slot order is used (read from GameState at each load).
+    int32_t world = 0;
+    int32_t subWorld = 0;
+    int32_t level = 0;
+    // Centre of the wheel and parent of the letter labels (set in the scene).
+    engine::Ref<engine::GameObject> centerPoint;
+    // Receives the wheel's letters in slot order (set in the scene).
+    engine::Ref<TextPreview> textPreview;
+    // Font size of the letters when the configuration sets none.
+    float defaultFontSize = 60;
+
+    // Builds the wheel for a new word from the pool (the word itself is not used).
+    void Load(const std::string& currentLetterPool, const std::string& currentWord);
+    // Destroys the letter labels.
+    void Clear();
+    // The shuffle button: new slots for the letters, stored, with a short animation.
+    void Shuffle();
+    // Reshuffles the slot order until it differs from the current one, then GetPanWord.
+    void GetShuffeWord();
+    // Rebuilds panWord and hands it, upper case, to the preview.
+    void GetPanWord();
+
+    // The local slot positions of an n-letter wheel: from 90 degrees, 360/n per slot.
+    static std::vector<engine::Vec2> SlotPositions(int n);
+
+  protected:
+    // Publishes the instance.
+    void Awake() override;
+    // Withdraws the instance.
+    void OnDestroy() override;
+
+  private:
+    engine::Vec2 SlotOf(int poolIndex) const;
+    void PlaceLetters();
+};

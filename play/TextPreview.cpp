@@ -1,0 +1,79 @@
+#include "play/TextPreview.h"
+
+#include <algorithm>
+
+#include "content/ConfigController.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+void TextPreview::Awake() {
+    instance = this;
+}
+
+void TextPreview::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TextPreview::SetIndexes(const std::vector<int>& indexes) {
+    std::string shown;
+    for (int i : indexes) {
+        if (i >= 0 && i < static_cast<int>(word.size())) shown.push_back(word[i]);
+    }
+    if (ConfigController::Config().isWordRightToLeft) std::reverse(shown.begin(), shown.end());
+    if (!text) return;
+    text->text = shown;
+    if (backgroundRT) {
+        engine::GameObject* bubble = backgroundRT->gameObject();
+        bubble->SetSize({text->PreferredWidth() + BUBBLE_PADDING, bubble->size().y});
+    }
+}
+
+void TextPreview::SetActive(bool isActive) {
+    if (content) content->SetActive(isActive && !GetText().empty());
+}
+
+void TextPreview::ClearText() {
+    if (text) text->text.clear();
+}
+
+std::string TextPreview::GetText() const {
+    return text ? text->text : std::string();
+}
+
+void TextPreview::SetColor(engine::Color c) {
+    if (backgroundRT) backgroundRT->color = c;
+}
+
+void TextPreview::SetAnswerColor() {
+    SetColor(answerColor);
+}
+
+void TextPreview::SetExistColor() {
+    SetColor(existColor);
+}
+
+void TextPreview::SetWrongColor() {
+    SetColor(wrongColor);
+}
+
+void TextPreview::SetDefaultColor() {
+    SetColor(defaultColor);
+}
+
+void TextPreview::FadeIn() {
+    engine::Tween::Cancel(gameObject());
+    if (content) engine::Tween::Cancel(content.Get());
+    SetDefaultColor();
+    OnUpdate(1);
+}
+
+void TextPreview::FadeOut() {
+    engine::Tween::Cancel(gameObject());
+    engine::Tween::Value(gameObject(), 1, 0, FADE_TIME, [this](float v) { OnUpdate(v); });
+}
+
+void TextPreview::OnUpdate(float value) {
+    if (content) content->SetAlpha(value);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The word being spelled, in a bubble above the wheel. While a word is formed the bubble shows
+// at full opacity in the default colour; after an attempt it is tinted by the outcome (a new
+// hidden word, a word already found, a wrong word) and fades out over 0.4 seconds.
+class TextPreview : public engine::Component {
+  public:
+    // The component of the current play scene.
+    static inline TextPreview* instance = nullptr;
+    // Seconds of the fade after an attempt.
+    static constexpr float FADE_TIME = 0.4f;
+    // Width the bubble adds around the text, in canvas pixels.
+    static constexpr float BUBBLE_PADDING = 50;
+
+    // The whole preview (bubble and text); its group alpha fades.
+    engine::Ref<engine::GameObject> content;
+    // The bubble; its image colour shows the outcome.
+    engine::Ref<engine::Image> backgroundRT;
+    // The text label's node, measured for the bubble's width.
+    engine::Ref<engine::GameObject> textRT;
+    // The wheel's letters in slot order, upper case (set by the wheel).
+    std::string word;
+    // The label of the word being spelled.
+    engine::Ref<engine::Text> text;
+    // Bubble tint for a new hidden word.
+    engine::Color answerColor;
+    // Bubble tint for a word that is not accepted.
+    engine::Color wrongColor;
+    // Bubble tint for a word already found.
+    engine::Color existColor;
+    // Bubble tint while the word is being formed.
+    engine::Color defaultColor;
+
+    // Shows the letters of the given slots, in order (reversed for right-to-left scripts), and
+    // fits the bubble to the text.
+    void SetIndexes(const std::vector<int>& indexes);
+    // Shows the preview when isActive and the text is not empty; hides it otherwise.
+    void SetActive(bool isActive);
+    // Empties the text.
+    void ClearText();
+    // The text shown.
+    std::string GetText() const;
+    // Tints the bubble for a new hidden word.
+    void SetAnswerColor();
+    // Tints the bubble for a word already found.
+    void SetExistColor();
+    // Tints the bubble for a wrong word.
+    void SetWrongColor();
+    // Restores the bubble's default tint.
+    void SetDefaultColor();
+    // Stops the fade, restores the default tint and full opacity.
+    void FadeIn();
+    // Fades the preview out over FADE_TIME.
+    void FadeOut();
+    // One step of the fade: the preview's opacity.
+    void OnUpdate(float value);
+
+  protected:
+    // Publishes the instance.
+    void Awake() override;
+    // Withdraws the instance.
+    void OnDestroy() override;
+
+  private:
+    void SetColor(engine::Color c);
+};

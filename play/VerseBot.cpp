@@ -1,0 +1,199 @@
+#include "play/VerseBot.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+
+#include "content/GameState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "play/LineDrawer.h"
+#include "play/LineWordEx.h"
+#include "play/MainController.h"
+#include "play/Pan.h"
+#include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "puzzle/VerseControllerEx.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+bool ParseLevel(const std::string& text, int32_t out[3]) {
+    int32_t w = 0, s = 0, l = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &w, &s, &l, &tail) != 3) return false;
+    if (w < 0 || s < 0 || l < 0) return false;
+    out[0] = w;
+    out[1] = s;
+    out[2] = l;
+    return true;
+}
+
+bool ParseMode(const std::string& text, ModeType& mode) {
+    if (text.empty() || text == "classic")
+        mode = ModeType::CLASSIC;
+    else if (text == "chapter")
+        mode = ModeType::CHAPTER;
+    else if (text == "book")
+        mode = ModeType::BOOK;
+    else if (text == "bible")
+        mode = ModeType::BIBLE;
+    else
+        return false;
+    return true;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+bool VerseBot::WheelReady() {
+    const Pan* pan = Pan::instance;
+    const VerseControllerEx* vc = VerseControllerEx::instance;
+    if (!pan || !vc || vc->currentWord.empty() || pan->letterTexts.empty()) return false;
+    if (MainController::IsDialogShowing()) return false;
+    for (const auto& label : pan->letterTexts) {
+        if (!label || !label->gameObject()->activeInHierarchy()) return false;
+    }
+    if (const LineDrawer* drawer = LineDrawer::instance; drawer && drawer->isDragging) return false;
+    // A row revealed and still animating: wait for the next word.
+    if (const WordRegionEx* region = WordRegionEx::instance) {
+        const std::string answer = Upper(vc->currentWord);
+        const auto& lines = region->ActiveLines();
+        for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
+            if (lines[i]->answer == answer && lines[i]->isShown) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<engine::Vec2> VerseBot::SlotsFor(const std::string& word) {
+    std::vector<engine::Vec2> out;
+    const Pan* pan = Pan::instance;
+    if (!pan || !pan->letterPositions) return out;
+    const std::string upper = Upper(word);
+    const std::string slots = Upper(pan->panWord);
+    std::vector<bool> used(slots.size(), false);
+    for (char c : upper) {
+        bool found = false;
+        for (size_t p = 0; p < slots.size() && p < pan->letterPositions->size(); ++p) {
+            if (!used[p] && slots[p] == c) {
+                used[p] = true;
+                out.push_back((*pan->letterPositions)[p]);
+                found = true;
+                break;
+            }
+        }
+        if (!found) return {};
+    }
+    return out;
+}
+
+void VerseBot::Drag(engine::HeadlessDriver& driver, const std::vector<engine::Vec2>& slots,
+                    int framesPerLetter) {
+    if (slots.empty()) return;
+    driver.PressWorld(slots[0]);
+    driver.Step(framesPerLetter);
+    for (size_t i = 1; i < slots.size(); ++i) {
+        for (int f = 1; f <= framesPerLetter; ++f) {
+            driver.MoveWorld(engine::Vec2::Lerp(slots[i - 1], slots[i],
+                                                static_cast<float>(f) / framesPerLetter));
+            driver.Step();
+        }
+    }
+    driver.ReleaseWorld(slots.back());
+    driver.Step();
+}
+
+int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out) {
+    int32_t lv[3];
+    if (!ParseLevel(levelText, lv)) {
+        out << "velmora: --level takes W:S:L (three whole numbers from 0), not \"" << levelText
+            << "\"\n";
+        return 2;
+    }
+    ModeType mode = ModeType::CLASSIC;
+    if (!ParseMode(modeText, mode)) {
+        out << "velmora: --mode takes classic, chapter, book or bible, not \"" << modeText
+            << "\"\n";
+        return 2;
+    }
+    GameState::currentWorld = lv[0];
+    GameState::currentSubWorld = lv[1];
+    GameState::currentLevel = lv[2];
+    RandomProgressController::SetModeSource([mode] { return mode; });
+
+    SceneList::RegisterAll();
+    if (!engine::Engine::LoadSceneNow("MainEx")) {
+        out << "velmora: the play scene could not be loaded\n";
+        return 2;
+    }
+    if (!RandomProgressController::instance) {
+        engine::GameObject* keeper = engine::GameObject::Create("RandomProgress");
+        keeper->AddComponent<RandomProgressController>();
+        keeper->DontDestroyOnLoad();
+    }
+
+    bool finished = false;
+    std::string name;
+    long finishFrame = 0;
+    int words = 0;
+    engine::HeadlessDriver driver;
+    const int32_t extrasBefore = Prefs::totalExtraAdded.Get();
+    const auto id = MainController::onVerseFinished.Add([&] {
+        finished = true;
+        finishFrame = driver.frames();
+        if (MainController::instance && MainController::instance->levelNameText) {
+            name = MainController::instance->levelNameText->text;
+        }
+    });
+
+    while (!finished && driver.frames() < MAX_FRAMES) {
+        if (engine::Engine::ActiveSceneName() != "MainEx") break;
+        if (MainController::IsDialogShowing()) {
+            driver.PressKey(engine::Input::Key::Back);
+            driver.Step();
+            continue;
+        }
+        if (!WheelReady()) {
+            const VerseControllerEx* vc = VerseControllerEx::instance;
+            if (driver.frames() > 10 && vc && vc->batches.empty()) {
+                out << "velmora: no verse to play for " << levelText << " in the " << modeText
+                    << " mode\n";
+                MainController::onVerseFinished.Remove(id);
+                return 1;
+            }
+            driver.Step();
+            continue;
+        }
+        const std::string word = VerseControllerEx::instance->currentWord;
+        std::vector<engine::Vec2> slots = SlotsFor(word);
+        if (slots.empty()) {
+            out << "velmora: the wheel does not hold the letters of \"" << word << "\"\n";
+            MainController::onVerseFinished.Remove(id);
+            return 1;
+        }
+        Drag(driver, slots);
+        ++words;
+        // Wait until the answer has been taken (the row revealed) before looking again.
+        driver.Step();
+    }
+    MainController::onVerseFinished.Remove(id);
+    if (!finished) {
+        out << "velmora: the verse " << levelText << " was not finished within " << MAX_FRAMES
+            << " frames (scene " << engine::Engine::ActiveSceneName() << ")\n";
+        return 1;
+    }
+    const MainController* mc = MainController::instance;
+    const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
+    out << name << ": " << words << " words found, "
+        << (Prefs::totalExtraAdded.Get() - extrasBefore) << " extra words, " << hints << " hints, "
+        << finishFrame << " frames\n";
+    return 0;
+}

@@ -1,0 +1,165 @@
+#include "play/WordRegionEx.h"
+
+#include <cctype>
+
+#include "content/Const.h"
+#include "content/GameState.h"
+#include "content/Utils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "play/CurrencyController.h"
+#include "play/ExtraWord.h"
+#include "play/LineWordEx.h"
+#include "play/MainController.h"
+#include "play/TextPreview.h"
+#include "progress/Prefs.h"
+#include "puzzle/VerseControllerEx.h"
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+void WordRegionEx::Awake() {
+    instance = this;
+}
+
+void WordRegionEx::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool WordRegionEx::InOneColumn() const {
+    return oneC && oneC->activeSelf();
+}
+
+const std::vector<LineWordEx*>& WordRegionEx::ActiveLines() const {
+    return InOneColumn() ? lines1 : lines2;
+}
+
+void WordRegionEx::Load(const std::vector<std::string>& wordList) {
+    const bool one = wordList.size() <= ONE_COLUMN_MAX;
+    if (oneC) oneC->SetActive(one);
+    if (twoC) twoC->SetActive(!one);
+    const std::vector<LineWordEx*>& lines = one ? lines1 : lines2;
+    if (wordList.size() > lines.size()) {
+        engine::Log::Error("WordRegionEx: a batch of " + std::to_string(wordList.size()) +
+                           " words does not fit a grid of " + std::to_string(lines.size()) +
+                           " rows");
+    }
+    batchSize = std::min(wordList.size(), lines.size());
+    for (size_t i = 0; i < batchSize; ++i) {
+        lines[i]->answer = Upper(wordList[i]);
+        lines[i]->Build(false, one);
+        lines[i]->gameObject()->SetActive(true);
+    }
+}
+
+void WordRegionEx::Clear() {
+    if (oneC) oneC->SetActive(false);
+    for (LineWordEx* line : lines1) {
+        line->gameObject()->SetActive(false);
+        line->isShown = false;
+        line->ClearCells();
+        line->Unhighlight();
+    }
+    if (twoC) twoC->SetActive(false);
+    for (LineWordEx* line : lines2) {
+        line->gameObject()->SetActive(false);
+        line->isShown = false;
+        line->ClearCells();
+        line->Unhighlight();
+    }
+    batchSize = 0;
+}
+
+LineWordEx* WordRegionEx::FindRow(const std::string& upperWord) const {
+    const std::vector<LineWordEx*>& lines = ActiveLines();
+    for (size_t i = 0; i < batchSize && i < lines.size(); ++i) {
+        if (lines[i]->answer == upperWord) return lines[i];
+    }
+    return nullptr;
+}
+
+void WordRegionEx::CheckAnswer(const std::string& checkWord) {
+    TextPreview* preview = textPreview.Get();
+    LineWordEx* line = FindRow(checkWord);
+    const size_t currentLength =
+        VerseControllerEx::instance ? VerseControllerEx::instance->currentWord.size() : 0;
+    if (line && line->answer.size() == currentLength) {
+        if (line->isShown) {
+            if (preview) preview->SetExistColor();
+        } else {
+            if (preview) preview->SetAnswerColor();
+            line->ShowAnswer();
+            const std::vector<LineWordEx*>& lines = ActiveLines();
+            if (!lines.empty() && lines.back() == line)
+                MainController::ShowCompliment(compliment.Get());
+            MainController::PlayMatchSound();
+        }
+        if (preview) preview->FadeOut();
+        return;
+    }
+    const bool d = IsDictionaryWord(checkWord);
+    const bool e = IsValidExtraWord(checkWord);
+    if (d && !e && ExtraWord::instance) ExtraWord::instance->ShowNotWordMessage("");
+    if (!d && !e && preview) preview->SetWrongColor();
+    if (e && !line && ExtraWord::instance) ExtraWord::instance->ProcessExtraWord(checkWord);
+    if (preview) preview->FadeOut();
+}
+
+bool WordRegionEx::IsDictionaryWord(const std::string& word) {
+    if (word.size() < 2) return false;
+    return Zenivo::Utils::InDictionaryCollection(word);
+}
+
+bool WordRegionEx::IsValidExtraWord(const std::string& word) {
+    if (word.size() < 2) return false;
+    return Zenivo::Utils::InWordCollection(word);
+}
+
+void WordRegionEx::HintClick() {
+    const std::string current =
+        VerseControllerEx::instance ? Upper(VerseControllerEx::instance->currentWord) : "";
+    LineWordEx* line = current.empty() ? nullptr : FindRow(current);
+    // A press after the row was revealed (its reveal still playing) must not charge, count or
+    // report the word a second time.
+    if (line && line->isShown) return;
+    if (CurrencyController::GetBalance() < Const::HINT_COST) {
+        MainController::OpenShop();
+    } else if (line) {
+        line->ShowHint();
+        CurrencyController::DebitBalance(Const::HINT_COST);
+        if (CheckWordComplete(line)) CheckGameComplete();
+        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
+                            GameState::currentLevel);
+    }
+    MainController::PlayButtonSound();
+}
+
+bool WordRegionEx::CheckWordComplete(LineWordEx* line) {
+    if (!line) return false;
+    if (line->isShown && MainController::instance) MainController::instance->OnWordComplete();
+    return line->isShown;
+}
+
+void WordRegionEx::CheckGameComplete() {
+    const std::vector<LineWordEx*>& lines = ActiveLines();
+    for (LineWordEx* line : lines) {
+        if (!line->isShown) return;
+    }
+    if (lines.size() >= COMPLIMENT_ROWS) MainController::ShowCompliment(compliment.Get());
+}
+
+void WordRegionEx::HighlightCurrentWord(const std::string& currentWord) {
+    const std::string upper = Upper(currentWord);
+    for (LineWordEx* line : ActiveLines()) {
+        if (line->answer == upper)
+            line->Highlight();
+        else
+            line->Unhighlight();
+    }
+}

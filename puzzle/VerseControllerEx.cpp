@@ -1,0 +1,126 @@
+#include "puzzle/VerseControllerEx.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& joined) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= joined.size()) {
+        size_t bar = joined.find('|', start);
+        if (bar == std::string::npos) bar = joined.size();
+        if (bar > start) out.push_back(joined.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return out;
+}
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+void VerseControllerEx::Awake() {
+    instance = this;
+}
+
+void VerseControllerEx::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void VerseControllerEx::Load(const GameLevel& gameLevel) {
+    allWords = SplitWords(gameLevel.regularWordsString);
+    // Fisher-Yates from the end.
+    for (int n = static_cast<int>(allWords.size()); n >= 2; --n) {
+        int k = engine::Random::Range(0, n);
+        std::swap(allWords[k], allWords[n - 1]);
+    }
+    batches.clear();
+    usedBatchIDs.clear();
+    usedWordIDs.clear();
+    currentWordList.clear();
+    BatchWords();
+    GetNewBatch();
+}
+
+std::vector<std::vector<std::string>> VerseControllerEx::FormBatches(
+    const std::vector<std::string>& words, const std::function<int()>& drawSize) {
+    std::vector<std::vector<std::string>> out;
+    auto close = [&out](std::vector<std::string>& batch) {
+        std::sort(batch.begin(), batch.end());
+        std::stable_sort(
+            batch.begin(), batch.end(),
+            [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+        out.push_back(std::move(batch));
+        batch.clear();
+    };
+
+    std::vector<std::string> batch;
+    size_t target = static_cast<size_t>(drawSize());
+    for (const std::string& w : words) {
+        if (w.size() > static_cast<size_t>(SHORT_WORD_MAX)) continue;
+        if (batch.size() >= target) {
+            close(batch);
+            target = static_cast<size_t>(drawSize());
+        }
+        batch.push_back(w);
+    }
+    if (!batch.empty()) close(batch);
+
+    for (const std::string& w : words) {
+        if (w.size() <= static_cast<size_t>(SHORT_WORD_MAX)) continue;
+        if (batch.size() >= static_cast<size_t>(LONG_BATCH)) close(batch);
+        batch.push_back(w);
+    }
+    if (!batch.empty()) close(batch);
+    return out;
+}
+
+void VerseControllerEx::BatchWords() {
+    batches = FormBatches(allWords,
+                          [] { return engine::Random::Range(MIN_SHORT_BATCH, MAX_SHORT_BATCH); });
+}
+
+void VerseControllerEx::GetNewBatch() {
+    const int count = static_cast<int>(batches.size());
+    int r = 0;
+    while (true) {
+        r = engine::Random::Range(0, count);
+        if (static_cast<int>(usedBatchIDs.size()) >= count) {
+            if (onLevelComplete) onLevelComplete();
+            return;
+        }
+        if (!Contains(usedBatchIDs, r)) break;
+    }
+    currentWordList = batches[r];
+    usedWordIDs.clear();
+    usedBatchIDs.push_back(r);
+    if (onLoadBatch) onLoadBatch(currentWordList);
+    GetNewWord();
+}
+
+void VerseControllerEx::GetNewWord() {
+    const int count = static_cast<int>(currentWordList.size());
+    int i = 0;
+    while (true) {
+        i = engine::Random::Range(0, count);
+        if (static_cast<int>(usedWordIDs.size()) >= count) {
+            if (onClearBatch) onClearBatch();
+            GetNewBatch();
+            return;
+        }
+        if (!Contains(usedWordIDs, i)) break;
+    }
+    currentWord = currentWordList[i];
+    currentLetterPool = currentWord;
+    usedWordIDs.push_back(i);
+    if (onNewWord)
+        onNewWord(currentLetterPool, currentWord);
+    else
+        engine::Log::Warning("VerseControllerEx: no wheel to take the word " + currentWord);
+}

@@ -1,0 +1,320 @@
+#include "scenes/MainEx.h"
+
+#include <string>
+
+#include "content/Const.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LineRenderer.h"
+#include "engine/ui/SortingGroup.h"
+#include "engine/ui/SortingLayer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "play/AdShortcut.h"
+#include "play/Cell.h"
+#include "play/CurrencyBallance.h"
+#include "play/ExtraWord.h"
+#include "play/LineDrawer.h"
+#include "play/LineWordEx.h"
+#include "play/MainController.h"
+#include "play/Pan.h"
+#include "play/TextPreview.h"
+#include "play/WordRegionEx.h"
+#include "puzzle/VerseControllerEx.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Vec2;
+
+namespace {
+
+// Palette: warm parchment, deep navy ink, gold accents.
+constexpr Color PARCHMENT = Color::Hex(0xF4EAD5);
+constexpr Color PARCHMENT_DARK = Color::Hex(0xE6D6B3);
+constexpr Color NAVY = Color::Hex(0x1F2A44);
+constexpr Color NAVY_SOFT = Color::Hex(0x3A4766);
+constexpr Color GOLD = Color::Hex(0xC9A227);
+constexpr Color GOLD_LIGHT = Color::Hex(0xE9CF72);
+constexpr Color CREAM = Color::Hex(0xFFF9EC);
+constexpr Color WHITE = Color::Hex(0xFFFFFF);
+constexpr Color GREEN = Color::Hex(0x2E7D4F);
+constexpr Color AMBER = Color::Hex(0xC07A12);
+constexpr Color RED = Color::Hex(0xB23A2E);
+
+// Sizes in canvas pixels.
+constexpr float ONE_COLUMN_CELL = 76;
+constexpr float TWO_COLUMN_CELL = 44;
+constexpr float CELL_FONT = 56;
+constexpr float WHEEL_FONT = 38;  // in the wheel's local units (x WHEEL_SCALE on screen)
+constexpr float BUTTON = 104;
+
+GameObject* Node(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetLocalPosition(pos);
+    go->SetSize(size);
+    return go;
+}
+
+Image* AddImage(GameObject* go, Image::Shape shape, Color color, bool raycast = false) {
+    auto* image = go->AddComponent<Image>();
+    image->shape = shape;
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+Text* AddText(GameObject* go, const std::string& text, float size, Color color, bool bold = true,
+              engine::FontFace face = engine::FontFace::Sans) {
+    auto* label = go->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->font = face;
+    label->alignment = engine::TextAlign::Center;
+    label->verticalAlignment = engine::TextVerticalAlign::Middle;
+    label->wrap = false;
+    return label;
+}
+
+// A round button with a glyph and a caption under it.
+engine::Button* RoundButton(const std::string& name, GameObject* parent, Vec2 pos, Color fill,
+                            const std::string& glyph, Color glyphColor,
+                            const std::string& caption) {
+    GameObject* go = Node(name, parent, pos, {BUTTON, BUTTON});
+    AddImage(go, Image::Shape::Circle, fill, true);
+    auto* button = go->AddComponent<engine::Button>();
+    AddText(Node("Glyph", go, {0, 2}, {BUTTON, BUTTON}), glyph, 52, glyphColor);
+    if (!caption.empty()) {
+        AddText(Node("Caption", go, {0, -BUTTON / 2 - 22}, {200, 36}), caption, 28, NAVY);
+    }
+    return button;
+}
+
+// The letter label of the wheel, also the flying extra word.
+GameObject* MakeLetter(GameObject* parent) {
+    GameObject* go = Node("Letter", parent, {}, {90, 90});
+    AddText(go, "", WHEEL_FONT, NAVY);
+    return go;
+}
+
+// One answer cell: a background, a highlight and a shine (hidden), and the letter label.
+GameObject* MakeCell(GameObject* parent, float size) {
+    GameObject* go = Node("Cell", parent, {}, {size, size});
+    auto* cell = go->AddComponent<Cell>();
+    GameObject* bg = Node("Bg", go, {}, {size, size});
+    auto* bgImage = AddImage(bg, Image::Shape::RoundedRectangle, CREAM);
+    bgImage->cornerRadius = size * 0.18f;
+    GameObject* edge = Node("Edge", bg, {}, {size, size});
+    auto* ring = AddImage(edge, Image::Shape::RoundedRectangle, PARCHMENT_DARK);
+    ring->cornerRadius = size * 0.18f;
+    ring->color = NAVY_SOFT.WithAlpha(0.25f);
+    edge->SetAsFirstSibling();
+    edge->SetSize({size + 4, size + 4});
+    GameObject* highlight = Node("Highlight", go, {}, {size, size});
+    AddImage(highlight, Image::Shape::RoundedRectangle, GOLD_LIGHT)->cornerRadius = size * 0.18f;
+    highlight->SetActive(false);
+    GameObject* shine = Node("Shine", go, {}, {size, size});
+    auto* shineImage = AddImage(shine, Image::Shape::Ring, GOLD);
+    shineImage->ringThickness = 3;
+    shine->SetActive(false);
+    GameObject* label = Node("Letter", go, {}, {size, size});
+    cell->letterText = AddText(label, "", CELL_FONT, NAVY);
+    cell->bg = bg;
+    cell->highlight = highlight;
+    cell->shine = shine;
+    return go;
+}
+
+// One answer row of 7 cells, laid out centred so a row shows exactly its word's length.
+GameObject* MakeRow(GameObject* parent, float cell, float spacing) {
+    const float width = MainEx::CELLS_PER_ROW * cell + (MainEx::CELLS_PER_ROW - 1) * spacing;
+    GameObject* go = Node("Row", parent, {}, {width, cell});
+    go->AddComponent<LineWordEx>();
+    auto* grid = go->AddComponent<engine::GridLayout>();
+    grid->cellSize = {cell, cell};
+    grid->spacing = {spacing, 0};
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = MainEx::CELLS_PER_ROW;
+    grid->alignment = engine::GridLayout::Alignment::MiddleCenter;
+    for (int i = 0; i < MainEx::CELLS_PER_ROW; ++i) MakeCell(go, cell);
+    go->SetActive(false);
+    return go;
+}
+
+// A grid of rows; returns its rows.
+std::vector<LineWordEx*> MakeGrid(GameObject* grid, int rows, int columns, float cell,
+                                  float cellSpacing, Vec2 rowSpacing) {
+    auto* layout = grid->AddComponent<engine::GridLayout>();
+    const float rowWidth = MainEx::CELLS_PER_ROW * cell + (MainEx::CELLS_PER_ROW - 1) * cellSpacing;
+    layout->cellSize = {rowWidth, cell};
+    layout->spacing = rowSpacing;
+    layout->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    layout->constraintCount = columns;
+    layout->alignment = engine::GridLayout::Alignment::MiddleCenter;
+    std::vector<LineWordEx*> out;
+    for (int i = 0; i < rows; ++i) {
+        out.push_back(MakeRow(grid, cell, cellSpacing)->GetComponent<LineWordEx>());
+    }
+    grid->SetActive(false);
+    return out;
+}
+
+// A short message in a pill, hidden until asked for.
+GameObject* MakeMessage(const std::string& name, GameObject* parent, const std::string& text,
+                        Color fill) {
+    GameObject* go = Node(name, parent, {0, -58}, {520, 60});
+    auto* pill = AddImage(go, Image::Shape::RoundedRectangle, fill);
+    pill->cornerRadius = 30;
+    AddText(Node("Text", go, {}, {520, 60}), text, 30, WHITE);
+    go->SetActive(false);
+    return go;
+}
+
+}  // namespace
+
+void MainEx::Build() {
+    engine::UiSystem::Install();
+    if (!engine::SortingLayer::IsDefined("MyLineRenderer")) {
+        engine::SortingLayer::Define("MyLineRenderer", 0);
+    }
+    if (!engine::SortingLayer::IsDefined("Fly")) engine::SortingLayer::Define("Fly", 20);
+
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->SetLocalScale(0.01f);
+    canvas->SetSize({720, 1280});
+    AddImage(Node("Background", canvas, {}, {720, 1280}), Image::Shape::Rectangle, PARCHMENT);
+
+    // The components the others reach through their instances.
+    GameObject* logic = GameObject::Create("Play");
+    auto* shortcut = logic->AddComponent<AdShortcut>();
+    logic->AddComponent<VerseControllerEx>();
+    auto* region = logic->AddComponent<WordRegionEx>();
+    auto* extra = logic->AddComponent<ExtraWord>();
+    auto* controller = logic->AddComponent<MainController>();
+
+    // Top bar: pause, the verse's name, the coin balance.
+    GameObject* top = Node("TopBar", canvas, {0, 575}, {720, 110});
+    auto* pause = RoundButton("PauseButton", top, {-300, 0}, NAVY, "II", WHITE, "");
+    pause->gameObject()->SetSize({88, 88});
+    pause->onClick.Add([] {
+        MainController::PlayButtonSound();
+        MainController::OpenPause();
+    });
+    controller->levelNameText = AddText(Node("LevelName", top, {0, 0}, {420, 70}), "", 44, NAVY,
+                                        true, engine::FontFace::Serif);
+    GameObject* coins = Node("Coins", top, {248, 0}, {176, 68});
+    AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
+    GameObject* coin = Node("Coin", coins, {-56, 0}, {48, 48});
+    AddImage(coin, Image::Shape::Circle, GOLD);
+    AddImage(Node("CoinRing", coin, {}, {36, 36}), Image::Shape::Ring, GOLD_LIGHT)->ringThickness =
+        4;
+    GameObject* balance = Node("Balance", coins, {22, 0}, {110, 60});
+    balance->SetTag("RubyBalance");
+    AddText(balance, "", 36, WHITE);
+    balance->AddComponent<CurrencyBallance>();
+
+    // The answer grids.
+    GameObject* grids = Node("Grids", canvas, {0, 300}, {700, 400});
+    GameObject* oneC = Node("OneColumn", grids, {}, {700, 400});
+    region->lines1 = MakeGrid(oneC, ONE_COLUMN_ROWS, 1, ONE_COLUMN_CELL, 8, {0, 16});
+    GameObject* twoC = Node("TwoColumns", grids, {}, {700, 400});
+    region->lines2 = MakeGrid(twoC, TWO_COLUMN_ROWS, 2, TWO_COLUMN_CELL, 4, {20, 14});
+    region->oneC = oneC;
+    region->twoC = twoC;
+
+    // The preview bubble of the word being spelled.
+    GameObject* previewNode = Node("Preview", canvas, {0, 40}, {600, 84});
+    auto* preview = previewNode->AddComponent<TextPreview>();
+    GameObject* content = Node("Content", previewNode, {}, {600, 84});
+    GameObject* bubble = Node("Bubble", content, {}, {120, 80});
+    auto* bubbleImage = AddImage(bubble, Image::Shape::RoundedRectangle, NAVY);
+    bubbleImage->cornerRadius = 40;
+    GameObject* previewText = Node("Text", content, {}, {600, 80});
+    preview->content = content;
+    preview->backgroundRT = bubbleImage;
+    preview->textRT = previewText;
+    preview->text = AddText(previewText, "", 48, WHITE);
+    preview->defaultColor = NAVY;
+    preview->answerColor = GREEN;
+    preview->existColor = AMBER;
+    preview->wrongColor = RED;
+    content->SetActive(false);
+    region->textPreview = preview;
+
+    // The two messages, between the preview and the wheel.
+    extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
+    extra->notWordMessage =
+        MakeMessage("NotWordMessage", previewNode, "Not in this game's word list", NAVY_SOFT);
+
+    // The wheel: a disc, the trail, the letters' centre.
+    GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});
+    AddImage(Node("Rim", wheel, {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
+    AddImage(Node("Disc", wheel, {}, {440, 440}), Image::Shape::Circle, CREAM);
+    GameObject* trail = Node("LineDrawer", wheel, {}, {460, 460});
+    auto* line = trail->AddComponent<engine::LineRenderer>();
+    line->width = 0.16f;
+    line->color = GOLD.WithAlpha(0.85f);
+    auto* drawer = trail->AddComponent<LineDrawer>();
+    drawer->textPreview = preview;
+    drawer->RADIUS = HIT_RADIUS;
+    GameObject* center = Node("CenterPoint", wheel, {}, {10, 10});
+    center->SetLocalScale(WHEEL_SCALE);
+    auto* pan = wheel->AddComponent<Pan>();
+    pan->centerPoint = center;
+    pan->textPreview = preview;
+    pan->defaultFontSize = WHEEL_FONT;
+
+    // Buttons around the wheel.
+    GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});
+    auto* shuffle =
+        RoundButton("ShuffleButton", buttons, {-290, -540}, NAVY, "\u21BB", WHITE, "Shuffle");
+    shuffle->onClick.Add([] {
+        if (Pan::instance) Pan::instance->Shuffle();
+    });
+    auto* hint = RoundButton("HintButton", buttons, {290, -540}, GOLD, "?", NAVY, "Hint");
+    hint->interactable = false;
+    hint->onClick.Add([] {
+        if (WordRegionEx::instance) WordRegionEx::instance->HintClick();
+    });
+    controller->hintButton = hint;
+    GameObject* price = Node("Price", hint->gameObject(), {40, 40}, {64, 40});
+    AddImage(price, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 20;
+    AddImage(Node("Coin", price, {-16, 0}, {22, 22}), Image::Shape::Circle, GOLD);
+    controller->hintCostText = AddText(Node("Cost", price, {10, 0}, {30, 36}),
+                                       std::to_string(Const::HINT_COST), 28, WHITE);
+
+    GameObject* extraButtonNode = Node("ExtraButton", buttons, {-290, -170}, {BUTTON, BUTTON});
+    GameObject* glow = Node("BonusGlow", extraButtonNode, {}, {150, 150});
+    AddImage(glow, Image::Shape::Circle, GOLD_LIGHT.WithAlpha(0.7f));
+    GameObject* flash = Node("Light", extraButtonNode, {}, {150, 150});
+    AddImage(flash, Image::Shape::Ring, GOLD)->ringThickness = 10;
+    flash->SetActive(false);
+    AddImage(extraButtonNode, Image::Shape::Circle, NAVY, true);
+    auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
+    AddText(Node("Glyph", extraButtonNode, {0, 2}, {BUTTON, BUTTON}), "\u2605", 52, GOLD_LIGHT);
+    AddText(Node("Caption", extraButtonNode, {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus", 28, NAVY);
+    extraButton->onClick.Add([] { MainController::PlayButtonSound(); });
+    glow->SetAsFirstSibling();
+    extra->lightOpenEffect = glow;
+    extra->lightEffect = flash;
+    extra->beginPoint = previewNode;
+    extra->endPoint = extraButtonNode;
+
+    // The fly layer, drawn above everything else.
+    GameObject* fly = Node("FlyLayer", canvas, {}, {720, 1280});
+    fly->AddComponent<engine::SortingGroup>()->sortingLayer = "Fly";
+    shortcut->textFlyTransform = fly;
+    shortcut->letter = engine::Template([](GameObject* parent) { return MakeLetter(parent); });
+    shortcut->cell =
+        engine::Template([](GameObject* parent) { return MakeCell(parent, ONE_COLUMN_CELL); });
+    shortcut->lineWord =
+        engine::Template([](GameObject* parent) { return MakeRow(parent, ONE_COLUMN_CELL, 8); });
+}

@@ -1,0 +1,179 @@
+#include "services/AdsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/HouseAdView.h"
+#include "play/AdShortcut.h"
+
+namespace {
+
+platform::AdNetwork& Network() {
+    return platform::AdNetwork::Instance();
+}
+
+// Adds a handler to a network event and keeps the way to remove it.
+template <typename Event, typename Fn>
+void Subscribe(std::vector<std::function<void()>>& removers, Event& event, Fn fn) {
+    auto id = event.Add(std::move(fn));
+    removers.push_back([&event, id] { event.Remove(id); });
+}
+
+}  // namespace
+
+void AdsManager::Awake() {
+    if (instance_ && instance_ != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    gameObject()->DontDestroyOnLoad();
+    if (!gameObject()->GetComponent<platform::HouseAdView>()) {
+        gameObject()->AddComponent<platform::HouseAdView>();
+    }
+    // The play screen's one-call advert entry goes through the live manager.
+    AdShortcut::showInterstitial = [] {
+        if (instance_) instance_->ShowInsterstitial();
+    };
+}
+
+void AdsManager::OnEnable() {
+    if (instance_ != this || !interstitialSubscriptions_.empty()) return;
+    auto& net = Network();
+    auto& subs = interstitialSubscriptions_;
+    Subscribe(subs, net.onInterstitialReady, [this] { OnInterstitialReady(); });
+    Subscribe(subs, net.onInterstitialLoadFailed,
+              [this](const platform::AdError& e) { OnInterstitialLoadFailed(e); });
+    Subscribe(subs, net.onInterstitialShowSucceeded, [] {});
+    Subscribe(subs, net.onInterstitialShowFailed,
+              [this](const platform::AdError& e) { OnInterstitialShowFailed(e); });
+    Subscribe(subs, net.onInterstitialClicked, [] {});
+    Subscribe(subs, net.onInterstitialOpened, [] {});
+    Subscribe(subs, net.onInterstitialClosed, [] {});
+}
+
+void AdsManager::OnDisable() {
+    Unsubscribe(interstitialSubscriptions_);
+}
+
+void AdsManager::Start() {
+    if (instance_ != this) return;
+    if (auto* debug = DebugTxt.Get()) debug->gameObject()->SetActive(DebugMode);
+    auto& net = Network();
+    auto& subs = serviceSubscriptions_;
+    Subscribe(subs, net.onInitializationCompleted, [this] { OnInitialized(); });
+    Subscribe(subs, net.onRewardedVideoAvailabilityChanged,
+              [this](bool available) { OnRewardedAvailabilityChanged(available); });
+    Subscribe(subs, net.onRewardedVideoAdRewarded,
+              [this](const std::string& placement) { OnRewardedPaidOut(placement); });
+    Subscribe(subs, net.onBannerLoaded, [] { engine::Log::Info("AdsManager: banner loaded"); });
+    Subscribe(subs, net.onBannerLoadFailed, [](const platform::AdError& e) {
+        engine::Log::Info("AdsManager: banner failed to load: " + e.message);
+    });
+    net.Init(appKey);
+    // Started before: the network's state is already there.
+    if (net.IsInitialized()) {
+        rewardedVideoAvailability = net.IsRewardedVideoAvailable();
+        OnInitialized();
+    }
+}
+
+void AdsManager::OnDestroy() {
+    Unsubscribe(interstitialSubscriptions_);
+    Unsubscribe(serviceSubscriptions_);
+    if (instance_ == this) {
+        instance_ = nullptr;
+        AdShortcut::showInterstitial = nullptr;
+    }
+}
+
+void AdsManager::Unsubscribe(std::vector<std::function<void()>>& removers) {
+    for (auto& remove : removers) remove();
+    removers.clear();
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+    if (instance_ == this) Network().OnApplicationPause(paused);
+}
+
+void AdsManager::ShowDebug(const std::string& text) {
+    if (!DebugMode) return;
+    if (auto* debug = DebugTxt.Get()) debug->text = text;
+}
+
+void AdsManager::OnInitialized() {
+    engine::Log::Info("AdsManager: advert service initialised");
+    LoadInsterstitial();
+    LoadRewardedAds();
+    if (loadBannerAtStart) LoadBanner();
+}
+
+void AdsManager::OnInterstitialReady() {
+    ShowDebug("Insterstitial is ready");
+    engine::Log::Info("AdsManager: interstitial is ready");
+}
+
+void AdsManager::OnInterstitialLoadFailed(const platform::AdError& error) {
+    ShowDebug("init failed: " + error.message);
+    engine::Log::Info("AdsManager: interstitial failed to load: " + error.message);
+}
+
+void AdsManager::OnInterstitialShowFailed(const platform::AdError& error) {
+    ShowDebug("Ad fails to show " + error.message);
+}
+
+void AdsManager::OnRewardedAvailabilityChanged(bool available) {
+    rewardedVideoAvailability = available;
+}
+
+void AdsManager::OnRewardedPaidOut(const std::string& /*placement*/) {
+    if (RewardedCallback) {
+        auto callback = std::move(RewardedCallback);
+        RewardedCallback = nullptr;
+        callback();
+    }
+    LoadRewardedAds();
+}
+
+void AdsManager::LoadInsterstitial() {
+    Network().LoadInterstitial();
+}
+
+bool AdsManager::IsInsterstitialAvailable() const {
+    return Network().IsInterstitialReady();
+}
+
+void AdsManager::ShowInsterstitial() {
+    if (!Network().IsInterstitialReady()) return;
+    Network().ShowInterstitial();
+    StartRoutine(ReloadAfterShow());
+}
+
+engine::Routine AdsManager::ReloadAfterShow() {
+    co_await engine::Routine::Seconds(RELOAD_DELAY);
+    LoadInsterstitial();
+}
+
+void AdsManager::LoadRewardedAds() {
+    Network().LoadRewardedVideo();
+}
+
+void AdsManager::ShowRewardedVideo(std::function<void()> callback) {
+    if (!Network().IsRewardedVideoAvailable()) return;
+    if (callback) RewardedCallback = std::move(callback);
+    Network().ShowRewardedVideo();
+}
+
+void AdsManager::LoadBanner() {
+    Network().LoadBanner(platform::AdNetwork::BannerSize::Banner,
+                         platform::AdNetwork::BannerPosition::Bottom);
+}
+
+void AdsManager::ShowBanner() {
+    Network().DisplayBanner();
+}
+
+void AdsManager::HideBanner() {
+    Network().HideBanner();
+}

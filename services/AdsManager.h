@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "platform/ads/AdError.h"
+
+namespace engine {
+class Text;
+}
+
+// The game's one door to the advert network. It starts the network, keeps an interstitial and a
+// rewarded video loaded, shows a banner on the menu screens, shows an interstitial whenever
+// another part of the game asks and one is ready, and hands a rewarded-video payout back to the
+// caller. It paces nothing itself: any pacing is the network's. The first manager keeps itself
+// alive across scene loads; a later one destroys itself and leaves the first in charge.
+class AdsManager : public engine::Component {
+  public:
+    // Seconds after a shown interstitial before the next one is asked for.
+    static constexpr float RELOAD_DELAY = 5.0f;
+
+    // The one live manager, or null.
+    static AdsManager* instance() { return instance_; }
+
+    // The application key registered with the advert network.
+    std::string appKey;
+    // Ask for a banner as soon as the network is ready.
+    bool loadBannerAtStart = false;
+    // Show the advert state in DebugTxt.
+    bool DebugMode = false;
+    // The on-screen text of the advert state (may be empty).
+    engine::Ref<engine::Text> DebugTxt;
+    // The latest rewarded-video availability the network reported.
+    bool rewardedVideoAvailability = false;
+    // Runs when the current rewarded video has paid out; at most one is pending.
+    std::function<void()> RewardedCallback;
+
+    // Asks the network for an interstitial.
+    void LoadInsterstitial();
+    // True when the network has an interstitial ready.
+    bool IsInsterstitialAvailable() const;
+    // Shows the ready interstitial and asks for the next one RELOAD_DELAY seconds later;
+    // nothing when none is ready.
+    void ShowInsterstitial();
+    // Asks the network for a rewarded video.
+    void LoadRewardedAds();
+    // Shows a rewarded video when one is available; a given callback replaces the pending one.
+    void ShowRewardedVideo(std::function<void()> callback = {});
+    // Asks for a banner of the standard size at the bottom of the screen.
+    void LoadBanner();
+    // Displays the banner.
+    void ShowBanner();
+    // Hides the banner.
+    void HideBanner();
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    engine::Routine ReloadAfterShow();
+    void ShowDebug(const std::string& text);
+    void OnInitialized();
+    void OnInterstitialReady();
+    void OnInterstitialLoadFailed(const platform::AdError& error);
+    void OnInterstitialShowFailed(const platform::AdError& error);
+    void OnRewardedAvailabilityChanged(bool available);
+    void OnRewardedPaidOut(const std::string& placement);
+    void Unsubscribe(std::vector<std::function<void()>>& removers);
+
+    static inline AdsManager* instance_ = nullptr;
+    std::vector<std::function<void()>> interstitialSubscriptions_;
+    std::vector<std::function<void()>> serviceSubscriptions_;
+};

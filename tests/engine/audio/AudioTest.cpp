@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/MixerBackend.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineTest.h"
+
+using engine::Audio;
+using engine::AudioSource;
+using engine::ClipSynth;
+using engine::GameObject;
+using engine::SilentBackend;
+
+namespace {
+
+class AudioTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        silent = &Audio::UseSilent();
+    }
+    AudioSource* Source(std::shared_ptr<engine::AudioClip> clip) {
+        auto* s = GameObject::Create("sound")->AddComponent<AudioSource>();
+        s->clip = std::move(clip);
+        return s;
+    }
+    SilentBackend* silent = nullptr;
+};
+
+TEST_F(AudioTest, SynthesisedToneHasItsLengthPitchAndEnvelope) {
+    auto clip = ClipSynth::Tone("beep", 441, 0.5f, 0.5f);
+    EXPECT_EQ(clip->name(), "beep");
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-3);
+    float peak = 0;
+    for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
+    EXPECT_LE(peak, 0.5f + 1e-4f);
+    EXPECT_GT(peak, 0.45f);
+    // Starts and ends silent (attack and release).
+    EXPECT_NEAR(clip->samples().front(), 0, 1e-3);
+    EXPECT_NEAR(clip->samples().back(), 0, 1e-2);
+    // 441 Hz over 0.5 s crosses zero upwards about 220 times.
+    int ups = 0;
+    for (size_t i = 1; i < clip->samples().size(); ++i) {
+        if (clip->samples()[i - 1] < 0 && clip->samples()[i] >= 0) ++ups;
+    }
+    EXPECT_NEAR(ups, 220, 3);
+    auto joined = ClipSynth::Join("two", {clip, ClipSynth::Silence("gap", 0.25f), clip});
+    EXPECT_NEAR(joined->length(), 1.25f, 1e-3);
+    auto mixed = ClipSynth::Mix("chord", {clip, clip, clip});
+    for (float s : mixed->samples()) ASSERT_LE(std::fabs(s), 1.0f);
+}
+
+TEST_F(AudioTest, SilentBackendRecordsPlaysVolumesStopsAndMutes) {
+    AudioSource* src = Source(ClipSynth::Tone("click", 880, 0.1f));
+    src->SetVolume(0.6f);
+    src->Play();
+    EXPECT_EQ(silent->PlayCount("click"), 1);
+    EXPECT_FLOAT_EQ(silent->LastPlayVolume("click"), 0.6f);
+    EXPECT_TRUE(src->isPlaying());
+
+    src->SetMute(true);
+    ASSERT_EQ(silent->records().back().kind, SilentBackend::Kind::Volume);
+    EXPECT_FLOAT_EQ(silent->records().back().volume, 0.0f);
+    src->Play();  // muted: it plays at volume 0
+    EXPECT_FLOAT_EQ(silent->LastPlayVolume("click"), 0.0f);
+    src->SetMute(false);
+    EXPECT_FLOAT_EQ(silent->records().back().volume, 0.6f);
+
+    src->Stop();
+    EXPECT_EQ(silent->records().back().kind, SilentBackend::Kind::Stop);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_FALSE(silent->IsClipPlaying("click"));
+}
+
+TEST_F(AudioTest, OneShotsEndAfterTheirLengthAndLoopsPlayUntilStopped) {
+    AudioSource* music = Source(ClipSynth::Tone("theme", 220, 0.2f));
+    music->SetLoop(true);
+    music->Play();
+    auto fx = ClipSynth::Tone("pop", 660, 0.1f);
+    music->PlayOneShot(fx, 0.5f);
+    EXPECT_FLOAT_EQ(silent->LastPlayVolume("pop"), 0.5f);
+    EXPECT_TRUE(silent->IsClipPlaying("pop"));
+    driver.StepSeconds(0.5f);
+    EXPECT_FALSE(silent->IsClipPlaying("pop"));
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(silent->records()[0].loop);
+
+    // Disabling the object stops its voices.
+    music->gameObject()->SetActive(false);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(silent->IsClipPlaying("theme"));
+}
+
+TEST_F(AudioTest, PlayRestartsTheSourcesOwnVoiceAndPlayOnAwakeStartsIt) {
+    auto* o = GameObject::Create("ambient");
+    o->SetActive(false);
+    auto* src = o->AddComponent<AudioSource>();
+    src->clip = ClipSynth::Tone("hum", 110, 1.0f);
+    src->playOnAwake = true;
+    o->SetActive(true);
+    EXPECT_EQ(silent->PlayCount("hum"), 1);
+    src->Play();
+    EXPECT_EQ(silent->PlayCount("hum"), 2);
+    int stops = 0;
+    for (auto& r : silent->records()) stops += r.kind == SilentBackend::Kind::Stop;
+    EXPECT_EQ(stops, 1);  // the first voice was stopped, not left overlapping
+    src->clip = nullptr;
+    src->Play();  // no clip: nothing happens
+    EXPECT_EQ(silent->PlayCount("hum"), 2);
+}
+
+TEST_F(AudioTest, MixerBackendPlaysOnTheDummyDeviceOrReportsNone) {
+    // ctest runs with SDL_AUDIODRIVER=dummy, which opens without sound hardware.
+    engine::MixerBackend mixer;
+    if (!mixer.Open()) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
+    auto clip = ClipSynth::Tone("beep", 440, 0.2f);
+    int v = mixer.Play(clip, 0.5f, true);
+    ASSERT_NE(v, 0);
+    EXPECT_TRUE(mixer.IsPlaying(v));
+    mixer.SetVolume(v, 0);
+    mixer.Stop(v);
+    EXPECT_FALSE(mixer.IsPlaying(v));
+    EXPECT_FALSE(mixer.IsPlaying(v + 256));  // an unknown voice
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/HouseAdView.h"
+#include "platform/store/PurchaseSheetView.h"
+#include "tests/platform/PlatformFixture.h"
+
+using engine::GameObject;
+
+// The overlay views on a surviving object, with a started advert network and store.
+class OverlayViewTest : public PlatformFixture {
+  protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        engine::Camera::SetScreenSize(720, 1280);
+        holder = GameObject::Create("Services");
+        holder->DontDestroyOnLoad();
+        holder->AddComponent<platform::HouseAdView>();
+        holder->AddComponent<platform::PurchaseSheetView>();
+    }
+    // Taps the centre of a named node of the overlay.
+    void TapNode(const std::string& path) {
+        GameObject* node = GameObject::Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        driver.TapWorld(node->position());
+    }
+    GameObject* holder = nullptr;
+};
+
+TEST_F(OverlayViewTest, CardCoversTheScreenUntilItsCloseButtonIsPressed) {
+    auto& net = platform::AdNetwork::Instance();
+    int closed = 0;
+    net.onInterstitialClosed.Add([&] { ++closed; });
+    net.Init("house");
+    driver.StepSeconds(0.6f);
+    net.LoadInterstitial();
+    driver.StepSeconds(1.1f);
+    net.ShowInterstitial();
+    driver.Step();
+    GameObject* card = GameObject::Find("Card");
+    ASSERT_NE(card, nullptr);
+    auto* title = card->FindChild("Panel/Title")->GetComponent<engine::Text>();
+    EXPECT_EQ(title->text, "Try the Bible mode");
+    TapNode("Close");
+    driver.Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(GameObject::Find("Card"), nullptr);
+}
+
+TEST_F(OverlayViewTest, SheetSaysNoMoneyIsChargedAndBuyAnswersTheStore) {
+    auto& controller = platform::PurchaseStore::Instance().controller();
+    // A sheet for a product, as InitiatePurchase opens it once purchasing runs.
+    platform::StoreServices::InitializeAsync("production", [](const std::string&) {});
+    driver.StepSeconds(0.5f);
+    struct Listener : platform::StoreListener {
+        void OnInitialized(platform::StoreController*, platform::ExtensionProvider*) override {}
+        void OnInitializeFailed(platform::InitializationFailureReason) override {}
+        void OnInitializeFailed(platform::InitializationFailureReason,
+                                const std::string&) override {}
+        platform::ProcessingResult ProcessPurchase(const platform::PurchaseEventArgs&) override {
+            ++bought;
+            return platform::ProcessingResult::Complete;
+        }
+        void OnPurchaseFailed(const platform::Product&, platform::PurchaseFailureReason) override {}
+        int bought = 0;
+    } listener;
+    platform::PurchaseStore::Instance().Initialize(
+        &listener, platform::ConfigurationBuilder::Instance().AddProduct(
+                       "coins_small", platform::ProductType::Consumable));
+    driver.StepSeconds(0.5f);
+    controller.InitiatePurchase(controller.WithID("coins_small"));
+    driver.Step();
+    GameObject* notice = GameObject::Find("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->GetComponent<engine::Text>()->text.find("No money is charged"),
+              std::string::npos);
+    TapNode("Buy");
+    driver.StepSeconds(0.5f);
+    EXPECT_EQ(listener.bought, 1);
+    EXPECT_EQ(GameObject::Find("Sheet"), nullptr);
+}

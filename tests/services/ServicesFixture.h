@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "content/ConfigController.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "progress/CUtils.h"
+#include "progress/SecurePrefs.h"
+#include "tests/platform/PlatformFixture.h"
+
+// The platform services at their start, an empty preference store and data folder, a settable
+// wall clock, and the game's configuration as the scenes set it.
+class ServicesFixture : public PlatformFixture {
+  protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        ASSERT_TRUE(engine::PrefStore::Instance().Open(folder));
+        engine::DataFolder::SetRoot(folder);
+        SecurePrefs::SetSettings({});
+        clock = 20000 * 86400.0 + 12 * 3600;  // noon of a day
+        CUtils::SetClock([] { return clock; });
+        config = std::make_unique<ConfigController>();
+        config->config.rewardedVideoPeriod = 30;
+        config->config.rewardedVideoAmount = 5;
+        config->config.androidPackageID = "org.velmora.game";
+        config->config.socialPageID = "velmora.game";
+        config->Awake();
+    }
+    void TearDown() override {
+        config.reset();
+        CUtils::SetClock(nullptr);
+        PlatformFixture::TearDown();
+        engine::PrefStore::Instance().Close();
+        engine::PrefStore::Instance().DeleteAll();
+        engine::DataFolder::SetRoot({});
+    }
+
+    static inline double clock = 0;
+    std::unique_ptr<ConfigController> config;
+};

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/FixturePack.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+};
+
+// Runs the built velmora-levels with arguments (standard error folded into the output).
+Outcome Levels(const std::string& arguments) {
+    const std::string command =
+        std::string(VELMORA_BINARY_DIR "/velmora-levels ") + arguments + " 2>&1";
+    Outcome run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class VelmoraLevelsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(VELMORA_BINARY_DIR "/velmora-levels")) {
+            GTEST_SKIP() << "velmora-levels is not built";
+        }
+        ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    }
+    const std::string folder = FixturePack::Sample().Folder();
+};
+
+TEST_F(VelmoraLevelsTest, BuildsAndReports) {
+    const std::string out = folder + "/cli.pack";
+    Outcome built =
+        Levels("build --kjv " + folder + "/kjv.txt --dict " + folder + "/dict.txt --out " + out);
+    EXPECT_EQ(built.status, 0) << built.out;
+    Outcome stats = Levels("stats " + out);
+    EXPECT_EQ(stats.status, 0) << stats.out;
+    EXPECT_NE(stats.out.find("worlds: 67\nsubworlds: 42\nlevels: 13\n"), std::string::npos)
+        << stats.out;
+    Outcome inspect = Levels("inspect " + out + " Custom/World_1/SubWorld_0/Level_0");
+    EXPECT_EQ(inspect.status, 0);
+    EXPECT_NE(inspect.out.find("\"allLettersString\": \"intheegodcrav\""), std::string::npos)
+        << inspect.out;
+    Outcome dump = Levels("dump " + out);
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(std::count(dump.out.begin(), dump.out.end(), '\n'), 13);
+}
+
+TEST_F(VelmoraLevelsTest, FailuresExitNonZero) {
+    EXPECT_EQ(Levels("").status, 2);
+    EXPECT_EQ(Levels("build --kjv x.txt").status, 2);
+    EXPECT_EQ(Levels("frobnicate").status, 2);
+    Outcome missing = Levels("build --kjv " + folder + "/none.txt --dict " + folder +
+                             "/dict.txt --out " + folder + "/x.pack");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("none.txt: cannot open"), std::string::npos) << missing.out;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/x.pack"));
+    EXPECT_EQ(Levels("inspect " + FixturePack::Sample().File() + " nowhere").status, 1);
+}
+
+}  // namespace
