@@ -1,9 +1,20 @@
 #include "menus/MenuAds.h"
 
-void MenuAds::ShowInsterstitial() {}
+#include "services/AdsManager.h"
 
-bool MenuAds::IsInsterstitialAvailable() { return false; }
+void MenuAds::ShowInsterstitial() {
+    if (auto* ads = AdsManager::instance()) ads->ShowInsterstitial();
+}
 
-void MenuAds::LoadInsterstitial() {}
+bool MenuAds::IsInsterstitialAvailable() {
+    auto* ads = AdsManager::instance();
+    return ads && ads->IsInsterstitialAvailable();
+}
 
-void MenuAds::ShowBanner() {}
+void MenuAds::LoadInsterstitial() {
+    if (auto* ads = AdsManager::instance()) ads->LoadInsterstitial();
+}
+
+void MenuAds::ShowBanner() {
+    if (auto* ads = AdsManager::instance()) ads->ShowBanner();
+}
