@@ -15,6 +15,7 @@
 #include "engine/storage/Resources.h"
 #include "progress/ConfigOverride.h"
 #include "play/VerseBot.h"
+#include "menus/MenuBot.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -60,6 +61,11 @@ void CloseStorage() {
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == "MainEx") {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        CloseStorage();
+        return code;
+    }
+    if (cl.bot > 0 && cl.scene.empty()) {
+        int code = MenuBot::Run(cl.bot, cl.mode, cl.book, std::cout);
         CloseStorage();
         return code;
     }

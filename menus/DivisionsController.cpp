@@ -38,7 +38,9 @@ void DivisionsController::Next() {
     MenuAds::ShowBanner();
 }
 
-void DivisionsController::Update() { UpdateUI(); }
+void DivisionsController::Update() {
+    UpdateUI();
+}
 
 void DivisionsController::UpdateUI() {
     if (!mainUI || !scrollContent) return;
@@ -60,16 +62,16 @@ void DivisionsController::UpdateDivisionChildren() {
             std::string progress;
             switch (mode) {
                 case ModeType::CLASSIC: {
-                    bool done = std::find(completed.begin(), completed.end(),
-                                          std::to_string(w)) != completed.end();
+                    bool done = std::find(completed.begin(), completed.end(), std::to_string(w)) !=
+                                completed.end();
                     child->SetImage(done ? goldSprite : classicSprite);
                     // The book's own unlock position, read without touching the cached one.
                     auto pair = CUtils::BuildListFromString<int32_t>(SecurePrefs::GetString(
                         Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
                     int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
                     int32_t reached = pair.empty() ? 0 : std::min(pair[0], chapters);
-                    progress = std::to_string(done ? chapters : reached) + "/" +
-                               std::to_string(chapters);
+                    progress =
+                        std::to_string(done ? chapters : reached) + "/" + std::to_string(chapters);
                     break;
                 }
                 case ModeType::CHAPTER: {

@@ -11,6 +11,7 @@ void MenuAudio::PlayButton() {
 void MenuAudio::PlayGameMusic() {
     int pick = engine::Random::Range(0, 3);
     if (Music::instance) {
-        Music::instance->Play(static_cast<Music::Type>(static_cast<int>(Music::Type::Main_0) + pick));
+        Music::instance->Play(
+            static_cast<Music::Type>(static_cast<int>(Music::Type::Main_0) + pick));
     }
 }

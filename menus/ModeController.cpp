@@ -2,14 +2,19 @@
 
 #include "progress/RandomProgressController.h"
 
-ModeType ModeController::Current() { return instance ? instance->currentMode : ModeType::CLASSIC; }
+ModeType ModeController::Current() {
+    return instance ? instance->currentMode : ModeType::CLASSIC;
+}
 
 void ModeController::Set(ModeType mode) {
     if (instance) instance->currentMode = mode;
 }
 
 void ModeController::Awake() {
+    if (instance && instance != this) return;
     instance = this;
+    // The holder takes over the mode in force (CLASSIC at launch).
+    currentMode = RandomProgressController::CurrentMode();
     RandomProgressController::SetModeSource([] { return Current(); });
 }
 

@@ -42,8 +42,7 @@ std::string PreviewVerseController::BuildPage(int32_t world, int32_t subWorld,
            ", King James (KJV)</align>";
 }
 
-bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWorld,
-                                                   int32_t level) {
+bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWorld, int32_t level) {
     int32_t count = Zenivo::Utils::GetNumLevels(world, subWorld);
     GameState::currentWorld = world;
     GameState::currentSubWorld = subWorld;
@@ -109,9 +108,10 @@ void PreviewVerseController::ParseVerses() {
 
 void PreviewVerseController::Update() {
     if (pageText) {
-        pageText->text = numPages > 1 ? "Verse " + std::to_string(std::clamp(currentPage, 1, numPages)) +
-                                            " of " + std::to_string(numPages)
-                                      : "";
+        pageText->text = numPages > 1
+                             ? "Verse " + std::to_string(std::clamp(currentPage, 1, numPages)) +
+                                   " of " + std::to_string(numPages)
+                             : "";
     }
     if (engine::Input::BackKeyDown() && !DialogController::AnyDialogShowing() &&
         !Dialog::BackKeyTakenThisFrame()) {
@@ -127,7 +127,9 @@ void PreviewVerseController::Update() {
     }
 }
 
-void PreviewVerseController::PrevClick() { currentPage = currentPage - 1; }
+void PreviewVerseController::PrevClick() {
+    currentPage = currentPage - 1;
+}
 
 std::string PreviewVerseController::NextTarget(bool& remember) const {
     auto* rp = RandomProgressController::instance;
@@ -145,13 +147,13 @@ std::string PreviewVerseController::NextTarget(bool& remember) const {
             menu = SceneNames::SELECT_SUBWORLD;
             break;
         case ModeType::BOOK:
-            more = rp &&
-                   rp->GetDoneLevelsCountInBookMode(world) < Zenivo::Utils::GetNumLevelsInWorld(world);
+            more = rp && rp->GetDoneLevelsCountInBookMode(world) <
+                             Zenivo::Utils::GetNumLevelsInWorld(world);
             menu = SceneNames::SELECT_WORLD;
             break;
         case ModeType::BIBLE:
-            more = rp &&
-                   rp->GetDoneLevelsCountInBibleMode() < Zenivo::Utils::GetTotalNumLevels() - 2;
+            more =
+                rp && rp->GetDoneLevelsCountInBibleMode() < Zenivo::Utils::GetTotalNumLevels() - 2;
             menu = SceneNames::SELECT_MODE;
             break;
     }
@@ -195,4 +197,6 @@ void PreviewVerseController::MenuClick() {
     CUtils::LoadScene(target, true);
 }
 
-void PreviewVerseController::LeaderboardClick() { MenuAudio::PlayButton(); }
+void PreviewVerseController::LeaderboardClick() {
+    MenuAudio::PlayButton();
+}

@@ -52,7 +52,8 @@ void ResetRandomDialog::Reset() {
             remember = SceneNames::SELECT_WORLD;
             break;
         case ModeType::CHAPTER:
-            if (progress) progress->ResetChapter(GameState::currentWorld, GameState::currentSubWorld);
+            if (progress)
+                progress->ResetChapter(GameState::currentWorld, GameState::currentSubWorld);
             remember = SceneNames::SELECT_SUBWORLD;
             break;
         case ModeType::CLASSIC:

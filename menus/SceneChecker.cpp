@@ -9,7 +9,9 @@
 #include "menus/SceneNames.h"
 #include "progress/CUtils.h"
 
-void SceneChecker::Update() { FirstAdProcess(); }
+void SceneChecker::Update() {
+    FirstAdProcess();
+}
 
 void SceneChecker::FirstAdProcess() {
     if (firsttimeads) {
@@ -34,7 +36,9 @@ void SceneChecker::FirstAdProcess() {
     }
 }
 
-void SceneChecker::ProcessNextScene() { LoadNextScene(); }
+void SceneChecker::ProcessNextScene() {
+    LoadNextScene();
+}
 
 void SceneChecker::LoadNextScene() {
     if (lastModeUsed < 0 || lastModeUsed > static_cast<int32_t>(ModeType::BIBLE)) {

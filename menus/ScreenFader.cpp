@@ -13,7 +13,8 @@ void ScreenFader::Awake() {
         return;
     }
     instance = this;
-    gameObject()->DontDestroyOnLoad();
+    // Inside the persistent bundle it lives as long as the bundle; alone it keeps itself.
+    if (!gameObject()->parent()) gameObject()->DontDestroyOnLoad();
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     loadedId_ = engine::Engine::SceneLoaded().Add([this](const std::string&) { OnSceneLoaded(); });
     CUtils::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
@@ -53,7 +54,9 @@ void ScreenFader::GotoScene(int sceneIndex) {
     FadeOut([sceneIndex] { CUtils::LoadScene(sceneIndex, false); });
 }
 
-bool ScreenFader::IsDark() const { return dark_; }
+bool ScreenFader::IsDark() const {
+    return dark_;
+}
 
 void ScreenFader::OnSceneLoaded() {
     if (animator && animator->IsInState(OUT_STATE)) FadeIn(nullptr);

@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "menus/MenuAds.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
-#include "menus/ModeInfoDialog.h"
 #include "menus/ModeController.h"
+#include "menus/ModeInfoDialog.h"
 #include "menus/SceneNames.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
@@ -93,7 +93,9 @@ void SelectModeController::OnChapterBtnPress() {
     ChooseMenuMode(static_cast<int32_t>(ModeType::CHAPTER));
 }
 
-void SelectModeController::OnBookBtnPress() { ChooseMenuMode(static_cast<int32_t>(ModeType::BOOK)); }
+void SelectModeController::OnBookBtnPress() {
+    ChooseMenuMode(static_cast<int32_t>(ModeType::BOOK));
+}
 
 void SelectModeController::OnBibleBtnPress() {
     ModeController::Set(ModeType::BIBLE);
@@ -106,7 +108,8 @@ void SelectModeController::OnBibleBtnPress() {
         return;
     }
     if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogType::ResetRandom, DialogShow::REPLACE_CURRENT);
+        DialogController::instance->ShowDialog(DialogType::ResetRandom,
+                                               DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }

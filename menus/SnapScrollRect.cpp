@@ -69,7 +69,8 @@ void SnapScrollRect::ManualAwake(int32_t pageCount) {
 void SnapScrollRect::ChangePage(int32_t pageIndex) {
     index = std::clamp(pageIndex, 0, std::max(0, screens - 1));
     for (size_t i = 0; i < indicators.size(); ++i) {
-        indicators[i]->color = engine::Color::Hex(static_cast<int32_t>(i) == index ? dotOn : dotOff);
+        indicators[i]->color =
+            engine::Color::Hex(static_cast<int32_t>(i) == index ? dotOn : dotOff);
     }
     if (tabName) tabName->text = tabNamePrefix + std::to_string(index + 1);
     onPageChanged.Invoke(index);

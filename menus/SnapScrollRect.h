@@ -74,8 +74,7 @@ class SnapScrollRect : public engine::Component {
     static int32_t SwipePage(const std::vector<float>& points, int32_t current, float position,
                              int32_t direction, float stepSize);
     // One frame of a glide: the position moved toward the target.
-    static float GlideStep(float position, float target, float elasticity, int32_t speed,
-                           float dt);
+    static float GlideStep(float position, float target, float elasticity, int32_t speed, float dt);
 
   protected:
     void Start() override;

@@ -49,7 +49,8 @@ void WorldItem::Start() {
             SetColorAlpha(itemNumber, 0.5f);
             SetColorAlpha(itemNumberBack, 0.5f);
             if (play) play->sprite = playDone;
-            if (itemNumberBack) itemNumberBack->color = goldColor.WithAlpha(itemNumberBack->color.a);
+            if (itemNumberBack)
+                itemNumberBack->color = goldColor.WithAlpha(itemNumberBack->color.a);
         }
     } else if (mode == ModeType::CLASSIC) {
         if (subWorld > u && subWorld >= 1) {

@@ -44,13 +44,12 @@ engine::Template MenuDialogs::ModeInfo(DialogType type) {
     return engine::Template([type](GameObject* parent) -> GameObject* {
         InfoText text = TextOf(type);
         const Vec2 cardSize{Theme::DIALOG_WIDTH, 620};
-        auto* dialog = UiFactory::DialogCard<ModeInfoDialog>(parent, "ModeInfoDialog", cardSize,
-                                                             text.title);
+        auto* dialog =
+            UiFactory::DialogCard<ModeInfoDialog>(parent, "ModeInfoDialog", cardSize, text.title);
         GameObject* card = dialog->gameObject()->FindChild("Card");
         float inner = cardSize.x - 2 * Theme::PADDING;
-        engine::Text* body =
-            UiFactory::Label(card, "Message", text.body, {0, 95}, {inner, 150}, Theme::TEXT_BODY,
-                             Theme::INK_SOFT);
+        engine::Text* body = UiFactory::Label(card, "Message", text.body, {0, 95}, {inner, 150},
+                                              Theme::TEXT_BODY, Theme::INK_SOFT);
         body->lineSpacing = 1.1f;
         dialog->message = body->gameObject();
         UiFactory::Panel(card, "BarBack", {0, -25}, {inner, 34}, Theme::PARCHMENT_DEEP,
@@ -60,9 +59,9 @@ engine::Template MenuDialogs::ModeInfo(DialogType type) {
         bar->fillMethod = Image::FillMethod::Horizontal;
         bar->fillAmount = 0;
         dialog->progressBar = bar;
-        dialog->progressText = UiFactory::Label(card, "Progress", "0", {0, -85}, {inner, 56},
-                                                Theme::TEXT_BODY, Theme::INK, Theme::LETTER_FACE,
-                                                true);
+        dialog->progressText =
+            UiFactory::Label(card, "Progress", "0", {0, -85}, {inner, 56}, Theme::TEXT_BODY,
+                             Theme::INK, Theme::LETTER_FACE, true);
         UiFactory::Label(card, "Unit", text.unit, {0, -130}, {inner, 40}, Theme::TEXT_SMALL,
                          Theme::INK_MUTED);
         float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
@@ -92,9 +91,9 @@ engine::Template MenuDialogs::ResetRandom() {
         dialog->resetDialogText = msg;
         float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
         float w = (inner - Theme::GAP_M) / 2;
-        auto* no = UiFactory::LabelButton(card, "No", "No", {-(w + Theme::GAP_M) / 2, buttonY},
-                                          {w, Theme::BUTTON_HEIGHT},
-                                          UiFactory::ButtonStyle::Secondary);
+        auto* no =
+            UiFactory::LabelButton(card, "No", "No", {-(w + Theme::GAP_M) / 2, buttonY},
+                                   {w, Theme::BUTTON_HEIGHT}, UiFactory::ButtonStyle::Secondary);
         auto* yes = UiFactory::LabelButton(card, "Yes", "Reset", {(w + Theme::GAP_M) / 2, buttonY},
                                            {w, Theme::BUTTON_HEIGHT});
         engine::Ref<ResetRandomDialog> ref(dialog);

@@ -4,6 +4,7 @@
 #include "engine/input/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "menus/ButtonGotoScene.h"
 #include "menus/ModeController.h"
@@ -39,6 +40,8 @@ engine::GameObject* MenuScreen::Fader(engine::GameObject* parent) {
         UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::INK.WithAlpha(1.0f));
     overlay->raycastTarget = true;
     overlay->SetEnabled(false);
+    // Above everything, dialogs and toasts included.
+    engine::SortingLayer::Define("Fader", 1000);
     overlay->sortingLayer = "Fader";
     auto* anim = canvas->AddComponent<engine::Animator>();
     engine::AnimState in;

@@ -20,9 +20,9 @@ void PreviewVerse::Build() {
     UiFactory::Background(canvas);
     UiFactory::TitleBar(canvas, "Verse Complete", false);
     int32_t world = GameState::currentWorld;
-    std::string place = world == 0 ? std::string("Introduction")
-                                   : BookLongName(world) + " " +
-                                         std::to_string(GameState::currentSubWorld + 1);
+    std::string place =
+        world == 0 ? std::string("Introduction")
+                   : BookLongName(world) + " " + std::to_string(GameState::currentSubWorld + 1);
     MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - " + place);
 
     const Vec2 cardSize{640, 760};

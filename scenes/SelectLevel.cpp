@@ -3,7 +3,6 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/LevelButton.h"
-#include "menus/ListCulling.h"
 #include "menus/SceneNames.h"
 #include "menus/SelectLevelController.h"
 #include "scenes/MenuDialogs.h"
@@ -68,17 +67,9 @@ void SelectLevel::Build() {
     grid->constraintCount = 5;
     grid->alignment = engine::GridLayout::Alignment::UpperCenter;
     grid->fitContent = true;
-    scroll->gameObject()->AddComponent<ListCulling>()->scroll = scroll;
     ctl->scrollContent = content;
     ctl->scrollRect = scroll;
     ctl->levelButton = VerseButton();
-
-    Image* header = UiFactory::Panel(canvas, "Header", {0, (top - 27 + listTop) / 2},
-                                     {666, top - 27 - listTop}, Theme::PARCHMENT);
-    header->raycastTarget = true;
-    Image* footer = UiFactory::Panel(canvas, "Footer", {0, (listBottom - top + 27) / 2},
-                                     {666, listBottom + top - 27}, Theme::PARCHMENT);
-    footer->raycastTarget = true;
 
     GameObject* bar = UiFactory::TitleBar(canvas, "", true);
     MenuScreen::BackTo(bar, SceneNames::SELECT_SUBWORLD);

@@ -34,8 +34,8 @@ Card ModeCard(GameObject* canvas, const std::string& name, const std::string& ti
     button->targetGraphic = face;
     UiFactory::Panel(root, "IconBack", {-240, 8}, {92, 92}, Theme::INK, Image::Shape::Circle);
     UiFactory::Icon(root, "Icon", sprite, {-240, 8}, 50, Theme::ON_INK);
-    UiFactory::Label(root, "Title", title, {30, 42}, {360, 60}, Theme::TEXT_HEADING - 6,
-                     Theme::INK, Theme::TITLE_FACE, false, engine::TextAlign::Left);
+    UiFactory::Label(root, "Title", title, {30, 42}, {360, 60}, Theme::TEXT_HEADING - 6, Theme::INK,
+                     Theme::TITLE_FACE, false, engine::TextAlign::Left);
     UiFactory::Label(root, "Line", line, {30, -8}, {360, 40}, Theme::TEXT_SMALL, Theme::INK_SOFT,
                      Theme::TITLE_FACE, false, engine::TextAlign::Left);
     engine::Text* progress =
@@ -46,9 +46,11 @@ Card ModeCard(GameObject* canvas, const std::string& name, const std::string& ti
 
 // The small round "i" button of a random mode's card.
 engine::Button* InfoButton(GameObject* card) {
-    GameObject* root = UiFactory::Node(card, "Info", {250, 40}, {Theme::TOUCH_MIN, Theme::TOUCH_MIN});
+    GameObject* root =
+        UiFactory::Node(card, "Info", {250, 40}, {Theme::TOUCH_MIN, Theme::TOUCH_MIN});
     UiFactory::Panel(root, "Rim", {0, 0}, {64, 64}, Theme::GOLD, Image::Shape::Circle);
-    Image* face = UiFactory::Panel(root, "Face", {0, 0}, {58, 58}, Theme::CARD, Image::Shape::Circle);
+    Image* face =
+        UiFactory::Panel(root, "Face", {0, 0}, {58, 58}, Theme::CARD, Image::Shape::Circle);
     // The touch area is larger than the drawn disc.
     Image* hit = UiFactory::Panel(root, "Hit", {0, 0}, {Theme::TOUCH_MIN, Theme::TOUCH_MIN},
                                   engine::Color(1, 1, 1, 0), Image::Shape::Circle);
@@ -63,8 +65,8 @@ engine::Button* InfoButton(GameObject* card) {
 }  // namespace
 
 void SelectMode::Build() {
-    auto* ctl = MenuScreen::Controller<SelectModeController>(SceneNames::SELECT_MODE,
-                                                             Music::Type::Menu);
+    auto* ctl =
+        MenuScreen::Controller<SelectModeController>(SceneNames::SELECT_MODE, Music::Type::Menu);
     ctl->goldSprite = Theme::GOLD_PALE;
 
     GameObject* canvas = UiFactory::MakeCanvas();
@@ -73,14 +75,14 @@ void SelectMode::Build() {
     MenuScreen::BackTo(bar, SceneNames::HOME);
     MenuScreen::Subtitle(canvas, "How would you like to read?");
 
-    Card classic = ModeCard(canvas, "ClassicButton", "Classic", "Book by book, verse by verse",
-                            "play", 300);
+    Card classic =
+        ModeCard(canvas, "ClassicButton", "Classic", "Book by book, verse by verse", "play", 300);
     Card chapter = ModeCard(canvas, "ChapterButton", "Chapter", "Random verses of one chapter",
                             "shuffle", 100);
-    Card book = ModeCard(canvas, "BookButton", "Book", "Random verses of one book", "shuffle",
-                         -100);
-    Card bible = ModeCard(canvas, "BibleButton", "Bible", "Random verses of the whole Bible",
-                          "star", -300);
+    Card book =
+        ModeCard(canvas, "BookButton", "Book", "Random verses of one book", "shuffle", -100);
+    Card bible =
+        ModeCard(canvas, "BibleButton", "Bible", "Random verses of the whole Bible", "star", -300);
     ctl->classicBtn = classic.button;
     ctl->chapterBtn = chapter.button;
     ctl->bookBtn = book.button;

@@ -4,7 +4,6 @@
 #include "engine/ui/ScrollView.h"
 #include "menus/Book.h"
 #include "menus/BookController.h"
-#include "menus/ListCulling.h"
 #include "menus/ModeController.h"
 #include "menus/SceneNames.h"
 #include "menus/WorldItem.h"
@@ -34,15 +33,15 @@ engine::Template ChapterRow() {
         item->button = button;
         item->itemNumberBack = UiFactory::Panel(root, "NumberBack", {-250, 0}, {72, 72},
                                                 Theme::PARCHMENT_DEEP, Image::Shape::Circle);
-        item->itemNumber = UiFactory::Label(root, "Number", "", {-250, 1}, {72, 60}, 30,
-                                            Theme::INK, Theme::LETTER_FACE, true);
-        item->itemName = UiFactory::Label(root, "Name", "", {-30, 0}, {320, 56}, Theme::TEXT_BODY,
-                                          Theme::INK, Theme::TITLE_FACE, false,
-                                          engine::TextAlign::Left);
+        item->itemNumber = UiFactory::Label(root, "Number", "", {-250, 1}, {72, 60}, 30, Theme::INK,
+                                            Theme::LETTER_FACE, true);
+        item->itemName =
+            UiFactory::Label(root, "Name", "", {-30, 0}, {320, 56}, Theme::TEXT_BODY, Theme::INK,
+                             Theme::TITLE_FACE, false, engine::TextAlign::Left);
         item->subWorldName = item->itemName;
-        item->processText = UiFactory::Label(root, "Progress", "", {170, 0}, {120, 44},
-                                             Theme::TEXT_SMALL, Theme::GOLD_DEEP,
-                                             Theme::LETTER_FACE, true, engine::TextAlign::Right);
+        item->processText =
+            UiFactory::Label(root, "Progress", "", {170, 0}, {120, 44}, Theme::TEXT_SMALL,
+                             Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Right);
         item->play = UiFactory::Icon(root, "State", "play", {262, 0}, 40, Theme::INK_SOFT);
         item->playUnactive = "lock";
         item->playDone = "check";
@@ -82,20 +81,11 @@ void SelectSubworld::Build() {
     grid->constraintCount = 1;
     grid->alignment = engine::GridLayout::Alignment::UpperCenter;
     grid->fitContent = true;
-    scroll->gameObject()->AddComponent<ListCulling>()->scroll = scroll;
-
-    // The header covers rows scrolled up past the list.
-    Image* header = UiFactory::Panel(canvas, "Header", {0, (top - 27 + listTop) / 2},
-                                     {666, top - 27 - listTop}, Theme::PARCHMENT);
-    header->raycastTarget = true;
-    Image* footer = UiFactory::Panel(canvas, "Footer", {0, (listBottom - top + 27) / 2},
-                                     {666, listBottom + top - 27}, Theme::PARCHMENT);
-    footer->raycastTarget = true;
 
     GameObject* bar = UiFactory::TitleBar(canvas, "", true);
     MenuScreen::BackTo(bar, SceneNames::SELECT_WORLD);
-    engine::Text* mode = MenuScreen::Subtitle(canvas, MenuScreen::ModeName() +
-                                                          " - random verses of one chapter");
+    engine::Text* mode =
+        MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - random verses of one chapter");
     engine::Text* hint = MenuScreen::Subtitle(canvas, "Classic - choose a chapter");
     hint->gameObject()->SetName("ClassicSubtitle");
     hint->gameObject()->SetActive(ModeController::Current() == ModeType::CLASSIC);

@@ -10,7 +10,6 @@
 #include "menus/Division.h"
 #include "menus/DivisionChild.h"
 #include "menus/DivisionsController.h"
-#include "menus/ListCulling.h"
 #include "menus/SceneNames.h"
 #include "menus/SnapScrollRect.h"
 #include "scenes/MenuDialogs.h"
@@ -48,8 +47,8 @@ DivisionChild* BookButton(GameObject* parent, int32_t world) {
     child->topLine = UiFactory::Panel(root, "TopLine", {0, BOOK_SIZE.y / 2 + 3}, {BOOK_SIZE.x, 2},
                                       Theme::GOLD.WithAlpha(0.4f))
                          ->gameObject();
-    child->botLine = UiFactory::Panel(root, "BotLine", {0, -BOOK_SIZE.y / 2 - 3},
-                                      {BOOK_SIZE.x, 2}, Theme::GOLD.WithAlpha(0.4f))
+    child->botLine = UiFactory::Panel(root, "BotLine", {0, -BOOK_SIZE.y / 2 - 3}, {BOOK_SIZE.x, 2},
+                                      Theme::GOLD.WithAlpha(0.4f))
                          ->gameObject();
     child->topLine->SetActive(false);
     child->botLine->SetActive(false);
@@ -59,8 +58,8 @@ DivisionChild* BookButton(GameObject* parent, int32_t world) {
 
 // One division page: its title and the grid of its books.
 void DivisionPage(GameObject* content, int32_t index, int32_t firstWorld, int32_t count) {
-    GameObject* page = UiFactory::Node(content, "Division_" + std::to_string(index), {0, 0},
-                                       {720, PAGE_HEIGHT});
+    GameObject* page =
+        UiFactory::Node(content, "Division_" + std::to_string(index), {0, 0}, {720, PAGE_HEIGHT});
     auto* division = page->AddComponent<Division>();
     division->nameText = UiFactory::Label(page, "Name", "", {0, PAGE_HEIGHT / 2 - 36}, {640, 56},
                                           Theme::TEXT_HEADING - 8, Theme::INK);
@@ -116,7 +115,6 @@ void SelectWorld::Build() {
         DivisionPage(content, d, world, BookMakerEx::divisions[d]);
         world += BookMakerEx::divisions[d];
     }
-    view->AddComponent<ListCulling>()->scroll = scroll;
 
     // The page dots and the page buttons under the pager.
     const float dotsY = -top + 70;
