@@ -70,9 +70,8 @@ TEST_F(HomeTest, MusicSwitchStopsTheMusicAndStaysOffAfterARestart) {
     EXPECT_TRUE(toggle->off->activeSelf());
     EXPECT_FALSE(silent->IsClipPlaying("music_menu"));
 
-    // Quit (the store is saved and closed) and launch again on the same data folder.
+    // The game ends abruptly (no final save) and is launched again on the same data folder.
     engine::Engine::Reset();
-    engine::PrefStore::Instance().Save();
     engine::PrefStore::Instance().Close();
     silent = &engine::Audio::UseSilent();
     ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
