@@ -10,11 +10,11 @@ using engine::Vec2;
 
 engine::Template CommonDialogs::YesNo() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{Theme::DIALOG_WIDTH, 460};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 430};
         auto* dialog = UiFactory::DialogCard<YesNoDialog>(parent, "YesNoDialog", cardSize, "");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         float inner = cardSize.x - 2 * Theme::PADDING;
-        engine::Text* msg = UiFactory::Label(card, "Message", "", {0, 20}, {inner, 170},
+        engine::Text* msg = UiFactory::Label(card, "Message", "", {0, 4}, {inner, 150},
                                              Theme::TEXT_BODY, Theme::INK_SOFT);
         msg->lineSpacing = 1.15f;
         dialog->message = msg->gameObject();

@@ -119,19 +119,15 @@ GameObject* UiFactory::Ornament(GameObject* parent, const std::string& name, Vec
 
 GameObject* UiFactory::Background(GameObject* canvas) {
     Vec2 full = canvas->size();
-    Image* page = Panel(canvas, "Background", {0, 0}, full, Theme::PARCHMENT);
-    GameObject* bg = page->gameObject();
-    // A deeper band at the top and the bottom gives the page some depth.
-    Panel(bg, "TopShade", {0, full.y / 2 - 60}, {full.x, 120},
-          Theme::PARCHMENT_DEEP.WithAlpha(0.5f));
-    Panel(bg, "BottomShade", {0, -full.y / 2 + 90}, {full.x, 180},
-          Theme::PARCHMENT_DEEP.WithAlpha(0.5f));
+    // A deeper mat around the page, then the page inside a thin gold frame.
+    Image* mat = Panel(canvas, "Background", {0, 0}, full, Theme::PARCHMENT_DEEP);
+    GameObject* bg = mat->gameObject();
     // A thin gold frame inset from the edge, with diamonds at its corners.
     Vec2 frame = full - Vec2{48, 48};
     Panel(bg, "FrameOuter", {0, 0}, frame, Theme::GOLD.WithAlpha(0.75f),
           Image::Shape::RoundedRectangle, 22);
-    Panel(bg, "FrameInner", {0, 0}, frame - Vec2{6, 6}, Theme::PARCHMENT,
-          Image::Shape::RoundedRectangle, 19);
+    Panel(bg, "Page", {0, 0}, frame - Vec2{6, 6}, Theme::PARCHMENT, Image::Shape::RoundedRectangle,
+          19);
     for (float sx : {-1.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
             Icon(bg, "Corner", "ornament_diamond", {sx * frame.x / 2, sy * frame.y / 2}, 26,

@@ -123,8 +123,13 @@ void Renderer::DrawText(const TextRun& run) {
     SDL_SetTextureColorMod(e->texture, Channel(run.color.r), Channel(run.color.g),
                            Channel(run.color.b));
     SDL_SetTextureAlphaMod(e->texture, Channel(run.color.a));
-    SDL_FPoint pivot{0, 0};
-    SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
+    if (std::fabs(run.rotation) < 0.01f) {
+        // Upright text takes the plain copy, which every renderer does fastest.
+        SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
+    } else {
+        SDL_FPoint pivot{0, 0};
+        SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
+    }
     ++drawCalls_;
 }
 

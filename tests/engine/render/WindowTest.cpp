@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
@@ -92,6 +93,7 @@ void Push(SDL_Event e) {
 }
 
 TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
+    engine::Audio::UseSilent();
     SDL_Event e{};
     e.type = SDL_QUIT;
     EXPECT_TRUE(engine::Window::HandleEvent(e, nullptr));
@@ -101,9 +103,11 @@ TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     EXPECT_FALSE(engine::Window::HandleEvent(e, nullptr));
     EXPECT_TRUE(engine::Engine::IsApplicationPaused());
+    EXPECT_TRUE(engine::Audio::Silent()->paused());
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     engine::Window::HandleEvent(e, nullptr);
     EXPECT_FALSE(engine::Engine::IsApplicationPaused());
+    EXPECT_FALSE(engine::Audio::Silent()->paused());
 
     e = {};
     e.type = SDL_MOUSEBUTTONDOWN;
