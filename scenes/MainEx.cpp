@@ -477,6 +477,7 @@ void MainEx::Build() {
     extra->lightOpenEffect = glow;
     extra->lightEffect = flash;
     extra->beginPoint = previewNode;
+    extra->flyColor = GREEN;
     extra->endPoint = extraButtonNode;
 
     // The fly layer, drawn above everything else.
