@@ -1,5 +1,3 @@
-#include "scenes/MainEx.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -11,6 +9,7 @@
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
 #include "play/WordRegionEx.h"
+#include "scenes/MainEx.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixturePack.h"
 #include "ui/DialogController.h"
@@ -48,8 +47,9 @@ TEST_F(MainExSceneTest, EverythingThePlayScreenReachesForIsThere) {
     EXPECT_NE(MainController::instance, nullptr);
     EXPECT_NE(LineDrawer::instance, nullptr);
     ASSERT_NE(AdShortcut::instance, nullptr);
-    for (const engine::Template* t : {&AdShortcut::instance->letter, &AdShortcut::instance->cell,
-                                      &AdShortcut::instance->lineWord, &AdShortcut::instance->rubyFly}) {
+    for (const engine::Template* t :
+         {&AdShortcut::instance->letter, &AdShortcut::instance->cell,
+          &AdShortcut::instance->lineWord, &AdShortcut::instance->rubyFly}) {
         EXPECT_TRUE(static_cast<bool>(*t));
     }
     EXPECT_TRUE(AdShortcut::instance->textFlyTransform);
