@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/GameState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowOptions.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
-#include "progress/ConfigOverride.h"
 #include "play/VerseBot.h"
+#include "menus/MenuBot.h"
+#include "progress/ConfigOverride.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -57,24 +62,67 @@ void CloseStorage() {
     engine::PrefStore::Instance().Close();
 }
 
+// Sets the level asked for with --level (W:S:L, 0-based) as the one to play.
+void ApplyLevel(const CommandLine& cl) {
+    if (cl.level.empty()) return;
+    int w = 0, s = 0, l = 0;
+    if (std::sscanf(cl.level.c_str(), "%d:%d:%d", &w, &s, &l) == 3) {
+        GameState::currentWorld = w;
+        GameState::currentSubWorld = s;
+        GameState::currentLevel = l;
+    }
+}
+
+// Registers the scenes and loads the one asked for (or the first of the build).
+bool StartScene(const CommandLine& cl) {
+    SceneList::RegisterAll();
+    ApplyLevel(cl);
+    std::string scene = cl.scene.empty() ? SceneList::FirstScene() : cl.scene;
+    if (scene.empty() || !engine::Engine::LoadSceneNow(scene)) {
+        std::fprintf(stderr, "velmora: no scene named %s\n", scene.c_str());
+        return false;
+    }
+    return true;
+}
+
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == "MainEx") {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
         CloseStorage();
         return code;
     }
-    SceneList::RegisterAll();
-    std::string scene = cl.scene.empty() ? SceneList::FirstScene() : cl.scene;
-    if (!scene.empty() && !engine::Engine::LoadSceneNow(scene)) {
-        std::fprintf(stderr, "velmora: no scene named %s\n", scene.c_str());
-        return 2;
+    if (cl.bot > 0 && cl.scene.empty()) {
+        int code = MenuBot::Run(cl.bot, cl.mode, cl.book, std::cout);
+        CloseStorage();
+        return code;
     }
+    if (!StartScene(cl)) return 2;
     engine::HeadlessDriver driver;
     int frames = cl.frames < 0 ? 30 : cl.frames;
     for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) driver.Step();
     engine::Log::Info("headless run finished after " + std::to_string(driver.frames()) + " frames");
     CloseStorage();
     return 0;
+}
+
+int RunScreenshot(const CommandLine& cl) {
+    if (!StartScene(cl)) return 2;
+    bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames);
+    CloseStorage();
+    if (!ok) return 1;
+    std::printf("velmora: wrote %s\n", cl.screenshot.c_str());
+    return 0;
+}
+
+int RunWindow(const CommandLine& cl) {
+    if (!StartScene(cl)) return 2;
+    engine::WindowOptions options;
+    if (cl.frames >= 0) options.maxFrames = cl.frames;
+    // The player's data is saved before the window goes.
+    options.onQuit = [] { engine::PrefStore::Instance().Save(); };
+    int code = engine::Window::Run(options);
+    CloseStorage();
+    return code;
 }
 
 }  // namespace
@@ -97,9 +145,11 @@ int main(int argc, char** argv) {
             if (!OpenStorage(cl, argv[0])) return 1;
             return RunHeadless(cl);
         case CommandLine::Run::Screenshot:
+            if (!OpenStorage(cl, argv[0])) return 1;
+            return RunScreenshot(cl);
         case CommandLine::Run::Window:
-            std::fputs("velmora: the window is not built yet; use --headless\n", stderr);
-            return 2;
+            if (!OpenStorage(cl, argv[0])) return 1;
+            return RunWindow(cl);
     }
     return 2;
 }

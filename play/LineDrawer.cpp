@@ -143,6 +143,8 @@ void LineDrawer::Select(int slot) {
 void LineDrawer::Submit() {
     isTyping = false;
     currentIndexes.clear();
+    shownSelection.clear();
+    if (Pan::instance) Pan::instance->ShowSelection(currentIndexes);
     points.clear();
     SetLine({});
     const std::string word = textPreview ? textPreview->GetText() : std::string();
@@ -150,6 +152,10 @@ void LineDrawer::Submit() {
 }
 
 void LineDrawer::DrawTrail() {
+    if (currentIndexes != shownSelection && Pan::instance) {
+        Pan::instance->ShowSelection(currentIndexes);
+        shownSelection = currentIndexes;
+    }
     if (points.size() >= 2 && (isDragging || isTyping)) {
         positions = SmoothTrail(points);
         SetLine(positions);

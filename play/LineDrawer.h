@@ -76,4 +76,5 @@ class LineDrawer : public engine::Component {
     void Submit();
     void DrawTrail();
     void SetLine(const std::vector<engine::Vec2>& line);
+    std::vector<int> shownSelection;
 };

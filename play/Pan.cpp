@@ -103,6 +103,7 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
     GetShuffeWord();
     GetPanWord();
 
+    MakeMarks();
     Invoke("PlaceLetters", 0, [this] { PlaceLetters(); });
     if (MainController::instance) MainController::instance->ToggleHintButton();
 }
@@ -167,4 +168,35 @@ void Pan::Shuffle() {
         label->gameObject()->SetLocalRotation(RandomTilt());
     }
     MainController::PlayButtonSound();
+}
+
+void Pan::MakeMarks() {
+    for (auto& mark : marks) {
+        if (mark) engine::GameObject::Destroy(mark.Get());
+    }
+    marks.clear();
+    if (!selectionRoot || !selectionMark) return;
+    for (const engine::Vec2& world : *letterPositions) {
+        engine::GameObject* mark = selectionMark.Instantiate(selectionRoot.Get());
+        if (!mark) break;
+        mark->SetLocalPosition(selectionRoot->InverseTransformPoint(world));
+        mark->SetActive(false);
+        marks.emplace_back(mark);
+    }
+}
+
+void Pan::ShowSelection(const std::vector<int>& slots) {
+    auto selected = [&slots](int slot) {
+        return std::find(slots.begin(), slots.end(), slot) != slots.end();
+    };
+    for (size_t p = 0; p < marks.size(); ++p) {
+        if (marks[p]) marks[p]->SetActive(selected(static_cast<int>(p)));
+    }
+    for (size_t q = 0; q < indexes.size(); ++q) {
+        const int pool = indexes[q];
+        if (pool < 0 || pool >= static_cast<int>(letterTexts.size())) continue;
+        if (engine::Text* label = letterTexts[pool].Get()) {
+            label->color = selected(static_cast<int>(q)) ? selectedLetterColor : letterColor;
+        }
+    }
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -53,6 +55,13 @@ class Pan : public engine::Component {
     engine::Ref<TextPreview> textPreview;
     // Font size of the letters when the configuration sets none.
     float defaultFontSize = 60;
+    // Node under which the marks of selected slots sit (set in the scene; kept by Clear).
+    engine::Ref<engine::GameObject> selectionRoot;
+    // The mark drawn under a selected letter (set in the scene; may be empty).
+    engine::Template selectionMark;
+    // Colour of a letter, and of a selected letter.
+    engine::Color letterColor;
+    engine::Color selectedLetterColor;
 
     // Builds the wheel for a new word from the pool (the word itself is not used).
     void Load(const std::string& currentLetterPool, const std::string& currentWord);
@@ -64,6 +73,8 @@ class Pan : public engine::Component {
     void GetShuffeWord();
     // Rebuilds panWord and hands it, upper case, to the preview.
     void GetPanWord();
+    // Marks the selected slots and colours their letters.
+    void ShowSelection(const std::vector<int>& slots);
 
     // The local slot positions of an n-letter wheel: from 90 degrees, 360/n per slot.
     static std::vector<engine::Vec2> SlotPositions(int n);
@@ -77,4 +88,6 @@ class Pan : public engine::Component {
   private:
     engine::Vec2 SlotOf(int poolIndex) const;
     void PlaceLetters();
+    void MakeMarks();
+    std::vector<engine::Ref<engine::GameObject>> marks;
 };

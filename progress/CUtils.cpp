@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "content/ConfigController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/social/LinkOpener.h"
 #include "progress/Prefs.h"
@@ -72,6 +73,28 @@ bool CUtils::IsActionAvailable(std::string_view action, int time, bool available
     if (availableFirstTime) return true;
     SetActionTime(action);
     return false;
+}
+
+void CUtils::LoadScene(const std::string& sceneName, bool useScreenFader) {
+    if (sceneName == "MainEx" && beforePlaySceneLoad) beforePlaySceneLoad();
+    if (useScreenFader && fadedSceneLoad) {
+        fadedSceneLoad(sceneName);
+    } else {
+        engine::Engine::LoadScene(sceneName);
+    }
+}
+
+void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
+    std::string name = engine::Engine::SceneNameAt(sceneIndex);
+    if (useScreenFader && fadedSceneLoad && !name.empty()) {
+        fadedSceneLoad(name);
+    } else {
+        engine::Engine::LoadScene(sceneIndex);
+    }
+}
+
+void CUtils::ReloadScene(bool useScreenFader) {
+    LoadScene(engine::Engine::ActiveSceneIndex(), useScreenFader);
 }
 
 engine::Vec2 CUtils::GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@
 #include "engine/core/Vec2.h"
 
 // Small helpers the game's classes share: lists kept as one text joined with a separator
-// character, and the times of actions that may run only once per period. Further groups of
-// helpers join this class as the game grows.
+// character, the times of actions that may run only once per period, and scene loading. Further
+// groups of helpers join this class as the game grows.
 class CUtils {
   public:
     // --- Lists in text form ---
@@ -60,6 +61,23 @@ class CUtils {
                                   bool availableFirstTime = false);
     // The preference key of an action's time.
     static std::string ActionTimeKey(std::string_view action);
+
+    // --- Scene loading ---
+
+    // Runs before every load of the play scene by name; the advert layer sets it to offer an
+    // interstitial. Empty: no advert step.
+    static inline std::function<void()> beforePlaySceneLoad;
+    // Loads a scene by name through the screen fader; the fader sets it while it lives. Empty:
+    // faded loads happen at once.
+    static inline std::function<void(const std::string&)> fadedSceneLoad;
+
+    // Loads a scene by name (at the end of the frame), through the fader when asked; a load of the
+    // play scene first runs the advert step. An unknown name logs an error and stays.
+    static void LoadScene(const std::string& sceneName, bool useScreenFader);
+    // Loads a scene by build index, through the fader when asked; no advert step.
+    static void LoadScene(int sceneIndex, bool useScreenFader);
+    // Loads the active scene again.
+    static void ReloadScene(bool useScreenFader);
 
     // --- Rating and the social page ---
 

@@ -109,15 +109,11 @@ GameObject* MakeLetter(GameObject* parent) {
 GameObject* MakeCell(GameObject* parent, float size) {
     GameObject* go = Node("Cell", parent, {}, {size, size});
     auto* cell = go->AddComponent<Cell>();
+    GameObject* edge = Node("Edge", go, {}, {size + 4, size + 4});
+    AddImage(edge, Image::Shape::RoundedRectangle, GOLD.WithAlpha(0.55f))->cornerRadius =
+        size * 0.2f;
     GameObject* bg = Node("Bg", go, {}, {size, size});
-    auto* bgImage = AddImage(bg, Image::Shape::RoundedRectangle, CREAM);
-    bgImage->cornerRadius = size * 0.18f;
-    GameObject* edge = Node("Edge", bg, {}, {size, size});
-    auto* ring = AddImage(edge, Image::Shape::RoundedRectangle, PARCHMENT_DARK);
-    ring->cornerRadius = size * 0.18f;
-    ring->color = NAVY_SOFT.WithAlpha(0.25f);
-    edge->SetAsFirstSibling();
-    edge->SetSize({size + 4, size + 4});
+    AddImage(bg, Image::Shape::RoundedRectangle, CREAM)->cornerRadius = size * 0.18f;
     GameObject* highlight = Node("Highlight", go, {}, {size, size});
     AddImage(highlight, Image::Shape::RoundedRectangle, GOLD_LIGHT)->cornerRadius = size * 0.18f;
     highlight->SetActive(false);
@@ -141,8 +137,9 @@ GameObject* MakeRow(GameObject* parent, float cell, float spacing) {
     auto* grid = go->AddComponent<engine::GridLayout>();
     grid->cellSize = {cell, cell};
     grid->spacing = {spacing, 0};
-    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = MainEx::CELLS_PER_ROW;
+    // One line of as many columns as there are shown cells, centred in the row.
+    grid->constraint = engine::GridLayout::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
     grid->alignment = engine::GridLayout::Alignment::MiddleCenter;
     for (int i = 0; i < MainEx::CELLS_PER_ROW; ++i) MakeCell(go, cell);
     go->SetActive(false);
@@ -222,11 +219,11 @@ void MainEx::Build() {
     balance->AddComponent<CurrencyBallance>();
 
     // The answer grids.
-    GameObject* grids = Node("Grids", canvas, {0, 300}, {700, 400});
+    GameObject* grids = Node("Grids", canvas, {0, 310}, {700, 400});
     GameObject* oneC = Node("OneColumn", grids, {}, {700, 400});
-    region->lines1 = MakeGrid(oneC, ONE_COLUMN_ROWS, 1, ONE_COLUMN_CELL, 8, {0, 16});
+    region->lines1 = MakeGrid(oneC, ONE_COLUMN_ROWS, 1, ONE_COLUMN_CELL, 8, {0, 18});
     GameObject* twoC = Node("TwoColumns", grids, {}, {700, 400});
-    region->lines2 = MakeGrid(twoC, TWO_COLUMN_ROWS, 2, TWO_COLUMN_CELL, 4, {20, 14});
+    region->lines2 = MakeGrid(twoC, TWO_COLUMN_ROWS, 2, TWO_COLUMN_CELL, 4, {20, 24});
     region->oneC = oneC;
     region->twoC = twoC;
 
@@ -258,6 +255,7 @@ void MainEx::Build() {
     GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});
     AddImage(Node("Rim", wheel, {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
     AddImage(Node("Disc", wheel, {}, {440, 440}), Image::Shape::Circle, CREAM);
+    GameObject* marks = Node("Marks", wheel, {}, {460, 460});
     GameObject* trail = Node("LineDrawer", wheel, {}, {460, 460});
     auto* line = trail->AddComponent<engine::LineRenderer>();
     line->width = 0.16f;
@@ -271,6 +269,14 @@ void MainEx::Build() {
     pan->centerPoint = center;
     pan->textPreview = preview;
     pan->defaultFontSize = WHEEL_FONT;
+    pan->selectionRoot = marks;
+    pan->selectionMark = engine::Template([](GameObject* parent) {
+        GameObject* mark = Node("Mark", parent, {}, {100, 100});
+        AddImage(mark, Image::Shape::Circle, GOLD);
+        return mark;
+    });
+    pan->letterColor = NAVY;
+    pan->selectedLetterColor = WHITE;
 
     // Buttons around the wheel.
     GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});

@@ -8,7 +8,7 @@ class SilentBackend;
 // The sound output of the process. Until a device is opened (and always in headless runs and
 // tests) it is the silent backend, which records what was played. OpenDevice switches to
 // SDL2_mixer when a device can be opened, and stays silent, with a log line, when not.
-// The application's pause pauses every voice.
+// The window pauses every voice while the application is paused.
 class Audio {
   public:
     // The backend in use (never null).

@@ -49,15 +49,42 @@ void Renderer::DrawFrame() {
     SDL_SetRenderDrawColor(sdl_, Channel(background.r), Channel(background.g),
                            Channel(background.b), 255);
     SDL_RenderFillRect(sdl_, &canvas);
+    canvasClip_ = canvas;
     SDL_RenderSetClipRect(sdl_, &canvas);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     drawCalls_ += 2;
 
-    DrawOrder::Collect(order_);
-    for (const Graphic* g : order_) g->Paint(*this);
+    DrawOrder::Collect(order_, &masks_);
+    const RectMask* clip = nullptr;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (masks_[i] != clip) {
+            Flush();
+            clip = masks_[i];
+            ClipTo(clip);
+        }
+        order_[i]->Paint(*this);
+    }
     Flush();
     SDL_RenderSetClipRect(sdl_, nullptr);
     text_.EndFrame();
+}
+
+void Renderer::ClipTo(const RectMask* mask) {
+    if (!mask) {
+        SDL_RenderSetClipRect(sdl_, &canvasClip_);
+        return;
+    }
+    Rect w = mask->WorldBounds();
+    Vec2 a = WorldToPixel({w.min.x, w.max.y});  // top-left in pixels
+    Vec2 b = WorldToPixel({w.max.x, w.min.y});
+    int x0 = std::max(canvasClip_.x, static_cast<int>(std::floor(a.x)));
+    int y0 = std::max(canvasClip_.y, static_cast<int>(std::floor(a.y)));
+    int x1 = std::min(canvasClip_.x + canvasClip_.w, static_cast<int>(std::ceil(b.x)));
+    int y1 = std::min(canvasClip_.y + canvasClip_.h, static_cast<int>(std::ceil(b.y)));
+    // An empty clip is one pixel off the canvas, so nothing shows.
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(sdl_, &r);
 }
 
 void Renderer::DrawMesh(const Mesh& mesh) {
@@ -96,8 +123,13 @@ void Renderer::DrawText(const TextRun& run) {
     SDL_SetTextureColorMod(e->texture, Channel(run.color.r), Channel(run.color.g),
                            Channel(run.color.b));
     SDL_SetTextureAlphaMod(e->texture, Channel(run.color.a));
-    SDL_FPoint pivot{0, 0};
-    SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
+    if (std::fabs(run.rotation) < 0.01f) {
+        // Upright text takes the plain copy, which every renderer does fastest.
+        SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
+    } else {
+        SDL_FPoint pivot{0, 0};
+        SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, -run.rotation, &pivot, SDL_FLIP_NONE);
+    }
     ++drawCalls_;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ class Renderer : public Painter {
 
   private:
     void Flush();
+    void ClipTo(const RectMask* mask);
 
     SDL_Renderer* sdl_;
     int width_ = 0;
@@ -60,6 +62,8 @@ class Renderer : public Painter {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Graphic*> order_;
+    std::vector<RectMask*> masks_;
+    SDL_Rect canvasClip_{};
     int drawCalls_ = 0;
 };
 

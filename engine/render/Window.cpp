@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Camera.h"
@@ -16,6 +17,12 @@ namespace {
 // The finger that acts as the pointer, or -1.
 SDL_FingerID activeFinger = -1;
 bool haveFinger = false;
+
+// The application's pause also pauses its sound.
+void SetPaused(bool paused) {
+    Engine::SetApplicationPaused(paused);
+    Audio::Backend().PauseAll(paused);
+}
 
 Vec2 FingerPoint(const SDL_TouchFingerEvent& f, SDL_Window* window) {
     int w = 0, h = 0;
@@ -95,11 +102,11 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    Engine::SetApplicationPaused(true);
+                    SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
-                    Engine::SetApplicationPaused(false);
+                    SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     return true;
@@ -108,10 +115,10 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            Engine::SetApplicationPaused(true);
+            SetPaused(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            Engine::SetApplicationPaused(false);
+            SetPaused(false);
             break;
         case SDL_APP_TERMINATING:
             return true;

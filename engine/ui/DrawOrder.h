@@ -5,6 +5,7 @@
 namespace engine {
 
 class Graphic;
+class RectMask;
 
 // The order in which graphics are drawn, and in reverse the order in which the pointer meets
 // them: the active scene's roots, then the roots of objects that survive loads, each subtree in
@@ -14,8 +15,9 @@ class DrawOrder {
   public:
     // Every active, enabled graphic of the loaded scenes, in draw order.
     static std::vector<Graphic*> Collect();
-    // The same, filled into out (cleared first), so a caller can reuse its buffer.
-    static void Collect(std::vector<Graphic*>& out);
+    // The same, filled into out (cleared first), so a caller can reuse its buffer; with masks,
+    // also the innermost RectMask above each graphic (or null), entry for entry.
+    static void Collect(std::vector<Graphic*>& out, std::vector<RectMask*>* masks = nullptr);
 };
 
 }  // namespace engine

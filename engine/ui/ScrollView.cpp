@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -76,6 +77,9 @@ Vec2 ScrollView::Offset(Vec2 delta) const {
         // Content shorter than the view rests at its top edge.
         if (c.Height() <= v.Height()) off.y = v.max.y - c.max.y;
     }
+    // Rounding leaves content a hair off its limit; that is at the limit.
+    if (std::fabs(off.x) < 0.01f) off.x = 0;
+    if (std::fabs(off.y) < 0.01f) off.y = 0;
     return off;
 }
 
@@ -94,6 +98,11 @@ void ScrollView::SetContentPosition(Vec2 p) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollView::Awake() {
+    PointerHandler::Awake();
+    if (!gameObject()->GetComponent<RectMask>()) gameObject()->AddComponent<RectMask>();
+}
+
 void ScrollView::OnPointerDown(const PointerEvent&) {
     velocity_ = {};
     onPointerDown.Invoke();
@@ -103,7 +112,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& e) {
     if (!content) return;
     dragging_ = true;
     velocity_ = {};
-    pointerStart_ = LocalPointer(e.world);
+    // From where the press went down, so the content stays under the finger.
+    pointerStart_ = LocalPointer(e.pressWorld);
     contentStart_ = content->localPosition();
     onBeginDrag.Invoke();
 }
@@ -152,7 +162,13 @@ void ScrollView::LateUpdate() {
                 continue;
             }
             if (movementType == Movement::Elastic && o != 0) {
-                p = SmoothDamp(p, p + o, v, elasticity, dt);
+                float target = p + o;
+                p = SmoothDamp(p, target, v, elasticity, dt);
+                // The last fraction of a pixel snaps, so the spring ends.
+                if (std::fabs(target - p) < 0.5f) {
+                    p = target;
+                    v = 0;
+                }
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);

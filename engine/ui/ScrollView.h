@@ -15,7 +15,8 @@ class GameObject;
 // Released with speed, the content glides on and slows down (inertia); dragged past an end it
 // follows with resistance and springs back when let go (elasticity), or stops at the end
 // (clamped). The normalized position runs 0 to 1: left to right, bottom to top.
-// Movement runs on real time, so it keeps working while game time is paused.
+// Movement runs on real time, so it keeps working while game time is paused. The viewport gets
+// a RectMask when it has none, so content outside it is neither drawn nor hit.
 class ScrollView : public PointerHandler {
   public:
     // What happens at the ends of the content.
@@ -77,6 +78,7 @@ class ScrollView : public PointerHandler {
     void OnEndDrag(const PointerEvent& e) override;
 
   protected:
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 

@@ -13,6 +13,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -103,10 +104,12 @@ void UiSystem::ApplyLayout() {
 
 GameObject* UiSystem::Raycast(Vec2 world) {
     static std::vector<Graphic*> order;
-    DrawOrder::Collect(order);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Graphic* g = *it;
+    static std::vector<RectMask*> masks;
+    DrawOrder::Collect(order, &masks);
+    for (size_t i = order.size(); i-- > 0;) {
+        Graphic* g = order[i];
         if (!g->raycastTarget) continue;
+        if (masks[i] && !masks[i]->Contains(world)) continue;
         if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
         if (g->HitTest(world)) return g->gameObject();
     }

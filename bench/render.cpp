@@ -1,0 +1,107 @@
+// Drawing cost of a busy screen: 200 text labels and 100 shapes on the 720 x 1280 canvas.
+//  - FirstFrame: a fresh renderer, so every label is rasterised through SDL_ttf;
+//  - CachedFrame: the same screen again, text from the texture cache, through SDL's software
+//    renderer (which also fills every pixel on the CPU);
+//  - CachedFrameSubmit: only the engine's part of a cached frame (collecting the draw order,
+//    building shape meshes, laying out text from the cache), painted into a painter that
+//    keeps nothing, as it would cost with a GPU renderer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Text.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+void BuildScreen() {
+    engine::Engine::Reset();
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->SetLocalScale(0.01f);
+    canvas->SetSize({720, 1280});
+    for (int i = 0; i < 100; ++i) {
+        auto* o = GameObject::Create("shape", canvas);
+        o->SetLocalPosition({-300.0f + (i % 10) * 66, 560.0f - (i / 10) * 60});
+        o->SetSize({56, 50});
+        auto* img = o->AddComponent<engine::Image>();
+        img->shape = i % 3 == 0   ? engine::Image::Shape::Circle
+                     : i % 3 == 1 ? engine::Image::Shape::RoundedRectangle
+                                  : engine::Image::Shape::Rectangle;
+        img->color = Color(0.2f + (i % 5) * 0.15f, 0.5f, 0.8f, 0.9f);
+    }
+    for (int i = 0; i < 200; ++i) {
+        auto* o = GameObject::Create("label", canvas);
+        o->SetLocalPosition({-180.0f + (i % 2) * 360, -10.0f - (i / 2) * 6.2f});
+        o->SetSize({340, 30});
+        auto* t = o->AddComponent<engine::Text>();
+        t->text = "Chapter " + std::to_string(i + 1) + " of the book";
+        t->font = i % 2 ? engine::FontFace::Serif : engine::FontFace::Sans;
+        t->fontSize = 24;
+        t->color = Color(1, 1, 1);
+    }
+}
+
+class NullPainter : public engine::Painter {
+  public:
+    float PixelsPerUnit() const override { return 100; }
+    void DrawMesh(const engine::Mesh& m) override { vertices += m.vertices.size(); }
+    void DrawText(const TextRun& run) override { glyphs += run.text.size(); }
+    size_t vertices = 0;
+    size_t glyphs = 0;
+};
+
+void FirstFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    BuildScreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* target = new engine::Offscreen(720, 1280);
+        state.ResumeTiming();
+        target->Draw();
+        state.PauseTiming();
+        delete target;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond);
+
+void CachedFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    BuildScreen();
+    engine::Offscreen target(720, 1280);
+    target.Draw();
+    for (auto _ : state) target.Draw();
+    state.counters["draw_calls"] = target.renderer().drawCalls();
+    state.counters["rasterised"] = target.renderer().textCache().rasterisedLastFrame();
+}
+BENCHMARK(CachedFrame)->Unit(benchmark::kMillisecond);
+
+void CachedFrameSubmit(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    BuildScreen();
+    NullPainter painter;
+    std::vector<engine::Graphic*> order;
+    engine::DrawOrder::Collect(order);
+    for (auto* g : order) g->Paint(painter);  // warm the text layouts
+    for (auto _ : state) {
+        engine::DrawOrder::Collect(order);
+        for (auto* g : order) g->Paint(painter);
+    }
+    benchmark::DoNotOptimize(painter.vertices);
+    state.counters["graphics"] = static_cast<double>(order.size());
+}
+BENCHMARK(CachedFrameSubmit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+#include "menus/ButtonGotoScene.h"
+
+#include "progress/CUtils.h"
+#include "progress/Prefs.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
+
+void ButtonGotoScene::OnButtonClick() {
+    MyButton::OnButtonClick();
+    CUtils::LoadScene(sceneName, useScreenFader);
+    Prefs::lastSceneVisited = sceneName;
+}
+
+void ButtonGotoScene::Update() {
+    if (!useKeyCode || !engine::Input::KeyDown(keyCode)) return;
+    // A dialog that closed on this very press took the key.
+    if (DialogController::AnyDialogShowing() || Dialog::BackKeyTakenThisFrame()) return;
+    OnButtonClick();
+}

@@ -1,0 +1,16 @@
+#include "menus/DonotDestroyOnLoad.h"
+
+#include "engine/core/GameObject.h"
+
+void DonotDestroyOnLoad::Awake() {
+    if (instance && instance != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    gameObject()->DontDestroyOnLoad();
+}
+
+void DonotDestroyOnLoad::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

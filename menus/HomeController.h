@@ -1,0 +1,16 @@
+#pragma once
+
+#include "menus/BaseController.h"
+
+// The controller of the title screen: its buttons pass their index to OnClick.
+class HomeController : public BaseController {
+  public:
+    // Index of the play button.
+    static constexpr int PLAY = 0;
+    // Index of the social button.
+    static constexpr int SOCIAL = 1;
+
+    // Plays the button sound; PLAY remembers and loads the mode selection (with a fade), SOCIAL
+    // opens the game's social page.
+    void OnClick(int index);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+class DialogController;
+
+// The dialog templates every screen shares, in the game's look. Register puts them into a
+// dialog controller's table; features with dialogs of their own register theirs the same way
+// (DialogController::SetTemplate).
+class CommonDialogs {
+  public:
+    // The yes/no question: a title, a message of up to three lines, "Yes" and "No".
+    static engine::Template YesNo();
+    // Registers every shared template on the controller.
+    static void Register(DialogController* controller);
+};

@@ -1,0 +1,138 @@
+#include "scenes/GameSprites.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/Mesh.h"
+#include "engine/ui/SpriteLibrary.h"
+
+namespace {
+
+using engine::Color;
+using engine::Mesh;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float PI = 3.14159265358979f;
+
+// Unit-square coordinates (0..1, y up) inside a box.
+Vec2 U(const Rect& b, float x, float y) {
+    return {b.min.x + x * b.Width(), b.min.y + y * b.Height()};
+}
+
+void Fan(Mesh& m, const Rect& b, std::vector<Vec2> unitPts, Color c, float f) {
+    Vec2 sum;
+    for (Vec2& p : unitPts) {
+        p = U(b, p.x, p.y);
+        sum += p;
+    }
+    m.AddFan(sum / static_cast<float>(unitPts.size()), unitPts, c, f);
+}
+
+void Ellipse(Mesh& m, const Rect& b, float cx, float cy, float rx, float ry, float tilt, Color c,
+             float f) {
+    std::vector<Vec2> pts;
+    float ct = std::cos(tilt), st = std::sin(tilt);
+    for (int i = 0; i < 40; ++i) {
+        float a = 2 * PI * static_cast<float>(i) / 40;
+        float x = rx * std::cos(a), y = ry * std::sin(a);
+        pts.push_back(U(b, cx + x * ct - y * st, cy + x * st + y * ct));
+    }
+    m.AddFan(U(b, cx, cy), pts, c, f);
+}
+
+void Stroke(Mesh& m, const Rect& b, std::vector<Vec2> unitPts, float width, Color c, float f) {
+    for (Vec2& p : unitPts) p = U(b, p.x, p.y);
+    m.AddStroke(unitPts, width * b.Width(), c, f, false);
+}
+
+void Arc(Mesh& m, const Rect& b, float cx, float cy, float r, float from, float to, float width,
+         Color c, float f) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= 16; ++i) {
+        float a = (from + (to - from) * static_cast<float>(i) / 16) * PI / 180;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    Stroke(m, b, pts, width, c, f);
+}
+
+// Two quavers joined by a beam.
+void MusicNote(Mesh& m, const Rect& b, Color c, float f) {
+    Ellipse(m, b, 0.3f, 0.26f, 0.12f, 0.085f, 0.45f, c, f);
+    Ellipse(m, b, 0.72f, 0.34f, 0.12f, 0.085f, 0.45f, c, f);
+    Stroke(m, b, {{0.405f, 0.28f}, {0.405f, 0.80f}}, 0.06f, c, f);
+    Stroke(m, b, {{0.825f, 0.36f}, {0.825f, 0.88f}}, 0.06f, c, f);
+    Fan(m, b, {{0.375f, 0.74f}, {0.855f, 0.82f}, {0.855f, 0.93f}, {0.375f, 0.85f}}, c, f);
+}
+
+// A speaker with its sound waves.
+void Speaker(Mesh& m, const Rect& b, Color c, float f, bool waves) {
+    Fan(m, b, {{0.12f, 0.38f}, {0.3f, 0.38f}, {0.3f, 0.62f}, {0.12f, 0.62f}}, c, f);
+    Fan(m, b, {{0.28f, 0.38f}, {0.52f, 0.18f}, {0.52f, 0.82f}, {0.28f, 0.62f}}, c, f);
+    if (waves) {
+        Arc(m, b, 0.56f, 0.5f, 0.14f, -48, 48, 0.06f, c, f);
+        Arc(m, b, 0.56f, 0.5f, 0.28f, -50, 50, 0.06f, c, f);
+    }
+}
+
+// The slash across a switched-off symbol.
+void Slash(Mesh& m, const Rect& b, Color c, float f) {
+    Stroke(m, b, {{0.12f, 0.1f}, {0.9f, 0.9f}}, 0.075f, c, f);
+}
+
+void Share(Mesh& m, const Rect& b, Color c, float f) {
+    Ellipse(m, b, 0.74f, 0.78f, 0.12f, 0.12f, 0, c, f);
+    Ellipse(m, b, 0.26f, 0.5f, 0.12f, 0.12f, 0, c, f);
+    Ellipse(m, b, 0.74f, 0.22f, 0.12f, 0.12f, 0, c, f);
+    Stroke(m, b, {{0.26f, 0.5f}, {0.74f, 0.78f}}, 0.06f, c, f);
+    Stroke(m, b, {{0.26f, 0.5f}, {0.74f, 0.22f}}, 0.06f, c, f);
+}
+
+void Diamond(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.5f, 0.0f}, {1.0f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.5f}}, c, f);
+}
+
+// A small cross with flared ends, the ornament above the title.
+void OrnamentCross(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.44f, 0.0f}, {0.56f, 0.0f}, {0.54f, 0.62f}, {0.46f, 0.62f}}, c, f);
+    Fan(m, b, {{0.46f, 0.6f}, {0.54f, 0.6f}, {0.56f, 1.0f}, {0.44f, 1.0f}}, c, f);
+    Fan(m, b, {{0.18f, 0.66f}, {0.18f, 0.78f}, {0.5f, 0.75f}, {0.5f, 0.69f}}, c, f);
+    Fan(m, b, {{0.5f, 0.69f}, {0.5f, 0.75f}, {0.82f, 0.78f}, {0.82f, 0.66f}}, c, f);
+}
+
+// The end of a ribbon, notched: the tip points left; mirrored for the right end.
+void RibbonTail(Mesh& m, const Rect& b, Color c, float f, bool right) {
+    auto x = [right](float v) { return right ? 1 - v : v; };
+    Fan(m, b,
+        {{x(0.0f), 0.0f}, {x(1.0f), 0.12f}, {x(1.0f), 0.88f}, {x(0.0f), 1.0f}, {x(0.32f), 0.5f}}, c,
+        f);
+}
+
+}  // namespace
+
+void GameSprites::RegisterAll() {
+    using engine::SpriteLibrary;
+    if (SpriteLibrary::Has("music_on")) return;
+    SpriteLibrary::Register(
+        "music_on", [](Mesh& m, const Rect& b, Color c, float f) { MusicNote(m, b, c, f); });
+    SpriteLibrary::Register("music_off", [](Mesh& m, const Rect& b, Color c, float f) {
+        MusicNote(m, b, c.WithAlpha(c.a * 0.55f), f);
+        Slash(m, b, c, f);
+    });
+    SpriteLibrary::Register(
+        "sound_on", [](Mesh& m, const Rect& b, Color c, float f) { Speaker(m, b, c, f, true); });
+    SpriteLibrary::Register("sound_off", [](Mesh& m, const Rect& b, Color c, float f) {
+        Speaker(m, b, c.WithAlpha(c.a * 0.55f), f, false);
+        Stroke(m, b, {{0.62f, 0.36f}, {0.88f, 0.64f}}, 0.06f, c, f);
+        Stroke(m, b, {{0.62f, 0.64f}, {0.88f, 0.36f}}, 0.06f, c, f);
+    });
+    SpriteLibrary::Register("share", Share);
+    SpriteLibrary::Register("ornament_diamond", Diamond);
+    SpriteLibrary::Register("ornament_cross", OrnamentCross);
+    SpriteLibrary::Register("ribbon_tail_left", [](Mesh& m, const Rect& b, Color c, float f) {
+        RibbonTail(m, b, c, f, false);
+    });
+    SpriteLibrary::Register("ribbon_tail_right", [](Mesh& m, const Rect& b, Color c, float f) {
+        RibbonTail(m, b, c, f, true);
+    });
+}

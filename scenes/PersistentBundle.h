@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+// The template of the bundle of managers that live for the whole run (DonotDestroyOnLoad): the
+// music player with its looping source and the effects player with its two sources, each given
+// the game's clips. Scene controllers name it; the first one brings it into being.
+class PersistentBundle {
+  public:
+    // The template (later features add their managers to what it builds).
+    static engine::Template Template();
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/FontFace.h"
+
+// The look of the game in one place: the palette (warm parchment, deep navy ink, gold accents),
+// the faces (EB Garamond for titles and verse text, DejaVu Sans Bold for the letters of the wheel
+// and the cells), text sizes (never below 28 canvas pixels), touch targets (never below 88) and
+// the spacing every scene uses. All lengths are canvas pixels of the 720 x 1280 canvas.
+struct Theme {
+    // --- Palette ---
+
+    // The page behind every screen.
+    static constexpr engine::Color PARCHMENT = engine::Color::Hex(0xF3E8CF);
+    // A deeper parchment for bands, wells and the edge vignette.
+    static constexpr engine::Color PARCHMENT_DEEP = engine::Color::Hex(0xE6D3AA);
+    // The face of cards and dialogs, a little lighter than the page.
+    static constexpr engine::Color CARD = engine::Color::Hex(0xFBF5E6);
+    // The main ink: titles, text, primary buttons.
+    static constexpr engine::Color INK = engine::Color::Hex(0x1C2B4B);
+    // A softer ink for secondary text.
+    static constexpr engine::Color INK_SOFT = engine::Color::Hex(0x4A5673);
+    // Ink for quiet notes and disabled labels (still readable on parchment).
+    static constexpr engine::Color INK_MUTED = engine::Color::Hex(0x7B705C);
+    // The gold accent: rules, rims, highlights.
+    static constexpr engine::Color GOLD = engine::Color::Hex(0xC79A2E);
+    // A darker gold for text and outlines on light ground.
+    static constexpr engine::Color GOLD_DEEP = engine::Color::Hex(0x8F6A17);
+    // A pale gold for glows and pressed states.
+    static constexpr engine::Color GOLD_PALE = engine::Color::Hex(0xEBD58F);
+    // Text on the primary (ink) buttons.
+    static constexpr engine::Color ON_INK = engine::Color::Hex(0xF8EFD9);
+    // The dim overlay behind dialogs.
+    static constexpr engine::Color OVERLAY = engine::Color::Hex(0x0F1830, 0.58f);
+    // Soft shadow under cards and buttons.
+    static constexpr engine::Color SHADOW = engine::Color::Hex(0x3A2A10, 0.18f);
+    // The toast bubble.
+    static constexpr engine::Color TOAST = engine::Color::Hex(0x1C2B4B, 0.92f);
+
+    // --- Faces ---
+
+    // Titles, headings and verse text (EB Garamond).
+    static constexpr engine::FontFace TITLE_FACE = engine::FontFace::Serif;
+    // Letters on the wheel and in the cells, labels of buttons (DejaVu Sans, bold).
+    static constexpr engine::FontFace LETTER_FACE = engine::FontFace::Sans;
+
+    // --- Text sizes ---
+
+    // The game's name on the title screen.
+    static constexpr float TEXT_HERO = 120;
+    // A screen's title.
+    static constexpr float TEXT_TITLE = 64;
+    // A dialog's title.
+    static constexpr float TEXT_HEADING = 52;
+    // Verse text and dialog messages.
+    static constexpr float TEXT_BODY = 38;
+    // Button labels.
+    static constexpr float TEXT_BUTTON = 38;
+    // Small notes; the smallest text of the game.
+    static constexpr float TEXT_SMALL = 30;
+    // Nothing is set smaller than this.
+    static constexpr float TEXT_MIN = 28;
+
+    // --- Metrics ---
+
+    // The smallest side of anything the player touches.
+    static constexpr float TOUCH_MIN = 88;
+    // Height of a full-width button.
+    static constexpr float BUTTON_HEIGHT = 100;
+    // Width of a main button.
+    static constexpr float BUTTON_WIDTH = 440;
+    // Diameter of a round icon button.
+    static constexpr float ICON_BUTTON = 104;
+    // Corner radius of cards and dialogs.
+    static constexpr float CARD_RADIUS = 36;
+    // Corner radius of buttons (half the height: pill shaped).
+    static constexpr float BUTTON_RADIUS = 50;
+    // Width of a dialog card.
+    static constexpr float DIALOG_WIDTH = 600;
+    // Inner padding of cards.
+    static constexpr float PADDING = 40;
+    // Small, medium and large gaps.
+    static constexpr float GAP_S = 16;
+    static constexpr float GAP_M = 28;
+    static constexpr float GAP_L = 48;
+    // Margin between the screen's edge and its content.
+    static constexpr float MARGIN = 40;
+    // Height of a screen's title bar.
+    static constexpr float TITLE_BAR_HEIGHT = 140;
+
+    // --- Motion ---
+
+    // Seconds a dialog takes to open.
+    static constexpr float DIALOG_OPEN = 0.26f;
+    // Seconds a dialog takes to close.
+    static constexpr float DIALOG_CLOSE = 0.18f;
+};

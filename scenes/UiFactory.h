@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vec2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/Theme.h"
+
+class Dialog;
+class DialogController;
+
+// Builders of the pieces every screen is made of, in the game's look (Theme): the canvas, plain
+// nodes, panels, labels, labelled and round icon buttons, a title bar, gold ornaments, the dialog
+// card skeleton with its opening and closing animations, and the dialog layer (dim overlay,
+// dialog controller, toast) that sits on top of a screen. Positions and sizes are canvas pixels,
+// relative to the parent's centre.
+class UiFactory {
+  public:
+    // The look of a labelled button.
+    enum class ButtonStyle {
+        // Deep ink with parchment text: the main action of a screen or dialog.
+        Primary,
+        // Parchment with ink text and a gold rim: the other choices.
+        Secondary,
+    };
+
+    // The root of a screen's interface: 720 x 1280 canvas pixels at 1/100 scale.
+    static engine::GameObject* MakeCanvas(const std::string& name = "Canvas");
+    // A plain node.
+    static engine::GameObject* Node(engine::GameObject* parent, const std::string& name,
+                                    engine::Vec2 pos, engine::Vec2 size);
+    // A filled shape (rectangle by default). Panels are not touch targets unless asked.
+    static engine::Image* Panel(engine::GameObject* parent, const std::string& name,
+                                engine::Vec2 pos, engine::Vec2 size, engine::Color color,
+                                engine::Image::Shape shape = engine::Image::Shape::Rectangle,
+                                float radius = 0);
+    // A sprite of the sprite library in a square box.
+    static engine::Image* Icon(engine::GameObject* parent, const std::string& name,
+                               const std::string& sprite, engine::Vec2 pos, float side,
+                               engine::Color color);
+    // A text label in its own rectangle (fontSize is raised to Theme::TEXT_MIN if smaller).
+    static engine::Text* Label(engine::GameObject* parent, const std::string& name,
+                               const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                               float fontSize, engine::Color color,
+                               engine::FontFace face = Theme::TITLE_FACE, bool bold = false,
+                               engine::TextAlign align = engine::TextAlign::Center);
+    // A pill-shaped button with a label and a soft shadow (at least TOUCH_MIN high). The label
+    // object is named "Label".
+    static engine::Button* LabelButton(engine::GameObject* parent, const std::string& name,
+                                       const std::string& label, engine::Vec2 pos,
+                                       engine::Vec2 size, ButtonStyle style = ButtonStyle::Primary);
+    // A round button holding a sprite, with an optional caption under it. The icon object is
+    // named "Icon".
+    static engine::Button* IconButton(engine::GameObject* parent, const std::string& name,
+                                      const std::string& sprite, engine::Vec2 pos,
+                                      const std::string& caption = "");
+    // A screen's title bar across the top: a title, a gold rule and, when asked, a back button
+    // named "Back" on its left. Returns the bar.
+    static engine::GameObject* TitleBar(engine::GameObject* canvas, const std::string& title,
+                                        bool withBack);
+    // A thin gold rule with a diamond in its middle.
+    static engine::GameObject* Ornament(engine::GameObject* parent, const std::string& name,
+                                        engine::Vec2 pos, float width);
+    // The full-screen parchment page with its gold frame, drawn behind everything else.
+    static engine::GameObject* Background(engine::GameObject* canvas);
+
+    // The skeleton of a dialog template: a full-screen root with the animation controller (rest
+    // "Idle", triggers "show" and "hide") and a component of type T, a card of the given size
+    // named "Card" with shadow and gold rim, and a title label (the dialog's title). Returns
+    // the dialog; its content goes under dialog->gameObject()->FindChild("Card").
+    template <typename T>
+    static T* DialogCard(engine::GameObject* parent, const std::string& name, engine::Vec2 cardSize,
+                         const std::string& title) {
+        engine::GameObject* root = DialogRoot(parent, name);
+        T* dialog = root->AddComponent<T>();
+        FinishDialog(dialog, root, cardSize, title);
+        return dialog;
+    }
+
+    // Adds the dialog layer to a screen: the dim overlay, the dialog controller (with the common
+    // dialog templates registered) and the toast, in that order, above what the canvas holds.
+    static DialogController* DialogLayer(engine::GameObject* canvas);
+
+    // Vertical position of a card's title, from the card's centre.
+    static float CardTitleY(engine::Vec2 cardSize);
+
+  private:
+    static engine::GameObject* DialogRoot(engine::GameObject* parent, const std::string& name);
+    static void FinishDialog(Dialog* dialog, engine::GameObject* root, engine::Vec2 cardSize,
+                             const std::string& title);
+    static void MakeToast(engine::GameObject* canvas);
+};

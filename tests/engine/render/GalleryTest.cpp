@@ -1,0 +1,135 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/render/Gallery.h"
+#include "tests/support/EngineTest.h"
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+class GalleryTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Audio::UseSilent();
+        gallery.Build();
+        driver.Step(3);
+    }
+
+    Color At(engine::Offscreen& t, Vec2 canvasPoint) { return t.PixelAtWorld(canvasPoint * 0.01f); }
+
+    Gallery gallery;
+};
+
+bool Near(Color a, Color b, float tol = 3.0f / 255) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// Counts pixels brighter than a level inside a canvas rectangle (centre and size, y up).
+int Ink(engine::Offscreen& t, Vec2 center, Vec2 size, float level = 0.6f) {
+    int n = 0;
+    for (int y = 0; y < static_cast<int>(size.y); ++y) {
+        for (int x = 0; x < static_cast<int>(size.x); ++x) {
+            Vec2 p = center - size * 0.5f + Vec2{static_cast<float>(x), static_cast<float>(y)};
+            Color c = t.PixelAtWorld(p * 0.01f);
+            if (c.r > level && c.g > level && c.b > level) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(GalleryTest, EveryWidgetShowsWhereItWasPlacedAndThePngIsWritten) {
+    engine::Offscreen target;
+    ASSERT_TRUE(target.ok());
+    Color bg = target.renderer().background;
+    target.Draw();
+
+    EXPECT_TRUE(Near(At(target, {-270, 420}), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(target, {-135, 420}), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(At(target, {-135 + 52, 420 + 52}), bg));  // the rounded corner is cut
+    EXPECT_TRUE(Near(At(target, {0, 420}), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(target, {135, 420}), bg));                        // the ring's hole
+    EXPECT_TRUE(Near(At(target, {135 + 47, 420}), Color(1, 1, 0)));       // its band
+    EXPECT_TRUE(Near(At(target, {270 + 25, 420 + 25}), Color(1, 0, 1)));  // filled quarter
+    EXPECT_TRUE(Near(At(target, {270 - 25, 420 + 25}), bg));  // the empty quarter of the dial
+    EXPECT_TRUE(Near(At(target, {-200, 50}), Color(0, 1, 1)));
+    EXPECT_TRUE(Near(At(target, {150, 50}), bg));                      // beyond 60% of the bar
+    EXPECT_TRUE(Near(At(target, {-130, -60}), Color::Hex(0xe07a1f)));  // button face
+
+    // Half a white box over the background.
+    Color half{(1 + bg.r) / 2, (1 + bg.g) / 2, (1 + bg.b) / 2};
+    EXPECT_TRUE(Near(At(target, {-90, -180}), half, 4.0f / 255));
+
+    // Text leaves ink where its labels are.
+    EXPECT_GT(Ink(target, {0, 570}, {680, 90}), 300);
+    EXPECT_GT(Ink(target, {0, -60}, {300, 90}), 150);
+    EXPECT_GT(Ink(target, {0, -310}, {640, 140}), 500);
+    // The reference line of the verse is aligned right: ink near the right edge of its line.
+    EXPECT_GT(Ink(target, {250, -322}, {140, 24}), 30);
+
+    // Sprites: each grid cell holds some of the sprite colour.
+    int spriteCells = 0;
+    for (int i = 0; i < 19; ++i) {
+        int col = i % 7, row = i / 7;
+        Vec2 c{-(7 * 80 + 6 * 12) / 2.0f + 40 + col * 92.0f, 230 + 125 - 35 - row * 80.0f};
+        bool found = false;
+        for (int dy = -25; dy <= 25 && !found; dy += 5) {
+            for (int dx = -25; dx <= 25 && !found; dx += 5) {
+                found = Near(At(target, c + Vec2{static_cast<float>(dx), static_cast<float>(dy)}),
+                             Color::Hex(0xf2c14e), 10.0f / 255);
+            }
+        }
+        spriteCells += found;
+    }
+    EXPECT_EQ(spriteCells, 19);
+
+    // Scroll view: the first rows show inside the viewport, the rest are clipped away.
+    EXPECT_TRUE(Near(At(target, {250, -490 + 80 - 40}), Color::Hex(0x5d6b8a)));
+    EXPECT_TRUE(Near(At(target, {-250, -575}), bg));  // below the viewport: nothing
+    // The line on its own layer.
+    EXPECT_TRUE(Near(At(target, {0, -620}), Color(1, 0.4f, 0.7f), 4.0f / 255));
+
+    auto path = std::filesystem::temp_directory_path() / "velmora_gallery.png";
+    ASSERT_TRUE(target.SavePng(path.string()));
+    SDL_Surface* back = IMG_Load(path.string().c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 720);
+    EXPECT_EQ(back->h, 1280);
+    SDL_FreeSurface(back);
+    if (!std::getenv("VELMORA_KEEP_PNG")) std::filesystem::remove(path);
+}
+
+TEST_F(GalleryTest, ScrollingTheListMovesItsRowsAndAStillFrameRasterisesNothing) {
+    engine::Offscreen target;
+    target.Draw();
+    size_t cached = target.renderer().textCache().Size();
+    target.Draw();
+    EXPECT_EQ(target.renderer().textCache().rasterisedLastFrame(), 0);
+    EXPECT_EQ(target.renderer().textCache().Size(), cached);
+
+    gallery.scroll->SetVerticalNormalizedPosition(0);
+    driver.Step();
+    target.Draw();
+    // The last row now sits at the viewport's bottom.
+    EXPECT_TRUE(Near(At(target, {250, -490 - 80 + 10 + 30}), Color::Hex(0x4a5670)));
+}
+
+TEST_F(GalleryTest, TheButtonClicksAndPlaysItsSound) {
+    driver.TapWorld({0.5f, -0.6f});
+    EXPECT_EQ(gallery.clicks, 1);
+    EXPECT_EQ(engine::Audio::Silent()->PlayCount("click"), 1);
+    // The label over the face does not take the press away.
+    driver.TapWorld({0, -0.6f});
+    EXPECT_EQ(gallery.clicks, 2);
+}
+
+}  // namespace

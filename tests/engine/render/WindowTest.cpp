@@ -1,0 +1,216 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "tests/engine/render/Gallery.h"
+#include "tests/support/EngineTest.h"
+
+using engine::Input;
+using engine::Vec2;
+
+namespace {
+
+// A private X server for the test: Xvfb picks a free display and reports it, so parallel test
+// runs do not collide. Stopped when the test ends.
+class Xvfb {
+  public:
+    ~Xvfb() { Stop(); }
+
+    bool Start() {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid_ = fork();
+        if (pid_ < 0) return false;
+        if (pid_ == 0) {
+            close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1024x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+            char buf[16];
+            ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            number.append(buf, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (number.empty() || number.find('\n') == std::string::npos) {
+            Stop();
+            return false;
+        }
+        display_ = ":" + number.substr(0, number.find('\n'));
+        return true;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// Counts the keys and letters the window feeds into the engine's input.
+class KeyCounter : public engine::Component {
+  public:
+    int backs = 0;
+    std::string letters;
+
+  protected:
+    void Update() override {
+        if (Input::BackKeyDown()) ++backs;
+        letters += Input::TypedLetters();
+    }
+};
+
+class WindowTest : public EngineTest {};
+
+void Push(SDL_Event e) {
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
+    engine::Audio::UseSilent();
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    EXPECT_TRUE(engine::Window::HandleEvent(e, nullptr));
+
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_FALSE(engine::Window::HandleEvent(e, nullptr));
+    EXPECT_TRUE(engine::Engine::IsApplicationPaused());
+    EXPECT_TRUE(engine::Audio::Silent()->paused());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    engine::Window::HandleEvent(e, nullptr);
+    EXPECT_FALSE(engine::Engine::IsApplicationPaused());
+    EXPECT_FALSE(engine::Audio::Silent()->paused());
+
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    engine::Window::HandleEvent(e, nullptr);
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
+    e.button.which = SDL_TOUCH_MOUSEID;  // mouse events made from touches are not doubled
+    e.type = SDL_MOUSEBUTTONUP;
+    engine::Window::HandleEvent(e, nullptr);
+    EXPECT_FALSE(Input::PointerUp());
+
+    struct KeyCase {
+        SDL_Keycode sym;
+        Input::Key key;
+    };
+    for (KeyCase k :
+         {KeyCase{SDLK_ESCAPE, Input::Key::Back}, KeyCase{SDLK_AC_BACK, Input::Key::Back},
+          KeyCase{SDLK_BACKSPACE, Input::Key::Backspace}, KeyCase{SDLK_RETURN, Input::Key::Enter},
+          KeyCase{SDLK_SPACE, Input::Key::Space}}) {
+        Input::EndFrame();
+        e = {};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k.sym;
+        engine::Window::HandleEvent(e, nullptr);
+        EXPECT_TRUE(Input::KeyDown(k.key)) << k.sym;
+    }
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "Ab1c");
+    engine::Window::HandleEvent(e, nullptr);
+    EXPECT_EQ(Input::TypedLetters(), "abc");
+}
+
+TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
+    Xvfb x;
+    if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    engine::Audio::UseSilent();
+
+    Gallery gallery;
+    gallery.Build();
+    auto* keys = gallery.canvas->AddComponent<KeyCounter>();
+
+    bool quitCalled = false;
+    int lastFrame = 0;
+    Vec2 buttonScreen;
+    engine::WindowOptions opts;
+    opts.audio = false;
+    opts.onQuit = [&] { quitCalled = true; };
+    opts.afterFrame = [&](int frame) {
+        lastFrame = frame;
+        if (frame == 3) {
+            // The window is 450 x 800: the canvas fills it at 0.625 of its size.
+            EXPECT_FLOAT_EQ(engine::Camera::ScreenWidth(), 450);
+            buttonScreen = engine::Camera::WorldToScreen({0.5f, -0.6f});
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(buttonScreen.x);
+            e.button.y = static_cast<int>(buttonScreen.y);
+            Push(e);
+        }
+        if (frame == 4) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(buttonScreen.x);
+            e.button.y = static_cast<int>(buttonScreen.y);
+            Push(e);
+            SDL_Event k{};
+            k.type = SDL_KEYDOWN;
+            k.key.keysym.sym = SDLK_ESCAPE;
+            Push(k);
+        }
+        if (frame == 8) {
+            SDL_Event q{};
+            q.type = SDL_QUIT;
+            Push(q);
+        }
+    };
+    int rc = engine::Window::Run(opts);
+    x.Stop();
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(quitCalled);
+    EXPECT_EQ(lastFrame, 8);
+    EXPECT_EQ(gallery.clicks, 1);
+    EXPECT_EQ(keys->backs, 1);
+}
+
+TEST_F(WindowTest, WithoutADisplayRunReportsFailure) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    bool quitCalled = false;
+    engine::WindowOptions opts;
+    opts.onQuit = [&] { quitCalled = true; };
+    EXPECT_EQ(engine::Window::Run(opts), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(quitCalled);
+    EXPECT_TRUE(engine::Log::Contains("window:"));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <set>
+#include <sstream>
+
+#include "content/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "play/MainController.h"
+#include "progress/Prefs.h"
+#include "tests/play/PlayScene.h"
+
+namespace {
+
+using Verse = MainController::Verse;
+
+TEST(MainControllerNames, TitleForOneAndTwoVersesAndTheIntroduction) {
+    GameLevel one;
+    one.firstVerseID = 0;
+    EXPECT_EQ(MainController::LevelName(1, 0, one), "Gen 1 : 1");
+    GameLevel two;
+    two.firstVerseID = 34;
+    two.secondVerseID = 35;
+    two.secondVerse = "Jhn 11:36 Then said the Jews, Behold how he loved him!";
+    EXPECT_EQ(MainController::LevelName(43, 10, two), "Jhn 11 : 35 - 36");
+    EXPECT_EQ(MainController::LevelName(0, 1, two), "Introduction");
+}
+
+TEST(MainControllerNames, MenuSceneByMode) {
+    EXPECT_EQ(MainController::MenuScene(ModeType::CLASSIC, 0), "SelectWorld");
+    EXPECT_EQ(MainController::MenuScene(ModeType::CLASSIC, 5), "SelectLevel");
+    EXPECT_EQ(MainController::MenuScene(ModeType::CHAPTER, 5), "SelectSubworld");
+    EXPECT_EQ(MainController::MenuScene(ModeType::BOOK, 5), "SelectWorld");
+    EXPECT_EQ(MainController::MenuScene(ModeType::BIBLE, 5), "SelectMode");
+}
+
+class VerseChoiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override { FixturePack::Sample().Use(); }
+};
+
+TEST_F(VerseChoiceTest, RandomModesDrawOnlyUndoneVersesOfTheirScope) {
+    std::set<std::tuple<int, int, int>> done = {{1, 0, 0}, {1, 0, 1}, {1, 0, 3}, {1, 0, 4}};
+    auto isDone = [&done](const Verse& v) {
+        return done.count({v.world, v.subWorld, v.level}) > 0;
+    };
+    for (int i = 0; i < 20; ++i) {
+        auto v = MainController::ChooseVerse(ModeType::CHAPTER, {1, 0, 0}, isDone);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->level, 2);
+        v = MainController::ChooseVerse(ModeType::BOOK, {19, 0, 0}, isDone);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->world, 19);
+        EXPECT_EQ(v->subWorld, 22);  // the only chapter of Psalms in the pack
+        v = MainController::ChooseVerse(ModeType::BIBLE, {0, 0, 0}, isDone);
+        ASSERT_TRUE(v);
+        EXPECT_NE(v->world, 0);
+        EXPECT_FALSE(isDone(*v));
+    }
+    done.insert({1, 0, 2});
+    EXPECT_FALSE(MainController::ChooseVerse(ModeType::CHAPTER, {1, 0, 0}, isDone));
+    auto all = [](const Verse&) { return true; };
+    EXPECT_FALSE(MainController::ChooseVerse(ModeType::BOOK, {1, 0, 0}, all));
+    EXPECT_FALSE(MainController::ChooseVerse(ModeType::BIBLE, {1, 0, 0}, all));
+    auto classic = MainController::ChooseVerse(ModeType::CLASSIC, {1, 0, 3}, all);
+    ASSERT_TRUE(classic);
+    EXPECT_EQ(classic->level, 3);
+}
+
+class PlayControllerTest : public PlayScene {};
+
+TEST_F(PlayControllerTest, TheTitleNamesTheVerseAndTheHintPriceShows) {
+    Start(43, 10, 0);
+    EXPECT_EQ(MainController::instance->levelNameText->text, "Jhn 11 : 35 - 36");
+    EXPECT_EQ(MainController::instance->hintCostText->text, "3");
+}
+
+TEST_F(PlayControllerTest, TheIntroductionOpensHowToPlayOnlyTheFirstTime) {
+    EXPECT_FALSE(Prefs::introHelpShown.Get());
+    Start(0, 0, 0);
+    EXPECT_EQ(MainController::instance->levelNameText->text, "Introduction");
+    EXPECT_TRUE(Prefs::introHelpShown.Get());
+}
+
+TEST_F(PlayControllerTest, ARandomModeWritesItsDrawBackToTheGameState) {
+    SetMode(ModeType::BIBLE);
+    engine::Random::Seed(3);
+    Start(0, 0, 0);
+    const MainController& mc = *MainController::instance;
+    EXPECT_NE(mc.world, 0);
+    EXPECT_EQ(GameState::currentWorld, mc.world);
+    EXPECT_EQ(GameState::currentSubWorld, mc.subWorld);
+    EXPECT_EQ(GameState::currentLevel, mc.level);
+    EXPECT_GT(Zenivo::Utils::GetNumLevels(mc.world, mc.subWorld), mc.level);
+}
+
+TEST_F(PlayControllerTest, AScopeWithNothingLeftGoesBackToTheMenus) {
+    SetMode(ModeType::CHAPTER);
+    GameState::currentWorld = 1;
+    GameState::currentSubWorld = 0;
+    engine::GameObject* keeper = engine::GameObject::Create("Progress");
+    auto* progress = keeper->AddComponent<RandomProgressController>();
+    keeper->DontDestroyOnLoad();
+    for (int l = 0; l < 5; ++l) progress->SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    // The play scene alone: the scenes it leads to stay missing, so it stays loaded.
+        if (!engine::Engine::HasScene("MainEx")) {
+            engine::Engine::RegisterScene("MainEx", [] { MainEx::Build(); });
+        }
+    ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
+    driver.Step(3);
+    EXPECT_TRUE(engine::Log::Contains("SelectSubworld"));
+    EXPECT_TRUE(VerseControllerEx::instance->batches.empty());
+}
+
+TEST_F(PlayControllerTest, TheLastWordLeavesForThePreviewOnceHalfASecondLater) {
+    Start(1, 0, 0);
+    int finished = 0;
+    auto id = MainController::onVerseFinished.Add([&finished] { ++finished; });
+    while (!MainController::instance->isGameComplete) {
+        Spell(Current());
+        driver.StepUntil(
+            [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; }, 200);
+    }
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(HintButton()->interactable);
+    driver.StepSeconds(0.55f);
+    EXPECT_EQ(finished, 1);
+    MainController::instance->OnComplete();
+    driver.StepSeconds(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(HintButton()->interactable);
+    EXPECT_TRUE(engine::Log::Contains("PreviewVerse"));
+    MainController::onVerseFinished.Remove(id);
+}
+
+TEST_F(PlayControllerTest, TheBotPlaysAWholeVerse) {
+    std::ostringstream out;
+    EXPECT_EQ(VerseBot::Run("1:0:0", "classic", out), 0) << out.str();
+    EXPECT_EQ(out.str().rfind("Gen 1 : 1: 7 words found, 0 extra words, 0 hints, ", 0), 0u)
+        << out.str();
+    std::ostringstream bad;
+    EXPECT_EQ(VerseBot::Run("1:0", "classic", bad), 2);
+    EXPECT_EQ(VerseBot::Run("1:0:0", "sideways", bad), 2);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/ConfigController.h"
+#include "engine/input/Input.h"
+#include "engine/ui/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "play/Pan.h"
+#include "progress/Prefs.h"
+#include "tests/play/PlayScene.h"
+
+using engine::Vec2;
+
+namespace {
+
+void ExpectAngles(int n, std::vector<float> degrees) {
+    auto slots = Pan::SlotPositions(n);
+    ASSERT_EQ(slots.size(), degrees.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const float r = degrees[i] * 3.14159265f / 180;
+        EXPECT_NEAR(slots[i].x, 90 * std::cos(r), 1e-3) << n << " letters, slot " << i;
+        EXPECT_NEAR(slots[i].y, 90 * std::sin(r), 1e-3) << n << " letters, slot " << i;
+    }
+}
+
+TEST(PanSlots, StartStraightAboveAndRunCounterClockwise) {
+    ExpectAngles(2, {90, 270});
+    ExpectAngles(3, {90, 210, 330});
+    ExpectAngles(4, {90, 180, 270, 0});
+    ExpectAngles(7, {90, 90 + 360.0f / 7, 90 + 720.0f / 7, 90 + 1080.0f / 7, 90 + 1440.0f / 7,
+                     90 + 1800.0f / 7, 90 + 2160.0f / 7});
+}
+
+TEST(LineDrawerMath, NearestSlotPrefersTheLowerIndexOnATie) {
+    std::vector<Vec2> slots = {{1, 0}, {-1, 0}, {0, 1}};
+    EXPECT_EQ(LineDrawer::GetNearestPosition({0, 0}, slots), 0);
+    EXPECT_EQ(LineDrawer::GetNearestPosition({-0.9f, 0}, slots), 1);
+    EXPECT_EQ(LineDrawer::GetNearestPosition({0, 0}, {}), -1);
+}
+
+TEST(LineDrawerMath, TrailPassesThroughItsControlPoints) {
+    std::vector<Vec2> points = {{0, 0}, {1, 0}, {1, 1}};
+    auto trail = LineDrawer::SmoothTrail(points);
+    ASSERT_EQ(trail.size(), 40u);  // (3 + 2) x 8
+    EXPECT_NEAR(trail.back().x, 1, 1e-5);
+    EXPECT_NEAR(trail.back().y, 1, 1e-5);
+    EXPECT_NEAR(trail[19].x, 1, 1e-5);  // t = 0.5 is the middle point
+    EXPECT_NEAR(trail[19].y, 0, 1e-5);
+    EXPECT_TRUE(LineDrawer::SmoothTrail({{0, 0}}).empty());
+}
+
+class WheelTest : public PlayScene {
+  protected:
+    Vec2 SlotPos(int slot) const { return (*Pan::instance->letterPositions)[slot]; }
+    const std::vector<int>& Selected() const { return LineDrawer::instance->currentIndexes; }
+    void Press(int slot) {
+        driver.PressWorld(SlotPos(slot));
+        driver.Step();
+    }
+    void MoveTo(Vec2 p) {
+        driver.MoveWorld(p);
+        driver.Step();
+    }
+};
+
+TEST_F(WheelTest, LettersSitInTheirSlotsUpperCaseAndTheStoredOrderDiffersFromTheShownOne) {
+    Start(1, 0, 0);
+    const Pan& pan = *Pan::instance;
+    const std::string word = Upper(Current());
+    ASSERT_EQ(pan.numLetters, static_cast<int>(word.size()));
+    auto stored = Prefs::GetPanWordIndexes(1, 0, 0);
+    ASSERT_EQ(stored.size(), word.size());
+    EXPECT_NE(stored, pan.indexes);
+    for (size_t i = 0; i < pan.letterTexts.size(); ++i) {
+        const engine::Text* label = pan.letterTexts[i].Get();
+        EXPECT_EQ(label->text, word.substr(i, 1));
+        const size_t slot =
+            std::find(pan.indexes.begin(), pan.indexes.end(), int(i)) - pan.indexes.begin();
+        EXPECT_EQ(label->gameObject()->localPosition(), pan.letterLocalPositions[slot]);
+        EXPECT_LE(std::abs(label->gameObject()->localRotation()), 10);
+    }
+    EXPECT_EQ(TextPreview::instance->word, Upper(pan.panWord));
+}
+
+TEST_F(WheelTest, ShuffleAlwaysChangesTheOrderAndStoresIt) {
+    Start(1, 0, 0);
+    Pan& pan = *Pan::instance;
+    for (int i = 0; i < 20; ++i) {
+        auto before = pan.indexes;
+        driver.PressKey(engine::Input::Key::Space);
+        driver.Step();
+        EXPECT_NE(pan.indexes, before);
+        EXPECT_EQ(Prefs::GetPanWordIndexes(1, 0, 0), pan.indexes);
+    }
+    driver.StepSeconds(0.2f);
+    for (size_t i = 0; i < pan.letterTexts.size(); ++i) {
+        const size_t slot =
+            std::find(pan.indexes.begin(), pan.indexes.end(), int(i)) - pan.indexes.begin();
+        const Vec2 at = pan.letterTexts[i]->gameObject()->localPosition();
+        EXPECT_NEAR(at.x, pan.letterLocalPositions[slot].x, 1e-3);
+        EXPECT_NEAR(at.y, pan.letterLocalPositions[slot].y, 1e-3);
+    }
+    // Two letters always swap.
+    pan.indexes = {0, 1};
+    for (int i = 0; i < 10; ++i) {
+        auto before = pan.indexes;
+        pan.GetShuffeWord();
+        EXPECT_EQ(pan.indexes, (std::vector<int32_t>{before[1], before[0]}));
+    }
+}
+
+TEST_F(WheelTest, GoingBackAlongThePathUnselects) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("earth"));
+    Press(0);
+    MoveTo(SlotPos(1));
+    MoveTo(SlotPos(2));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TextPreview::instance->GetText(), TextPreview::instance->word.substr(0, 3));
+    MoveTo(SlotPos(1));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    MoveTo(SlotPos(0));
+    EXPECT_EQ(Selected(), (std::vector<int>{0}));
+    MoveTo(SlotPos(1));
+    MoveTo(SlotPos(2));
+    MoveTo(SlotPos(0));  // not the one before the last: nothing changes
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
+    // Outside every letter the selection stays, the trail follows the finger.
+    MoveTo({0, 3});
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
+    const auto& line = LineDrawer::instance->lineRenderer->positions();
+    ASSERT_FALSE(line.empty());
+    EXPECT_NEAR(line.back().x, 0, 1e-4);
+    EXPECT_NEAR(line.back().y, 3, 1e-4);
+    driver.ReleaseWorld({0, 3});
+    driver.Step();
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(LineDrawer::instance->lineRenderer->positionCount(), 0);
+}
+
+TEST_F(WheelTest, RightToLeftScriptsPreviewAndSubmitReversed) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("the"));
+    GameConfig config;
+    config.isWordRightToLeft = true;
+    engine::GameObject::Create("Config")->AddComponent<ConfigController>(config);
+    Spell("EHT");
+    EXPECT_EQ(TextPreview::instance->GetText(), "THE");
+    EXPECT_TRUE(Row("the")->isShown);
+}
+
+TEST_F(WheelTest, TheKeyboardSharesTheSelection) {
+    Start(1, 0, 0);
+    const std::string word = Upper(Current());
+    for (size_t i = 0; i + 1 < word.size(); ++i) driver.TypeLetter(word[i]);
+    driver.TypeLetter('q');  // not on the wheel
+    driver.Step();
+    EXPECT_EQ(TextPreview::instance->GetText(), word.substr(0, word.size() - 1));
+    driver.PressKey(engine::Input::Key::Backspace);
+    driver.Step();
+    EXPECT_EQ(TextPreview::instance->GetText(), word.substr(0, word.size() - 2));
+    driver.TypeLetter(word[word.size() - 2]);
+    driver.TypeLetter(word.back());
+    driver.Step();
+    EXPECT_EQ(TextPreview::instance->GetText(), word);
+    EXPECT_FALSE(Row(word)->isShown);
+    driver.PressKey(engine::Input::Key::Enter);
+    driver.Step();
+    EXPECT_TRUE(Row(word)->isShown);
+    EXPECT_TRUE(Selected().empty());
+}
+
+}  // namespace

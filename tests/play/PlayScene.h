@@ -1,0 +1,137 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "content/GameState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "play/LineDrawer.h"
+#include "play/LineWordEx.h"
+#include "play/MainController.h"
+#include "play/Pan.h"
+#include "play/TextPreview.h"
+#include "play/VerseBot.h"
+#include "play/WordRegionEx.h"
+#include "progress/RandomProgressController.h"
+#include "progress/SecurePrefs.h"
+#include "puzzle/VerseControllerEx.h"
+#include "scenes/MainEx.h"
+#include "scenes/SceneList.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FixturePack.h"
+
+// The real play scene on the sample fixture pack, with an empty preference store in a temporary
+// folder, driven frame by frame with pointer input.
+class PlayScene : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        char pattern[] = "/tmp/velmora-play-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+        engine::DataFolder::SetRoot(dir);
+        SecurePrefs::SetSettings({});
+        ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+        FixturePack::Sample().Use();
+        engine::Camera::SetScreenSize(720, 1280);
+        SetMode(ModeType::CLASSIC);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        RandomProgressController::SetModeSource({});
+        engine::PrefStore::Instance().Close();
+        engine::PrefStore::Instance().DeleteAll();
+        engine::DataFolder::SetRoot({});
+        std::filesystem::remove_all(dir);
+        EngineTest::TearDown();
+    }
+
+    static void SetMode(ModeType mode) {
+        RandomProgressController::SetModeSource([mode] { return mode; });
+    }
+
+    // Loads the play scene on a level and runs frames until the first word is on the wheel.
+    void Start(int32_t world, int32_t subWorld, int32_t level) {
+        GameState::currentWorld = world;
+        GameState::currentSubWorld = subWorld;
+        GameState::currentLevel = level;
+        // The play scene alone: the scenes it leads to stay missing, so it stays loaded.
+        if (!engine::Engine::HasScene("MainEx")) {
+            engine::Engine::RegisterScene("MainEx", [] { MainEx::Build(); });
+        }
+        ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
+        offered = 0;
+        ASSERT_TRUE(WaitForWheel());
+        // Count the words put on the wheel from now on.
+        VerseControllerEx* vc = VerseControllerEx::instance;
+        auto original = vc->onNewWord;
+        vc->onNewWord = [this, original](const std::string& pool, const std::string& word) {
+            ++offered;
+            original(pool, word);
+        };
+    }
+
+    // Runs frames until a word waits on the wheel.
+    bool WaitForWheel(int maxFrames = 120) {
+        return driver.StepUntil([] { return VerseBot::WheelReady(); }, maxFrames);
+    }
+
+    static std::string Upper(std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+
+    static std::string Current() { return VerseControllerEx::instance->currentWord; }
+
+    // Drags across the wheel's slots spelling word (upper or lower case).
+    void Spell(const std::string& word) {
+        auto slots = VerseBot::SlotsFor(word);
+        ASSERT_EQ(slots.size(), word.size()) << "the wheel cannot spell " << word;
+        VerseBot::Drag(driver, slots);
+    }
+
+    // Spells the word on offer and waits for the next one (or the end of the verse).
+    void PlayCurrent() {
+        Spell(Current());
+        WaitForWheel(200);
+    }
+
+    // Plays words until the given word is on offer; false when the verse ends first.
+    bool PlayUntil(const std::string& word) {
+        for (int i = 0; i < 40; ++i) {
+            if (Current() == word && VerseBot::WheelReady()) return true;
+            if (MainController::instance->isGameComplete) return false;
+            PlayCurrent();
+        }
+        return false;
+    }
+
+    // The row of the batch on screen holding the word.
+    static LineWordEx* Row(const std::string& word) {
+        const WordRegionEx* region = WordRegionEx::instance;
+        const auto& lines = region->ActiveLines();
+        for (size_t i = 0; i < region->batchSize; ++i) {
+            if (lines[i]->answer == Upper(word)) return lines[i];
+        }
+        return nullptr;
+    }
+
+    static engine::Button* HintButton() { return MainController::instance->hintButton.Get(); }
+
+    // Taps a button as a finger would.
+    void Tap(engine::Button* button) { driver.TapWorld(button->gameObject()->position()); }
+
+    std::filesystem::path dir;
+    // Words put on the wheel since Start (the first not counted).
+    int offered = 0;
+};

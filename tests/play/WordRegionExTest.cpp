@@ -1,0 +1,171 @@
+#include <algorithm>
+
+#include "content/Const.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "play/Cell.h"
+#include "play/CurrencyController.h"
+#include "play/ExtraWord.h"
+#include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
+#include "tests/play/PlayScene.h"
+
+namespace {
+
+class WordRegionTest : public PlayScene {
+  protected:
+    engine::Color Bubble() const { return TextPreview::instance->backgroundRT->color; }
+    const TextPreview& Preview() const { return *TextPreview::instance; }
+    int RevealedCells(const LineWordEx* row) const {
+        int n = 0;
+        for (int i = 0; i < static_cast<int>(row->answer.size()); ++i) n += row->cells[i]->isShown;
+        return n;
+    }
+};
+
+TEST_F(WordRegionTest, BatchesRunShortestFirstInTheGridTheirSizeNeeds) {
+    Start(1, 0, 0);  // in the god created heaven and earth: 5 short words, 2 long
+    const WordRegionEx* region = WordRegionEx::instance;
+    for (int batch = 0; batch < 2; ++batch) {
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < region->batchSize; ++i)
+            shown.push_back(region->ActiveLines()[i]->answer);
+        if (shown.size() == 5) {
+            EXPECT_FALSE(region->InOneColumn());
+            EXPECT_EQ(shown, (std::vector<std::string>{"IN", "AND", "GOD", "THE", "EARTH"}));
+        } else {
+            EXPECT_TRUE(region->InOneColumn());
+            EXPECT_EQ(shown, (std::vector<std::string>{"HEAVEN", "CREATED"}));
+        }
+        // Rows beyond the batch stay hidden; a row shows exactly its word's cells.
+        for (size_t i = 0; i < region->ActiveLines().size(); ++i) {
+            const LineWordEx* row = region->ActiveLines()[i];
+            EXPECT_EQ(row->gameObject()->activeSelf(), i < region->batchSize);
+            if (i >= region->batchSize) continue;
+            for (size_t c = 0; c < row->cells.size(); ++c) {
+                EXPECT_EQ(row->cells[c]->gameObject()->activeSelf(), c < row->answer.size());
+            }
+        }
+        const size_t words = region->batchSize;
+        for (size_t w = 0; w < words; ++w) PlayCurrent();
+    }
+    EXPECT_TRUE(MainController::instance->isGameComplete);
+}
+
+TEST_F(WordRegionTest, TheCurrentWordRevealsItsRowAndReportsOnceAfterTheFlight) {
+    Start(1, 0, 0);
+    const std::string word = Current();
+    LineWordEx* row = Row(word);
+    ASSERT_NE(row, nullptr);
+    Spell(word);  // the release runs in the last frame
+    EXPECT_TRUE(row->isShown);
+    EXPECT_EQ(Bubble(), Preview().answerColor);
+    EXPECT_TRUE(HintButton()->interactable);
+    // The report comes (n - 1) x 0.1 + 0.2 + 0.15 seconds after the answer.
+    const float expected = (word.size() - 1) * 0.1f + 0.35f;
+    long start = driver.frames();
+    ASSERT_TRUE(driver.StepUntil([] { return !HintButton()->interactable; }, 120));
+    const float took = (driver.frames() - start) / 60.0f;
+    EXPECT_NEAR(took, expected, 2.5f / 60);
+    EXPECT_TRUE(Pan::instance->letterTexts.empty());
+    // Half a second later exactly one new word is on the wheel.
+    driver.StepSeconds(0.45f);
+    EXPECT_FALSE(HintButton()->interactable);
+    driver.StepSeconds(0.1f);
+    EXPECT_TRUE(HintButton()->interactable);
+    EXPECT_EQ(offered, 1);
+    driver.StepSeconds(1);
+    EXPECT_TRUE(HintButton()->interactable);
+    EXPECT_EQ(offered, 1);
+}
+
+TEST_F(WordRegionTest, ARevealedWordSpelledAgainShowsTheExistColour) {
+    Start(1, 0, 0);
+    const std::string word = Current();
+    Spell(word);
+    driver.Step();
+    Spell(word);  // the reveal is still playing: the letters are still on the wheel
+    EXPECT_EQ(Bubble(), Preview().existColor);
+    EXPECT_EQ(Prefs::extraProgress.Get(), 0);
+}
+
+TEST_F(WordRegionTest, AShorterHiddenWordFromTheWheelIsNeitherRevealedNorCounted) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("earth"));
+    const bool theShown = Row("the")->isShown;
+    Spell("THE");
+    EXPECT_EQ(Row("the")->isShown, theShown);
+    EXPECT_FALSE(Row("earth")->isShown);
+    EXPECT_EQ(Prefs::extraProgress.Get(), 0);
+    EXPECT_EQ(Bubble(), Preview().defaultColor);
+}
+
+TEST_F(WordRegionTest, DictionaryWordsGetTheMessageOthersTheWrongColour) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("god"));
+    Spell("DOG");  // in the dictionary, not in the Bible's word list
+    EXPECT_TRUE(ExtraWord::instance->notWordMessage->activeSelf());
+    EXPECT_TRUE(ExtraWord::instance->isNotWordMessageShowing);
+    EXPECT_EQ(Bubble(), Preview().defaultColor);
+    Spell("GDO");
+    EXPECT_EQ(Bubble(), Preview().wrongColor);
+    Spell("G");
+    EXPECT_EQ(Preview().GetText(), "G");
+    EXPECT_EQ(Bubble(), Preview().wrongColor);
+    EXPECT_FALSE(Row("god")->isShown);
+    // The message fades in, holds and fades out in 1.1 seconds; a second request meanwhile is
+    // dropped.
+    driver.StepSeconds(1.2f);
+    EXPECT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
+    EXPECT_FLOAT_EQ(ExtraWord::instance->notWordMessage->alpha(), 0);
+}
+
+TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
+    Start(1, 0, 0);
+    CurrencyController::SetBalance(3);
+    LineWordEx* row = Row(Current());
+    Tap(HintButton());
+    EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    EXPECT_EQ(RevealedCells(row), 1);
+    EXPECT_TRUE(row->cells[0]->isShown);
+    EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 1);
+    // Below the price the shop is asked for and nothing is charged or counted.
+    CurrencyController::SetBalance(2);
+    engine::Log::Clear();
+    Tap(HintButton());
+    EXPECT_EQ(CurrencyController::GetBalance(), 2);
+    EXPECT_EQ(RevealedCells(row), 1);
+    EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 1);
+    EXPECT_TRUE(engine::Log::Contains("Shop"));
+}
+
+TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("in"));
+    CurrencyController::SetBalance(10);
+    Tap(HintButton());
+    EXPECT_FALSE(Row("in")->isShown);
+    Tap(HintButton());
+    EXPECT_TRUE(Row("in")->isShown);
+    EXPECT_TRUE(Pan::instance->letterTexts.empty());
+    EXPECT_FALSE(HintButton()->interactable);
+    EXPECT_EQ(CurrencyController::GetBalance(), 4);
+    // Off between the words, on again with the next one.
+    ASSERT_TRUE(WaitForWheel());
+    EXPECT_TRUE(HintButton()->interactable);
+}
+
+TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {
+    Start(1, 0, 0);
+    CurrencyController::SetBalance(9);
+    Spell(Current());
+    Tap(HintButton());
+    EXPECT_EQ(CurrencyController::GetBalance(), 9);
+    EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 0);
+    ASSERT_TRUE(WaitForWheel());
+    driver.StepSeconds(1);
+    EXPECT_EQ(offered, 1);  // one report: one next word
+    EXPECT_TRUE(HintButton()->interactable);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Offscreen.h"
+#include "scenes/SceneList.h"
+#include "scenes/Theme.h"
+#include "tests/ui/UiFixture.h"
+
+// Draws the title screen offscreen, alone and with a dialog over it, and checks the look where
+// it matters: parchment page, ink play button, the dim overlay and the card above it. With
+// VELMORA_SHOT_DIR set, the frames are also written there as PNGs to look at.
+class HomeLookTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        engine::Audio::UseSilent();
+        SceneList::RegisterAll();
+        ASSERT_TRUE(engine::Engine::LoadSceneNow("Home"));
+        driver.StepSeconds(0.5f);
+        ASSERT_TRUE(target.ok());
+    }
+    void Save(const std::string& name) {
+        if (const char* dir = std::getenv("VELMORA_SHOT_DIR")) {
+            EXPECT_TRUE(target.SavePng(std::string(dir) + "/" + name));
+        }
+    }
+    static bool Near(engine::Color a, engine::Color b, float tol = 0.06f) {
+        return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
+    }
+    engine::Color At(const char* object, engine::Vec2 offset = {}) {
+        engine::GameObject* o = engine::GameObject::Find(object);
+        EXPECT_NE(o, nullptr) << object;
+        return o ? target.PixelAtWorld(o->position() + offset * 0.01f) : engine::Color{};
+    }
+    engine::Offscreen target;
+};
+
+TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
+    target.Draw();
+    Save("home.png");
+    EXPECT_TRUE(Near(target.Pixel(60, 640), Theme::PARCHMENT));
+    EXPECT_TRUE(Near(target.Pixel(4, 640), Theme::PARCHMENT_DEEP));
+    EXPECT_TRUE(Near(At("PlayButton", {-150, 0}), Theme::INK));
+    engine::Color pageBefore = target.Pixel(40, 640);
+
+    DialogController::instance->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
+                                                nullptr, nullptr, DialogShow::STACK);
+    driver.StepSeconds(0.5f);
+    target.Draw();
+    Save("home_dialog.png");
+    // The page is dimmed around the card; the card shows its own face.
+    engine::Color pageAfter = target.Pixel(40, 640);
+    EXPECT_LT(pageAfter.r + pageAfter.g + pageAfter.b,
+              (pageBefore.r + pageBefore.g + pageBefore.b) * 0.7f);
+    auto* card = DialogController::instance->current->gameObject()->FindChild("Card");
+    EXPECT_TRUE(
+        Near(target.PixelAtWorld(card->position() + engine::Vec2{-2.5f, 0.9f}), Theme::CARD));
+}

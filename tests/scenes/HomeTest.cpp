@@ -1,0 +1,108 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PrefStore.h"
+#include "menus/HomeController.h"
+#include "progress/Prefs.h"
+#include "scenes/Home.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/ButtonMusicToggle.h"
+#include "ui/ButtonSoundToggle.h"
+#include "ui/Music.h"
+#include "ui/Sound.h"
+
+// The real title screen, built headless and driven through pointer input.
+class HomeTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        silent = &engine::Audio::UseSilent();
+        StartGame();
+    }
+    void TearDown() override {
+        engine::Audio::UseSilent();
+        UiFixture::TearDown();
+    }
+    // Starts the game at its first scene, as a launch does, and lets the menu music come in.
+    void StartGame() {
+        // The title screen alone, so the scenes it leads to are missing unless a test adds them.
+        if (!engine::Engine::HasScene("Home")) engine::Engine::RegisterScene("Home", Home::Build);
+        ASSERT_TRUE(engine::Engine::LoadSceneNow("Home"));
+        driver.StepSeconds(0.7f);
+    }
+    engine::GameObject* Find(const char* name) { return engine::GameObject::Find(name); }
+
+    engine::SilentBackend* silent = nullptr;
+};
+
+TEST_F(HomeTest, StartsWithTheMenuMusicAndCountsTheEntry) {
+    EXPECT_TRUE(silent->IsClipPlaying("music_menu"));
+    EXPECT_EQ(Prefs::GetNumOfEnterScene("Home"), 1);
+    EXPECT_NE(Find("PlayButton"), nullptr);
+    EXPECT_NE(Find("Title"), nullptr);
+}
+
+TEST_F(HomeTest, PlayRemembersTheModeSelectionAndStaysWhileThatSceneIsMissing) {
+    Tap(Find("PlayButton"));
+    // The load waits for the screen to fade out.
+    driver.StepSeconds(0.5f);
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectMode");
+    EXPECT_EQ(engine::Engine::ActiveSceneName(), "Home");
+    EXPECT_TRUE(engine::Log::Contains("SelectMode"));
+    EXPECT_EQ(silent->PlayCount("button_default"), 1);
+}
+
+TEST_F(HomeTest, PlayLoadsTheModeSelection) {
+    if (!engine::Engine::HasScene("SelectMode")) engine::Engine::RegisterScene("SelectMode", [] {});
+    Tap(Find("PlayButton"));
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(engine::Engine::ActiveSceneName(), "SelectMode");
+    // The music lives in the persistent bundle and plays on.
+    EXPECT_TRUE(silent->IsClipPlaying("music_menu"));
+}
+
+TEST_F(HomeTest, MusicSwitchStopsTheMusicAndStaysOffAfterARestart) {
+    auto* toggle = Find("MusicToggle")->GetComponent<ButtonMusicToggle>();
+    ASSERT_TRUE(toggle->IsOn());
+    Tap(Find("MusicToggle"));
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_FALSE(toggle->on->activeSelf());
+    EXPECT_TRUE(toggle->off->activeSelf());
+    EXPECT_FALSE(silent->IsClipPlaying("music_menu"));
+
+    // The game ends abruptly (no final save) and is launched again on the same data folder.
+    engine::Engine::Reset();
+    engine::PrefStore::Instance().Close();
+    silent = &engine::Audio::UseSilent();
+    ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+    StartGame();
+    EXPECT_FALSE(Find("MusicToggle")->GetComponent<ButtonMusicToggle>()->IsOn());
+    EXPECT_EQ(silent->PlayCount("music_menu"), 0);
+    ASSERT_NE(Music::instance, nullptr);
+    EXPECT_EQ(Music::instance->currentType, Music::Type::Menu);
+
+    Tap(Find("MusicToggle"));
+    driver.StepSeconds(0.7f);
+    EXPECT_TRUE(silent->IsClipPlaying("music_menu"));
+}
+
+TEST_F(HomeTest, SoundSwitchSilencesClicksAndIsRemembered) {
+    Tap(Find("SoundToggle"));
+    EXPECT_FALSE(Sound::IsEnabled());
+    EXPECT_FALSE(Find("SoundToggle")->GetComponent<ButtonSoundToggle>()->IsOn());
+    silent->ClearRecords();
+    Tap(Find("SocialButton"));
+    EXPECT_EQ(silent->PlayCount("button_default"), 1);
+    EXPECT_EQ(silent->LastPlayVolume("button_default"), 0.0f);
+    // The music has its own switch.
+    EXPECT_TRUE(silent->IsClipPlaying("music_menu"));
+}
+
+TEST_F(HomeTest, BackKeyWithADialogOpenClosesTheDialogOnly) {
+    DialogController::instance->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
+                                                nullptr, nullptr, DialogShow::STACK);
+    Settle();
+    PressBack();
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_EQ(engine::Engine::ActiveSceneName(), "Home");
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/TButton.h"
+
+// The music switch: shows whether music is on and switches it (remembered across runs).
+class ButtonMusicToggle : public TButton {
+  public:
+    // Plays the button sound, flips the state and switches the music to it.
+    void OnButtonClick() override;
+
+  protected:
+    void Start() override;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+// The sound effects: button clicks, the word match and the win jingle on one source, and a
+// second source for a looped effect. Effects are always started; while the player's switch
+// ("sound_enabled", on by default) is off both sources are muted, so they play silently.
+class Sound : public engine::Component {
+  public:
+    // Button sounds, indexing buttonClips.
+    enum class Button { Default = 0 };
+    // Other effects, indexing otherClips.
+    enum class Others { Match = 0, Win = 1 };
+
+    // The effects player of the run; null before one is created.
+    static inline Sound* instance = nullptr;
+
+    // The source effects play on.
+    engine::AudioSource* audioSource = nullptr;
+    // The source of the looped effect.
+    engine::AudioSource* loopAudioSource = nullptr;
+    // Button sounds, indexed by Button.
+    std::vector<std::shared_ptr<engine::AudioClip>> buttonClips;
+    // Other effects, indexed by Others.
+    std::vector<std::shared_ptr<engine::AudioClip>> otherClips;
+
+    // Whether sound effects are switched on.
+    static bool IsEnabled();
+    // Whether sound effects are switched off.
+    static bool IsMuted() { return !IsEnabled(); }
+    // Stores the switch and applies it.
+    void SetEnabled(bool enabled);
+    // Plays a button sound once.
+    void PlayButton(Button type);
+    // Sets the effects volume, then plays an effect once.
+    void Play(Others type, float volume);
+    // Plays an effect looped on the second source at a volume.
+    void PlayLooping(Others type, float volume);
+    // Stops the looped effect.
+    void StopLooping();
+    // Plays a clip once on the effects source.
+    void Play(const std::shared_ptr<engine::AudioClip>& clip);
+    // Starts a source of its own when sound is on.
+    void Play(engine::AudioSource* source);
+    // Mutes both sources while sound is off, unmutes them while it is on.
+    void UpdateSetting();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    static std::shared_ptr<engine::AudioClip> Pick(
+        const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index, const char* what);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/Music.h"
+#include "ui/Sound.h"
+
+namespace engine {
+class AudioClip;
+}
+
+// The game's own sounds, composed and synthesised in code: a soft button click, a bright
+// two-note chime for a matched word, a short rising jingle for a finished verse, and four gentle
+// looping tracks (slow arpeggiated chord progressions in different keys, tempos and voices) for
+// the menus and the play screen. Each clip is synthesised the first time it is asked for and
+// kept for the run, so start-up pays only for what the first scene plays.
+class SoundBank {
+  public:
+    // Samples per second of every clip (mono).
+    static constexpr int SAMPLE_RATE = 22050;
+
+    // The clip of a music track (null for None).
+    static std::shared_ptr<engine::AudioClip> MusicClip(Music::Type type);
+    // The clip of a button sound.
+    static std::shared_ptr<engine::AudioClip> ButtonClip(Sound::Button type);
+    // The clip of another effect.
+    static std::shared_ptr<engine::AudioClip> OtherClip(Sound::Others type);
+
+    // The button clips indexed by Sound::Button.
+    static std::vector<std::shared_ptr<engine::AudioClip>> ButtonClips();
+    // The effect clips indexed by Sound::Others.
+    static std::vector<std::shared_ptr<engine::AudioClip>> OtherClips();
+
+    // The samples of a track, from -1 to 1 (the synthesis behind MusicClip).
+    static std::vector<float> RenderMusic(Music::Type type);
+    // The samples of the click.
+    static std::vector<float> RenderClick();
+    // The samples of the match chime.
+    static std::vector<float> RenderMatch();
+    // The samples of the win jingle.
+    static std::vector<float> RenderWin();
+};

@@ -1,0 +1,89 @@
+#include "ui/Toast.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "ui/Timer.h"
+
+namespace {
+// Padding of the bubble around the label, in canvas pixels.
+constexpr float PAD_X = 30;
+constexpr float PAD_Y = 28;
+// Seconds the bubble takes to hide before the next message.
+constexpr float HIDE_TIME = 1.0f;
+// Widest text line before a message wraps, in canvas pixels.
+constexpr float MAX_TEXT_WIDTH = 600;
+
+// Gives a node a size, through its rectangle layout when it has one.
+void Fit(engine::GameObject* node, engine::Vec2 size) {
+    if (auto* layout = node->GetComponent<engine::RectLayout>()) {
+        layout->SetSize(size);
+    } else {
+        node->SetSize(size);
+    }
+}
+}  // namespace
+
+void Toast::Awake() {
+    instance = this;
+    ShowChildren(false);
+}
+
+void Toast::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+engine::Animator* Toast::Anim() {
+    return gameObject()->GetComponent<engine::Animator>();
+}
+
+void Toast::ShowMessage(const std::string& msg, float time) {
+    queue.push_back({msg, time});
+    ShowOldest();
+}
+
+void Toast::ShowOldest() {
+    if (queue.empty() || isShowing) return;
+    AToast next = queue.front();
+    queue.pop_front();
+    SetMessage(next.msg);
+    ShowChildren(true);
+    if (auto* a = Anim()) a->SetBool("show", true);
+    isShowing = true;
+    Timer::Schedule(this, next.time, [this] { Hide(); });
+}
+
+void Toast::SetMessage(const std::string& msg) {
+    engine::GameObject* label = messageTransform.Get();
+    auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (text) text->text = msg;
+    // The label measures itself first; the bubble then fits around it.
+    Timer::Schedule(this, 0.1f, [this] {
+        engine::GameObject* label = messageTransform.Get();
+        engine::GameObject* bubble = backgroundTransform.Get();
+        auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+        if (!text || !bubble) return;
+        // A long message wraps inside the widest bubble the screen allows.
+        float width = std::min(text->PreferredWidth(), MAX_TEXT_WIDTH);
+        label->SetSize({width, label->size().y});
+        Fit(label, {width, text->PreferredHeight()});
+        Fit(bubble, {width + PAD_X, text->PreferredHeight() + PAD_Y});
+    });
+}
+
+void Toast::Hide() {
+    if (auto* a = Anim()) a->SetBool("show", false);
+    Timer::Schedule(this, HIDE_TIME, [this] {
+        ShowChildren(false);
+        isShowing = false;
+        ShowOldest();
+    });
+}
+
+void Toast::ShowChildren(bool show) {
+    engine::GameObject* obj = gameObject();
+    for (int i = 0; i < obj->childCount(); ++i) obj->GetChild(i)->SetActive(show);
+}
