@@ -80,7 +80,7 @@ void Home::Build() {
     // The daily reward, the rating prompt and the quit question on the back key.
     auto* daily = ctl->AddComponent<DayAction>();
     daily->dayInterval = 1;
-    daily->actionName = "daily_reward";
+    daily->actionName = ServicesSetup::DAILY_ACTION;
     auto* services = ctl->AddComponent<HomeServices>();
     services->dayAction = daily;
     services->rateDialog = ctl->AddComponent<ShowRateDialog>();

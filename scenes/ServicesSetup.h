@@ -19,6 +19,8 @@ class ServicesSetup {
   public:
     // The application key of the advert network.
     static constexpr const char* AD_APP_KEY = "velmora-house";
+    // The name of the title screen's once-a-day action.
+    static constexpr const char* DAILY_ACTION = "daily_reward";
     // The coins of the daily reward.
     static constexpr int DAILY_REWARD = 10;
 
