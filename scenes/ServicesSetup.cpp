@@ -140,26 +140,29 @@ void ServicesSetup::RegisterDialogs(DialogController* controller) {
 }
 
 GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {
-    const Vec2 size{200, Theme::TOUCH_MIN};
+    const Vec2 size{170, Theme::TOUCH_MIN};
     GameObject* root = UiFactory::Node(parent, "RewardedButton", pos, size);
-    auto* face = UiFactory::Panel(root, "Face", {0, 0}, size, Theme::INK,
-                                  Image::Shape::RoundedRectangle, size.y / 2);
-    face->raycastTarget = true;
+    // The button's own hit area is clear: the face belongs to what is shown, so nothing is
+    // drawn while no video can be watched and no countdown runs.
     auto* button = root->AddComponent<engine::Button>();
-    button->targetGraphic = face;
     auto* rewarded = root->AddComponent<RewardedButton>();
 
     GameObject* content = UiFactory::Node(root, "Content", {0, 0}, size);
-    Coin(content, "Coin", {-62, 0}, 44);
+    auto* face = UiFactory::Panel(content, "Face", {0, 0}, size, Theme::GOLD,
+                                  Image::Shape::RoundedRectangle, size.y / 2);
+    button->targetGraphic = face;
+    Coin(content, "Coin", {-52, 0}, 44);
     std::string amount = "+" + std::to_string(ConfigController::Config().rewardedVideoAmount);
-    UiFactory::Label(content, "Label", amount + " Video", {22, 2}, {140, 60}, Theme::TEXT_MIN,
-                     Theme::ON_INK, Theme::LETTER_FACE, true);
+    UiFactory::Label(content, "Label", amount + " Free", {20, 2}, {120, 60}, Theme::TEXT_MIN,
+                     Theme::INK, Theme::LETTER_FACE, true);
     rewarded->content = content;
 
     GameObject* holder = UiFactory::Node(root, "Countdown", {0, 0}, size);
+    UiFactory::Panel(holder, "Face", {0, 0}, size, Theme::PARCHMENT_DEEP,
+                     Image::Shape::RoundedRectangle, size.y / 2);
     engine::Text* label =
-        UiFactory::Label(holder, "Timer", "00:00", {0, 2}, {180, 60}, Theme::TEXT_MIN,
-                         Theme::GOLD_PALE, Theme::LETTER_FACE, true);
+        UiFactory::Label(holder, "Timer", "00:00", {0, 2}, {150, 60}, Theme::TEXT_MIN,
+                         Theme::INK_MUTED, Theme::LETTER_FACE, true);
     rewarded->timerText = label->gameObject()->AddComponent<TimerText>();
     holder->SetActive(false);
     rewarded->adAvailableTextHolder = holder;
