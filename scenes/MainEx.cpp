@@ -406,6 +406,10 @@ void MainEx::Build() {
     preview->wrongColor = RED;
     content->SetActive(false);
     region->textPreview = preview;
+    auto* guide = AddText(Node("Guide", previewNode, {}, {640, 60}),
+                          "Slide across the letters to spell a word", Theme::TEXT_SMALL,
+                          Theme::INK_MUTED, false, engine::FontFace::Serif);
+    preview->guide = guide->gameObject();
 
     // The two messages, between the preview and the wheel.
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
@@ -477,6 +481,7 @@ void MainEx::Build() {
     extra->lightOpenEffect = glow;
     extra->lightEffect = flash;
     extra->beginPoint = previewNode;
+    extra->flyColor = GREEN;
     extra->endPoint = extraButtonNode;
 
     // The fly layer, drawn above everything else.
