@@ -35,6 +35,7 @@
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/GameSprites.h"
 #include "scenes/PersistentBundle.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "ui/Compliment.h"
@@ -378,6 +379,8 @@ void MainEx::Build() {
     balance->SetTag("RubyBalance");
     AddText(balance, "", 36, WHITE);
     balance->AddComponent<CurrencyBallance>();
+    // The rewarded video, under the coin balance.
+    ServicesSetup::RewardedButtonNode(top, {236, -96});
 
     // The answer grids.
     GameObject* grids = Node("Grids", canvas, {0, 310}, {700, 400});
