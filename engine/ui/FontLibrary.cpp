@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -23,9 +24,10 @@ struct State {
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
 };
 
+// Kept for the whole run (never destroyed), so fonts stay valid while other statics go.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 std::string Lower(std::string s) {
@@ -52,7 +54,13 @@ bool EnsureTtf() {
 
 // Asks fontconfig for the best file of a family and weight; reports the family it matched.
 std::string Match(const std::string& family, bool bold, std::string& matchedFamily) {
-    if (!FcInit()) return "";
+    static bool ready = [] {
+        if (!FcInit()) return false;
+        // fontconfig keeps its configuration until told to let it go.
+        std::atexit(FcFini);
+        return true;
+    }();
+    if (!ready) return "";
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
