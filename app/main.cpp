@@ -18,6 +18,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "play/VerseBot.h"
+#include "menus/MenuBot.h"
 #include "progress/ConfigOverride.h"
 #include "scenes/SceneList.h"
 
@@ -87,6 +88,11 @@ bool StartScene(const CommandLine& cl) {
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == "MainEx") {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        CloseStorage();
+        return code;
+    }
+    if (cl.bot > 0 && cl.scene.empty()) {
+        int code = MenuBot::Run(cl.bot, cl.mode, cl.book, std::cout);
         CloseStorage();
         return code;
     }

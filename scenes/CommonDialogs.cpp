@@ -1,6 +1,7 @@
 #include "scenes/CommonDialogs.h"
 
 #include "engine/core/Ref.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/UiFactory.h"
 #include "ui/DialogController.h"
 #include "ui/YesNoDialog.h"
@@ -39,4 +40,5 @@ engine::Template CommonDialogs::YesNo() {
 void CommonDialogs::Register(DialogController* controller) {
     if (!controller) return;
     controller->SetTemplate(DialogType::YesNo, YesNo());
+    ServicesSetup::RegisterDialogs(controller);
 }

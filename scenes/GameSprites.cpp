@@ -100,6 +100,14 @@ void OrnamentCross(Mesh& m, const Rect& b, Color c, float f) {
     Fan(m, b, {{0.5f, 0.69f}, {0.5f, 0.75f}, {0.82f, 0.78f}, {0.82f, 0.66f}}, c, f);
 }
 
+// The end of a ribbon, notched: the tip points left; mirrored for the right end.
+void RibbonTail(Mesh& m, const Rect& b, Color c, float f, bool right) {
+    auto x = [right](float v) { return right ? 1 - v : v; };
+    Fan(m, b,
+        {{x(0.0f), 0.0f}, {x(1.0f), 0.12f}, {x(1.0f), 0.88f}, {x(0.0f), 1.0f}, {x(0.32f), 0.5f}}, c,
+        f);
+}
+
 }  // namespace
 
 void GameSprites::RegisterAll() {
@@ -121,4 +129,10 @@ void GameSprites::RegisterAll() {
     SpriteLibrary::Register("share", Share);
     SpriteLibrary::Register("ornament_diamond", Diamond);
     SpriteLibrary::Register("ornament_cross", OrnamentCross);
+    SpriteLibrary::Register("ribbon_tail_left", [](Mesh& m, const Rect& b, Color c, float f) {
+        RibbonTail(m, b, c, f, false);
+    });
+    SpriteLibrary::Register("ribbon_tail_right", [](Mesh& m, const Rect& b, Color c, float f) {
+        RibbonTail(m, b, c, f, true);
+    });
 }

@@ -3,6 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "menus/DonotDestroyOnLoad.h"
+#include "menus/ModeController.h"
+#include "progress/RandomProgressController.h"
+#include "scenes/MenuScreen.h"
+#include "scenes/ServicesSetup.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
 #include "ui/SoundBank.h"
@@ -30,6 +34,14 @@ engine::Template PersistentBundle::Template() {
         sound->loopAudioSource->SetLoop(true);
         sound->buttonClips = SoundBank::ButtonClips();
         sound->otherClips = SoundBank::OtherClips();
+
+        // The mode holder, the random-mode record and the screen fader carry the player's choice
+        // and the fade across scene loads.
+        root->AddComponent<ModeController>();
+        root->AddComponent<RandomProgressController>();
+        MenuScreen::Fader(root);
+        // The services: adverts, purchases, analytics, the social client, the configuration.
+        ServicesSetup::AddManagers(root);
 
         root->SetActive(true);
         return root;

@@ -1,6 +1,7 @@
 #include "ui/ButtonMusicToggle.h"
 
 #include "progress/Prefs.h"
+#include "progress/SecurePrefs.h"
 #include "ui/Music.h"
 
 void ButtonMusicToggle::Start() {
@@ -16,4 +17,6 @@ void ButtonMusicToggle::OnButtonClick() {
         // Without a player the switch is still remembered for the next run.
         Prefs::musicEnabled = isOn;
     }
+    // The player's choice goes to disk at once, so it survives even an abrupt end.
+    SecurePrefs::Save();
 }

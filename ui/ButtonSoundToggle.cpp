@@ -1,6 +1,7 @@
 #include "ui/ButtonSoundToggle.h"
 
 #include "progress/Prefs.h"
+#include "progress/SecurePrefs.h"
 #include "ui/Sound.h"
 
 void ButtonSoundToggle::Start() {
@@ -16,4 +17,6 @@ void ButtonSoundToggle::OnButtonClick() {
         // Without a player the switch is still remembered for the next run.
         Prefs::soundEnabled = isOn;
     }
+    // The player's choice goes to disk at once, so it survives even an abrupt end.
+    SecurePrefs::Save();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/BibleParser.h"
-#include "content/Book.h"
+#include "menus/Book.h"
 #include "content/BookAbbrv.h"
 #include "content/BookMakerEx.h"
 #include "content/BookNames.h"

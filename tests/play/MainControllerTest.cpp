@@ -101,7 +101,10 @@ TEST_F(PlayControllerTest, AScopeWithNothingLeftGoesBackToTheMenus) {
     auto* progress = keeper->AddComponent<RandomProgressController>();
     keeper->DontDestroyOnLoad();
     for (int l = 0; l < 5; ++l) progress->SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
-    SceneList::RegisterAll();
+    // The play scene alone: the scenes it leads to stay missing, so it stays loaded.
+        if (!engine::Engine::HasScene("MainEx")) {
+            engine::Engine::RegisterScene("MainEx", [] { MainEx::Build(); });
+        }
     ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.Step(3);
     EXPECT_TRUE(engine::Log::Contains("SelectSubworld"));

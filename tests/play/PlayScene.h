@@ -24,6 +24,7 @@
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
 #include "puzzle/VerseControllerEx.h"
+#include "scenes/MainEx.h"
 #include "scenes/SceneList.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixturePack.h"
@@ -64,7 +65,10 @@ class PlayScene : public EngineTest {
         GameState::currentWorld = world;
         GameState::currentSubWorld = subWorld;
         GameState::currentLevel = level;
-        SceneList::RegisterAll();
+        // The play scene alone: the scenes it leads to stay missing, so it stays loaded.
+        if (!engine::Engine::HasScene("MainEx")) {
+            engine::Engine::RegisterScene("MainEx", [] { MainEx::Build(); });
+        }
         ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
         offered = 0;
         ASSERT_TRUE(WaitForWheel());

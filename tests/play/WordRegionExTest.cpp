@@ -9,6 +9,8 @@
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "tests/play/PlayScene.h"
+#include "ui/DialogController.h"
+#include "ui/DialogType.h"
 
 namespace {
 
@@ -136,7 +138,9 @@ TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
     EXPECT_EQ(CurrencyController::GetBalance(), 2);
     EXPECT_EQ(RevealedCells(row), 1);
     EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 1);
-    EXPECT_TRUE(engine::Log::Contains("Shop"));
+    // The shop opens instead.
+    ASSERT_NE(DialogController::instance, nullptr);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
 }
 
 TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {

@@ -5,7 +5,8 @@
 #include "menus/HomeController.h"
 #include "progress/Prefs.h"
 #include "scenes/Home.h"
-#include "scenes/SceneList.h"
+#include "scenes/ServicesSetup.h"
+#include "services/DayAction.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
@@ -18,6 +19,8 @@ class HomeTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         silent = &engine::Audio::UseSilent();
+        // Today's daily reward was given already, so no dialog covers the screen.
+        Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today());
         StartGame();
     }
     void TearDown() override {
@@ -26,9 +29,9 @@ class HomeTest : public UiFixture {
     }
     // Starts the game at its first scene, as a launch does, and lets the menu music come in.
     void StartGame() {
-        SceneList::RegisterAll();
-        ASSERT_EQ(SceneList::FirstScene(), "Home");
-        ASSERT_TRUE(engine::Engine::LoadSceneNow(SceneList::FirstScene()));
+        // The title screen alone, so the scenes it leads to are missing unless a test adds them.
+        if (!engine::Engine::HasScene("Home")) engine::Engine::RegisterScene("Home", Home::Build);
+        ASSERT_TRUE(engine::Engine::LoadSceneNow("Home"));
         driver.StepSeconds(0.7f);
     }
     engine::GameObject* Find(const char* name) { return engine::GameObject::Find(name); }
@@ -45,7 +48,8 @@ TEST_F(HomeTest, StartsWithTheMenuMusicAndCountsTheEntry) {
 
 TEST_F(HomeTest, PlayRemembersTheModeSelectionAndStaysWhileThatSceneIsMissing) {
     Tap(Find("PlayButton"));
-    driver.Step();
+    // The load waits for the screen to fade out.
+    driver.StepSeconds(0.5f);
     EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectMode");
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Home");
     EXPECT_TRUE(engine::Log::Contains("SelectMode"));
@@ -70,9 +74,8 @@ TEST_F(HomeTest, MusicSwitchStopsTheMusicAndStaysOffAfterARestart) {
     EXPECT_TRUE(toggle->off->activeSelf());
     EXPECT_FALSE(silent->IsClipPlaying("music_menu"));
 
-    // Quit (the store is saved and closed) and launch again on the same data folder.
+    // The game ends abruptly (no final save) and is launched again on the same data folder.
     engine::Engine::Reset();
-    engine::PrefStore::Instance().Save();
     engine::PrefStore::Instance().Close();
     silent = &engine::Audio::UseSilent();
     ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));

@@ -168,8 +168,8 @@ TEST_F(DialogControllerTest, DialogStackedWhileStillOpeningComesBackClosable) {
 }
 
 TEST_F(DialogControllerTest, MissingTemplateLogsAndShowsNothing) {
-    EXPECT_EQ(dc->ShowDialog(DialogType::DailyReward, DialogShow::STACK), nullptr);
-    EXPECT_TRUE(engine::Log::Contains("no template for dialog kind 18"));
+    EXPECT_EQ(dc->ShowDialog(DialogType::InviteFriends, DialogShow::STACK), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("no template for dialog kind 8"));
     EXPECT_FALSE(dc->IsDialogShowing());
     EXPECT_FALSE(OverlayOn());
     EXPECT_EQ(opened, 0);

@@ -1,0 +1,111 @@
+#include "menus/Book.h"
+
+#include "content/GameState.h"
+#include "content/Utils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuText.h"
+#include "menus/ModeController.h"
+#include "menus/WorldItem.h"
+
+const std::array<std::string_view, BOOK_COUNT> Book::names = {
+    "Introduction",
+    "Genesis",
+    "Exodus",
+    "Leviticus",
+    "Numbers",
+    "Deuteronomy",
+    "Joshua",
+    "Judges",
+    "Ruth",
+    "1 Samuel",
+    "2 Samuel",
+    "1 Kings",
+    "2 Kings",
+    "1 Chronicles",
+    "2 Chronicles",
+    "Ezra",
+    "Nehemiah",
+    "Esther",
+    "Job",
+    "Psalm",
+    "Proverbs",
+    "Ecclesiastes",
+    "Song of Songs",
+    "Isaiah",
+    "Jeremiah",
+    "Lamentations",
+    "Ezekiel",
+    "Daniel",
+    "Hosea",
+    "Joel",
+    "Amos",
+    "Obadiah",
+    "Jonah",
+    "Micah",
+    "Nahum",
+    "Habakkuk",
+    "Zephaniah",
+    "Haggai",
+    "Zechariah",
+    "Malachi",
+    "Matthew",
+    "Mark",
+    "Luke",
+    "John",
+    "Acts",
+    "Romans",
+    "1 Corinthians",
+    "2 Corinthians",
+    "Galatians",
+    "Ephesians",
+    "Philippians",
+    "Colossians",
+    "1 Thessalonians",
+    "2 Thessalonians",
+    "1 Timothy",
+    "2 Timothy",
+    "Titus",
+    "Philemon",
+    "Hebrews",
+    "James",
+    "1 Peter",
+    "2 Peter",
+    "1 John",
+    "2 John",
+    "3 John",
+    "Jude",
+    "Revelation",
+};
+
+std::string_view Book::DisplayName(int32_t world) {
+    if (world < 0 || world >= BOOK_COUNT) return {};
+    return names[world];
+}
+
+void Book::Start() {
+    world = GameState::currentWorld;
+    if (world < 0 || world >= Zenivo::Utils::GetNumWorlds()) {
+        engine::Log::Warning("Book: world " + std::to_string(world) +
+                             " is not in the catalogue; showing the introduction");
+        world = 0;
+        GameState::currentWorld = 0;
+    }
+    if (nameText) nameText->text = MenuText::Upper(DisplayName(world));
+    if (modeText) modeText->SetActive(ModeController::Current() != ModeType::CLASSIC);
+    Populate();
+}
+
+void Book::Populate() {
+    if (!scTransform || !bookChildRef) return;
+    int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
+    for (int32_t i = 0; i < chapters; ++i) {
+        engine::GameObject* row = bookChildRef.Instantiate(scTransform);
+        if (!row) break;
+        row->SetName("Chapter_" + std::to_string(i));
+        if (i == chapters - 1) {
+            if (auto* item = row->GetComponent<WorldItem>()) item->ActivateBottomLine();
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "content/BookAbbrv.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The chapter screen's book: when the scene starts it takes the current world, shows the book's
+// display name as the title (and the mode label in the random modes) and builds one chapter row
+// per chapter of the book from the row template.
+class Book : public engine::Component {
+  public:
+    // The display names of the 67 worlds, index = world ("Psalm" for world 19).
+    static const std::array<std::string_view, BOOK_COUNT> names;
+
+    // The container the rows are built in.
+    engine::GameObject* scTransform = nullptr;
+    // The chapter row template.
+    engine::Template bookChildRef;
+    // The screen title.
+    engine::Text* nameText = nullptr;
+    // The label shown only in the random modes.
+    engine::GameObject* modeText = nullptr;
+    // The scroll content holding the rows.
+    engine::GameObject* content = nullptr;
+    // The book shown (-1 until the scene starts).
+    int32_t world = -1;
+
+    // Builds the chapter rows.
+    void Populate();
+    // The display name of a world; empty outside 0 to 66.
+    static std::string_view DisplayName(int32_t world);
+
+  protected:
+    void Start() override;
+};

@@ -1,0 +1,14 @@
+#include "menus/ButtonOpenDialog.h"
+
+#include "engine/core/Engine.h"
+#include "menus/MenuAds.h"
+#include "menus/SceneNames.h"
+#include "ui/DialogController.h"
+
+void ButtonOpenDialog::OnButtonClick() {
+    MyButton::OnButtonClick();
+    if (dialogType == DialogType::Pause && engine::Engine::ActiveSceneName() == SceneNames::MAIN) {
+        MenuAds::ShowInsterstitial();
+    }
+    if (DialogController::instance) DialogController::instance->ShowDialog(dialogType, dialogShow);
+}

@@ -1,0 +1,103 @@
+#include "menus/DivisionsController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/Utils.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Text.h"
+#include "menus/Division.h"
+#include "menus/DivisionChild.h"
+#include "menus/MenuAds.h"
+#include "menus/ModeController.h"
+#include "menus/SnapScrollRect.h"
+#include "progress/CUtils.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "progress/SecurePrefs.h"
+
+int32_t DivisionsController::PageOfDivision(int32_t storedDivision, bool classic) {
+    return classic ? storedDivision : storedDivision - 1;
+}
+
+int32_t DivisionsController::VisiblePages() const {
+    if (!scrollContent) return 0;
+    int32_t pages = scrollContent->childCount();
+    return ModeController::Current() == ModeType::CLASSIC ? pages : pages - 1;
+}
+
+void DivisionsController::Next() {
+    UpdateDivisionChildren();
+    UpdateUI();
+    if (snapScroll) {
+        snapScroll->ManualAwake(VisiblePages());
+        snapScroll->SetPage(PageOfDivision(Prefs::lastDivisionSelected,
+                                           ModeController::Current() == ModeType::CLASSIC));
+    }
+    MenuAds::ShowBanner();
+}
+
+void DivisionsController::Update() {
+    UpdateUI();
+}
+
+void DivisionsController::UpdateUI() {
+    if (!mainUI || !scrollContent) return;
+    float width = mainUI->size().x;
+    engine::Vec2 size = scrollContent->size();
+    scrollContent->SetSize({width * std::max(1, VisiblePages()), size.y});
+    if (contentLayoutGroup) contentLayoutGroup->cellSize = {width, size.y};
+}
+
+void DivisionsController::UpdateDivisionChildren() {
+    if (!scrollContent) return;
+    std::vector<std::string> completed = Prefs::GetClassicWorldsCompleted();
+    ModeType mode = ModeController::Current();
+    auto* rp = RandomProgressController::instance;
+    for (int p = 0; p < scrollContent->childCount(); ++p) {
+        engine::GameObject* page = scrollContent->GetChild(p);
+        for (DivisionChild* child : page->GetComponentsInChildren<DivisionChild>(true)) {
+            int32_t w = child->world;
+            std::string progress;
+            switch (mode) {
+                case ModeType::CLASSIC: {
+                    bool done = std::find(completed.begin(), completed.end(), std::to_string(w)) !=
+                                completed.end();
+                    child->SetImage(done ? goldSprite : classicSprite);
+                    // The book's own unlock position, read without touching the cached one.
+                    auto pair = CUtils::BuildListFromString<int32_t>(SecurePrefs::GetString(
+                        Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
+                    int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
+                    int32_t reached = pair.empty() ? 0 : std::min(pair[0], chapters);
+                    progress =
+                        std::to_string(done ? chapters : reached) + "/" + std::to_string(chapters);
+                    break;
+                }
+                case ModeType::CHAPTER: {
+                    bool done = rp && rp->AreAllChaptersDoneInWorldInChapterMode(w);
+                    child->SetImage(done ? goldSprite : randomSprite);
+                    break;
+                }
+                case ModeType::BOOK: {
+                    int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(w) : 0;
+                    int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
+                    child->SetImage(done >= total ? goldSprite : randomSprite);
+                    progress = std::to_string(std::min(done, total)) + "/" + std::to_string(total);
+                    break;
+                }
+                case ModeType::BIBLE:
+                    child->SetImage(randomSprite);
+                    break;
+            }
+            if (child->progressText) child->progressText->text = progress;
+        }
+        if (p == 0) {
+            page->SetActive(mode == ModeType::CLASSIC);
+            if (indicators && indicators->childCount() > 0) {
+                indicators->GetChild(indicators->childCount() - 1)
+                    ->SetActive(mode == ModeType::CLASSIC);
+            }
+        }
+    }
+}

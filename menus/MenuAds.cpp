@@ -1,0 +1,20 @@
+#include "menus/MenuAds.h"
+
+#include "services/AdsManager.h"
+
+void MenuAds::ShowInsterstitial() {
+    if (auto* ads = AdsManager::instance()) ads->ShowInsterstitial();
+}
+
+bool MenuAds::IsInsterstitialAvailable() {
+    auto* ads = AdsManager::instance();
+    return ads && ads->IsInsterstitialAvailable();
+}
+
+void MenuAds::LoadInsterstitial() {
+    if (auto* ads = AdsManager::instance()) ads->LoadInsterstitial();
+}
+
+void MenuAds::ShowBanner() {
+    if (auto* ads = AdsManager::instance()) ads->ShowBanner();
+}

@@ -1,0 +1,202 @@
+#include "menus/PreviewVerseController.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "content/BookAbbrv.h"
+#include "content/GameState.h"
+#include "content/Utils.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
+#include "menus/MenuAds.h"
+#include "menus/MenuAudio.h"
+#include "menus/ModeController.h"
+#include "menus/SceneNames.h"
+#include "progress/CUtils.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "progress/SecurePrefs.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
+
+namespace {
+
+// The verse words of a verse text line: everything after its second space.
+std::string VerseBody(const std::string& line) {
+    size_t first = line.find(' ');
+    if (first == std::string::npos) return line;
+    size_t second = line.find(' ', first + 1);
+    if (second == std::string::npos) return line.substr(first + 1);
+    return line.substr(second + 1);
+}
+
+}  // namespace
+
+std::string PreviewVerseController::BuildPage(int32_t world, int32_t subWorld,
+                                              const std::string& verseLine, int32_t verseId) {
+    std::string body = VerseBody(verseLine) + "\n\n";
+    if (world == 0) return "<align=center>" + body + "</align><align=right>-Introduction</align>";
+    return "     " + body + "<align=right>-" + std::string(BookAbbreviation(world)) + " " +
+           std::to_string(subWorld + 1) + ":" + std::to_string(verseId + 1) +
+           ", King James (KJV)</align>";
+}
+
+bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWorld, int32_t level) {
+    int32_t count = Zenivo::Utils::GetNumLevels(world, subWorld);
+    GameState::currentWorld = world;
+    GameState::currentSubWorld = subWorld;
+    GameState::currentLevel = count > 0 ? (level + 1) % count : 0;
+    if (level >= count - 1) GameState::currentSubWorld = subWorld + 1;
+    const int32_t nextSub = GameState::currentSubWorld;
+    const int32_t nextLevel = GameState::currentLevel;
+
+    // The global position: the furthest unlocked classic level, in world, subworld, level order.
+    auto global = std::make_tuple(int32_t{Prefs::unlockedWorld},
+                                  SecurePrefs::GetInt(Prefs::unlockedSubWorld.Key(), 0),
+                                  SecurePrefs::GetInt(Prefs::unlockedLevel.Key(), 0));
+    bool globalForward = std::make_tuple(world, nextSub, nextLevel) > global;
+    // The world's own position (this read also replaces the cached subworld and level).
+    auto [storedSub, storedLevel] = Prefs::GetUnlockedSubworldAndLevel(world);
+    bool worldForward = std::make_pair(nextSub, nextLevel) > std::make_pair(storedSub, storedLevel);
+
+    if (globalForward) {
+        Prefs::unlockedWorld = world;
+        Prefs::unlockedSubWorld = nextSub;
+        Prefs::unlockedLevel = nextLevel;
+    }
+    if (worldForward) {
+        GameState::unlockedSubWorld = nextSub;
+        GameState::unlockedLevel = nextLevel;
+        Prefs::SetUnlockedSubworldAndLevel(world);
+    } else {
+        GameState::unlockedSubWorld = storedSub;
+        GameState::unlockedLevel = storedLevel;
+    }
+
+    bool lastInWorld = nextSub >= Zenivo::Utils::GetNumSubworlds(world);
+    if (lastInWorld && world != 0) Prefs::SetClassicWorldsCompleted(world);
+    return lastInWorld;
+}
+
+void PreviewVerseController::Start() {
+    world = GameState::currentWorld;
+    subWorld = GameState::currentSubWorld;
+    level = GameState::currentLevel;
+    numLevels = Zenivo::Utils::GetNumLevels(world, subWorld);
+    if (ModeController::Current() != ModeType::CLASSIC) {
+        if (RandomProgressController::instance) {
+            RandomProgressController::instance->SaveDoneVerse(world, subWorld, level);
+        }
+        gameLevel = Zenivo::Utils::Load(world, subWorld, level);
+    } else {
+        gameLevel = Zenivo::Utils::Load(world, subWorld, level);
+        isLastLevelInWorld = RecordClassicProgress(world, subWorld, level);
+    }
+    numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
+    SecurePrefs::Save();
+    ParseVerses();
+}
+
+void PreviewVerseController::ParseVerses() {
+    if (!gameLevel) return;
+    firstVerse = BuildPage(world, subWorld, gameLevel->firstVerse, gameLevel->firstVerseID);
+    if (numPages == 2) {
+        secondVerse = BuildPage(world, subWorld, gameLevel->secondVerse, gameLevel->secondVerseID);
+    }
+}
+
+void PreviewVerseController::Update() {
+    if (pageText) {
+        pageText->text = numPages > 1
+                             ? "Verse " + std::to_string(std::clamp(currentPage, 1, numPages)) +
+                                   " of " + std::to_string(numPages)
+                             : "";
+    }
+    if (engine::Input::BackKeyDown() && !DialogController::AnyDialogShowing() &&
+        !Dialog::BackKeyTakenThisFrame()) {
+        MenuClick();
+        return;
+    }
+    if (currentPage == 1) {
+        if (prevBtn) prevBtn->interactable = false;
+        if (verseText) verseText->text = firstVerse;
+    } else if (currentPage >= 2) {
+        if (prevBtn) prevBtn->interactable = true;
+        if (verseText) verseText->text = secondVerse;
+    }
+}
+
+void PreviewVerseController::PrevClick() {
+    currentPage = currentPage - 1;
+}
+
+std::string PreviewVerseController::NextTarget(bool& remember) const {
+    auto* rp = RandomProgressController::instance;
+    remember = false;
+    std::string menu;
+    bool more = false;
+    switch (ModeController::Current()) {
+        case ModeType::CLASSIC:
+            if (level < numLevels - 1) return SceneNames::MAIN;
+            if (isLastLevelInWorld) return SceneNames::SELECT_WORLD;
+            remember = true;
+            return SceneNames::SELECT_SUBWORLD;
+        case ModeType::CHAPTER:
+            more = rp && rp->GetDoneLevelsCountInChapterMode(world, subWorld) < numLevels;
+            menu = SceneNames::SELECT_SUBWORLD;
+            break;
+        case ModeType::BOOK:
+            more = rp && rp->GetDoneLevelsCountInBookMode(world) <
+                             Zenivo::Utils::GetNumLevelsInWorld(world);
+            menu = SceneNames::SELECT_WORLD;
+            break;
+        case ModeType::BIBLE:
+            more =
+                rp && rp->GetDoneLevelsCountInBibleMode() < Zenivo::Utils::GetTotalNumLevels() - 2;
+            menu = SceneNames::SELECT_MODE;
+            break;
+    }
+    if (more) return SceneNames::MAIN;
+    remember = true;
+    return menu;
+}
+
+void PreviewVerseController::NextClick() {
+    if (currentPage < numPages) {
+        currentPage = currentPage + 1;
+        return;
+    }
+    if (currentPage > numPages) return;
+    MenuAds::ShowInsterstitial();
+    MenuAudio::PlayButton();
+    bool remember = false;
+    std::string target = NextTarget(remember);
+    if (remember) Prefs::lastSceneVisited = target;
+    CUtils::LoadScene(target, true);
+}
+
+std::string PreviewVerseController::MenuTarget() const {
+    switch (ModeController::Current()) {
+        case ModeType::CLASSIC:
+            return numLevels == level + 1 ? SceneNames::SELECT_SUBWORLD : SceneNames::SELECT_LEVEL;
+        case ModeType::CHAPTER:
+            return SceneNames::SELECT_SUBWORLD;
+        case ModeType::BOOK:
+            return SceneNames::SELECT_WORLD;
+        case ModeType::BIBLE:
+            return SceneNames::SELECT_MODE;
+    }
+    return SceneNames::SELECT_MODE;
+}
+
+void PreviewVerseController::MenuClick() {
+    MenuAudio::PlayButton();
+    std::string target = MenuTarget();
+    Prefs::lastSceneVisited = target;
+    CUtils::LoadScene(target, true);
+}
+
+void PreviewVerseController::LeaderboardClick() {
+    MenuAudio::PlayButton();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "puzzle/GameLevel.h"
+
+namespace engine {
+class Button;
+class RichText;
+class Text;
+}  // namespace engine
+
+// The verse preview: the finished level in full, one verse per page, with its reference and the
+// translation's name. Entering it records the progress (the next unlock position in the classic
+// mode, the done level in a random mode); Next pages on and then leads to the next verse or back
+// to the mode's menu once the chapter, book or Bible is finished; Menu goes back at once.
+class PreviewVerseController : public engine::Component {
+  public:
+    // Shows the current page (rich text with alignment tags).
+    engine::RichText* verseText = nullptr;
+    // The previous-page button.
+    engine::Button* prevBtn = nullptr;
+    // A label of the page shown, for levels of two verses (may be empty).
+    engine::Text* pageText = nullptr;
+    // Levels of the finished level's subworld.
+    int32_t numLevels = 0;
+    // Classic mode: the finished level completed its world.
+    bool isLastLevelInWorld = false;
+    // The finished level.
+    int32_t world = 0;
+    int32_t subWorld = 0;
+    int32_t level = 0;
+    // The finished level's record (empty when it cannot be read).
+    std::optional<GameLevel> gameLevel;
+    // The prepared pages.
+    std::string firstVerse;
+    std::string secondVerse;
+    // The page shown, from 1.
+    int32_t currentPage = 1;
+    // Pages of the level: 1, or 2 for a level of two verses.
+    int32_t numPages = 1;
+
+    // Builds the pages from the level record.
+    void ParseVerses();
+    // Shows the previous page.
+    void PrevClick();
+    // Shows the next page, or leads on from the last one.
+    void NextClick();
+    // Goes back to the mode's menu.
+    void MenuClick();
+    // Plays the button sound (the leaderboard is not offered).
+    void LeaderboardClick();
+
+    // One page: the verse body without its reference, then the aligned reference line.
+    static std::string BuildPage(int32_t world, int32_t subWorld, const std::string& verseLine,
+                                 int32_t verseId);
+    // Classic progress for a finished level: moves GameState to the level after it and moves the
+    // stored unlock positions (of the world and the global one) forward to it, never backward.
+    // Returns whether the finished level completed its world.
+    static bool RecordClassicProgress(int32_t world, int32_t subWorld, int32_t level);
+    // The scene Next leads to from the last page, and whether it is stored as the remembered one.
+    std::string NextTarget(bool& remember) const;
+    // The scene Menu leads to.
+    std::string MenuTarget() const;
+
+  protected:
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,63 @@
+#include "menus/ScreenFader.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "progress/CUtils.h"
+#include "ui/Timer.h"
+
+void ScreenFader::Awake() {
+    if (instance && instance != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    // Inside the persistent bundle it lives as long as the bundle; alone it keeps itself.
+    if (!gameObject()->parent()) gameObject()->DontDestroyOnLoad();
+    if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
+    loadedId_ = engine::Engine::SceneLoaded().Add([this](const std::string&) { OnSceneLoaded(); });
+    CUtils::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
+}
+
+void ScreenFader::OnDestroy() {
+    if (instance != this) return;
+    engine::Engine::SceneLoaded().Remove(loadedId_);
+    CUtils::fadedSceneLoad = nullptr;
+    instance = nullptr;
+}
+
+void ScreenFader::FadeOut(std::function<void()> onComplete) {
+    if (animator) animator->SetTrigger("fade_out");
+    if (overlay) overlay->SetEnabled(true);
+    dark_ = true;
+    Timer::Schedule(this, DURATION, [this, onComplete = std::move(onComplete)] {
+        if (animator) animator->Play(OUT_STATE);
+        if (onComplete) onComplete();
+    });
+}
+
+void ScreenFader::FadeIn(std::function<void()> onComplete) {
+    if (animator) animator->SetTrigger("fade_in");
+    Timer::Schedule(this, DURATION, [this, onComplete = std::move(onComplete)] {
+        if (overlay) overlay->SetEnabled(false);
+        dark_ = false;
+        if (onComplete) onComplete();
+    });
+}
+
+void ScreenFader::GotoScene(const std::string& sceneName) {
+    FadeOut([sceneName] { CUtils::LoadScene(sceneName, false); });
+}
+
+void ScreenFader::GotoScene(int sceneIndex) {
+    FadeOut([sceneIndex] { CUtils::LoadScene(sceneIndex, false); });
+}
+
+bool ScreenFader::IsDark() const {
+    return dark_;
+}
+
+void ScreenFader::OnSceneLoaded() {
+    if (animator && animator->IsInState(OUT_STATE)) FadeIn(nullptr);
+}

@@ -1,0 +1,106 @@
+#include "menus/WorldItem.h"
+
+#include "content/GameState.h"
+#include "content/Utils.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuAudio.h"
+#include "menus/ModeController.h"
+#include "menus/SceneNames.h"
+#include "progress/CUtils.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "ui/DialogController.h"
+
+std::string WorldItem::ChapterName(int32_t world, int32_t p) {
+    if (world == 0) return p == 0 ? "Introduction" : "Chapter " + std::to_string(p);
+    if (world == 19) return "Psalm " + std::to_string(p + 1);
+    return "Chapter " + std::to_string(p + 1);
+}
+
+void WorldItem::SetColorAlpha(engine::Graphic* graphic, float alpha) {
+    if (graphic) graphic->color = graphic->color.WithAlpha(alpha);
+}
+
+void WorldItem::ActivateBottomLine() {
+    if (botLine) botLine->SetActive(true);
+}
+
+void WorldItem::SetName() {
+    if (itemName) itemName->text = ChapterName(world, subWorld);
+}
+
+void WorldItem::Start() {
+    world = GameState::currentWorld;
+    subWorld = gameObject()->GetSiblingIndex();
+    if (button) button->onClick.Add([this] { OnButtonClick(); });
+    if (itemNumber) itemNumber->text = std::to_string(world == 0 ? subWorld : subWorld + 1);
+    int32_t n = Zenivo::Utils::GetNumLevels(world, subWorld);
+    auto [u, v] = Prefs::GetUnlockedSubworldAndLevel(world);
+    ModeType mode = ModeController::Current();
+    if (mode == ModeType::CHAPTER) {
+        auto* rp = RandomProgressController::instance;
+        int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
+        if (processText) processText->text = std::to_string(d) + "/" + std::to_string(n);
+        if (d == n) {
+            SetColorAlpha(itemName, 0.5f);
+            SetColorAlpha(itemNumber, 0.5f);
+            SetColorAlpha(itemNumberBack, 0.5f);
+            if (play) play->sprite = playDone;
+            if (itemNumberBack)
+                itemNumberBack->color = goldColor.WithAlpha(itemNumberBack->color.a);
+        }
+    } else if (mode == ModeType::CLASSIC) {
+        if (subWorld > u && subWorld >= 1) {
+            SetColorAlpha(itemName, 0.5f);
+            SetColorAlpha(itemNumber, 0.5f);
+            SetColorAlpha(itemNumberBack, 0.5f);
+            if (button) button->interactable = false;
+            if (play) play->sprite = playUnactive;
+            if (processText) processText->text = "0/" + std::to_string(n);
+        } else if (subWorld == u) {
+            if (processText) processText->text = std::to_string(v) + "/" + std::to_string(n);
+        } else {
+            if (processText) processText->text = std::to_string(n) + "/" + std::to_string(n);
+            if (play) play->sprite = playDone;
+            if (itemNumberBack) itemNumberBack->color = goldColor;
+        }
+    }
+    SetName();
+}
+
+void WorldItem::OnButtonClick() {
+    GameState::currentWorld = world;
+    GameState::currentSubWorld = subWorld;
+    if (subWorldName) GameState::currentSubWorldName = subWorldName->text;
+    switch (ModeController::Current()) {
+        case ModeType::CHAPTER: {
+            auto* rp = RandomProgressController::instance;
+            int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
+            if (d == Zenivo::Utils::GetNumLevels(world, subWorld)) {
+                if (DialogController::instance) {
+                    DialogController::instance->ShowDialog(DialogType::ResetRandom,
+                                                           DialogShow::REPLACE_CURRENT);
+                }
+                MenuAudio::PlayButton();
+            } else {
+                Prefs::lastSceneVisited = std::string(SceneNames::SELECT_SUBWORLD);
+                CUtils::LoadScene(SceneNames::MAIN, true);
+                MenuAudio::PlayButton();
+                MenuAudio::PlayGameMusic();
+            }
+            break;
+        }
+        case ModeType::CLASSIC:
+            Prefs::lastSceneVisited = std::string(SceneNames::SELECT_LEVEL);
+            Prefs::lastWorldVisited = world;
+            Prefs::lastSubworldVisited = subWorld;
+            CUtils::LoadScene(SceneNames::SELECT_LEVEL, true);
+            MenuAudio::PlayButton();
+            break;
+        default:
+            break;
+    }
+}

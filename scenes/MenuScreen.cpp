@@ -1,0 +1,104 @@
+#include "scenes/MenuScreen.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SortingLayer.h"
+#include "engine/ui/Text.h"
+#include "menus/ButtonGotoScene.h"
+#include "menus/ModeController.h"
+#include "menus/ScreenFader.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
+
+ButtonGotoScene* MenuScreen::BackTo(engine::GameObject* titleBar, const std::string& sceneName) {
+    engine::GameObject* back = titleBar ? titleBar->FindChild("Back") : nullptr;
+    if (!back) return nullptr;
+    auto* go = back->AddComponent<ButtonGotoScene>();
+    go->sceneName = sceneName;
+    go->useScreenFader = true;
+    go->useKeyCode = true;
+    go->keyCode = engine::Input::Key::Back;
+    return go;
+}
+
+engine::Text* MenuScreen::Subtitle(engine::GameObject* canvas, const std::string& text) {
+    float top = canvas->size().y / 2;
+    return UiFactory::Label(canvas, "Subtitle", text, {0, top - 24 - Theme::TITLE_BAR_HEIGHT - 22},
+                            {620, 44}, Theme::TEXT_SMALL, Theme::GOLD_DEEP);
+}
+
+engine::GameObject* MenuScreen::Fader(engine::GameObject* parent) {
+    engine::Vec2 full{engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT};
+    engine::GameObject* canvas = engine::GameObject::Create("ScreenFader", parent);
+    canvas->SetActive(false);
+    canvas->SetLocalScale(1.0f / engine::Camera::PIXELS_PER_UNIT);
+    canvas->SetSize(full);
+    // Larger than the canvas, so letterbox bars darken too.
+    engine::Image* overlay =
+        UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::INK.WithAlpha(1.0f));
+    overlay->raycastTarget = true;
+    overlay->SetEnabled(false);
+    // Above everything, dialogs and toasts included.
+    engine::SortingLayer::Define("Fader", 1000);
+    overlay->sortingLayer = "Fader";
+    auto* anim = canvas->AddComponent<engine::Animator>();
+    engine::AnimState in;
+    in.name = "ScreenFader_In";
+    in.alpha = engine::AnimState::Track<float>{0, 0};
+    anim->AddState(in);
+    engine::AnimState fadingOut;
+    fadingOut.name = "ScreenFader_FadingOut";
+    fadingOut.length = ScreenFader::DURATION;
+    fadingOut.alpha = engine::AnimState::Track<float>{0, 1};
+    fadingOut.next = ScreenFader::OUT_STATE;
+    anim->AddState(fadingOut);
+    engine::AnimState out;
+    out.name = ScreenFader::OUT_STATE;
+    out.alpha = engine::AnimState::Track<float>{1, 1};
+    anim->AddState(out);
+    engine::AnimState fadingIn;
+    fadingIn.name = "ScreenFader_FadingIn";
+    fadingIn.length = ScreenFader::DURATION;
+    fadingIn.alpha = engine::AnimState::Track<float>{1, 0};
+    fadingIn.next = "ScreenFader_In";
+    anim->AddState(fadingIn);
+    anim->SetDefaultState("ScreenFader_In");
+    anim->AddTriggerTransition("*", "fade_out", "ScreenFader_FadingOut");
+    anim->AddTriggerTransition("*", "fade_in", "ScreenFader_FadingIn");
+    auto* fader = canvas->AddComponent<ScreenFader>();
+    fader->animator = anim;
+    fader->overlay = overlay;
+    canvas->SetActive(true);
+    return canvas;
+}
+
+engine::ScrollView* MenuScreen::VerticalList(engine::GameObject* canvas, const std::string& name,
+                                             engine::Vec2 pos, engine::Vec2 size) {
+    engine::GameObject* view = UiFactory::Node(canvas, name, pos, size);
+    // The view's own touch area, so a drag anywhere in it scrolls.
+    auto* hit = view->AddComponent<engine::Image>();
+    hit->color = engine::Color(1, 1, 1, 0);
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    engine::GameObject* content = UiFactory::Node(view, "Content", {0, size.y / 2}, {size.x, 0});
+    content->SetPivot({0.5f, 1.0f});
+    scroll->content = content;
+    return scroll;
+}
+
+std::string MenuScreen::ModeName() {
+    switch (ModeController::Current()) {
+        case ModeType::CLASSIC:
+            return "Classic";
+        case ModeType::CHAPTER:
+            return "Chapter mode";
+        case ModeType::BOOK:
+            return "Book mode";
+        case ModeType::BIBLE:
+            return "Bible mode";
+    }
+    return "";
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "menus/BaseController.h"
+#include "scenes/PersistentBundle.h"
+#include "ui/Music.h"
+
+class ButtonGotoScene;
+class DialogController;
+
+namespace engine {
+class ScrollView;
+class Text;
+}  // namespace engine
+
+// Builders shared by the menu screens: the scene controller (configured before it comes to
+// life, with the persistent bundle), the back button that also answers the back key, the
+// screen fader of the persistent bundle, the small line under a title that tells where the
+// player is, and a vertical scroll list.
+class MenuScreen {
+  public:
+    // Creates the scene's controller of type T under its own object.
+    template <typename T>
+    static T* Controller(const std::string& sceneName, Music::Type music) {
+        engine::GameObject* obj = engine::GameObject::Create(sceneName + "Controller");
+        obj->SetActive(false);
+        T* controller = obj->AddComponent<T>();
+        controller->sceneName = sceneName;
+        controller->music = music;
+        controller->donotDestroyOnLoad = PersistentBundle::Template();
+        obj->SetActive(true);
+        return controller;
+    }
+    // Makes the title bar's back button go to a scene (with a fade), also on the back key.
+    static ButtonGotoScene* BackTo(engine::GameObject* titleBar, const std::string& sceneName);
+    // The line under the title bar (mode and place), named "Subtitle".
+    static engine::Text* Subtitle(engine::GameObject* canvas, const std::string& text);
+    // Builds the screen fader (used by the persistent bundle).
+    static engine::GameObject* Fader(engine::GameObject* parent);
+    // A vertical scroll view filling a band of the canvas; its content (named "Content") hangs
+    // from the top of the view. Returns the view.
+    static engine::ScrollView* VerticalList(engine::GameObject* canvas, const std::string& name,
+                                            engine::Vec2 pos, engine::Vec2 size);
+    // The name of a mode as the menus show it.
+    static std::string ModeName();
+};

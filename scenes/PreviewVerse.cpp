@@ -1,0 +1,66 @@
+#include "scenes/PreviewVerse.h"
+
+#include "content/BookNames.h"
+#include "content/GameState.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RichText.h"
+#include "menus/PreviewVerseController.h"
+#include "scenes/MenuScreen.h"
+#include "scenes/UiFactory.h"
+
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+void PreviewVerse::Build() {
+    GameObject* ctlObj = GameObject::Create("PreviewVerseController");
+    auto* ctl = ctlObj->AddComponent<PreviewVerseController>();
+
+    GameObject* canvas = UiFactory::MakeCanvas();
+    UiFactory::Background(canvas);
+    UiFactory::TitleBar(canvas, "Verse Complete", false);
+    int32_t world = GameState::currentWorld;
+    std::string place =
+        world == 0 ? std::string("Introduction")
+                   : BookLongName(world) + " " + std::to_string(GameState::currentSubWorld + 1);
+    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - " + place);
+
+    const Vec2 cardSize{640, 760};
+    GameObject* card = UiFactory::Node(canvas, "VerseCard", {0, 30}, cardSize);
+    UiFactory::Panel(card, "Shadow", {0, -10}, cardSize + Vec2{12, 12}, Theme::SHADOW,
+                     Image::Shape::RoundedRectangle, Theme::CARD_RADIUS + 6);
+    UiFactory::Panel(card, "Rim", {0, 0}, cardSize + Vec2{6, 6}, Theme::GOLD,
+                     Image::Shape::RoundedRectangle, Theme::CARD_RADIUS + 3);
+    UiFactory::Panel(card, "Face", {0, 0}, cardSize, Theme::CARD, Image::Shape::RoundedRectangle,
+                     Theme::CARD_RADIUS);
+    UiFactory::Icon(card, "Cross", "ornament_cross", {0, cardSize.y / 2 - 56}, 48, Theme::GOLD);
+    GameObject* textObj =
+        UiFactory::Node(card, "VerseText", {0, -20}, {cardSize.x - 2 * Theme::PADDING, 600});
+    auto* verse = textObj->AddComponent<engine::RichText>();
+    verse->font = Theme::TITLE_FACE;
+    verse->fontSize = Theme::TEXT_BODY + 2;
+    verse->color = Theme::INK;
+    verse->lineSpacing = 1.12f;
+    verse->verticalAlignment = engine::TextVerticalAlign::Middle;
+    ctl->verseText = verse;
+    ctl->pageText = UiFactory::Label(card, "Page", "", {0, -cardSize.y / 2 + 40}, {400, 40},
+                                     Theme::TEXT_SMALL, Theme::INK_MUTED);
+
+    const float rowY = -canvas->size().y / 2 + 130;
+    engine::Ref<PreviewVerseController> ref(ctl);
+    auto* prev = UiFactory::IconButton(canvas, "PrevButton", "arrow_left", {-230, rowY});
+    prev->onClick.Add([ref] {
+        if (ref) ref->PrevClick();
+    });
+    ctl->prevBtn = prev;
+    auto* next = UiFactory::LabelButton(canvas, "NextButton", "Next", {0, rowY}, {280, 104});
+    next->onClick.Add([ref] {
+        if (ref) ref->NextClick();
+    });
+    auto* menu = UiFactory::IconButton(canvas, "MenuButton", "menu", {230, rowY});
+    menu->onClick.Add([ref] {
+        if (ref) ref->MenuClick();
+    });
+
+    UiFactory::DialogLayer(canvas);
+}

@@ -1,0 +1,80 @@
+#include "scenes/SelectLevel.h"
+
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "menus/LevelButton.h"
+#include "menus/SceneNames.h"
+#include "menus/SelectLevelController.h"
+#include "scenes/MenuDialogs.h"
+#include "scenes/MenuScreen.h"
+#include "scenes/UiFactory.h"
+
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 CELL{112, 112};
+
+// The template of one verse button: a rounded tile with the verse number and a state mark.
+engine::Template VerseButton() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        GameObject* root = UiFactory::Node(parent, "Verse", {0, 0}, CELL);
+        root->SetActive(false);
+        UiFactory::Panel(root, "Shadow", {0, -4}, CELL - Vec2{4, 2}, Theme::SHADOW,
+                         Image::Shape::RoundedRectangle, 24);
+        Image* face = UiFactory::Panel(root, "Face", {0, 0}, CELL - Vec2{8, 8}, Theme::CARD,
+                                       Image::Shape::RoundedRectangle, 22);
+        face->raycastTarget = true;
+        auto* button = root->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        auto* level = root->AddComponent<LevelButton>();
+        level->button = button;
+        level->background = face;
+        level->levelText = UiFactory::Label(root, "Number", "", {0, 10}, {CELL.x - 12, 50},
+                                            Theme::TEXT_MIN, Theme::INK, Theme::LETTER_FACE, true);
+        level->stateIcon = UiFactory::Icon(root, "State", "lock", {0, -28}, 26, Theme::INK_SOFT);
+        level->solvedSprite = Theme::GOLD_PALE;
+        level->currentSprite = Theme::CARD;
+        level->lockedSprite = Theme::PARCHMENT_DEEP;
+        root->SetActive(true);
+        return root;
+    });
+}
+
+}  // namespace
+
+void SelectLevel::Build() {
+    auto* ctl =
+        MenuScreen::Controller<SelectLevelController>(SceneNames::SELECT_LEVEL, Music::Type::Menu);
+
+    GameObject* canvas = UiFactory::MakeCanvas();
+    UiFactory::Background(canvas);
+    ctl->mainUI = canvas;
+    const float top = canvas->size().y / 2;
+    const float listTop = top - 24 - Theme::TITLE_BAR_HEIGHT - 60;
+    const float listBottom = -top + 40;
+    engine::ScrollView* scroll = MenuScreen::VerticalList(
+        canvas, "Verses", {0, (listTop + listBottom) / 2}, {720, listTop - listBottom});
+    GameObject* content = scroll->content.Get();
+    auto* grid = content->AddComponent<engine::GridLayout>();
+    grid->cellSize = CELL;
+    grid->spacing = {8, 8};
+    grid->paddingTop = 8;
+    grid->paddingBottom = 40;
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    grid->alignment = engine::GridLayout::Alignment::UpperCenter;
+    grid->fitContent = true;
+    ctl->scrollContent = content;
+    ctl->scrollRect = scroll;
+    ctl->levelButton = VerseButton();
+
+    GameObject* bar = UiFactory::TitleBar(canvas, "", true);
+    MenuScreen::BackTo(bar, SceneNames::SELECT_SUBWORLD);
+    ctl->bookChapterText = bar->FindChild("Title")->GetComponent<engine::Text>();
+    ctl->progressText = MenuScreen::Subtitle(canvas, "");
+
+    MenuDialogs::Register(UiFactory::DialogLayer(canvas));
+}

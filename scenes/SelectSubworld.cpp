@@ -1,0 +1,104 @@
+#include "scenes/SelectSubworld.h"
+
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "menus/Book.h"
+#include "menus/BookController.h"
+#include "menus/ModeController.h"
+#include "menus/SceneNames.h"
+#include "menus/WorldItem.h"
+#include "scenes/MenuDialogs.h"
+#include "scenes/MenuScreen.h"
+#include "scenes/UiFactory.h"
+
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 ROW_SIZE{620, 104};
+
+// The template of one chapter row: number disc, name, progress and state icon.
+engine::Template ChapterRow() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        GameObject* root = UiFactory::Node(parent, "Chapter", {0, 0}, ROW_SIZE);
+        root->SetActive(false);
+        Image* face = UiFactory::Panel(root, "Face", {0, 0}, ROW_SIZE - Vec2{0, 10}, Theme::CARD,
+                                       Image::Shape::RoundedRectangle, 24);
+        face->raycastTarget = true;
+        auto* button = root->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        auto* item = root->AddComponent<WorldItem>();
+        item->button = button;
+        item->itemNumberBack = UiFactory::Panel(root, "NumberBack", {-250, 0}, {72, 72},
+                                                Theme::PARCHMENT_DEEP, Image::Shape::Circle);
+        item->itemNumber = UiFactory::Label(root, "Number", "", {-250, 1}, {72, 60}, 30, Theme::INK,
+                                            Theme::LETTER_FACE, true);
+        item->itemName =
+            UiFactory::Label(root, "Name", "", {-30, 0}, {320, 56}, Theme::TEXT_BODY, Theme::INK,
+                             Theme::TITLE_FACE, false, engine::TextAlign::Left);
+        item->subWorldName = item->itemName;
+        item->processText =
+            UiFactory::Label(root, "Progress", "", {170, 0}, {120, 44}, Theme::TEXT_SMALL,
+                             Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Right);
+        item->play = UiFactory::Icon(root, "State", "play", {262, 0}, 40, Theme::INK_SOFT);
+        item->playUnactive = "lock";
+        item->playDone = "check";
+        item->goldColor = Theme::GOLD_PALE;
+        item->topLine = UiFactory::Panel(root, "TopLine", {0, ROW_SIZE.y / 2}, {ROW_SIZE.x, 2},
+                                         Theme::GOLD.WithAlpha(0.4f))
+                            ->gameObject();
+        item->botLine = UiFactory::Panel(root, "BotLine", {0, -ROW_SIZE.y / 2}, {ROW_SIZE.x, 2},
+                                         Theme::GOLD.WithAlpha(0.4f))
+                            ->gameObject();
+        item->topLine->SetActive(false);
+        item->botLine->SetActive(false);
+        root->SetActive(true);
+        return root;
+    });
+}
+
+}  // namespace
+
+void SelectSubworld::Build() {
+    MenuScreen::Controller<BookController>(SceneNames::SELECT_SUBWORLD, Music::Type::Menu);
+
+    GameObject* canvas = UiFactory::MakeCanvas();
+    UiFactory::Background(canvas);
+    const float top = canvas->size().y / 2;
+    const float listTop = top - 24 - Theme::TITLE_BAR_HEIGHT - 60;
+    const float listBottom = -top + 40;
+    engine::ScrollView* scroll = MenuScreen::VerticalList(
+        canvas, "Chapters", {0, (listTop + listBottom) / 2}, {720, listTop - listBottom});
+    GameObject* content = scroll->content.Get();
+    auto* grid = content->AddComponent<engine::GridLayout>();
+    grid->cellSize = ROW_SIZE;
+    grid->spacing = {0, 6};
+    grid->paddingTop = 6;
+    grid->paddingBottom = 40;
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    grid->alignment = engine::GridLayout::Alignment::UpperCenter;
+    grid->fitContent = true;
+
+    GameObject* bar = UiFactory::TitleBar(canvas, "", true);
+    MenuScreen::BackTo(bar, SceneNames::SELECT_WORLD);
+    engine::Text* mode =
+        MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - random verses of one chapter");
+    engine::Text* hint = MenuScreen::Subtitle(canvas, "Classic - choose a chapter");
+    hint->gameObject()->SetName("ClassicSubtitle");
+    hint->gameObject()->SetActive(ModeController::Current() == ModeType::CLASSIC);
+
+    GameObject* bookObj = GameObject::Create("Book", canvas);
+    bookObj->SetActive(false);
+    auto* book = bookObj->AddComponent<Book>();
+    book->scTransform = content;
+    book->content = content;
+    book->bookChildRef = ChapterRow();
+    book->nameText = bar->FindChild("Title")->GetComponent<engine::Text>();
+    book->modeText = mode->gameObject();
+    bookObj->SetActive(true);
+
+    MenuDialogs::Register(UiFactory::DialogLayer(canvas));
+}
