@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -54,13 +53,7 @@ bool EnsureTtf() {
 
 // Asks fontconfig for the best file of a family and weight; reports the family it matched.
 std::string Match(const std::string& family, bool bold, std::string& matchedFamily) {
-    static bool ready = [] {
-        if (!FcInit()) return false;
-        // fontconfig keeps its configuration until told to let it go.
-        std::atexit(FcFini);
-        return true;
-    }();
-    if (!ready) return "";
+    if (!FcInit()) return "";
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
