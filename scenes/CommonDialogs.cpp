@@ -19,6 +19,8 @@ engine::Template CommonDialogs::YesNo() {
                                              Theme::TEXT_BODY, Theme::INK_SOFT);
         msg->lineSpacing = 1.15f;
         dialog->message = msg->gameObject();
+        // Without a title the message sits in the middle of the space above the buttons.
+        dialog->messageLiftWithoutTitle = 62;
         float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
         float w = (inner - Theme::GAP_M) / 2;
         auto* no =

@@ -154,9 +154,10 @@ TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
     EXPECT_TRUE(Pan::instance->letterTexts.empty());
     EXPECT_FALSE(HintButton()->interactable);
     EXPECT_EQ(CurrencyController::GetBalance(), 4);
-    // Off between the words, on again with the next one.
-    ASSERT_TRUE(WaitForWheel());
-    EXPECT_TRUE(HintButton()->interactable);
+    // Off between the words, on again with the next one (off for good after the last word).
+    ASSERT_TRUE(driver.StepUntil(
+        [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; }, 120));
+    EXPECT_EQ(HintButton()->interactable, !MainController::instance->isGameComplete);
 }
 
 TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {

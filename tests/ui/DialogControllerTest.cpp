@@ -215,6 +215,7 @@ TEST_F(YesNoDialogTest, ButtonsRunTheirActionOnceAndClose) {
     EXPECT_EQ(dialog->message->GetComponent<engine::Text>()->text,
               "Do you want to replay the game ?");
     EXPECT_FALSE(dialog->title->activeSelf());  // no title asked for
+    EXPECT_FLOAT_EQ(dialog->message->localPosition().y - dialog->messageLiftWithoutTitle, 4);
     Settle();
     engine::GameObject* yesButton = dialog->gameObject()->FindChild("Card/Yes");
     Tap(yesButton);
