@@ -238,6 +238,8 @@ struct MenuBot::Session {
                 if (n > 0 && (!rp || rp->GetDoneLevelsCountInChapterMode(world, s) < n)) target = s;
             }
         }
+        if (target < 0 && mode == ModeType::CHAPTER)
+            return Fail("every chapter of the book is done");
         if (target < 0 || target >= chapters) return BackTowardModes();
         driver.Step(2);
         engine::GameObject* row = engine::GameObject::Find("Chapter_" + std::to_string(target));
@@ -405,12 +407,21 @@ int MenuBot::Run(int verses, const std::string& modeText, const std::string& boo
     s.out = &out;
     std::string lastScene;
     int sameSceneActs = 0;
+    int actsSinceVerse = 0;
+    int finishedBefore = 0;
     while (s.finished < verses) {
         std::string scene = engine::Engine::ActiveSceneName();
         sameSceneActs = scene == lastScene ? sameSceneActs + 1 : 0;
         lastScene = scene;
+        actsSinceVerse = s.finished == finishedBefore ? actsSinceVerse + 1 : 0;
+        finishedBefore = s.finished;
         if (sameSceneActs > 20) {
             s.Fail("nothing changes");
+            break;
+        }
+        // Going round the menus without ever reaching a verse.
+        if (actsSinceVerse > 60) {
+            s.Fail("no verse is reached");
             break;
         }
         if (!s.Act()) break;
