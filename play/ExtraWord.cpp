@@ -62,7 +62,10 @@ void ExtraWord::ProcessExtraWord(const std::string& word) {
     }
     flyText = label;
     label->text = word;
-    label->fontSize = FLY_FONT_SIZE;
+    // The word leaves the bubble at the bubble's own size, so it reads as the same word.
+    const TextPreview* preview = TextPreview::instance;
+    label->fontSize = preview && preview->text ? preview->text->fontSize : FLY_FONT_SIZE;
+    label->color = flyColor;
     const engine::Vec2 begin = beginPoint->position();
     const engine::Vec2 end = endPoint->position();
     go->SetPosition(begin);

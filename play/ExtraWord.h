@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -23,8 +24,8 @@ class ExtraWord : public engine::Component {
     static constexpr float FLY_TIME = 0.3f;
     // Sideways shift of the flight's middle point, in world units.
     static constexpr float FLY_SHIFT = 0.4f;
-    // Font size of the flying word.
-    static constexpr float FLY_FONT_SIZE = 12;
+    // Font size of the flying word when there is no preview to take it from.
+    static constexpr float FLY_FONT_SIZE = 40;
     // Seconds of a message's fade in and of its fade out.
     static constexpr float MESSAGE_FADE = 0.3f;
     // Seconds a message stays at full opacity.
@@ -48,6 +49,8 @@ class ExtraWord : public engine::Component {
     bool isNotWordMessageShowing = false;
     // The word in flight.
     engine::Ref<engine::Text> flyText;
+    // Colour of the word in flight (set in the scene).
+    engine::Color flyColor;
 
     // Counts a new extra word (with its flight) or shows that it was already found.
     void ProcessExtraWord(const std::string& word);

@@ -15,9 +15,14 @@
 #include "engine/ui/Text.h"
 #include "play/Pan.h"
 #include "play/WordRegionEx.h"
+#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "puzzle/VerseControllerEx.h"
+#include "ui/Compliment.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
+#include "ui/Sound.h"
 
 namespace {
 
@@ -130,7 +135,7 @@ void MainController::ConnectBatching() {
     };
 }
 
-void MainController::Start() {
+void MainController::Next() {
     if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
 
     const ModeType mode = RandomProgressController::CurrentMode();
@@ -144,7 +149,7 @@ void MainController::Start() {
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
         engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);
-        engine::Engine::LoadScene(menu);
+        LoadScene(menu);
         return;
     }
     world = verse->world;
@@ -161,7 +166,7 @@ void MainController::Start() {
         engine::Log::Error("MainEx: no level " + std::to_string(world) + ":" +
                            std::to_string(subWorld) + ":" + std::to_string(level) + "; back to " +
                            MenuScene(mode, world));
-        engine::Engine::LoadScene(MenuScene(mode, world));
+        LoadScene(MenuScene(mode, world));
         return;
     }
     gameLevel = std::move(*loaded);
@@ -177,7 +182,9 @@ void MainController::Start() {
 }
 
 void MainController::Update() {
-    if (engine::Input::BackKeyDown() && !IsDialogShowing()) OpenPause();
+    if (engine::Input::BackKeyDown() && !IsDialogShowing() && !Dialog::BackKeyTakenThisFrame()) {
+        OpenPause();
+    }
 }
 
 void MainController::ToggleHintButton() {
@@ -205,29 +212,49 @@ void MainController::LeaveForPreview() {
 }
 
 bool MainController::IsDialogShowing() {
-    return false;
+    return DialogController::AnyDialogShowing();
 }
 
-void MainController::PlayButtonSound() {}
+void MainController::PlayButtonSound() {
+    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
 
-void MainController::PlayMatchSound() {}
+void MainController::PlayMatchSound() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1.0f);
+}
 
-void MainController::PlayWinSound() {}
+void MainController::PlayWinSound() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Win, 1.0f);
+}
 
-void MainController::ShowCompliment(Compliment* /*compliment*/) {}
+void MainController::ShowCompliment(Compliment* compliment) {
+    if (compliment) compliment->ShowRandom();
+}
+
+namespace {
+
+void ShowDialog(DialogType type) {
+    if (DialogController::instance) {
+        DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+    } else {
+        engine::Log::Error("MainEx: no dialog controller to show a dialog");
+    }
+}
+
+}  // namespace
 
 void MainController::OpenShop() {
-    engine::Log::Error("DialogController: no dialog template for Shop in this scene");
+    ShowDialog(DialogType::Shop);
 }
 
 void MainController::OpenPause() {
-    engine::Log::Error("DialogController: no dialog template for Pause in this scene");
+    ShowDialog(DialogType::Pause);
 }
 
 void MainController::OpenHowToPlay() {
-    engine::Log::Error("DialogController: no dialog template for HowtoPlay in this scene");
+    ShowDialog(DialogType::HowtoPlay);
 }
 
 void MainController::LoadScene(const std::string& name) {
-    engine::Engine::LoadScene(name);
+    CUtils::LoadScene(name, true);
 }

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "menus/BaseController.h"
 #include "progress/ModeType.h"
 #include "puzzle/GameLevel.h"
 
@@ -23,7 +23,7 @@ class Compliment;
 // A completed word clears the wheel, switches the hint button off and brings the next word half
 // a second later; the completed verse plays the win sound and moves on to the verse preview half
 // a second later. The back key opens the pause dialog.
-class MainController : public engine::Component {
+class MainController : public BaseController {
   public:
     // The component of the current play scene.
     static inline MainController* instance = nullptr;
@@ -96,8 +96,8 @@ class MainController : public engine::Component {
   protected:
     // Publishes the instance.
     void Awake() override;
-    // Starts the level.
-    void Start() override;
+    // Starts the level (after the base controller's start step).
+    void Next() override;
     // The back key.
     void Update() override;
     // Withdraws the instance.

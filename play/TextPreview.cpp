@@ -63,6 +63,7 @@ void TextPreview::SetDefaultColor() {
 }
 
 void TextPreview::FadeIn() {
+    if (guide) guide->SetActive(false);
     engine::Tween::Cancel(gameObject());
     if (content) engine::Tween::Cancel(content.Get());
     SetDefaultColor();

@@ -43,6 +43,8 @@ class TextPreview : public engine::Component {
     engine::Color existColor;
     // Bubble tint while the word is being formed.
     engine::Color defaultColor;
+    // A line telling a new player what to do, hidden once the first word is begun (may be empty).
+    engine::Ref<engine::GameObject> guide;
 
     // Shows the letters of the given slots, in order (reversed for right-to-left scripts), and
     // fits the bubble to the text.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Const.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -15,17 +16,29 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/SceneNames.h"
 #include "play/AdShortcut.h"
+#include "play/ButtonPause.h"
 #include "play/Cell.h"
 #include "play/CurrencyBallance.h"
+#include "play/ExtraProgress.h"
 #include "play/ExtraWord.h"
+#include "play/ExtraWordDialog.h"
 #include "play/LineDrawer.h"
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
+#include "play/PauseDialog.h"
+#include "play/RubyFly.h"
 #include "play/TextPreview.h"
 #include "play/WordRegionEx.h"
 #include "puzzle/VerseControllerEx.h"
+#include "scenes/GameSprites.h"
+#include "scenes/PersistentBundle.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
+#include "ui/Compliment.h"
+#include "ui/DialogController.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -35,15 +48,13 @@ using engine::Vec2;
 
 namespace {
 
-// Palette: warm parchment, deep navy ink, gold accents.
-constexpr Color PARCHMENT = Color::Hex(0xF4EAD5);
-constexpr Color PARCHMENT_DARK = Color::Hex(0xE6D6B3);
-constexpr Color NAVY = Color::Hex(0x1F2A44);
-constexpr Color NAVY_SOFT = Color::Hex(0x3A4766);
-constexpr Color GOLD = Color::Hex(0xC9A227);
-constexpr Color GOLD_LIGHT = Color::Hex(0xE9CF72);
-constexpr Color CREAM = Color::Hex(0xFFF9EC);
-constexpr Color WHITE = Color::Hex(0xFFFFFF);
+// The theme's palette, and the three outcome tints of the preview.
+constexpr Color NAVY = Theme::INK;
+constexpr Color NAVY_SOFT = Theme::INK_SOFT;
+constexpr Color GOLD = Theme::GOLD;
+constexpr Color GOLD_LIGHT = Theme::GOLD_PALE;
+constexpr Color CREAM = Theme::CARD;
+constexpr Color WHITE = Theme::ON_INK;
 constexpr Color GREEN = Color::Hex(0x2E7D4F);
 constexpr Color AMBER = Color::Hex(0xC07A12);
 constexpr Color RED = Color::Hex(0xB23A2E);
@@ -175,6 +186,153 @@ GameObject* MakeMessage(const std::string& name, GameObject* parent, const std::
     return go;
 }
 
+// A labelled button of a dialog card that runs fn on a click.
+template <typename D, typename T>
+void CardButton(GameObject* card, const std::string& name, const std::string& label, Vec2 pos,
+                UiFactory::ButtonStyle style, D* dialog, void (T::*fn)()) {
+    auto* button = UiFactory::LabelButton(card, name, label, pos, {420, 96}, style);
+    engine::Ref<D> ref(dialog);
+    button->onClick.Add([ref, fn] {
+        if (ref) (ref.Get()->*fn)();
+    });
+}
+
+engine::Template PauseTemplate() {
+    return engine::Template([](GameObject* parent) {
+        auto* dialog =
+            UiFactory::DialogCard<PauseDialog>(parent, "PauseDialog", {600, 620}, "Paused");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        using Style = UiFactory::ButtonStyle;
+        CardButton(card, "Continue", "Continue", {0, 110}, Style::Primary, dialog,
+                   &PauseDialog::OnContinueClick);
+        CardButton(card, "HowToPlay", "How to play", {0, -6}, Style::Secondary, dialog,
+                   &PauseDialog::OnHowToPlayClick);
+        CardButton(card, "Menu", "Menu", {0, -122}, Style::Secondary, dialog,
+                   &PauseDialog::OnMenuClick);
+        CardButton(card, "Quit", "Quit", {0, -238}, Style::Secondary, dialog,
+                   &PauseDialog::OnQuitClick);
+        return dialog->gameObject();
+    });
+}
+
+engine::Template HowToPlayTemplate() {
+    return engine::Template([](GameObject* parent) {
+        auto* dialog =
+            UiFactory::DialogCard<Dialog>(parent, "HowToPlayDialog", {640, 880}, "How to play");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        const std::vector<std::string> lines = {
+            "Every row of boxes is one hidden word of the verse: count its boxes to know how many "
+            "letters it has.",
+            "Press a letter on the wheel and slide across the others to spell the word; lift your "
+            "finger to try it. You can also type it and press Enter.",
+            "Other words of the Bible fly to the star and earn coins.",
+            "Stuck? The hint shows one letter for 3 coins.",
+        };
+        float y = 230;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            auto* text =
+                UiFactory::Label(card, "Line" + std::to_string(i), lines[i], {0, y}, {540, 130},
+                                 Theme::TEXT_SMALL, Theme::INK, Theme::TITLE_FACE);
+            text->wrap = true;
+            y -= 135;
+        }
+        CardButton(card, "GotIt", "Got it", {0, -360}, UiFactory::ButtonStyle::Primary, dialog,
+                   &Dialog::Close);
+        return dialog->gameObject();
+    });
+}
+
+engine::Template ExtraWordTemplate() {
+    return engine::Template([](GameObject* parent) {
+        auto* dialog = UiFactory::DialogCard<ExtraWordDialog>(parent, "ExtraWordDialog", {600, 600},
+                                                              "Bonus words");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        auto* note = UiFactory::Label(
+            card, "Note", "Find other words of the Bible to fill the bar and earn coins.", {0, 110},
+            {520, 100}, Theme::TEXT_SMALL, Theme::INK_SOFT);
+        note->wrap = true;
+        UiFactory::Panel(card, "Track", {0, 10}, {440, 36}, Theme::PARCHMENT_DEEP,
+                         Image::Shape::RoundedRectangle, 18);
+        GameObject* bar = UiFactory::Node(card, "Bar", {-220, 10}, {440, 36});
+        bar->SetPivot({0, 0.5f});
+        AddImage(bar, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 18;
+        dialog->extraProgress = bar->AddComponent<ExtraProgress>();
+        dialog->progressText =
+            UiFactory::Label(card, "Count", "", {0, -50}, {300, 50}, Theme::TEXT_BODY, Theme::INK,
+                             Theme::LETTER_FACE, true);
+        auto* claim = UiFactory::LabelButton(card, "Claim", "Claim coins", {0, -150}, {360, 96});
+        engine::Ref<ExtraWordDialog> ref(dialog);
+        claim->onClick.Add([ref] {
+            if (ref) {
+                ref->PlayButton();
+                ref->Claim();
+            }
+        });
+        dialog->claimButton = claim->gameObject();
+        dialog->claimTr = claim->gameObject();
+        CardButton(card, "Close", "Close", {0, -250}, UiFactory::ButtonStyle::Secondary, dialog,
+                   &Dialog::Close);
+        return dialog->gameObject();
+    });
+}
+
+// A flying coin of the bonus.
+GameObject* MakeCoin(GameObject* parent) {
+    GameObject* go = Node("RubyFly", parent, {}, {56, 56});
+    AddImage(go, Image::Shape::Circle, GOLD);
+    AddImage(Node("Ring", go, {}, {40, 40}), Image::Shape::Ring, GOLD_LIGHT)->ringThickness = 5;
+    go->AddComponent<RubyFly>();
+    return go;
+}
+
+// The compliment: a word of praise that pops up over the rows and fades away.
+void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
+    GameObject* go = Node("Compliment", canvas, {0, 310}, {560, 140});
+    go->SetAlpha(0);
+    auto* anim = go->AddComponent<engine::Animator>();
+    engine::AnimState idle;
+    idle.name = "Idle";
+    anim->AddState(idle);
+    engine::AnimState show;
+    show.name = "Show";
+    show.length = 0.3f;
+    show.alpha = engine::AnimState::Track<float>{0, 1};
+    show.scale = engine::AnimState::Track<Vec2>{{0.6f, 0.6f}, {1, 1}};
+    show.ease = engine::Ease::OutBack;
+    show.next = "Hold";
+    anim->AddState(show);
+    engine::AnimState hold;
+    hold.name = "Hold";
+    hold.length = 0.7f;
+    hold.next = "Hide";
+    anim->AddState(hold);
+    engine::AnimState hide;
+    hide.name = "Hide";
+    hide.length = 0.3f;
+    hide.alpha = engine::AnimState::Track<float>{1, 0};
+    hide.next = "Idle";
+    anim->AddState(hide);
+    anim->SetDefaultState("Idle");
+    anim->AddTriggerTransition("Idle", "show", "Show");
+    anim->Play("Idle");
+    auto* compliment = go->AddComponent<Compliment>();
+    compliment->anim = anim;
+    GameObject* holder = Node("Picture", go, {}, {560, 140});
+    compliment->sRenderer = holder;
+    for (const char* word : {"Three in a row!", "Four in a row!", "Good job!", "Great!",
+                             "Well done!", "Excellent!", "Awesome!"}) {
+        const std::string text = word;
+        compliment->sprites.push_back(engine::Template([text](GameObject* parent) {
+            GameObject* pill = Node("Praise", parent, {}, {520, 110});
+            AddImage(pill, Image::Shape::RoundedRectangle, Theme::INK)->cornerRadius = 55;
+            AddText(Node("Text", pill, {}, {500, 100}), text, 56, GOLD_LIGHT, false,
+                    engine::FontFace::Serif);
+            return pill;
+        }));
+    }
+    region->compliment = compliment;
+}
+
 }  // namespace
 
 void MainEx::Build() {
@@ -183,11 +341,18 @@ void MainEx::Build() {
         engine::SortingLayer::Define("MyLineRenderer", 0);
     }
     if (!engine::SortingLayer::IsDefined("Fly")) engine::SortingLayer::Define("Fly", 20);
+    GameSprites::RegisterAll();
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->SetLocalScale(0.01f);
-    canvas->SetSize({720, 1280});
-    AddImage(Node("Background", canvas, {}, {720, 1280}), Image::Shape::Rectangle, PARCHMENT);
+    // The controller is configured before it comes to life: its creation step counts the entry
+    // under its scene name and brings in the persistent bundle.
+    GameObject* controllerNode = GameObject::Create("MainController");
+    controllerNode->SetActive(false);
+    auto* controller = controllerNode->AddComponent<MainController>();
+    controller->sceneName = SceneNames::MAIN;
+    controller->donotDestroyOnLoad = PersistentBundle::Template();
+
+    GameObject* canvas = UiFactory::MakeCanvas();
+    UiFactory::Background(canvas);
 
     // The components the others reach through their instances.
     GameObject* logic = GameObject::Create("Play");
@@ -195,19 +360,15 @@ void MainEx::Build() {
     logic->AddComponent<VerseControllerEx>();
     auto* region = logic->AddComponent<WordRegionEx>();
     auto* extra = logic->AddComponent<ExtraWord>();
-    auto* controller = logic->AddComponent<MainController>();
 
     // Top bar: pause, the verse's name, the coin balance.
     GameObject* top = Node("TopBar", canvas, {0, 575}, {720, 110});
-    auto* pause = RoundButton("PauseButton", top, {-300, 0}, NAVY, "II", WHITE, "");
+    auto* pause = RoundButton("PauseButton", top, {-270, -6}, NAVY, "II", WHITE, "");
     pause->gameObject()->SetSize({88, 88});
-    pause->onClick.Add([] {
-        MainController::PlayButtonSound();
-        MainController::OpenPause();
-    });
+    pause->gameObject()->AddComponent<ButtonPause>()->button = pause;
     controller->levelNameText = AddText(Node("LevelName", top, {0, 0}, {420, 70}), "", 44, NAVY,
                                         true, engine::FontFace::Serif);
-    GameObject* coins = Node("Coins", top, {248, 0}, {176, 68});
+    GameObject* coins = Node("Coins", top, {236, -6}, {170, 68});
     AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
     GameObject* coin = Node("Coin", coins, {-56, 0}, {48, 48});
     AddImage(coin, Image::Shape::Circle, GOLD);
@@ -245,6 +406,10 @@ void MainEx::Build() {
     preview->wrongColor = RED;
     content->SetActive(false);
     region->textPreview = preview;
+    auto* guide = AddText(Node("Guide", previewNode, {}, {640, 60}),
+                          "Slide across the letters to spell a word", Theme::TEXT_SMALL,
+                          Theme::INK_MUTED, false, engine::FontFace::Serif);
+    preview->guide = guide->gameObject();
 
     // The two messages, between the preview and the wheel.
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
@@ -281,11 +446,11 @@ void MainEx::Build() {
     // Buttons around the wheel.
     GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});
     auto* shuffle =
-        RoundButton("ShuffleButton", buttons, {-290, -540}, NAVY, "\u21BB", WHITE, "Shuffle");
+        RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "\u21BB", WHITE, "Shuffle");
     shuffle->onClick.Add([] {
         if (Pan::instance) Pan::instance->Shuffle();
     });
-    auto* hint = RoundButton("HintButton", buttons, {290, -540}, GOLD, "?", NAVY, "Hint");
+    auto* hint = RoundButton("HintButton", buttons, {272, -515}, GOLD, "?", NAVY, "Hint");
     hint->interactable = false;
     hint->onClick.Add([] {
         if (WordRegionEx::instance) WordRegionEx::instance->HintClick();
@@ -297,7 +462,7 @@ void MainEx::Build() {
     controller->hintCostText = AddText(Node("Cost", price, {10, 0}, {30, 36}),
                                        std::to_string(Const::HINT_COST), 28, WHITE);
 
-    GameObject* extraButtonNode = Node("ExtraButton", buttons, {-290, -170}, {BUTTON, BUTTON});
+    GameObject* extraButtonNode = Node("ExtraButton", buttons, {-272, -170}, {BUTTON, BUTTON});
     GameObject* glow = Node("BonusGlow", extraButtonNode, {}, {150, 150});
     AddImage(glow, Image::Shape::Circle, GOLD_LIGHT.WithAlpha(0.7f));
     GameObject* flash = Node("Light", extraButtonNode, {}, {150, 150});
@@ -307,11 +472,16 @@ void MainEx::Build() {
     auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
     AddText(Node("Glyph", extraButtonNode, {0, 2}, {BUTTON, BUTTON}), "\u2605", 52, GOLD_LIGHT);
     AddText(Node("Caption", extraButtonNode, {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus", 28, NAVY);
-    extraButton->onClick.Add([] { MainController::PlayButtonSound(); });
+    extraButton->onClick.Add([] {
+        MainController::PlayButtonSound();
+        if (DialogController::instance)
+            DialogController::instance->ShowDialog(DialogType::ExtraWord);
+    });
     glow->SetAsFirstSibling();
     extra->lightOpenEffect = glow;
     extra->lightEffect = flash;
     extra->beginPoint = previewNode;
+    extra->flyColor = GREEN;
     extra->endPoint = extraButtonNode;
 
     // The fly layer, drawn above everything else.
@@ -323,4 +493,16 @@ void MainEx::Build() {
         engine::Template([](GameObject* parent) { return MakeCell(parent, ONE_COLUMN_CELL); });
     shortcut->lineWord =
         engine::Template([](GameObject* parent) { return MakeRow(parent, ONE_COLUMN_CELL, 8); });
+    shortcut->rubyFly = engine::Template([](GameObject* parent) { return MakeCoin(parent); });
+
+    MakeCompliment(canvas, region);
+
+    // The dialogs of the play screen, above everything but the fly layer.
+    DialogController* dialogs = UiFactory::DialogLayer(canvas);
+    dialogs->SetTemplate(DialogType::Pause, PauseTemplate());
+    dialogs->SetTemplate(DialogType::HowtoPlay, HowToPlayTemplate());
+    dialogs->SetTemplate(DialogType::ExtraWord, ExtraWordTemplate());
+    fly->SetAsLastSibling();
+
+    controllerNode->SetActive(true);
 }

@@ -35,7 +35,7 @@ struct Theme {
     // Soft shadow under cards and buttons.
     static constexpr engine::Color SHADOW = engine::Color::Hex(0x3A2A10, 0.18f);
     // The toast bubble.
-    static constexpr engine::Color TOAST = engine::Color::Hex(0x1C2B4B, 0.92f);
+    static constexpr engine::Color TOAST = engine::Color::Hex(0x1C2B4B);
 
     // --- Faces ---
 

@@ -218,7 +218,7 @@ DialogController* UiFactory::DialogLayer(GameObject* canvas) {
 }
 
 void UiFactory::MakeToast(GameObject* canvas) {
-    GameObject* root = Node(canvas, "Toast", {0, -canvas->size().y / 2 + 300}, {640, 120});
+    GameObject* root = Node(canvas, "Toast", {0, -60}, {640, 120});
     auto* anim = root->AddComponent<engine::Animator>();
     engine::AnimState hidden;
     hidden.name = "Hidden";

@@ -14,23 +14,27 @@ float NoteSynth::Frequency(float midi) {
 
 namespace {
 
-// One sine partial advanced by rotating a phasor: two multiplications a sample instead of a sine.
-struct Partial {
-    double c = 1, s = 0;    // cos and sin of the current phase
-    double dc = 1, ds = 0;  // cos and sin of the step
-    float weight = 0;
-    Partial(double freq, int rate, float w) : weight(w) {
+// Sine partials advanced by rotating phasors: a few multiplications a sample instead of a sine.
+struct Partials {
+    int count = 0;
+    double c[3] = {1, 1, 1}, s[3] = {0, 0, 0};    // cos and sin of the current phases
+    double dc[3] = {1, 1, 1}, ds[3] = {0, 0, 0};  // cos and sin of the steps
+    float weight[3] = {0, 0, 0};
+    void Add(double freq, int rate, float w) {
         double step = 2 * std::numbers::pi * freq / rate;
-        dc = std::cos(step);
-        ds = std::sin(step);
-        c = 1;
-        s = 0;
+        dc[count] = std::cos(step);
+        ds[count] = std::sin(step);
+        weight[count] = w;
+        ++count;
     }
     float Next() {
-        float out = static_cast<float>(s) * weight;
-        double nc = c * dc - s * ds;
-        s = s * dc + c * ds;
-        c = nc;
+        float out = 0;
+        for (int k = 0; k < count; ++k) {
+            out += static_cast<float>(s[k]) * weight[k];
+            double nc = c[k] * dc[k] - s[k] * ds[k];
+            s[k] = s[k] * dc[k] + c[k] * ds[k];
+            c[k] = nc;
+        }
         return out;
     }
 };
@@ -40,36 +44,43 @@ struct Partial {
 void NoteSynth::Add(const Note& note, bool wrap) {
     if (buf_.empty()) return;
     const double freq = Frequency(note.midi);
-    const size_t total = buf_.size();
+    const auto total = static_cast<int64_t>(buf_.size());
     const auto first = static_cast<int64_t>(note.start * rate_);
     const auto held = static_cast<int64_t>(note.length * rate_);
     const auto rel = static_cast<int64_t>(std::max(0.001f, note.release) * rate_);
     const auto att = std::max<int64_t>(1, static_cast<int64_t>(note.attack * rate_));
     const double decayPerSample = note.decay > 0 ? std::exp(-note.decay / rate_) : 1.0;
-    std::vector<Partial> partials;
+    Partials partials;
+    const bool triangle = note.wave == Wave::Triangle;
     switch (note.wave) {
         case Wave::Sine:
-            partials.emplace_back(freq, rate_, 1.0f);
+            partials.Add(freq, rate_, 1.0f);
             break;
         case Wave::Triangle:
             // A triangle softened with a little sine, gentler on the ear than a bare one.
-            partials.emplace_back(freq, rate_, 0.3f);
+            partials.Add(freq, rate_, 0.3f);
             break;
         case Wave::Bell:
             // Inharmonic partials of a small bell; the upper ones are quiet.
-            partials.emplace_back(freq, rate_, 0.7f);
-            partials.emplace_back(freq * 2.76, rate_, 0.2f);
-            partials.emplace_back(freq * 5.4, rate_, 0.1f);
+            partials.Add(freq, rate_, 0.7f);
+            partials.Add(freq * 2.76, rate_, 0.2f);
+            partials.Add(freq * 5.4, rate_, 0.1f);
             break;
     }
     const double phaseStep = freq / rate_;
     double phase = 0;
     double level = 1.0;
     float releaseFrom = 0;
-    for (int64_t i = 0; i < held + rel; ++i) {
+    int64_t at = first;
+    float* out = buf_.data();
+    for (int64_t i = 0; i < held + rel; ++i, ++at) {
+        if (at >= total) {
+            if (!wrap) break;
+            at -= total;
+        }
         float env;
         if (i < held) {
-            env = static_cast<float>(level) * std::min(1.0f, static_cast<float>(i) / att);
+            env = static_cast<float>(level) * (i < att ? static_cast<float>(i) / att : 1.0f);
             level *= decayPerSample;
             releaseFrom = env;
             if (level < 1e-4) break;  // decayed to nothing
@@ -77,20 +88,13 @@ void NoteSynth::Add(const Note& note, bool wrap) {
             float r = static_cast<float>(i - held) / rel;
             env = releaseFrom * (1 - r) * (1 - r);
         }
-        float v = 0;
-        for (auto& p : partials) v += p.Next();
-        if (note.wave == Wave::Triangle) {
+        float v = partials.Next();
+        if (triangle) {
             double f = phase - std::floor(phase);
             v += static_cast<float>(0.7 * (f < 0.5 ? 4 * f - 1 : 3 - 4 * f));
             phase += phaseStep;
         }
-        int64_t at = first + i;
-        if (at < 0) continue;
-        if (static_cast<size_t>(at) >= total) {
-            if (!wrap) break;
-            at %= static_cast<int64_t>(total);
-        }
-        buf_[static_cast<size_t>(at)] += note.gain * env * v;
+        if (at >= 0) out[at] += note.gain * env * v;
     }
 }
 

@@ -171,6 +171,8 @@ void FontLibrary::Shutdown() {
     if (s.ttfOwned) TTF_Quit();
     s.ttfReady = false;
     s.ttfOwned = false;
+    // Fontconfig's own tables go too; the next lookup loads them again.
+    FcFini();
 }
 
 }  // namespace engine

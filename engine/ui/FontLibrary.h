@@ -31,7 +31,7 @@ class FontLibrary {
     // Height above the baseline at a size.
     static float Ascent(FontFace face, bool bold, float size);
 
-    // Closes every font and SDL_ttf (the next use opens them again).
+    // Closes every font, SDL_ttf and fontconfig (the next use opens them again).
     static void Shutdown();
 };
 

@@ -7,6 +7,8 @@
 #include "progress/Prefs.h"
 #include "scenes/UiFactory.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/ButtonReplay.h"
+#include "ui/YesNoDialog.h"
 
 namespace {
 
@@ -75,4 +77,28 @@ TEST_F(SceneFlowBasicsTest, BackKeyLeavesOnlyWhenNoDialogIsOpen) {
     PressBack();
     driver.Step();
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Target");
+}
+
+TEST_F(SceneFlowBasicsTest, ReplayAsksFirstThenReloadsTheScene) {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::Button* button =
+        UiFactory::LabelButton(canvas, "Replay", "Replay", {0, -300}, {300, 100});
+    button->gameObject()->SetSiblingIndex(1);
+    button->gameObject()->AddComponent<ButtonReplay>();
+    driver.Step();
+    Tap(button->gameObject());
+    auto* dialog = dynamic_cast<YesNoDialog*>(DialogController::instance->current.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->message->GetComponent<engine::Text>()->text,
+              "Do you want to replay the game ?");
+    Settle();
+    Tap(dialog->gameObject()->FindChild("Card/No"));
+    driver.Step();
+    EXPECT_EQ(Prefs::GetNumOfEnterScene("Screen"), 1);
+    Tap(button->gameObject());
+    Settle();
+    Tap(DialogController::instance->current->gameObject()->FindChild("Card/Yes"));
+    driver.Step(2);
+    EXPECT_EQ(engine::Engine::ActiveSceneName(), "Screen");
+    EXPECT_EQ(Prefs::GetNumOfEnterScene("Screen"), 2);
 }

@@ -9,6 +9,7 @@
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "tests/play/PlayScene.h"
+#include "ui/DialogType.h"
 
 namespace {
 
@@ -136,7 +137,9 @@ TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
     EXPECT_EQ(CurrencyController::GetBalance(), 2);
     EXPECT_EQ(RevealedCells(row), 1);
     EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 1);
-    EXPECT_TRUE(engine::Log::Contains("Shop"));
+    EXPECT_TRUE(engine::Log::Contains("no template for dialog kind " +
+                                      std::to_string(static_cast<int>(DialogType::Shop))));
+    EXPECT_FALSE(MainController::IsDialogShowing());
 }
 
 TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {

@@ -7,6 +7,7 @@
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/Toast.h"
 
 // Draws the title screen offscreen, alone and with a dialog over it, and checks the look where
 // it matters: parchment page, ink play button, the dim overlay and the card above it. With
@@ -57,4 +58,18 @@ TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
     auto* card = DialogController::instance->current->gameObject()->FindChild("Card");
     EXPECT_TRUE(
         Near(target.PixelAtWorld(card->position() + engine::Vec2{-2.5f, 0.9f}), Theme::CARD));
+}
+
+TEST_F(HomeLookTest, ToastAndSwitchedOffToggles) {
+    Tap(engine::GameObject::Find("MusicToggle"));
+    Tap(engine::GameObject::Find("SoundToggle"));
+    Toast::instance->ShowMessage("Check your internet connection and try again", 1.5f);
+    driver.StepSeconds(0.5f);
+    target.Draw();
+    Save("home_toast.png");
+    engine::GameObject* bubble = Toast::instance->backgroundTransform.Get();
+    EXPECT_TRUE(
+        Near(target.PixelAtWorld(bubble->position() + engine::Vec2{-bubble->size().x * 0.0048f, 0}),
+             Theme::INK, 0.1f));
+    EXPECT_FALSE(engine::GameObject::Find("MusicToggle")->FindChild("On")->activeSelf());
 }

@@ -5,10 +5,14 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontLibrary.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!std::getenv("VELMORA_TEST_VERBOSE")) engine::Log::SetEcho(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    // Fonts opened by text measuring and drawing are closed, so leak checks see only real leaks.
+    engine::FontLibrary::Shutdown();
+    return result;
 }

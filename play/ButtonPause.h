@@ -1,0 +1,10 @@
+#pragma once
+
+#include "menus/MyButton.h"
+
+// The pause button of the play screen: the click sound, then the pause dialog.
+class ButtonPause : public MyButton {
+  public:
+    // Plays the click and opens the pause dialog in place of any other.
+    void OnButtonClick() override;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/routines/Routine.h"
+#include "ui/Dialog.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class ExtraProgress;
+
+// The bonus dialog of the extra words: the bar and count toward the bonus, and the claim button
+// once the target is reached. A claim pays 2 coins per 5 words of the target (2 at 5, 4 at 10),
+// keeps the excess, and sends the coins flying to the balance one by one; the first claim after
+// 11 extra words raises the target from 5 to 10 for good.
+class ExtraWordDialog : public Dialog {
+  public:
+    // Sideways shift of the coins' path (negative: to the right of travel).
+    static constexpr float COIN_SHIFT = -0.4f;
+    // Speed of a coin in world units per second.
+    static constexpr float COIN_SPEED = 30;
+    // Seconds between two coins.
+    static constexpr float COIN_INTERVAL = 0.1f;
+
+    // Where the coins start (the claim button).
+    engine::Ref<engine::GameObject> claimTr;
+    // The bar.
+    engine::Ref<ExtraProgress> extraProgress;
+    // The claim button, shown while a bonus is due.
+    engine::Ref<engine::GameObject> claimButton;
+    // The count, as "current/target".
+    engine::Ref<engine::Text> progressText;
+    // Coins of the current payout.
+    int32_t claimQuantity = 0;
+
+    // Pays the bonus.
+    void Claim();
+    // Redraws the claim button and the count.
+    void UpdateUI();
+
+  protected:
+    // Reads the progress and the target.
+    void Start() override;
+    // Credits the coins of a payout that never left (the dialog or scene went first).
+    void OnDestroy() override;
+
+  private:
+    engine::Routine Payout(int32_t coins);
+    int32_t coinsPending = 0;
+};

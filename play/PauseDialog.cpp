@@ -1,0 +1,39 @@
+#include "play/PauseDialog.h"
+
+#include "content/GameState.h"
+#include "engine/core/Engine.h"
+#include "play/MainController.h"
+#include "progress/CUtils.h"
+#include "progress/RandomProgressController.h"
+#include "ui/DialogController.h"
+
+void PauseDialog::OnContinueClick() {
+    PlayButton();
+    Close();
+}
+
+void PauseDialog::OnMenuClick() {
+    const ModeType mode = RandomProgressController::CurrentMode();
+    const std::string scene = MainController::MenuScene(mode, GameState::currentWorld);
+    if (scene.empty()) return;
+    CUtils::LoadScene(scene, true);
+    PlayButton();
+    Close();
+}
+
+void PauseDialog::OnQuitClick() {
+    engine::Engine::Quit();
+}
+
+void PauseDialog::OnShareClick() {
+    PlayButton();
+    Close();
+}
+
+void PauseDialog::OnHowToPlayClick() {
+    PlayButton();
+    if (!DialogController::instance) return;
+    if (Dialog* howTo = DialogController::instance->GetDialog(DialogType::HowtoPlay)) {
+        DialogController::instance->ShowDialog(howTo, DialogShow::REPLACE_CURRENT);
+    }
+}

@@ -1,0 +1,155 @@
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "play/CurrencyController.h"
+#include "play/ExtraProgress.h"
+#include "play/ExtraWord.h"
+#include "play/ExtraWordDialog.h"
+#include "play/PauseDialog.h"
+#include "progress/Prefs.h"
+#include "tests/play/PlayScene.h"
+#include "ui/DialogController.h"
+
+namespace {
+
+class PlayDialogsTest : public PlayScene {
+  protected:
+    static Dialog* Current() { return DialogController::instance->current.Get(); }
+    static bool Showing(DialogType type) {
+        return DialogController::instance->IsDialogShowing(type);
+    }
+    void Back() {
+        driver.PressKey(engine::Input::Key::Back);
+        driver.Step();
+    }
+    engine::Button* ButtonIn(Dialog* dialog, const std::string& path) {
+        engine::GameObject* go = dialog->gameObject()->FindChild(path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+    engine::Button* ExtraButton() {
+        return engine::GameObject::Find("ExtraButton")->GetComponent<engine::Button>();
+    }
+    // Opens the bonus dialog with the extra button and lets it open.
+    ExtraWordDialog* OpenBonus() {
+        Tap(ExtraButton());
+        driver.StepSeconds(0.4f);
+        return dynamic_cast<ExtraWordDialog*>(Current());
+    }
+};
+
+TEST_F(PlayDialogsTest, TheBackKeyOpensThePauseDialogAndClosesIt) {
+    Start(1, 0, 0);
+    Back();
+    EXPECT_TRUE(Showing(DialogType::Pause));
+    driver.StepSeconds(0.4f);
+    Back();  // the dialog takes the key: no second pause dialog
+    EXPECT_FALSE(MainController::IsDialogShowing());
+    driver.StepSeconds(0.4f);
+    Tap(engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>());
+    EXPECT_TRUE(Showing(DialogType::Pause));
+}
+
+TEST_F(PlayDialogsTest, ADialogFreezesTheWheel) {
+    Start(1, 0, 0);
+    const auto& slots = *Pan::instance->letterPositions;
+    driver.PressWorld(slots[0]);
+    driver.Step();
+    Back();
+    ASSERT_TRUE(MainController::IsDialogShowing());
+    driver.MoveWorld(slots[1]);
+    driver.Step(3);
+    EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+    driver.ReleaseWorld(slots[1]);
+    driver.Step();
+    EXPECT_TRUE(LineDrawer::instance->isDragging);  // frozen, not cancelled
+    EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+    driver.TypeLetter(Upper(Pan::instance->panWord)[1]);
+    driver.Step();
+    EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+}
+
+TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
+    Start(1, 0, 0);
+    Back();
+    driver.StepSeconds(0.4f);
+    auto* pause = dynamic_cast<PauseDialog*>(Current());
+    ASSERT_NE(pause, nullptr);
+    engine::Log::Clear();
+    Tap(ButtonIn(pause, "Card/Menu"));
+    EXPECT_TRUE(engine::Log::Contains("SelectLevel"));
+    EXPECT_FALSE(MainController::IsDialogShowing());
+}
+
+TEST_F(PlayDialogsTest, HowToPlayOpensOnTheFirstIntroductionOnly) {
+    Start(0, 0, 0);
+    EXPECT_FALSE(MainController::IsDialogShowing());
+    driver.StepSeconds(0.5f);
+    EXPECT_TRUE(Showing(DialogType::HowtoPlay));
+    Tap(ButtonIn(Current(), "Card/GotIt"));
+    EXPECT_FALSE(MainController::IsDialogShowing());
+    Start(0, 0, 0);
+    driver.StepSeconds(1);
+    EXPECT_FALSE(MainController::IsDialogShowing());
+    // Never in a random mode.
+    Prefs::introHelpShown = false;
+    SetMode(ModeType::CHAPTER);
+    Start(0, 0, 0);
+    driver.StepSeconds(1);
+    EXPECT_FALSE(MainController::IsDialogShowing());
+}
+
+TEST_F(PlayDialogsTest, ClaimsPayTwoCoinsAtFiveAndFourAtTenOnceTheTargetRises) {
+    Start(1, 0, 0);
+    CurrencyController::SetBalance(0);
+    Prefs::extraProgress = 4;
+    Prefs::totalExtraAdded = 4;
+    ExtraWordDialog* bonus = OpenBonus();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_FALSE(bonus->claimButton->activeSelf());
+    EXPECT_EQ(bonus->progressText->text, "4/5");
+    bonus->Close();
+    driver.StepSeconds(0.4f);
+
+    Prefs::extraProgress = 7;
+    Prefs::totalExtraAdded = 7;
+    ExtraWord::instance->UpdateUI();
+    EXPECT_TRUE(ExtraWord::instance->lightOpenEffect->activeSelf());
+    bonus = OpenBonus();
+    ASSERT_TRUE(bonus->claimButton->activeSelf());
+    Tap(bonus->claimButton->GetComponent<engine::Button>());
+    EXPECT_EQ(Prefs::extraProgress.Get(), 2);
+    EXPECT_EQ(bonus->progressText->text, "2/5");
+    EXPECT_FALSE(bonus->claimButton->activeSelf());
+    EXPECT_FALSE(ExtraWord::instance->lightOpenEffect->activeSelf());
+    driver.StepSeconds(1);
+    EXPECT_EQ(CurrencyController::GetBalance(), 2);
+    EXPECT_EQ(Prefs::extraTarget.Get(), 5);
+
+    // After 11 words ever counted, the next claim raises the target to 10 for good.
+    Prefs::extraProgress = 5;
+    Prefs::totalExtraAdded = 11;
+    bonus->Close();
+    driver.StepSeconds(0.4f);
+    bonus = OpenBonus();
+    Tap(bonus->claimButton->GetComponent<engine::Button>());
+    EXPECT_EQ(Prefs::extraTarget.Get(), 10);
+    EXPECT_EQ(bonus->progressText->text, "0/10");
+    driver.StepSeconds(1);
+    EXPECT_EQ(CurrencyController::GetBalance(), 4);
+
+    // At 10 a claim pays 4; closing the dialog at once still credits every coin.
+    Prefs::extraProgress = 10;
+    bonus->Close();
+    driver.StepSeconds(0.4f);
+    bonus = OpenBonus();
+    Tap(bonus->claimButton->GetComponent<engine::Button>());
+    bonus->Close();
+    driver.StepSeconds(1);
+    EXPECT_EQ(CurrencyController::GetBalance(), 8);
+    EXPECT_EQ(Prefs::extraProgress.Get(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "play/AdShortcut.h"
+#include "play/Cell.h"
+#include "play/LineDrawer.h"
+#include "play/LineWordEx.h"
+#include "play/MainController.h"
+#include "play/WordRegionEx.h"
+#include "scenes/MainEx.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FixturePack.h"
+#include "ui/DialogController.h"
+
+namespace {
+
+class MainExSceneTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FixturePack::Sample().Use();
+        engine::Engine::RegisterScene(MainEx::NAME, [] { MainEx::Build(); });
+        ASSERT_TRUE(engine::Engine::LoadSceneNow(MainEx::NAME));
+    }
+};
+
+TEST_F(MainExSceneTest, TheGridsHoldEnoughRowsOfSevenCells) {
+    const WordRegionEx* region = WordRegionEx::instance;
+    ASSERT_NE(region, nullptr);
+    EXPECT_GE(region->lines1.size(), 4u);
+    EXPECT_GE(region->lines2.size(), 9u);
+    for (const auto* lines : {&region->lines1, &region->lines2}) {
+        for (const LineWordEx* row : *lines) {
+            int cells = 0;
+            for (int i = 0; i < row->gameObject()->childCount(); ++i) {
+                cells += row->gameObject()->GetChild(i)->GetComponent<Cell>() != nullptr;
+            }
+            EXPECT_EQ(cells, 7);
+            EXPECT_FALSE(row->gameObject()->activeSelf());
+        }
+    }
+}
+
+TEST_F(MainExSceneTest, EverythingThePlayScreenReachesForIsThere) {
+    EXPECT_NE(MainController::instance, nullptr);
+    EXPECT_NE(LineDrawer::instance, nullptr);
+    ASSERT_NE(AdShortcut::instance, nullptr);
+    for (const engine::Template* t :
+         {&AdShortcut::instance->letter, &AdShortcut::instance->cell,
+          &AdShortcut::instance->lineWord, &AdShortcut::instance->rubyFly}) {
+        EXPECT_TRUE(static_cast<bool>(*t));
+    }
+    EXPECT_TRUE(AdShortcut::instance->textFlyTransform);
+    EXPECT_NE(engine::GameObject::FindWithTag("RubyBalance"), nullptr);
+    ASSERT_NE(DialogController::instance, nullptr);
+    for (DialogType type : {DialogType::Pause, DialogType::HowtoPlay, DialogType::ExtraWord}) {
+        EXPECT_TRUE(DialogController::instance->HasTemplate(type)) << static_cast<int>(type);
+    }
+    // The hint button starts switched off; the first word on the wheel turns it on.
+    ASSERT_TRUE(MainController::instance->hintButton);
+    EXPECT_FALSE(MainController::instance->hintButton->interactable);
+}
+
+}  // namespace

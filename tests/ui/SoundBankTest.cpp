@@ -1,0 +1,60 @@
+#include "ui/SoundBank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace {
+
+float Peak(const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::abs(v));
+    return p;
+}
+
+// The largest jump between neighbouring samples, wrapping from the end to the start.
+float LargestStep(const std::vector<float>& s, bool wrap) {
+    float big = 0;
+    for (size_t i = 1; i < s.size(); ++i) big = std::max(big, std::abs(s[i] - s[i - 1]));
+    if (wrap) big = std::max(big, std::abs(s.front() - s.back()));
+    return big;
+}
+
+}  // namespace
+
+TEST(SoundBankTest, TracksAreLongSoftSeamlessLoopsOfTheirOwn) {
+    std::vector<float> lengths;
+    for (Music::Type t :
+         {Music::Type::Menu, Music::Type::Main_0, Music::Type::Main_1, Music::Type::Main_2}) {
+        std::vector<float> s = SoundBank::RenderMusic(t);
+        float seconds = static_cast<float>(s.size()) / SoundBank::SAMPLE_RATE;
+        EXPECT_GE(seconds, 20) << static_cast<int>(t);
+        EXPECT_LE(seconds, 60) << static_cast<int>(t);
+        EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return std::isfinite(v); }));
+        EXPECT_NEAR(Peak(s), 0.45f, 0.01f);
+        // No click anywhere, the loop point included: steps stay like those inside the track.
+        float inside = LargestStep(s, false);
+        EXPECT_LE(LargestStep(s, true), inside * 1.01f) << static_cast<int>(t);
+        EXPECT_LT(inside, 0.2f) << static_cast<int>(t);
+        lengths.push_back(seconds);
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(std::adjacent_find(lengths.begin(), lengths.end()), lengths.end());
+    EXPECT_TRUE(SoundBank::RenderMusic(Music::Type::None).empty());
+}
+
+TEST(SoundBankTest, EffectsAreShortAndClipsAreMadeOnce) {
+    EXPECT_LT(SoundBank::RenderClick().size(), SoundBank::SAMPLE_RATE / 10u);
+    EXPECT_LT(SoundBank::RenderMatch().size(), SoundBank::SAMPLE_RATE * 1u);
+    EXPECT_LT(SoundBank::RenderWin().size(), SoundBank::SAMPLE_RATE * 2u);
+    auto click = SoundBank::ButtonClip(Sound::Button::Default);
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click, SoundBank::ButtonClip(Sound::Button::Default));
+    EXPECT_EQ(click->name(), "button_default");
+    EXPECT_EQ(SoundBank::OtherClip(Sound::Others::Win)->name(), "win");
+    EXPECT_EQ(SoundBank::MusicClip(Music::Type::None), nullptr);
+}
