@@ -24,7 +24,9 @@
 #include "menus/ScreenFader.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
+#include "play/LineDrawer.h"
 #include "play/MainController.h"
+#include "play/Pan.h"
 #include "play/VerseBot.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
@@ -278,6 +280,18 @@ struct MenuBot::Session {
                 driver.Step();
                 continue;
             }
+            // A lift the wheel missed (a dialog was up at that moment) leaves it thinking the
+            // finger is still down; a player's next touch clears it, and so does this one.
+            if (LineDrawer::instance && LineDrawer::instance->isDragging &&
+                !engine::Input::PointerHeld() && Pan::instance && Pan::instance->letterPositions &&
+                !Pan::instance->letterPositions->empty()) {
+                engine::Vec2 slot = (*Pan::instance->letterPositions)[0];
+                driver.PressWorld(slot);
+                driver.Step();
+                driver.ReleaseWorld(slot);
+                driver.Step();
+                continue;
+            }
             if (!VerseBot::WheelReady()) {
                 const VerseControllerEx* vc = VerseControllerEx::instance;
                 if (driver.frames() - start > 60 && vc && vc->batches.empty() &&
@@ -306,6 +320,9 @@ struct MenuBot::Session {
         if (!preview.empty() && preview[0]->gameLevel) {
             const PreviewVerseController* p = preview[0];
             reference = MainController::LevelName(p->world, p->subWorld, *p->gameLevel);
+            // Every hidden word of the verse has been found once the preview opens.
+            words = static_cast<int>(
+                CUtils::BuildListFromString<std::string>(p->gameLevel->regularWordsString).size());
             hints = Prefs::GetNumHint(p->world, p->subWorld, p->level);
         }
         ++finished;
@@ -316,6 +333,7 @@ struct MenuBot::Session {
     }
 
     bool OnPreview() {
+        WaitForFader();
         for (int page = 0; page < 3; ++page) {
             if (!Press("NextButton")) return false;
             if (WaitForScene(SceneNames::PREVIEW_VERSE, 90)) return true;
