@@ -186,8 +186,13 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     }
     MainController::onVerseFinished.Remove(id);
     if (!finished) {
-        out << "velmora: the verse " << levelText << " was not finished within " << MAX_FRAMES
-            << " frames (scene " << engine::Engine::ActiveSceneName() << ")\n";
+        if (engine::Engine::ActiveSceneName() != "MainEx") {
+            out << "velmora: the play scene left for " << engine::Engine::ActiveSceneName()
+                << " before the verse " << levelText << " was finished\n";
+        } else {
+            out << "velmora: the verse " << levelText << " was not finished within " << MAX_FRAMES
+                << " frames\n";
+        }
         return 1;
     }
     const MainController* mc = MainController::instance;

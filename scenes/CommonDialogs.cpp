@@ -1,6 +1,7 @@
 #include "scenes/CommonDialogs.h"
 
 #include "engine/core/Ref.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/UiFactory.h"
 #include "ui/DialogController.h"
 #include "ui/YesNoDialog.h"
@@ -18,6 +19,8 @@ engine::Template CommonDialogs::YesNo() {
                                              Theme::TEXT_BODY, Theme::INK_SOFT);
         msg->lineSpacing = 1.15f;
         dialog->message = msg->gameObject();
+        // Without a title the message sits in the middle of the space above the buttons.
+        dialog->messageLiftWithoutTitle = 62;
         float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
         float w = (inner - Theme::GAP_M) / 2;
         auto* no =
@@ -39,4 +42,5 @@ engine::Template CommonDialogs::YesNo() {
 void CommonDialogs::Register(DialogController* controller) {
     if (!controller) return;
     controller->SetTemplate(DialogType::YesNo, YesNo());
+    ServicesSetup::RegisterDialogs(controller);
 }

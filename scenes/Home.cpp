@@ -8,8 +8,12 @@
 #include "menus/HomeController.h"
 #include "menus/SceneNames.h"
 #include "scenes/PersistentBundle.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
+#include "services/DayAction.h"
+#include "services/HomeServices.h"
+#include "services/ShowRateDialog.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
 
@@ -73,6 +77,15 @@ void Home::Build() {
     home->sceneName = SceneNames::HOME;
     home->music = Music::Type::Menu;
     home->donotDestroyOnLoad = PersistentBundle::Template();
+    // The daily reward, the rating prompt and the quit question on the back key.
+    auto* daily = ctl->AddComponent<DayAction>();
+    daily->dayInterval = 1;
+    daily->actionName = ServicesSetup::DAILY_ACTION;
+    auto* services = ctl->AddComponent<HomeServices>();
+    services->dayAction = daily;
+    services->rateDialog = ctl->AddComponent<ShowRateDialog>();
+    services->sceneName = SceneNames::HOME;
+    services->dailyReward = ServicesSetup::DAILY_REWARD;
     ctl->SetActive(true);
 
     GameObject* canvas = UiFactory::MakeCanvas();

@@ -35,6 +35,7 @@
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/GameSprites.h"
 #include "scenes/PersistentBundle.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "ui/Compliment.h"
@@ -319,8 +320,8 @@ void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
     compliment->anim = anim;
     GameObject* holder = Node("Picture", go, {}, {560, 140});
     compliment->sRenderer = holder;
-    for (const char* word : {"Three in a row!", "Four in a row!", "Good job!", "Great!",
-                             "Well done!", "Excellent!", "Awesome!"}) {
+    for (const char* word : {"Splendid!", "Wonderful!", "Good job!", "Great!", "Well done!",
+                             "Excellent!", "Awesome!"}) {
         const std::string text = word;
         compliment->sprites.push_back(engine::Template([text](GameObject* parent) {
             GameObject* pill = Node("Praise", parent, {}, {520, 110});
@@ -378,6 +379,8 @@ void MainEx::Build() {
     balance->SetTag("RubyBalance");
     AddText(balance, "", 36, WHITE);
     balance->AddComponent<CurrencyBallance>();
+    // The rewarded video, under the coin balance.
+    ServicesSetup::RewardedButtonNode(top, {236, -96});
 
     // The answer grids.
     GameObject* grids = Node("Grids", canvas, {0, 310}, {700, 400});
@@ -414,7 +417,7 @@ void MainEx::Build() {
     // The two messages, between the preview and the wheel.
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
     extra->notWordMessage =
-        MakeMessage("NotWordMessage", previewNode, "Not in this game's word list", NAVY_SOFT);
+        MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
 
     // The wheel: a disc, the trail, the letters' centre.
     GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});

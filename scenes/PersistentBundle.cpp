@@ -6,6 +6,7 @@
 #include "menus/ModeController.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/ServicesSetup.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
 #include "ui/SoundBank.h"
@@ -39,6 +40,8 @@ engine::Template PersistentBundle::Template() {
         root->AddComponent<ModeController>();
         root->AddComponent<RandomProgressController>();
         MenuScreen::Fader(root);
+        // The services: adverts, purchases, analytics, the social client, the configuration.
+        ServicesSetup::AddManagers(root);
 
         root->SetActive(true);
         return root;

@@ -6,6 +6,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/HouseAdView.h"
 #include "play/AdShortcut.h"
+#include "progress/CUtils.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ void AdsManager::Awake() {
     }
     // The play screen's one-call advert entry goes through the live manager.
     AdShortcut::showInterstitial = [] {
+        if (instance_) instance_->ShowInsterstitial();
+    };
+    // Every load of the play scene by name offers an interstitial first.
+    CUtils::beforePlaySceneLoad = [] {
         if (instance_) instance_->ShowInsterstitial();
     };
 }
@@ -85,6 +90,7 @@ void AdsManager::OnDestroy() {
     if (instance_ == this) {
         instance_ = nullptr;
         AdShortcut::showInterstitial = nullptr;
+        CUtils::beforePlaySceneLoad = nullptr;
     }
 }
 

@@ -46,11 +46,16 @@ std::vector<float> Compose(const Track& t) {
                 true);
         }
         // The arpeggio, with a gentle swell over each bar so the notes breathe.
+        // The answering half turns the figure around, and its last bar thins out to lead back.
         const int steps = 4 * t.perBeat;
+        const bool answer = b >= bars / 2;
+        const size_t n = t.pattern.size();
         for (int s = 0; s < steps; ++s) {
+            if (b == bars - 1 && s >= steps / 2 && s % t.perBeat != 0) continue;
             float accent = (s % t.perBeat == 0) ? 1.0f : 0.8f;
             float swell = 0.85f + 0.15f * static_cast<float>(s) / steps;
-            float note = Tone(c, t.pattern[s % t.pattern.size()]);
+            size_t k = answer ? n - 1 - (s % n) : s % n;
+            float note = Tone(c, t.pattern[k]);
             synth.Add({at + beat * static_cast<float>(s) / t.perBeat, beat * 0.9f, note,
                        t.arpGain * accent * swell, t.arpVoice, 0.012f, 0.5f, t.arpDecay},
                       true);

@@ -29,7 +29,13 @@ void YesNoDialog::SetTitleText(const std::string& text) {
     engine::GameObject* obj = title.Get();
     if (!obj) return;
     SetLabel(obj, text);
-    obj->SetActive(!text.empty());
+    bool had = obj->activeSelf();
+    bool has = !text.empty();
+    obj->SetActive(has);
+    if (engine::GameObject* msg = message.Get(); msg && had != has) {
+        float lift = has ? -messageLiftWithoutTitle : messageLiftWithoutTitle;
+        msg->SetLocalPosition(msg->localPosition() + engine::Vec2{0, lift});
+    }
 }
 
 void YesNoDialog::SetMessageText(const std::string& text) {

@@ -14,6 +14,9 @@ class YesNoDialog : public Dialog {
     std::function<void()> onYesClick;
     // Run when the no button is pressed (may be empty).
     std::function<void()> onNoClick;
+    // How far the message moves up into the title's place when there is no title (set by the
+    // template's layout).
+    float messageLiftWithoutTitle = 0;
 
     // The yes button's handler.
     void OnYesClick();

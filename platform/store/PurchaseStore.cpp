@@ -53,6 +53,14 @@ void PurchaseStore::Initialize(StoreListener* listener, const ConfigurationBuild
         latency);
 }
 
+void PurchaseStore::Attach(StoreListener* listener) {
+    listener_ = listener;
+    if (!listener_) return;
+    auto again = std::move(pending_);
+    pending_.clear();
+    for (const auto& p : again) Deliver(p);
+}
+
 void PurchaseStore::RemoveListener(StoreListener* listener) {
     if (listener_ == listener) listener_ = nullptr;
 }

@@ -29,6 +29,9 @@ class PurchaseStore {
     // Starts purchasing with the products of the configuration; the listener hears
     // OnInitialized or OnInitializeFailed.
     void Initialize(StoreListener* listener, const ConfigurationBuilder& configuration);
+    // Makes a listener the one that hears purchases of the running store, and hands it the
+    // purchases still pending.
+    void Attach(StoreListener* listener);
     // Stops telling this listener anything (it is going away).
     void RemoveListener(StoreListener* listener);
     // The controller (valid once initialised).

@@ -102,9 +102,9 @@ TEST_F(PlayControllerTest, AScopeWithNothingLeftGoesBackToTheMenus) {
     keeper->DontDestroyOnLoad();
     for (int l = 0; l < 5; ++l) progress->SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
     // The play scene alone: the scenes it leads to stay missing, so it stays loaded.
-        if (!engine::Engine::HasScene("MainEx")) {
-            engine::Engine::RegisterScene("MainEx", [] { MainEx::Build(); });
-        }
+    if (!engine::Engine::HasScene("MainEx")) {
+        engine::Engine::RegisterScene("MainEx", [] { MainEx::Build(); });
+    }
     ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.Step(3);
     EXPECT_TRUE(engine::Log::Contains("SelectSubworld"));
@@ -140,6 +140,10 @@ TEST_F(PlayControllerTest, TheBotPlaysAWholeVerse) {
     std::ostringstream bad;
     EXPECT_EQ(VerseBot::Run("1:0", "classic", bad), 2);
     EXPECT_EQ(VerseBot::Run("1:0:0", "sideways", bad), 2);
+    std::ostringstream missing;
+    EXPECT_EQ(VerseBot::Run("1:0:999", "classic", missing), 1);
+    EXPECT_NE(missing.str().find("before the verse 1:0:999 was finished"), std::string::npos)
+        << missing.str();
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <stdlib.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "content/GameState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/input/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
@@ -45,6 +47,9 @@ class PlayScene : public EngineTest {
         FixturePack::Sample().Use();
         engine::Camera::SetScreenSize(720, 1280);
         SetMode(ModeType::CLASSIC);
+        // The word order is random: a fixed seed repeats a run, VELMORA_TEST_SEED tries others.
+        const char* seed = std::getenv("VELMORA_TEST_SEED");
+        engine::Random::Seed(seed ? std::strtoull(seed, nullptr, 10) : 20261223);
     }
     void TearDown() override {
         engine::Engine::Reset();

@@ -9,6 +9,7 @@
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "tests/play/PlayScene.h"
+#include "ui/DialogController.h"
 #include "ui/DialogType.h"
 
 namespace {
@@ -137,9 +138,9 @@ TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
     EXPECT_EQ(CurrencyController::GetBalance(), 2);
     EXPECT_EQ(RevealedCells(row), 1);
     EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 1);
-    EXPECT_TRUE(engine::Log::Contains("no template for dialog kind " +
-                                      std::to_string(static_cast<int>(DialogType::Shop))));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    // The shop opens instead.
+    ASSERT_NE(DialogController::instance, nullptr);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
 }
 
 TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
@@ -153,9 +154,10 @@ TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
     EXPECT_TRUE(Pan::instance->letterTexts.empty());
     EXPECT_FALSE(HintButton()->interactable);
     EXPECT_EQ(CurrencyController::GetBalance(), 4);
-    // Off between the words, on again with the next one.
-    ASSERT_TRUE(WaitForWheel());
-    EXPECT_TRUE(HintButton()->interactable);
+    // Off between the words, on again with the next one (off for good after the last word).
+    ASSERT_TRUE(driver.StepUntil(
+        [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; }, 120));
+    EXPECT_EQ(HintButton()->interactable, !MainController::instance->isGameComplete);
 }
 
 TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {

@@ -4,8 +4,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Offscreen.h"
+#include "progress/Prefs.h"
 #include "scenes/SceneList.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
+#include "services/DayAction.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Toast.h"
 
@@ -18,6 +21,8 @@ class HomeLookTest : public UiFixture {
         UiFixture::SetUp();
         engine::Audio::UseSilent();
         SceneList::RegisterAll();
+        // Today's daily reward was given already, so no dialog covers the screen.
+        Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today());
         ASSERT_TRUE(engine::Engine::LoadSceneNow("Home"));
         driver.StepSeconds(0.5f);
         ASSERT_TRUE(target.ok());

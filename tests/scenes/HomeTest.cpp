@@ -5,6 +5,8 @@
 #include "menus/HomeController.h"
 #include "progress/Prefs.h"
 #include "scenes/Home.h"
+#include "scenes/ServicesSetup.h"
+#include "services/DayAction.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
@@ -17,6 +19,8 @@ class HomeTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         silent = &engine::Audio::UseSilent();
+        // Today's daily reward was given already, so no dialog covers the screen.
+        Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today());
         StartGame();
     }
     void TearDown() override {

@@ -168,8 +168,8 @@ TEST_F(DialogControllerTest, DialogStackedWhileStillOpeningComesBackClosable) {
 }
 
 TEST_F(DialogControllerTest, MissingTemplateLogsAndShowsNothing) {
-    EXPECT_EQ(dc->ShowDialog(DialogType::DailyReward, DialogShow::STACK), nullptr);
-    EXPECT_TRUE(engine::Log::Contains("no template for dialog kind 18"));
+    EXPECT_EQ(dc->ShowDialog(DialogType::InviteFriends, DialogShow::STACK), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("no template for dialog kind 8"));
     EXPECT_FALSE(dc->IsDialogShowing());
     EXPECT_FALSE(OverlayOn());
     EXPECT_EQ(opened, 0);
@@ -215,6 +215,7 @@ TEST_F(YesNoDialogTest, ButtonsRunTheirActionOnceAndClose) {
     EXPECT_EQ(dialog->message->GetComponent<engine::Text>()->text,
               "Do you want to replay the game ?");
     EXPECT_FALSE(dialog->title->activeSelf());  // no title asked for
+    EXPECT_FLOAT_EQ(dialog->message->localPosition().y - dialog->messageLiftWithoutTitle, 4);
     Settle();
     engine::GameObject* yesButton = dialog->gameObject()->FindChild("Card/Yes");
     Tap(yesButton);

@@ -1,5 +1,3 @@
-#include "ui/SoundBank.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "ui/SoundBank.h"
 
 namespace {
 
@@ -28,8 +27,8 @@ float LargestStep(const std::vector<float>& s, bool wrap) {
 
 TEST(SoundBankTest, TracksAreLongSoftSeamlessLoopsOfTheirOwn) {
     std::vector<float> lengths;
-    for (Music::Type t :
-         {Music::Type::Menu, Music::Type::Main_0, Music::Type::Main_1, Music::Type::Main_2}) {
+    // One track of each voice (bells, triangles, sines); the synthesis is shared by all.
+    for (Music::Type t : {Music::Type::Menu, Music::Type::Main_0, Music::Type::Main_1}) {
         std::vector<float> s = SoundBank::RenderMusic(t);
         float seconds = static_cast<float>(s.size()) / SoundBank::SAMPLE_RATE;
         EXPECT_GE(seconds, 20) << static_cast<int>(t);

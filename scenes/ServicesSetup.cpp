@@ -1,0 +1,275 @@
+#include "scenes/ServicesSetup.h"
+
+#include <string>
+
+#include "content/ConfigController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "scenes/ConfigHolder.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsBridge.h"
+#include "services/DailyRewardDialog.h"
+#include "services/OkDialog.h"
+#include "services/Purchaser.h"
+#include "services/QuitGameDialog.h"
+#include "services/RateDialog.h"
+#include "services/RewardedButton.h"
+#include "services/RewardedVideoDialog.h"
+#include "services/ShopDialog.h"
+#include "services/SocialBridge.h"
+#include "services/TimerText.h"
+#include "ui/DialogController.h"
+
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+// A coin: a gold disc with a ring.
+void Coin(GameObject* parent, const std::string& name, Vec2 pos, float d) {
+    GameObject* coin = UiFactory::Node(parent, name, pos, {d, d});
+    UiFactory::Panel(coin, "Disc", {0, 0}, {d, d}, Theme::GOLD, Image::Shape::Circle);
+    auto* ring = UiFactory::Panel(coin, "Ring", {0, 0}, {d * 0.72f, d * 0.72f}, Theme::GOLD_PALE,
+                                  Image::Shape::Ring);
+    ring->ringThickness = d * 0.08f;
+}
+
+// The message label of a card.
+engine::Text* Message(GameObject* card, Vec2 pos, float width, float height) {
+    engine::Text* msg = UiFactory::Label(card, "Message", "", pos, {width, height},
+                                         Theme::TEXT_BODY, Theme::INK_SOFT);
+    msg->lineSpacing = 1.15f;
+    return msg;
+}
+
+float ButtonRowY(Vec2 cardSize) {
+    return -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+}
+
+// A reward card: the amount with a coin, a sentence with {0}, and "Claim".
+template <typename T>
+GameObject* RewardCard(GameObject* parent, const std::string& name, const std::string& title,
+                       const std::string& message) {
+    const Vec2 cardSize{Theme::DIALOG_WIDTH, 560};
+    auto* dialog = UiFactory::DialogCard<T>(parent, name, cardSize, title);
+    GameObject* card = dialog->gameObject()->FindChild("Card");
+    float inner = cardSize.x - 2 * Theme::PADDING;
+    Coin(card, "Coin", {-70, 80}, 84);
+    dialog->amountText =
+        UiFactory::Label(card, "Amount", "0", {40, 80}, {160, 100}, Theme::TEXT_TITLE,
+                         Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Left);
+    engine::Text* msg = Message(card, {0, -40}, inner, 110);
+    msg->text = message;
+    dialog->messageText = msg;
+    dialog->message = msg->gameObject();
+    auto* claim = UiFactory::LabelButton(card, "Claim", "Claim", {0, ButtonRowY(cardSize)},
+                                         {Theme::BUTTON_WIDTH * 0.8f, Theme::BUTTON_HEIGHT});
+    engine::Ref<T> ref(dialog);
+    claim->onClick.Add([ref] {
+        if (ref) ref->Claim();
+    });
+    return dialog->gameObject();
+}
+
+// A question card with two buttons bound to the dialog's yes and no handlers.
+template <typename T>
+T* QuestionCard(GameObject* parent, const std::string& name, const std::string& title,
+                const std::string& message, const std::string& yes, const std::string& no) {
+    const Vec2 cardSize{Theme::DIALOG_WIDTH, 500};
+    auto* dialog = UiFactory::DialogCard<T>(parent, name, cardSize, title);
+    GameObject* card = dialog->gameObject()->FindChild("Card");
+    float inner = cardSize.x - 2 * Theme::PADDING;
+    engine::Text* msg = Message(card, {0, 30}, inner, 150);
+    msg->text = message;
+    dialog->message = msg->gameObject();
+    float w = (inner - Theme::GAP_M) / 2;
+    float y = ButtonRowY(cardSize);
+    auto* noButton =
+        UiFactory::LabelButton(card, "No", no, {-(w + Theme::GAP_M) / 2, y},
+                               {w, Theme::BUTTON_HEIGHT}, UiFactory::ButtonStyle::Secondary);
+    auto* yesButton = UiFactory::LabelButton(card, "Yes", yes, {(w + Theme::GAP_M) / 2, y},
+                                             {w, Theme::BUTTON_HEIGHT});
+    engine::Ref<T> ref(dialog);
+    yesButton->onClick.Add([ref] {
+        if (ref) ref->OnYesClick();
+    });
+    noButton->onClick.Add([ref] {
+        if (ref) ref->OnNoClick();
+    });
+    return dialog;
+}
+
+}  // namespace
+
+std::vector<IAPItem> ServicesSetup::CoinPacks() {
+    using platform::ProductType;
+    return {
+        {"org.velmora.coins.30", ProductType::Consumable, 0.99f, 30},
+        {"org.velmora.coins.80", ProductType::Consumable, 2.0f, 80},
+        {"org.velmora.coins.200", ProductType::Consumable, 4.99f, 200},
+        {"org.velmora.coins.500", ProductType::Consumable, 9.99f, 500},
+    };
+}
+
+void ServicesSetup::AddManagers(GameObject* bundle) {
+    GameObject* services = GameObject::Create("Services", bundle);
+    // The configuration first: the managers read it as they come to life.
+    services->AddComponent<ConfigHolder>();
+    auto* purchaser = services->AddComponent<Purchaser>();
+    purchaser->iapItems = CoinPacks();
+    services->AddComponent<AnalyticsBridge>();
+    services->AddComponent<SocialBridge>();
+    // The advert manager moves itself to a root that survives loads.
+    GameObject* ads = GameObject::Create("AdsManager", bundle);
+    auto* manager = ads->AddComponent<AdsManager>();
+    manager->appKey = AD_APP_KEY;
+    manager->loadBannerAtStart = true;
+}
+
+void ServicesSetup::RegisterDialogs(DialogController* controller) {
+    if (!controller) return;
+    controller->SetTemplate(DialogType::Shop, Shop());
+    controller->SetTemplate(DialogType::RewardedVideo, RewardedVideo());
+    controller->SetTemplate(DialogType::DailyReward, DailyReward());
+    controller->SetTemplate(DialogType::Ok, Ok());
+    controller->SetTemplate(DialogType::QuitGame, QuitGame());
+    controller->SetTemplate(DialogType::RateGame, RateGame());
+}
+
+GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {
+    const Vec2 size{170, Theme::TOUCH_MIN};
+    GameObject* root = UiFactory::Node(parent, "RewardedButton", pos, size);
+    // The button's own hit area is clear: the face belongs to what is shown, so nothing is
+    // drawn while no video can be watched and no countdown runs.
+    auto* button = root->AddComponent<engine::Button>();
+    auto* rewarded = root->AddComponent<RewardedButton>();
+
+    GameObject* content = UiFactory::Node(root, "Content", {0, 0}, size);
+    auto* face = UiFactory::Panel(content, "Face", {0, 0}, size, Theme::GOLD,
+                                  Image::Shape::RoundedRectangle, size.y / 2);
+    button->targetGraphic = face;
+    Coin(content, "Coin", {-52, 0}, 44);
+    std::string amount = "+" + std::to_string(ConfigController::Config().rewardedVideoAmount);
+    UiFactory::Label(content, "Label", amount + " Free", {20, 2}, {120, 60}, Theme::TEXT_MIN,
+                     Theme::INK, Theme::LETTER_FACE, true);
+    rewarded->content = content;
+
+    GameObject* holder = UiFactory::Node(root, "Countdown", {0, 0}, size);
+    UiFactory::Panel(holder, "Face", {0, 0}, size, Theme::PARCHMENT_DEEP,
+                     Image::Shape::RoundedRectangle, size.y / 2);
+    engine::Text* label =
+        UiFactory::Label(holder, "Timer", "00:00", {0, 2}, {150, 60}, Theme::TEXT_MIN,
+                         Theme::INK_MUTED, Theme::LETTER_FACE, true);
+    rewarded->timerText = label->gameObject()->AddComponent<TimerText>();
+    holder->SetActive(false);
+    rewarded->adAvailableTextHolder = holder;
+
+    engine::Ref<RewardedButton> ref(rewarded);
+    button->onClick.Add([ref] {
+        if (ref) ref->OnClick();
+    });
+    return root;
+}
+
+engine::Template ServicesSetup::Shop() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        const auto& items =
+            Purchaser::instance ? Purchaser::instance->iapItems : std::vector<IAPItem>{};
+        const float rowH = 120;
+        const float listH = rowH * static_cast<float>(items.size());
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 420 + listH + 130};
+        auto* dialog = UiFactory::DialogCard<ShopDialog>(parent, "ShopDialog", cardSize, "Shop");
+        dialog->ingameCurrencyName = "Coins";
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        float inner = cardSize.x - 2 * Theme::PADDING;
+        float top = UiFactory::CardTitleY(cardSize) - 90;
+        engine::Ref<ShopDialog> ref(dialog);
+        for (size_t i = 0; i < items.size(); ++i) {
+            float y = top - rowH * static_cast<float>(i) - rowH / 2;
+            GameObject* row =
+                UiFactory::Node(card, "Pack" + std::to_string(i), {0, y}, {inner, rowH - 12});
+            UiFactory::Panel(row, "Band", {0, 0}, {inner, rowH - 12}, Theme::PARCHMENT,
+                             Image::Shape::RoundedRectangle, 24);
+            Coin(row, "Coin", {-inner / 2 + 50, 0}, 56);
+            dialog->numRubyTexts.push_back(
+                UiFactory::Label(row, "Amount", "", {-40, 2}, {220, 60}, Theme::TEXT_BODY,
+                                 Theme::INK, Theme::TITLE_FACE, true, engine::TextAlign::Left));
+            auto* buy = UiFactory::LabelButton(row, "Price", "", {inner / 2 - 95, 0}, {180, 88});
+            dialog->priceTexts.push_back(
+                buy->gameObject()->FindChild("Label")->GetComponent<engine::Text>());
+            int index = static_cast<int>(i);
+            buy->onClick.Add([ref, index] {
+                if (ref) ref->OnBuyProduct(index);
+            });
+        }
+        float videoY = top - listH - 70;
+        UiFactory::Label(card, "VideoNote", "Watch a video", {-inner / 2 + 150, videoY}, {300, 60},
+                         Theme::TEXT_SMALL, Theme::INK_SOFT, Theme::TITLE_FACE, false,
+                         engine::TextAlign::Left);
+        RewardedButtonNode(card, {inner / 2 - 100, videoY});
+        auto* close = UiFactory::LabelButton(card, "Close", "Close", {0, ButtonRowY(cardSize)},
+                                             {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT},
+                                             UiFactory::ButtonStyle::Secondary);
+        close->onClick.Add([ref] {
+            if (!ref) return;
+            ref->PlayButton();
+            ref->Close();
+        });
+        return dialog->gameObject();
+    });
+}
+
+engine::Template ServicesSetup::RewardedVideo() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        return RewardCard<RewardedVideoDialog>(parent, "RewardedVideoDialog", "Well done",
+                                               "You earned {0} coins for watching.");
+    });
+}
+
+engine::Template ServicesSetup::DailyReward() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        return RewardCard<DailyRewardDialog>(parent, "DailyRewardDialog", "Daily reward",
+                                             "Welcome back! Here are {0} coins for today.");
+    });
+}
+
+engine::Template ServicesSetup::Ok() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 460};
+        auto* dialog = UiFactory::DialogCard<OkDialog>(parent, "OkDialog", cardSize, "");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        dialog->message =
+            Message(card, {0, 20}, cardSize.x - 2 * Theme::PADDING, 170)->gameObject();
+        auto* ok = UiFactory::LabelButton(card, "Ok", "OK", {0, ButtonRowY(cardSize)},
+                                          {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT});
+        engine::Ref<OkDialog> ref(dialog);
+        ok->onClick.Add([ref] {
+            if (ref) ref->OnOkClick();
+        });
+        return dialog->gameObject();
+    });
+}
+
+engine::Template ServicesSetup::QuitGame() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        return QuestionCard<QuitGameDialog>(parent, "QuitGameDialog", "Quit",
+                                            "Do you want to quit the game?", "Quit", "Stay")
+            ->gameObject();
+    });
+}
+
+engine::Template ServicesSetup::RateGame() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        auto* dialog = QuestionCard<RateDialog>(parent, "RateDialog", "Enjoying Velmora?",
+                                                "Please rate the game on the", "Rate", "Later");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        dialog->storeName =
+            UiFactory::Label(card, "StoreName", "", {0, -40}, {520, 50}, Theme::TEXT_BODY,
+                             Theme::GOLD_DEEP, Theme::TITLE_FACE, true);
+        if (GameObject* msg = card->FindChild("Message")) msg->SetLocalPosition({0, 60});
+        return dialog->gameObject();
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/core/Vec2.h"
+#include "services/IAPItem.h"
+
+class DialogController;
+namespace engine {
+class GameObject;
+}
+
+// The game's services as the scenes set them up: the managers of the persistent bundle (advert
+// manager, purchaser with the coin packs, analytics and social bridges, the configuration), the
+// templates of the services' dialogs (shop, rewarded video, daily reward, message, quit, rate),
+// and the rewarded-video button.
+class ServicesSetup {
+  public:
+    // The application key of the advert network.
+    static constexpr const char* AD_APP_KEY = "velmora-house";
+    // The name of the title screen's once-a-day action.
+    static constexpr const char* DAILY_ACTION = "daily_reward";
+    // The coins of the daily reward.
+    static constexpr int DAILY_REWARD = 10;
+
+    // The coin packs of the shop, in shop order.
+    static std::vector<IAPItem> CoinPacks();
+    // Adds the long-lived service managers under the bundle's root (built inactive).
+    static void AddManagers(engine::GameObject* bundle);
+    // Registers the services' dialog templates on a dialog controller.
+    static void RegisterDialogs(DialogController* controller);
+    // Builds the rewarded-video button at a canvas position.
+    static engine::GameObject* RewardedButtonNode(engine::GameObject* parent, engine::Vec2 pos);
+
+    // The dialog templates.
+    static engine::Template Shop();
+    static engine::Template RewardedVideo();
+    static engine::Template DailyReward();
+    static engine::Template Ok();
+    static engine::Template QuitGame();
+    static engine::Template RateGame();
+};

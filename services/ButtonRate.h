@@ -1,0 +1,10 @@
+#pragma once
+
+#include "menus/MyButton.h"
+
+// A button that sends the player to the store page to rate the game.
+class ButtonRate : public MyButton {
+  public:
+    // The button sound, then CUtils::RateGame.
+    void OnButtonClick() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "ui/YesNoDialog.h"
+
+namespace engine {
+class Text;
+}
+
+// Asks the player to rate the game; yes opens the store page and remembers the rating.
+class RateDialog : public YesNoDialog {
+  public:
+    // The store's name in the message (may be empty).
+    engine::Ref<engine::Text> storeName;
+
+    // The yes button: the base handling, then CUtils::RateGame.
+    void OnYesClick();
+    // The no button: the base handling.
+    void OnNoClick();
+
+  protected:
+    void Start() override;
+};

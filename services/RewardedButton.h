@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class TimerText;
+
+// The on-screen offer of a rewarded video. Its content shows while a video can be watched; a
+// press shows the video, and its payout opens the reward dialog with the configured amount, hides
+// the content and starts the countdown of the offer's period.
+class RewardedButton : public engine::Component {
+  public:
+    // The name of the timed action of the offer.
+    static constexpr const char* ACTION_NAME = "rewarded_video";
+
+    // The part shown when a video can be watched.
+    engine::Ref<engine::GameObject> content;
+    // The part shown while the countdown runs.
+    engine::Ref<engine::GameObject> adAvailableTextHolder;
+    // The countdown label.
+    engine::Ref<TimerText> timerText;
+    // True once the countdown's completion is bound.
+    bool isEventAttached = false;
+
+    // The button's press.
+    void OnClick();
+    // The video paid out.
+    void OnCompleteRewardedVideo();
+    // Shows the countdown from the given seconds.
+    void ShowTimerText(int seconds);
+    // The countdown finished.
+    void OnCountDownComplete();
+
+    // Grants the reward of a watched video: the reward dialog when the scene has one, otherwise
+    // the coins straight away.
+    static void GrantReward();
+
+  protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    engine::Routine FollowAvailability();
+    static bool IsActionAvailable();
+    static bool IsAdAvailable();
+    static int Period();
+};

@@ -1,0 +1,114 @@
+#include "services/DailyRewardDialog.h"
+#include "services/OkDialog.h"
+#include "services/QuitGameDialog.h"
+#include "services/RateDialog.h"
+#include "services/RewardedButton.h"
+#include "services/RewardedVideoDialog.h"
+#include "services/ShowRateDialog.h"
+#include "tests/services/ServiceSceneFixture.h"
+
+using engine::GameObject;
+
+class RewardDialogsTest : public ServiceSceneFixture {
+  protected:
+    DailyRewardDialog* OpenDaily(int amount) {
+        auto* d = dynamic_cast<DailyRewardDialog*>(dc->GetDialog(DialogType::DailyReward));
+        EXPECT_NE(d, nullptr);
+        d->SetAmount(amount);
+        dc->ShowDialog(d, DialogShow::STACK);
+        driver.StepSeconds(0.5f);
+        return d;
+    }
+};
+
+TEST_F(RewardDialogsTest, DailyRewardPaysOnceByClaimOrBackKey) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "claim");
+        int before = CurrencyController::GetBalance();
+        DailyRewardDialog* d = OpenDaily(10);
+        EXPECT_EQ(d->amountText->text, "10");
+        EXPECT_EQ(d->messageText->text, "Welcome back! Here are 10 coins for today.");
+        if (backKey) {
+            PressBack();
+        } else {
+            Tap(d->gameObject()->FindChild("Card/Claim"));
+        }
+        EXPECT_FALSE(dc->IsDialogShowing());
+        d->Close();  // a second close pays nothing more
+        EXPECT_EQ(CurrencyController::GetBalance(), before + 10);
+        driver.StepSeconds(0.5f);
+    }
+}
+
+TEST_F(RewardDialogsTest, AmountLabelWithoutANumberPaysNothing) {
+    int before = CurrencyController::GetBalance();
+    DailyRewardDialog* d = OpenDaily(10);
+    d->amountText->text = "ten";
+    d->Close();
+    EXPECT_EQ(CurrencyController::GetBalance(), before);
+    EXPECT_TRUE(engine::Log::Contains("the amount label holds no amount"));
+}
+
+TEST_F(RewardDialogsTest, RewardedButtonFollowsAvailabilityAndAVideoPaysFiveCoins) {
+    platform::AdNetwork::Instance().settings.fillLatency = 3;
+    GameObject* canvas = GameObject::Find("Canvas");
+    GameObject* node = ServicesSetup::RewardedButtonNode(canvas, {0, 0});
+    driver.Step(2);
+    GameObject* content = node->FindChild("Content");
+    EXPECT_FALSE(content->activeSelf()) << "no video yet";
+    ASSERT_TRUE(driver.StepUntil([] { return AdsManagerAvailable(); }, 60 * 6));
+    driver.StepSeconds(1.05f);
+    EXPECT_TRUE(content->activeSelf()) << "shown within a second of availability";
+
+    int before = CurrencyController::GetBalance();
+    Tap(node);
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard());
+    driver.StepSeconds(5.3f);
+    auto* reward = dynamic_cast<RewardedVideoDialog*>(dc->current.Get());
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->amountText->text, "5");
+    EXPECT_TRUE(node->FindChild("Countdown")->activeSelf());
+    EXPECT_FALSE(content->activeSelf());
+    platform::AdNetwork::Instance().CloseCard();
+    driver.Step();
+    Tap(reward->gameObject()->FindChild("Card/Claim"));
+    EXPECT_EQ(CurrencyController::GetBalance(), before + 5);
+}
+
+TEST_F(RewardDialogsTest, RatePromptOpensUntilThePlayerHasRated) {
+    auto* prompt = GameObject::Create("Prompt")->AddComponent<ShowRateDialog>();
+    prompt->Show();
+    driver.StepSeconds(0.2f);
+    EXPECT_FALSE(dc->IsDialogShowing(DialogType::RateGame)) << "0.3 s later, not at once";
+    driver.StepSeconds(0.6f);
+    auto* rate = dynamic_cast<RateDialog*>(dc->current.Get());
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->storeName->text, "Google Play store!");
+    Tap(rate->gameObject()->FindChild("Card/Yes"));
+    EXPECT_TRUE(CUtils::IsGameRated());
+    EXPECT_EQ(
+        platform::LinkOpener::Opened(),
+        std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.velmora.game"});
+    driver.StepSeconds(0.5f);
+    prompt->Show();
+    driver.StepSeconds(1);
+    EXPECT_FALSE(dc->IsDialogShowing()) << "no prompt after rating";
+}
+
+TEST_F(RewardDialogsTest, QuitYesQuitsAndOkRunsItsAction) {
+    Dialog* quit = dc->ShowDialog(DialogType::QuitGame);
+    driver.StepSeconds(0.5f);
+    Tap(quit->gameObject()->FindChild("Card/Yes"));
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+    driver.StepSeconds(0.5f);
+
+    int ran = 0;
+    OkDialog::ShowOkDialog(
+        "Note", "Saved.", [&] { ++ran; }, DialogShow::STACK);
+    driver.StepSeconds(0.5f);
+    ASSERT_TRUE(dc->IsDialogShowing(DialogType::Ok));
+    EXPECT_EQ(TextOf(dc->current->message.Get()), "Saved.");
+    Tap(dc->current->gameObject()->FindChild("Card/Ok"));
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(dc->IsDialogShowing());
+}
