@@ -24,6 +24,7 @@
 #include "menus/ScreenFader.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
+#include "platform/ads/AdNetwork.h"
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
@@ -115,6 +116,44 @@ struct MenuBot::Session {
         return true;
     }
 
+    // Closes an advert card on screen through its close button, as a player would; false (with
+    // the reason) when it cannot be closed.
+    bool CloseAdverts() {
+        for (int tries = 0; tries < 10 && platform::AdNetwork::Instance().ShowingCard(); ++tries) {
+            WaitForFader();
+            engine::GameObject* view = engine::GameObject::Find("HouseAds");
+            engine::GameObject* close = nullptr;
+            if (view) {
+                for (auto* b : view->GetComponentsInChildren<engine::Button>()) {
+                    if (b->gameObject()->name() == "Close") close = b->gameObject();
+                }
+            }
+            if (!close) {
+                driver.Step();
+                continue;
+            }
+            driver.TapWorld(close->position());
+            driver.Step(2);
+        }
+        if (platform::AdNetwork::Instance().ShowingCard())
+            return Fail("an advert cannot be closed");
+        return true;
+    }
+
+    // Closes a dialog the menus opened on their own (the daily reward, a message) with the back
+    // key, as a player would; the reset offer is left for the screen to judge.
+    bool CloseDialogs() {
+        for (int tries = 0; tries < 10; ++tries) {
+            DialogController* dc = DialogController::instance;
+            if (!dc || !dc->IsDialogShowing() || dc->IsDialogShowing(DialogType::ResetRandom)) {
+                return true;
+            }
+            driver.PressKey(engine::Input::Key::Back);
+            driver.StepSeconds(0.5f);
+        }
+        return Fail("a dialog cannot be closed");
+    }
+
     // Steps while the screen fader is dark (nothing can be pressed then).
     void WaitForFader() {
         driver.StepUntil([] { return !ScreenFader::instance || !ScreenFader::instance->IsDark(); },
@@ -179,6 +218,9 @@ struct MenuBot::Session {
     }
 
     bool OnHome() {
+        // The title screen may open its daily reward as it comes in.
+        driver.StepSeconds(0.5f);
+        if (!CloseAdverts() || !CloseDialogs()) return false;
         if (!Press("PlayButton")) return false;
         return WaitForScene(SceneNames::HOME, 120) || Fail("the play button led nowhere");
     }
@@ -280,6 +322,10 @@ struct MenuBot::Session {
                 driver.Step();
                 continue;
             }
+            if (platform::AdNetwork::Instance().ShowingCard()) {
+                if (!CloseAdverts()) return false;
+                continue;
+            }
             // A lift the wheel missed (a dialog was up at that moment) leaves it thinking the
             // finger is still down; a player's next touch clears it, and so does this one.
             if (LineDrawer::instance && LineDrawer::instance->isDragging &&
@@ -310,6 +356,7 @@ struct MenuBot::Session {
             ++words;
             driver.Step();
         }
+        if (!CloseAdverts()) return false;
         if (engine::Engine::ActiveSceneName() != SceneNames::PREVIEW_VERSE) {
             return Fail("the play scene did not lead to the verse preview");
         }
@@ -334,6 +381,7 @@ struct MenuBot::Session {
 
     bool OnPreview() {
         WaitForFader();
+        if (!CloseAdverts()) return false;
         for (int page = 0; page < 3; ++page) {
             if (!Press("NextButton")) return false;
             if (WaitForScene(SceneNames::PREVIEW_VERSE, 90)) return true;
@@ -343,6 +391,8 @@ struct MenuBot::Session {
 
     // One step of the bot in whatever scene is active.
     bool Act() {
+        if (!CloseAdverts()) return false;
+        if (!CloseDialogs()) return false;
         const std::string scene = engine::Engine::ActiveSceneName();
         if (scene == SceneNames::SCENE_CHECKER) return OnSceneChecker();
         // Menus of another mode lead back to the mode screen first.

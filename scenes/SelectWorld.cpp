@@ -23,7 +23,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float PAGE_HEIGHT = 1000;
+constexpr float PAGE_HEIGHT = 860;
 constexpr Vec2 BOOK_SIZE{300, 88};
 
 // One book button: the book's name and a small progress label on a card.
@@ -125,7 +125,8 @@ void SelectWorld::Build() {
     }
 
     // The page dots and the page buttons under the pager.
-    const float dotsY = -top + 70;
+    // Above the advert banner along the bottom edge.
+    const float dotsY = -top + MenuScreen::BANNER_HEIGHT + 62;
     GameObject* dots = UiFactory::Node(canvas, "Dots", {0, dotsY}, {400, 24});
     for (int32_t d = 0; d < BookMakerEx::DIVISION_COUNT; ++d) {
         UiFactory::Panel(dots, "Dot_" + std::to_string(d), {-162.0f + 36.0f * d, 0}, {16, 16},

@@ -22,6 +22,7 @@
 #include "menus/DonotDestroyOnLoad.h"
 #include "menus/ModeController.h"
 #include "menus/SceneChecker.h"
+#include "platform/ads/AdNetwork.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -73,22 +74,32 @@ class MenuFixture : public ::testing::Test {
         GameState::unlockedLevel = -1;
         SceneChecker::firsttimeads = false;
         RandomProgressController::SetModeSource({});
+        // The advert network answers, but fills nothing unless a test asks for it.
+        platform::AdNetwork::Instance().Reset();
+        platform::AdNetwork::Instance().settings = {};
+        platform::AdNetwork::Instance().settings.fillRate = 0;
         SceneList::RegisterAll();
     }
 
     void TearDown() override {
         engine::Engine::Reset();
         RandomProgressController::SetModeSource({});
+        platform::AdNetwork::Instance().Reset();
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();
         engine::DataFolder::SetRoot({});
         std::filesystem::remove_all(dir);
     }
 
-    // Loads a scene at once and lets it start (and any fade settle).
+    // Loads a scene at once and lets it start (and any fade settle); a dialog the scene opens
+    // by itself (the title screen's daily reward) is closed with the back key.
     void Load(const std::string& scene) {
         ASSERT_TRUE(engine::Engine::LoadSceneNow(scene));
         driver.StepSeconds(0.5f);
+        if (DialogController::AnyDialogShowing()) {
+            driver.PressKey(engine::Input::Key::Back);
+            driver.StepSeconds(0.5f);
+        }
     }
 
     // Sets the current mode (the holder exists once a menu scene has been loaded).

@@ -19,6 +19,18 @@ TEST_F(SceneFlowTest, FirstLaunchWaitsFifteenSecondsThenOpensHomeInClassicMode) 
     EXPECT_NE(DonotDestroyOnLoad::instance, nullptr);
 }
 
+TEST_F(SceneFlowTest, AnInterstitialReadyEndsTheWaitAndIsShownBeforeTheRememberedScene) {
+    platform::AdNetwork::Instance().settings.fillRate = 1;
+    Prefs::lastSceneVisited = std::string("SelectMode");
+    Load("SceneChecker");
+    // The network starts in half a second and fills a load a second later.
+    ASSERT_TRUE(driver.StepUntil([] { return Scene() != "SceneChecker"; }, 60 * 5));
+    EXPECT_LT(driver.frames(), 60 * 4);
+    EXPECT_EQ(Scene(), "SelectMode");
+    EXPECT_TRUE(SceneChecker::firsttimeads);
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
+}
+
 struct Restore {
     const char* scene;
     int32_t mode;
