@@ -94,15 +94,12 @@ void Mesh::AddFan(Vec2 center, const std::vector<Vec2>& outlineIn, Color color, 
         }
         return;
     }
-    // Inner ring (solid) then outer ring (transparent), half a feather each side of the outline.
-    float h = feather * 0.5f;
+    // The outline itself is solid and the fringe fades outwards from it, so a shape covers its
+    // whole area (an upright rectangle on pixel edges stays crisp) and its rim is smoothed.
+    for (size_t i = 0; i < n; ++i) vertices.push_back({outline[i], color});
     for (size_t i = 0; i < n; ++i) {
         Vec2 out = -Miter(outline, i, true);  // CCW outline: the left normal points inwards
-        vertices.push_back({outline[i] - out * h, color});
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Vec2 out = -Miter(outline, i, true);
-        vertices.push_back({outline[i] + out * h, clear});
+        vertices.push_back({outline[i] + out * feather, clear});
     }
     int inner = base + 1, outer = base + 1 + static_cast<int>(n);
     for (size_t i = 0; i < n; ++i) {

@@ -104,6 +104,13 @@ TEST_F(GalleryTest, EveryWidgetShowsWhereItWasPlacedAndThePngIsWritten) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->w, 720);
     EXPECT_EQ(back->h, 1280);
+    // The picture is opaque, blended edges included.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ABGR8888, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* px = static_cast<const Uint8*>(rgba->pixels);
+    EXPECT_EQ(px[3], 255);
+    EXPECT_EQ(px[(1279 * rgba->pitch) + 719 * 4 + 3], 255);
+    SDL_FreeSurface(rgba);
     SDL_FreeSurface(back);
     if (!std::getenv("VELMORA_KEEP_PNG")) std::filesystem::remove(path);
 }
