@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/Book.h"
@@ -25,6 +26,7 @@
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/HouseAdView.h"
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
@@ -121,13 +123,7 @@ struct MenuBot::Session {
     bool CloseAdverts() {
         for (int tries = 0; tries < 10 && platform::AdNetwork::Instance().ShowingCard(); ++tries) {
             WaitForFader();
-            engine::GameObject* view = engine::GameObject::Find("HouseAds");
-            engine::GameObject* close = nullptr;
-            if (view) {
-                for (auto* b : view->GetComponentsInChildren<engine::Button>()) {
-                    if (b->gameObject()->name() == "Close") close = b->gameObject();
-                }
-            }
+            engine::GameObject* close = platform::HouseAdView::CloseButton();
             if (!close) {
                 driver.Step();
                 continue;
@@ -160,6 +156,26 @@ struct MenuBot::Session {
                          120);
     }
 
+    // Clears what covers the target as a player would: an advert card through its close button,
+    // and a dialog the target is not part of (the daily reward, the rating question) through the
+    // back key.
+    void ClearScreen(engine::GameObject* target) {
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject* close = platform::HouseAdView::CloseButton();
+            if (close && close->activeInHierarchy()) {
+                driver.TapWorld(close->position());
+                driver.Step();
+                continue;
+            }
+            DialogController* dc = DialogController::instance;
+            Dialog* current = dc ? dc->current.Get() : nullptr;
+            if (!current || target->IsChildOf(current->gameObject())) return;
+            driver.PressKey(engine::Input::Key::Back);
+            driver.Step();
+            driver.StepSeconds(0.5f);
+        }
+    }
+
     // Presses an active, interactable button by object name; false (with the reason) when it
     // is missing or cannot be pressed.
     bool Press(const std::string& name) {
@@ -169,6 +185,7 @@ struct MenuBot::Session {
     }
 
     bool PressObject(engine::GameObject* obj, const std::string& what) {
+        ClearScreen(obj);
         auto* button = obj->GetComponent<engine::Button>();
         if (!button) return Fail("\"" + what + "\" is not a button");
         if (!button->IsInteractable()) return Fail("the button \"" + what + "\" cannot be pressed");

@@ -17,6 +17,10 @@ const engine::Color ACCENT = engine::Color::Hex(0x8a5a2b);
 const engine::Color BANNER = engine::Color::Hex(0x3b2a1a);
 }  // namespace
 
+engine::GameObject* HouseAdView::CloseButton() {
+    return closeButton_.Get();
+}
+
 void HouseAdView::Awake() {
     root_ = ViewBuilder::Canvas(gameObject(), "HouseAds", SORTING_LAYER, 0);
 }
@@ -59,8 +63,8 @@ void HouseAdView::BuildCard() {
     } else {
         countdown_ = {};
     }
-    ViewBuilder::Button(panel, "Close", "Close", {0, -310}, {300, 90}, ACCENT,
-                        [] { AdNetwork::Instance().CloseCard(); });
+    closeButton_ = ViewBuilder::Button(panel, "Close", "Close", {0, -310}, {300, 90}, ACCENT,
+                                       [] { AdNetwork::Instance().CloseCard(); });
     ViewBuilder::Button(backdrop, "Open", "Play now", {0, 500}, {260, 70},
                         engine::Color::Hex(0x5b7a3a), [] { AdNetwork::Instance().ClickCard(); });
     if (card.kind == AdCard::Kind::Rewarded) {
@@ -83,7 +87,7 @@ void HouseAdView::RefreshCountdown() {
 
 void HouseAdView::BuildBanner() {
     engine::GameObject* bar =
-        ViewBuilder::Panel(root_.Get(), "Banner", {0, -590}, {720, 100}, BANNER);
+        ViewBuilder::Panel(root_.Get(), "Banner", {0, -590}, {720, 100}, BANNER, false);
     banner_ = bar;
     ViewBuilder::Label(bar, "Text", "Velmora: try the Bible mode", {0, 0}, {680, 90}, 30,
                        engine::Color::Hex(0xf6efe0), true);
