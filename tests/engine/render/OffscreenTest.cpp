@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -71,6 +72,23 @@ TEST_F(OffscreenTest, ImagesShowTheirColourAndLeaveTheBackgroundAround) {
         if (g > 0.1f && g < 0.9f) ++partial;
     }
     EXPECT_GE(partial, 2);
+}
+
+TEST_F(OffscreenTest, FilledShapesHaveNoSeamsBetweenTheirTriangles) {
+    target.renderer().background = Color(0, 0, 0);
+    auto* rounded = Box({-150, 0}, {200, 120}, Color(0, 1, 0));
+    rounded->shape = Image::Shape::RoundedRectangle;
+    rounded->cornerRadius = 30;
+    auto* circle = Box({150, 0}, {160, 160}, Color(0, 1, 0));
+    circle->shape = Image::Shape::Circle;
+    target.Draw();
+    int off = 0;
+    // Inside both shapes, a few pixels away from their rims, every pixel is the fill colour.
+    for (int y = 640 - 50; y <= 640 + 50; ++y) {
+        for (int x = 360 - 150 - 70; x <= 360 - 150 + 70; ++x) off += target.Pixel(x, y).g < 0.99f;
+        for (int x = 510 - 50; x <= 510 + 50; ++x) off += target.Pixel(x, y).g < 0.99f;
+    }
+    EXPECT_EQ(off, 0);
 }
 
 TEST_F(OffscreenTest, TransparentGroupBlendsWithWhatIsBeneath) {
@@ -174,7 +192,8 @@ TEST_F(OffscreenTest, LetterboxKeepsTheCanvasShapeInAWideOutput) {
 
 TEST_F(OffscreenTest, ScreenshotWritesAPng) {
     Box({0, 0}, {100, 100}, Color(1, 0, 0));
-    auto path = std::filesystem::temp_directory_path() / "velmora_offscreen_test.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("velmora_offscreen_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(path);
     ASSERT_TRUE(Offscreen::RenderScreenshot(path.string(), 2));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
