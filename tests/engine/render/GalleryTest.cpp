@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,7 +99,8 @@ TEST_F(GalleryTest, EveryWidgetShowsWhereItWasPlacedAndThePngIsWritten) {
     // The line on its own layer.
     EXPECT_TRUE(Near(At(target, {0, -620}), Color(1, 0.4f, 0.7f), 4.0f / 255));
 
-    auto path = std::filesystem::temp_directory_path() / "velmora_gallery.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("velmora_gallery_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(target.SavePng(path.string()));
     SDL_Surface* back = IMG_Load(path.string().c_str());
     ASSERT_NE(back, nullptr);
