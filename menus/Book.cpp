@@ -92,7 +92,10 @@ void Book::Start() {
         world = 0;
         GameState::currentWorld = 0;
     }
-    if (nameText) nameText->text = MenuText::Upper(DisplayName(world));
+    if (nameText) {
+        nameText->text = MenuText::Upper(DisplayName(world));
+        MenuText::FitWidth(nameText, 36);
+    }
     if (modeText) modeText->SetActive(ModeController::Current() != ModeType::CLASSIC);
     Populate();
 }

@@ -70,8 +70,9 @@ void DivisionsController::UpdateDivisionChildren() {
                         Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
                     int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
                     int32_t reached = pair.empty() ? 0 : std::min(pair[0], chapters);
-                    progress =
-                        std::to_string(done ? chapters : reached) + "/" + std::to_string(chapters);
+                    progress = std::to_string(done ? chapters : reached) + " of " +
+                               std::to_string(chapters) +
+                               (chapters == 1 ? " chapter" : " chapters");
                     break;
                 }
                 case ModeType::CHAPTER: {
@@ -83,7 +84,8 @@ void DivisionsController::UpdateDivisionChildren() {
                     int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(w) : 0;
                     int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
                     child->SetImage(done >= total ? goldSprite : randomSprite);
-                    progress = std::to_string(std::min(done, total)) + "/" + std::to_string(total);
+                    progress = std::to_string(std::min(done, total)) + " of " +
+                               std::to_string(total) + " verses";
                     break;
                 }
                 case ModeType::BIBLE:

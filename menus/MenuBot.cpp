@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/Book.h"
@@ -24,7 +25,11 @@
 #include "menus/ScreenFader.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/HouseAdView.h"
+#include "play/LineDrawer.h"
 #include "play/MainController.h"
+#include "play/Pan.h"
 #include "play/VerseBot.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
@@ -113,10 +118,62 @@ struct MenuBot::Session {
         return true;
     }
 
+    // Closes an advert card on screen through its close button, as a player would; false (with
+    // the reason) when it cannot be closed.
+    bool CloseAdverts() {
+        for (int tries = 0; tries < 10 && platform::AdNetwork::Instance().ShowingCard(); ++tries) {
+            WaitForFader();
+            engine::GameObject* close = platform::HouseAdView::CloseButton();
+            if (!close) {
+                driver.Step();
+                continue;
+            }
+            driver.TapWorld(close->position());
+            driver.Step(2);
+        }
+        if (platform::AdNetwork::Instance().ShowingCard())
+            return Fail("an advert cannot be closed");
+        return true;
+    }
+
+    // Closes a dialog the menus opened on their own (the daily reward, a message) with the back
+    // key, as a player would; the reset offer is left for the screen to judge.
+    bool CloseDialogs() {
+        for (int tries = 0; tries < 10; ++tries) {
+            DialogController* dc = DialogController::instance;
+            if (!dc || !dc->IsDialogShowing() || dc->IsDialogShowing(DialogType::ResetRandom)) {
+                return true;
+            }
+            driver.PressKey(engine::Input::Key::Back);
+            driver.StepSeconds(0.5f);
+        }
+        return Fail("a dialog cannot be closed");
+    }
+
     // Steps while the screen fader is dark (nothing can be pressed then).
     void WaitForFader() {
         driver.StepUntil([] { return !ScreenFader::instance || !ScreenFader::instance->IsDark(); },
                          120);
+    }
+
+    // Clears what covers the target as a player would: an advert card through its close button,
+    // and a dialog the target is not part of (the daily reward, the rating question) through the
+    // back key.
+    void ClearScreen(engine::GameObject* target) {
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject* close = platform::HouseAdView::CloseButton();
+            if (close && close->activeInHierarchy()) {
+                driver.TapWorld(close->position());
+                driver.Step();
+                continue;
+            }
+            DialogController* dc = DialogController::instance;
+            Dialog* current = dc ? dc->current.Get() : nullptr;
+            if (!current || target->IsChildOf(current->gameObject())) return;
+            driver.PressKey(engine::Input::Key::Back);
+            driver.Step();
+            driver.StepSeconds(0.5f);
+        }
     }
 
     // Presses an active, interactable button by object name; false (with the reason) when it
@@ -128,6 +185,7 @@ struct MenuBot::Session {
     }
 
     bool PressObject(engine::GameObject* obj, const std::string& what) {
+        ClearScreen(obj);
         auto* button = obj->GetComponent<engine::Button>();
         if (!button) return Fail("\"" + what + "\" is not a button");
         if (!button->IsInteractable()) return Fail("the button \"" + what + "\" cannot be pressed");
@@ -177,6 +235,9 @@ struct MenuBot::Session {
     }
 
     bool OnHome() {
+        // The title screen may open its daily reward as it comes in.
+        driver.StepSeconds(0.5f);
+        if (!CloseAdverts() || !CloseDialogs()) return false;
         if (!Press("PlayButton")) return false;
         return WaitForScene(SceneNames::HOME, 120) || Fail("the play button led nowhere");
     }
@@ -238,6 +299,8 @@ struct MenuBot::Session {
                 if (n > 0 && (!rp || rp->GetDoneLevelsCountInChapterMode(world, s) < n)) target = s;
             }
         }
+        if (target < 0 && mode == ModeType::CHAPTER)
+            return Fail("every chapter of the book is done");
         if (target < 0 || target >= chapters) return BackTowardModes();
         driver.Step(2);
         engine::GameObject* row = engine::GameObject::Find("Chapter_" + std::to_string(target));
@@ -276,6 +339,22 @@ struct MenuBot::Session {
                 driver.Step();
                 continue;
             }
+            if (platform::AdNetwork::Instance().ShowingCard()) {
+                if (!CloseAdverts()) return false;
+                continue;
+            }
+            // A lift the wheel missed (a dialog was up at that moment) leaves it thinking the
+            // finger is still down; a player's next touch clears it, and so does this one.
+            if (LineDrawer::instance && LineDrawer::instance->isDragging &&
+                !engine::Input::PointerHeld() && Pan::instance && Pan::instance->letterPositions &&
+                !Pan::instance->letterPositions->empty()) {
+                engine::Vec2 slot = (*Pan::instance->letterPositions)[0];
+                driver.PressWorld(slot);
+                driver.Step();
+                driver.ReleaseWorld(slot);
+                driver.Step();
+                continue;
+            }
             if (!VerseBot::WheelReady()) {
                 const VerseControllerEx* vc = VerseControllerEx::instance;
                 if (driver.frames() - start > 60 && vc && vc->batches.empty() &&
@@ -294,6 +373,7 @@ struct MenuBot::Session {
             ++words;
             driver.Step();
         }
+        if (!CloseAdverts()) return false;
         if (engine::Engine::ActiveSceneName() != SceneNames::PREVIEW_VERSE) {
             return Fail("the play scene did not lead to the verse preview");
         }
@@ -304,6 +384,9 @@ struct MenuBot::Session {
         if (!preview.empty() && preview[0]->gameLevel) {
             const PreviewVerseController* p = preview[0];
             reference = MainController::LevelName(p->world, p->subWorld, *p->gameLevel);
+            // Every hidden word of the verse has been found once the preview opens.
+            words = static_cast<int>(
+                CUtils::BuildListFromString<std::string>(p->gameLevel->regularWordsString).size());
             hints = Prefs::GetNumHint(p->world, p->subWorld, p->level);
         }
         ++finished;
@@ -314,6 +397,8 @@ struct MenuBot::Session {
     }
 
     bool OnPreview() {
+        WaitForFader();
+        if (!CloseAdverts()) return false;
         for (int page = 0; page < 3; ++page) {
             if (!Press("NextButton")) return false;
             if (WaitForScene(SceneNames::PREVIEW_VERSE, 90)) return true;
@@ -323,6 +408,8 @@ struct MenuBot::Session {
 
     // One step of the bot in whatever scene is active.
     bool Act() {
+        if (!CloseAdverts()) return false;
+        if (!CloseDialogs()) return false;
         const std::string scene = engine::Engine::ActiveSceneName();
         if (scene == SceneNames::SCENE_CHECKER) return OnSceneChecker();
         // Menus of another mode lead back to the mode screen first.
@@ -405,12 +492,21 @@ int MenuBot::Run(int verses, const std::string& modeText, const std::string& boo
     s.out = &out;
     std::string lastScene;
     int sameSceneActs = 0;
+    int actsSinceVerse = 0;
+    int finishedBefore = 0;
     while (s.finished < verses) {
         std::string scene = engine::Engine::ActiveSceneName();
         sameSceneActs = scene == lastScene ? sameSceneActs + 1 : 0;
         lastScene = scene;
+        actsSinceVerse = s.finished == finishedBefore ? actsSinceVerse + 1 : 0;
+        finishedBefore = s.finished;
         if (sameSceneActs > 20) {
             s.Fail("nothing changes");
+            break;
+        }
+        // Going round the menus without ever reaching a verse.
+        if (actsSinceVerse > 60) {
+            s.Fail("no verse is reached");
             break;
         }
         if (!s.Act()) break;

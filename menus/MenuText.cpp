@@ -1,9 +1,21 @@
 #include "menus/MenuText.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 std::string MenuText::Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+void MenuText::FitWidth(engine::Text* label, float minSize) {
+    if (!label) return;
+    float width = label->gameObject()->size().x;
+    while (label->fontSize > minSize && label->PreferredWidth() > width) {
+        label->fontSize = std::max(minSize, label->fontSize - 2);
+    }
 }

@@ -10,7 +10,18 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuAds.h"
+#include "menus/MenuText.h"
 #include "progress/Prefs.h"
+
+namespace {
+
+// The chapter's progress under the title.
+std::string MenuScreenText(int32_t done, int32_t total) {
+    if (total > 0 && done >= total) return "Chapter complete - every verse found";
+    return std::to_string(done) + " of " + std::to_string(total) + " verses found";
+}
+
+}  // namespace
 
 std::string SelectLevelController::Title(int32_t world, int32_t subWorld) {
     return BookLongName(world) + " " + std::to_string(subWorld + 1);
@@ -36,10 +47,13 @@ void SelectLevelController::Next() {
     unlockedSubWorld = u;
     unlockedLevel = v;
     StartRoutine(UpdateGrid());
-    if (bookChapterText) bookChapterText->text = Title(world, sub);
+    if (bookChapterText) {
+        bookChapterText->text = Title(world, sub);
+        MenuText::FitWidth(bookChapterText, 36);
+    }
     if (progressText) {
         int32_t done = sub < u ? n : (sub == u ? std::min(v, n) : 0);
-        progressText->text = std::to_string(done) + "/" + std::to_string(n) + " verses";
+        progressText->text = MenuScreenText(done, n);
     }
 }
 

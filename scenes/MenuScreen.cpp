@@ -40,8 +40,8 @@ engine::GameObject* MenuScreen::Fader(engine::GameObject* parent) {
         UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::INK.WithAlpha(1.0f));
     overlay->raycastTarget = true;
     overlay->SetEnabled(false);
-    // Above everything, dialogs and toasts included.
-    engine::SortingLayer::Define("Fader", 1000);
+    // Above everything, dialogs, toasts and adverts included.
+    engine::SortingLayer::Define("Fader", 2000);
     overlay->sortingLayer = "Fader";
     auto* anim = canvas->AddComponent<engine::Animator>();
     engine::AnimState in;

@@ -21,6 +21,8 @@ class Text;
 // player is, and a vertical scroll list.
 class MenuScreen {
   public:
+    // Height kept free along the bottom edge for the advert banner.
+    static constexpr float BANNER_HEIGHT = 100;
     // Creates the scene's controller of type T under its own object.
     template <typename T>
     static T* Controller(const std::string& sceneName, Music::Type music) {

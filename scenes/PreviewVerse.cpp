@@ -25,8 +25,8 @@ void PreviewVerse::Build() {
                    : BookLongName(world) + " " + std::to_string(GameState::currentSubWorld + 1);
     MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - " + place);
 
-    const Vec2 cardSize{640, 760};
-    GameObject* card = UiFactory::Node(canvas, "VerseCard", {0, 30}, cardSize);
+    const Vec2 cardSize{640, 700};
+    GameObject* card = UiFactory::Node(canvas, "VerseCard", {0, 50}, cardSize);
     UiFactory::Panel(card, "Shadow", {0, -10}, cardSize + Vec2{12, 12}, Theme::SHADOW,
                      Image::Shape::RoundedRectangle, Theme::CARD_RADIUS + 6);
     UiFactory::Panel(card, "Rim", {0, 0}, cardSize + Vec2{6, 6}, Theme::GOLD,
@@ -35,7 +35,7 @@ void PreviewVerse::Build() {
                      Theme::CARD_RADIUS);
     UiFactory::Icon(card, "Cross", "ornament_cross", {0, cardSize.y / 2 - 56}, 48, Theme::GOLD);
     GameObject* textObj =
-        UiFactory::Node(card, "VerseText", {0, -20}, {cardSize.x - 2 * Theme::PADDING, 600});
+        UiFactory::Node(card, "VerseText", {0, -10}, {cardSize.x - 2 * Theme::PADDING, 540});
     auto* verse = textObj->AddComponent<engine::RichText>();
     verse->font = Theme::TITLE_FACE;
     verse->fontSize = Theme::TEXT_BODY + 2;
@@ -46,7 +46,7 @@ void PreviewVerse::Build() {
     ctl->pageText = UiFactory::Label(card, "Page", "", {0, -cardSize.y / 2 + 40}, {400, 40},
                                      Theme::TEXT_SMALL, Theme::INK_MUTED);
 
-    const float rowY = -canvas->size().y / 2 + 130;
+    const float rowY = -canvas->size().y / 2 + MenuScreen::BANNER_HEIGHT + 72;
     engine::Ref<PreviewVerseController> ref(ctl);
     auto* prev = UiFactory::IconButton(canvas, "PrevButton", "arrow_left", {-230, rowY});
     prev->onClick.Add([ref] {

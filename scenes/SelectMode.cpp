@@ -34,13 +34,13 @@ Card ModeCard(GameObject* canvas, const std::string& name, const std::string& ti
     button->targetGraphic = face;
     UiFactory::Panel(root, "IconBack", {-240, 8}, {92, 92}, Theme::INK, Image::Shape::Circle);
     UiFactory::Icon(root, "Icon", sprite, {-240, 8}, 50, Theme::ON_INK);
-    UiFactory::Label(root, "Title", title, {30, 42}, {360, 60}, Theme::TEXT_HEADING - 6, Theme::INK,
+    UiFactory::Label(root, "Title", title, {50, 40}, {400, 60}, Theme::TEXT_HEADING - 6, Theme::INK,
                      Theme::TITLE_FACE, false, engine::TextAlign::Left);
-    UiFactory::Label(root, "Line", line, {30, -8}, {360, 40}, Theme::TEXT_SMALL, Theme::INK_SOFT,
+    UiFactory::Label(root, "Line", line, {50, -6}, {400, 40}, Theme::TEXT_SMALL, Theme::INK_SOFT,
                      Theme::TITLE_FACE, false, engine::TextAlign::Left);
     engine::Text* progress =
-        UiFactory::Label(root, "Progress", "", {30, -52}, {360, 40}, Theme::TEXT_SMALL,
-                         Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Left);
+        UiFactory::Label(root, "Progress", "", {50, -48}, {400, 40}, Theme::TEXT_SMALL,
+                         Theme::GOLD_DEEP, Theme::TITLE_FACE, true, engine::TextAlign::Left);
     return {button, progress, root};
 }
 
@@ -82,7 +82,7 @@ void SelectMode::Build() {
     Card book =
         ModeCard(canvas, "BookButton", "Book", "Random verses of one book", "shuffle", -100);
     Card bible =
-        ModeCard(canvas, "BibleButton", "Bible", "Random verses of the whole Bible", "star", -300);
+        ModeCard(canvas, "BibleButton", "Bible", "Random verses of all the Bible", "star", -300);
     ctl->classicBtn = classic.button;
     ctl->chapterBtn = chapter.button;
     ctl->bookBtn = book.button;

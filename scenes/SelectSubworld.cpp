@@ -68,7 +68,7 @@ void SelectSubworld::Build() {
     UiFactory::Background(canvas);
     const float top = canvas->size().y / 2;
     const float listTop = top - 24 - Theme::TITLE_BAR_HEIGHT - 60;
-    const float listBottom = -top + 40;
+    const float listBottom = -top + MenuScreen::BANNER_HEIGHT + 12;
     engine::ScrollView* scroll = MenuScreen::VerticalList(
         canvas, "Chapters", {0, (listTop + listBottom) / 2}, {720, listTop - listBottom});
     GameObject* content = scroll->content.Get();

@@ -10,6 +10,7 @@
 #include "menus/Division.h"
 #include "menus/DivisionChild.h"
 #include "menus/DivisionsController.h"
+#include "menus/MenuText.h"
 #include "menus/SceneNames.h"
 #include "menus/SnapScrollRect.h"
 #include "scenes/MenuDialogs.h"
@@ -22,17 +23,17 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float PAGE_HEIGHT = 1000;
+constexpr float PAGE_HEIGHT = 860;
 constexpr Vec2 BOOK_SIZE{300, 88};
 
 // One book button: the book's name and a small progress label on a card.
-DivisionChild* BookButton(GameObject* parent, int32_t world) {
-    GameObject* root = UiFactory::Node(parent, "Book_" + std::to_string(world), {0, 0}, BOOK_SIZE);
-    UiFactory::Panel(root, "Shadow", {0, -4}, BOOK_SIZE + Vec2{2, 2}, Theme::SHADOW,
+DivisionChild* BookButton(GameObject* parent, int32_t world, Vec2 size) {
+    GameObject* root = UiFactory::Node(parent, "Book_" + std::to_string(world), {0, 0}, size);
+    UiFactory::Panel(root, "Shadow", {0, -4}, size + Vec2{2, 2}, Theme::SHADOW,
                      Image::Shape::RoundedRectangle, 22);
-    UiFactory::Panel(root, "Rim", {0, 0}, BOOK_SIZE, Theme::GOLD.WithAlpha(0.8f),
+    UiFactory::Panel(root, "Rim", {0, 0}, size, Theme::GOLD.WithAlpha(0.8f),
                      Image::Shape::RoundedRectangle, 22);
-    Image* face = UiFactory::Panel(root, "Face", {0, 0}, BOOK_SIZE - Vec2{4, 4}, Theme::CARD,
+    Image* face = UiFactory::Panel(root, "Face", {0, 0}, size - Vec2{4, 4}, Theme::CARD,
                                    Image::Shape::RoundedRectangle, 20);
     face->raycastTarget = true;
     auto* button = root->AddComponent<engine::Button>();
@@ -40,19 +41,23 @@ DivisionChild* BookButton(GameObject* parent, int32_t world) {
     auto* child = root->AddComponent<DivisionChild>();
     child->button = button;
     child->buttonImage = face;
-    child->nameText = UiFactory::Label(root, "Name", "", {0, 12}, {BOOK_SIZE.x - 24, 40},
-                                       Theme::TEXT_MIN, Theme::INK, Theme::TITLE_FACE, true);
-    child->progressText = UiFactory::Label(root, "Progress", "", {0, -22}, {BOOK_SIZE.x - 24, 30},
+    // Names stay on one line; the narrow buttons of the long page take the regular weight.
+    child->nameText =
+        UiFactory::Label(root, "Name", "", {0, 12}, {size.x - 10, 40}, Theme::TEXT_MIN, Theme::INK,
+                         Theme::TITLE_FACE, size.x >= BOOK_SIZE.x);
+    child->nameText->wrap = false;
+    child->progressText = UiFactory::Label(root, "Progress", "", {0, -22}, {size.x - 24, 30},
                                            Theme::TEXT_MIN, Theme::GOLD_DEEP, Theme::TITLE_FACE);
-    child->topLine = UiFactory::Panel(root, "TopLine", {0, BOOK_SIZE.y / 2 + 3}, {BOOK_SIZE.x, 2},
+    child->topLine = UiFactory::Panel(root, "TopLine", {0, size.y / 2 + 3}, {size.x, 2},
                                       Theme::GOLD.WithAlpha(0.4f))
                          ->gameObject();
-    child->botLine = UiFactory::Panel(root, "BotLine", {0, -BOOK_SIZE.y / 2 - 3}, {BOOK_SIZE.x, 2},
+    child->botLine = UiFactory::Panel(root, "BotLine", {0, -size.y / 2 - 3}, {size.x, 2},
                                       Theme::GOLD.WithAlpha(0.4f))
                          ->gameObject();
     child->topLine->SetActive(false);
     child->botLine->SetActive(false);
     child->Setup(std::string(Book::DisplayName(world)), world);
+    MenuText::FitWidth(child->nameText, Theme::TEXT_MIN - 4);
     return child;
 }
 
@@ -65,16 +70,19 @@ void DivisionPage(GameObject* content, int32_t index, int32_t firstWorld, int32_
                                           Theme::TEXT_HEADING - 8, Theme::INK);
     UiFactory::Ornament(page, "Rule", {0, PAGE_HEIGHT / 2 - 78}, 220);
     division->Setup(std::string(BookMakerEx::divisionNames[index]));
-    GameObject* grid = UiFactory::Node(page, "Books", {0, -50}, {640, PAGE_HEIGHT - 100});
+    GameObject* grid = UiFactory::Node(page, "Books", {0, -50}, {660, PAGE_HEIGHT - 100});
     auto* layout = grid->AddComponent<engine::GridLayout>();
-    layout->cellSize = BOOK_SIZE;
-    layout->spacing = {16, 8};
+    // The long page of the epistles takes three columns, every other page two.
+    const bool wide = count > 12;
+    const Vec2 cell = wide ? Vec2{214, 88} : BOOK_SIZE;
+    layout->cellSize = cell;
+    layout->spacing = {wide ? 6.0f : 16.0f, 8};
     layout->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    layout->constraintCount = count == 1 ? 1 : 2;
+    layout->constraintCount = count == 1 ? 1 : (wide ? 3 : 2);
     layout->alignment = engine::GridLayout::Alignment::UpperCenter;
     division->content = grid;
     DivisionChild* last = nullptr;
-    for (int32_t w = firstWorld; w < firstWorld + count; ++w) last = BookButton(grid, w);
+    for (int32_t w = firstWorld; w < firstWorld + count; ++w) last = BookButton(grid, w, cell);
     if (last) last->ActivateBottomLine();
 }
 
@@ -117,7 +125,8 @@ void SelectWorld::Build() {
     }
 
     // The page dots and the page buttons under the pager.
-    const float dotsY = -top + 70;
+    // Above the advert banner along the bottom edge.
+    const float dotsY = -top + MenuScreen::BANNER_HEIGHT + 62;
     GameObject* dots = UiFactory::Node(canvas, "Dots", {0, dotsY}, {400, 24});
     for (int32_t d = 0; d < BookMakerEx::DIVISION_COUNT; ++d) {
         UiFactory::Panel(dots, "Dot_" + std::to_string(d), {-162.0f + 36.0f * d, 0}, {16, 16},
@@ -127,6 +136,8 @@ void SelectWorld::Build() {
 
     auto* snap = view->AddComponent<SnapScrollRect>();
     snap->scroll = scroll;
+    // About a third of a second to glide to the next page.
+    snap->speed = 60;
     snap->indicatorRoot = dots;
     snap->dotOn = 0xC79A2E;
     snap->dotOff = 0xD9C8A0;

@@ -9,7 +9,7 @@
 namespace engine {
 
 Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface_) {
         Log::Error(std::string("offscreen: cannot make a surface: ") + SDL_GetError());
         return;

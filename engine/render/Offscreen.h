@@ -27,7 +27,7 @@ class Offscreen {
     Renderer& renderer() { return *renderer_; }
     // Draws a frame of the loaded scenes into the surface.
     void Draw();
-    // The colour at a pixel (0..1 channels); transparent black outside the surface.
+    // The colour at a pixel (0..1 channels, opaque); transparent black outside the surface.
     Color Pixel(int x, int y) const;
     // The colour at the pixel under a world point.
     Color PixelAtWorld(Vec2 world) const;

@@ -1,9 +1,11 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -39,8 +41,10 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::LateUpdate() {
+    // A held press shows as pressed only while the pointer is still over the button.
+    bool down = pressed_ && UiSystem::ClickHandlerAt(Input::PointerWorld()) == this;
     if (Graphic* g = Target()) {
-        g->tint = !IsInteractable() ? disabledTint : pressed_ ? pressedTint : normalTint;
+        g->tint = !IsInteractable() ? disabledTint : down ? pressedTint : normalTint;
     }
 }
 

@@ -28,7 +28,7 @@ class Button : public PointerHandler {
 
     // True when the button reacts now (its flag and every group above allow it).
     bool IsInteractable() const;
-    // True while a press that went down on the button is held over it.
+    // True while a press that went down on the button is held (over it or not).
     bool pressed() const { return pressed_; }
     // Number of clicks so far.
     int clickCount() const { return clicks_; }

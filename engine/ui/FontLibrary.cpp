@@ -23,9 +23,10 @@ struct State {
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
 };
 
+// Kept for the whole run (never destroyed), so fonts stay valid while other statics go.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 std::string Lower(std::string s) {

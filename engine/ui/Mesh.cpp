@@ -78,6 +78,16 @@ bool RayHit(const std::vector<Vec2>& outline, Vec2 c, Vec2 dir, float& dist) {
 }
 }  // namespace
 
+void Mesh::FillInterior(const std::vector<Vec2>& outline, int centerIndex, int first) {
+    // A fan from the centre: its shared edges meet at one point, which keeps SDL's software
+    // rasteriser free of cracks between neighbouring triangles.
+    size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        indices.insert(indices.end(), {centerIndex, first + static_cast<int>(i),
+                                       first + static_cast<int>((i + 1) % n)});
+    }
+}
+
 void Mesh::AddFan(Vec2 center, const std::vector<Vec2>& outlineIn, Color color, float feather) {
     std::vector<Vec2> outline = Deduplicate(outlineIn, true);
     if (outline.size() < 3) return;
@@ -88,26 +98,20 @@ void Mesh::AddFan(Vec2 center, const std::vector<Vec2>& outlineIn, Color color, 
     vertices.push_back({center, color});
     if (feather <= 0) {
         for (Vec2 p : outline) vertices.push_back({p, color});
-        for (size_t i = 0; i < n; ++i) {
-            indices.insert(indices.end(), {base, base + 1 + static_cast<int>(i),
-                                           base + 1 + static_cast<int>((i + 1) % n)});
-        }
+        FillInterior(outline, base, base + 1);
         return;
     }
-    // Inner ring (solid) then outer ring (transparent), half a feather each side of the outline.
-    float h = feather * 0.5f;
+    // The outline itself is solid and the fringe fades outwards from it, so a shape covers its
+    // whole area (an upright rectangle on pixel edges stays crisp) and its rim is smoothed.
+    for (size_t i = 0; i < n; ++i) vertices.push_back({outline[i], color});
     for (size_t i = 0; i < n; ++i) {
         Vec2 out = -Miter(outline, i, true);  // CCW outline: the left normal points inwards
-        vertices.push_back({outline[i] - out * h, color});
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Vec2 out = -Miter(outline, i, true);
-        vertices.push_back({outline[i] + out * h, clear});
+        vertices.push_back({outline[i] + out * feather, clear});
     }
     int inner = base + 1, outer = base + 1 + static_cast<int>(n);
+    FillInterior(outline, base, inner);
     for (size_t i = 0; i < n; ++i) {
         int a = static_cast<int>(i), b = static_cast<int>((i + 1) % n);
-        indices.insert(indices.end(), {base, inner + a, inner + b});
         indices.insert(indices.end(), {inner + a, outer + a, outer + b});
         indices.insert(indices.end(), {inner + a, outer + b, inner + b});
     }
@@ -116,6 +120,23 @@ void Mesh::AddFan(Vec2 center, const std::vector<Vec2>& outlineIn, Color color, 
 void Mesh::AddStroke(const std::vector<Vec2>& pointsIn, float width, Color color, float feather,
                      bool closed) {
     std::vector<Vec2> p = Deduplicate(pointsIn, closed);
+    // Long straight pieces are cut into steps of about 32 pixels, which keeps each triangle's
+    // bounding box small for software rasterisers; the line looks the same.
+    if (feather > 0 && p.size() >= 2) {
+        float step = feather * 32;
+        std::vector<Vec2> cut;
+        size_t segs = closed ? p.size() : p.size() - 1;
+        for (size_t i = 0; i < segs; ++i) {
+            Vec2 a = p[i], b = p[(i + 1) % p.size()];
+            cut.push_back(a);
+            int pieces = static_cast<int>(Vec2::Distance(a, b) / step);
+            for (int k = 1; k < pieces && k < 256; ++k) {
+                cut.push_back(Vec2::Lerp(a, b, static_cast<float>(k) / pieces));
+            }
+        }
+        if (!closed) cut.push_back(p.back());
+        p = std::move(cut);
+    }
     if (p.size() < 2 || width <= 0) return;
     if (closed && p.size() < 3) closed = false;
     size_t n = p.size();

@@ -57,6 +57,11 @@ class Mesh {
     std::vector<Vertex> vertices;
     // Three indices into vertices per triangle.
     std::vector<int> indices;
+
+  private:
+    // Triangles covering a counter-clockwise outline whose points start at vertex `first`
+    // (centerIndex: a vertex the whole outline is seen from).
+    void FillInterior(const std::vector<Vec2>& outline, int centerIndex, int first);
 };
 
 }  // namespace engine

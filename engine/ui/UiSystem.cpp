@@ -116,6 +116,10 @@ GameObject* UiSystem::Raycast(Vec2 world) {
     return nullptr;
 }
 
+PointerHandler* UiSystem::ClickHandlerAt(Vec2 world) {
+    return ClickHandler(Raycast(world));
+}
+
 bool UiSystem::IsPointerOverBlocking() {
     return Raycast(Input::PointerWorld()) != nullptr;
 }
@@ -169,6 +173,11 @@ void UiSystem::Dispatch() {
         if (!s.dragging && d && Vec2::Distance(world, s.pressWorld) > s.dragThreshold) {
             s.dragging = true;
             s.clickable = false;
+            // The press becomes a drag: the pressed button lets go.
+            if (PointerHandler* p = s.press.Get(); p && p != d) {
+                p->OnPointerUp(event({}));
+                s.press = nullptr;
+            }
             d->OnBeginDrag(event({}));
         }
         if (s.dragging && d && !(world == s.lastWorld)) {

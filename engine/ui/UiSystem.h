@@ -26,6 +26,8 @@ class UiSystem {
     static void ApplyLayout();
     // The object of the topmost raycast-target graphic under a world point, or null.
     static GameObject* Raycast(Vec2 world);
+    // The handler a press at a world point would go to (null when none).
+    static PointerHandler* ClickHandlerAt(Vec2 world);
     // True when the pointer is over a graphic that blocks it (any raycast target).
     static bool IsPointerOverBlocking();
     // True while a press that went down on a user-interface handler is held.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/net/ViewBuilder.h"
@@ -16,6 +17,10 @@ const engine::Color INK = engine::Color::Hex(0x2b2118);
 const engine::Color ACCENT = engine::Color::Hex(0x8a5a2b);
 const engine::Color BANNER = engine::Color::Hex(0x3b2a1a);
 }  // namespace
+
+engine::GameObject* HouseAdView::CloseButton() {
+    return closeButton_.Get();
+}
 
 void HouseAdView::Awake() {
     root_ = ViewBuilder::Canvas(gameObject(), "HouseAds", SORTING_LAYER, 0);
@@ -49,6 +54,10 @@ void HouseAdView::BuildCard() {
         ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720, 1280}, BACKDROP);
     card_ = backdrop;
     engine::GameObject* panel = ViewBuilder::Panel(backdrop, "Panel", {0, 0}, {600, 760}, CARD);
+    if (auto* image = panel->GetComponent<engine::Image>()) {
+        image->shape = engine::Image::Shape::RoundedRectangle;
+        image->cornerRadius = 36;
+    }
     ViewBuilder::Label(panel, "Sponsor", "Velmora", {0, 320}, {560, 50}, 28, ACCENT, true);
     ViewBuilder::Label(panel, "Title", card.title, {0, 170}, {540, 160}, 52, INK, true);
     ViewBuilder::Label(panel, "Body", card.body, {0, 0}, {520, 160}, 32, INK);
@@ -59,13 +68,13 @@ void HouseAdView::BuildCard() {
     } else {
         countdown_ = {};
     }
-    ViewBuilder::Button(panel, "Close", "Close", {0, -310}, {300, 90}, ACCENT,
-                        [] { AdNetwork::Instance().CloseCard(); });
-    ViewBuilder::Button(backdrop, "Open", "Play now", {0, 500}, {260, 70},
+    closeButton_ = ViewBuilder::Button(panel, "Close", "Close", {0, -310}, {300, 90}, ACCENT,
+                                       [] { AdNetwork::Instance().CloseCard(); });
+    ViewBuilder::Button(panel, "Open", "Play now", {0, -190}, {260, 70},
                         engine::Color::Hex(0x5b7a3a), [] { AdNetwork::Instance().ClickCard(); });
     if (card.kind == AdCard::Kind::Rewarded) {
         // A rewarded card has nothing to open; its body is the countdown.
-        if (auto* open = backdrop->FindChild("Open")) open->SetActive(false);
+        if (auto* open = panel->FindChild("Open")) open->SetActive(false);
     }
     RefreshCountdown();
 }
@@ -83,7 +92,7 @@ void HouseAdView::RefreshCountdown() {
 
 void HouseAdView::BuildBanner() {
     engine::GameObject* bar =
-        ViewBuilder::Panel(root_.Get(), "Banner", {0, -590}, {720, 100}, BANNER);
+        ViewBuilder::Panel(root_.Get(), "Banner", {0, -590}, {720, 100}, BANNER, false);
     banner_ = bar;
     ViewBuilder::Label(bar, "Text", "Velmora: try the Bible mode", {0, 0}, {680, 90}, 30,
                        engine::Color::Hex(0xf6efe0), true);

@@ -20,6 +20,10 @@ class HouseAdView : public engine::Component {
     // The sorting layer the adverts are drawn on, above everything of the game.
     static constexpr const char* SORTING_LAYER = "Adverts";
 
+    // The close button of the card on screen, or null when no card is drawn (bots press it as a
+    // player would).
+    static engine::GameObject* CloseButton();
+
   protected:
     void Awake() override;
     void LateUpdate() override;
@@ -34,6 +38,7 @@ class HouseAdView : public engine::Component {
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::Text> countdown_;
     long shownSerial_ = 0;
+    static inline engine::Ref<engine::GameObject> closeButton_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,12 +99,20 @@ TEST_F(GalleryTest, EveryWidgetShowsWhereItWasPlacedAndThePngIsWritten) {
     // The line on its own layer.
     EXPECT_TRUE(Near(At(target, {0, -620}), Color(1, 0.4f, 0.7f), 4.0f / 255));
 
-    auto path = std::filesystem::temp_directory_path() / "velmora_gallery.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("velmora_gallery_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(target.SavePng(path.string()));
     SDL_Surface* back = IMG_Load(path.string().c_str());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->w, 720);
     EXPECT_EQ(back->h, 1280);
+    // The picture is opaque, blended edges included.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ABGR8888, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* px = static_cast<const Uint8*>(rgba->pixels);
+    EXPECT_EQ(px[3], 255);
+    EXPECT_EQ(px[(1279 * rgba->pitch) + 719 * 4 + 3], 255);
+    SDL_FreeSurface(rgba);
     SDL_FreeSurface(back);
     if (!std::getenv("VELMORA_KEEP_PNG")) std::filesystem::remove(path);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -73,6 +74,23 @@ TEST_F(OffscreenTest, ImagesShowTheirColourAndLeaveTheBackgroundAround) {
     EXPECT_GE(partial, 2);
 }
 
+TEST_F(OffscreenTest, FilledShapesHaveNoSeamsBetweenTheirTriangles) {
+    target.renderer().background = Color(0, 0, 0);
+    auto* rounded = Box({-150, 0}, {200, 120}, Color(0, 1, 0));
+    rounded->shape = Image::Shape::RoundedRectangle;
+    rounded->cornerRadius = 30;
+    auto* circle = Box({150, 0}, {160, 160}, Color(0, 1, 0));
+    circle->shape = Image::Shape::Circle;
+    target.Draw();
+    int off = 0;
+    // Inside both shapes, a few pixels away from their rims, every pixel is the fill colour.
+    for (int y = 640 - 50; y <= 640 + 50; ++y) {
+        for (int x = 360 - 150 - 70; x <= 360 - 150 + 70; ++x) off += target.Pixel(x, y).g < 0.99f;
+        for (int x = 510 - 50; x <= 510 + 50; ++x) off += target.Pixel(x, y).g < 0.99f;
+    }
+    EXPECT_EQ(off, 0);
+}
+
 TEST_F(OffscreenTest, TransparentGroupBlendsWithWhatIsBeneath) {
     target.renderer().background = Color(0, 0, 0);
     Box({0, 0}, {300, 300}, Color(0, 0, 1));
@@ -143,6 +161,44 @@ TEST_F(OffscreenTest, TextLeavesInkInsideItsRectangleOnly) {
     EXPECT_EQ(target.renderer().textCache().Size(), 1u);
 }
 
+TEST_F(OffscreenTest, ADenserOutputRasterisesTextAtItsOwnPixelSize) {
+    auto* o = GameObject::Create("label", canvas);
+    o->SetSize({600, 100});
+    auto* t = o->AddComponent<engine::Text>();
+    t->text = "Sharp";
+    t->fontSize = 40;
+    t->color = Color(1, 1, 1);
+    t->alignment = engine::TextAlign::Center;
+    // The width of the ink along the label's middle row, in output pixels.
+    auto inkWidth = [](Offscreen& out) {
+        int lo = out.width(), hi = -1;
+        for (int y = out.height() / 2 - out.height() / 64; y < out.height() / 2 + out.height() / 64;
+             ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                if (out.Pixel(x, y).r > 0.5f) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+        }
+        return hi - lo;
+    };
+    Offscreen dense(1440, 2560);
+    dense.renderer().background = Color(0, 0, 0);
+    target.renderer().background = Color(0, 0, 0);
+    target.Draw();
+    dense.Draw();
+    int w1 = inkWidth(target), w2 = inkWidth(dense);
+    EXPECT_GT(w1, 50);
+    EXPECT_NEAR(w2, 2 * w1, w1 * 0.08f);
+    // Drawn from a texture made at 80 pixels, not one of 40 scaled up: asking the cache for the
+    // 80-pixel line finds it there.
+    engine::TextCache& cache = dense.renderer().textCache();
+    ASSERT_EQ(cache.Size(), 1u);
+    ASSERT_NE(cache.Get("Sharp", engine::FontFace::Sans, false, 80), nullptr);
+    EXPECT_EQ(cache.Size(), 1u);
+}
+
 TEST_F(OffscreenTest, FilledImageShowsOnlyItsFilledPart) {
     target.renderer().background = Color(0, 0, 0);
     auto* bar = Box({0, 0}, {400, 50}, Color(1, 0, 0));
@@ -174,7 +230,8 @@ TEST_F(OffscreenTest, LetterboxKeepsTheCanvasShapeInAWideOutput) {
 
 TEST_F(OffscreenTest, ScreenshotWritesAPng) {
     Box({0, 0}, {100, 100}, Color(1, 0, 0));
-    auto path = std::filesystem::temp_directory_path() / "velmora_offscreen_test.png";
+    auto path = std::filesystem::temp_directory_path() /
+                ("velmora_offscreen_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(path);
     ASSERT_TRUE(Offscreen::RenderScreenshot(path.string(), 2));
     EXPECT_GT(std::filesystem::file_size(path), 100u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +36,11 @@ class Xvfb {
         if (pid_ < 0) return false;
         if (pid_ == 0) {
             close(fds[0]);
+            // The server goes with the test, and when its last client leaves.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1024x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+                   "-nolisten", "tcp", "-terminate", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -144,28 +147,38 @@ TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
     EXPECT_EQ(Input::TypedLetters(), "abc");
 }
 
-TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
-    Xvfb x;
-    if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
-    setenv("DISPLAY", x.display().c_str(), 1);
+// What the windowed run in the child process saw.
+struct WindowRun {
+    int rc = -1;
+    int quitCalled = 0;
+    int lastFrame = 0;
+    int clicks = 0;
+    int backs = 0;
+    float screenWidth = 0;
+};
+
+// Runs the gallery in a real window on a display and reports what happened. Runs in a child
+// process, so the X and GL libraries' own process-long allocations never reach the leak checker.
+WindowRun RunGalleryWindow(const std::string& display) {
+    setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // No input-method or desktop bus: the test needs neither.
+    setenv("SDL_IM_MODULE", "none", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     engine::Audio::UseSilent();
 
     Gallery gallery;
     gallery.Build();
     auto* keys = gallery.canvas->AddComponent<KeyCounter>();
-
-    bool quitCalled = false;
-    int lastFrame = 0;
+    WindowRun out;
     Vec2 buttonScreen;
     engine::WindowOptions opts;
     opts.audio = false;
-    opts.onQuit = [&] { quitCalled = true; };
+    opts.onQuit = [&] { out.quitCalled = 1; };
     opts.afterFrame = [&](int frame) {
-        lastFrame = frame;
+        out.lastFrame = frame;
         if (frame == 3) {
-            // The window is 450 x 800: the canvas fills it at 0.625 of its size.
-            EXPECT_FLOAT_EQ(engine::Camera::ScreenWidth(), 450);
+            out.screenWidth = engine::Camera::ScreenWidth();
             buttonScreen = engine::Camera::WorldToScreen({0.5f, -0.6f});
             SDL_Event e{};
             e.type = SDL_MOUSEBUTTONDOWN;
@@ -192,14 +205,42 @@ TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
             Push(q);
         }
     };
-    int rc = engine::Window::Run(opts);
-    x.Stop();
-    unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(rc, 0);
-    EXPECT_TRUE(quitCalled);
-    EXPECT_EQ(lastFrame, 8);
-    EXPECT_EQ(gallery.clicks, 1);
-    EXPECT_EQ(keys->backs, 1);
+    out.rc = engine::Window::Run(opts);
+    out.clicks = gallery.clicks;
+    out.backs = keys->backs;
+    return out;
+}
+
+TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
+    Xvfb x;
+    if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        WindowRun r = RunGalleryWindow(x.display());
+        ssize_t n = write(fds[1], &r, sizeof r);
+        _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    WindowRun r;
+    pollfd p{fds[0], POLLIN, 0};
+    bool got = poll(&p, 1, 60000) > 0 && read(fds[0], &r, sizeof r) == sizeof r;
+    close(fds[0]);
+    if (!got) kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(got) << "the windowed run did not report back";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.quitCalled, 1);
+    EXPECT_EQ(r.lastFrame, 8);
+    // The window is 450 x 800 points; the pointer maps through it.
+    EXPECT_FLOAT_EQ(r.screenWidth, 450);
+    EXPECT_EQ(r.clicks, 1);
+    EXPECT_EQ(r.backs, 1);
 }
 
 TEST_F(WindowTest, WithoutADisplayRunReportsFailure) {

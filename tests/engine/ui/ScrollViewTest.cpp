@@ -159,7 +159,11 @@ TEST_F(ScrollViewTest, ATapOnAButtonInTheContentClicksButADragDoesNot) {
     driver.Step();
     driver.TapWorld({0, 1.5f});  // the first row fills the viewport's top 100 pixels
     EXPECT_EQ(clicks[0], 1);
-    Drag({0, 150}, {0, 100}, 5);
+    Drag({0, 150}, {0, 100}, 5, false);
+    // Once the press is a drag, the row under it no longer shows as pressed.
+    EXPECT_FALSE(content->GetChild(0)->GetComponent<engine::Button>()->pressed());
+    driver.ReleaseWorld({0, 2.5f});
+    driver.Step();
     EXPECT_EQ(clicks[0], 1);
     EXPECT_EQ(clicks[1], 0);
     // Rows scrolled out of the viewport are masked: the press lands on nothing of theirs.

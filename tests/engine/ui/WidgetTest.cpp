@@ -266,6 +266,12 @@ TEST_F(WidgetTest, ButtonTintsItsGraphicByState) {
     driver.Step();
     EXPECT_TRUE(b->pressed());
     EXPECT_EQ(img->tint, b->pressedTint);
+    driver.MoveWorld({3, 3});  // held off the button: it shows as normal
+    driver.Step();
+    EXPECT_EQ(img->tint, b->normalTint);
+    driver.MoveWorld({0, 0});
+    driver.Step();
+    EXPECT_EQ(img->tint, b->pressedTint);
     driver.ReleaseWorld({0, 0});
     driver.Step();
     EXPECT_EQ(img->tint, b->normalTint);

@@ -1,0 +1,193 @@
+#include <string>
+
+#include "content/Utils.h"
+#include "engine/ui/RichText.h"
+#include "menus/PreviewVerseController.h"
+#include "tests/menus/MenuFixture.h"
+
+// The verse preview: the progress it records, its pages and where Next and Menu lead.
+class PreviewVerseTest : public MenuFixture {
+  protected:
+    // Opens the preview of a finished level in a mode (after a menu scene, as in play).
+    PreviewVerseController* Finish(ModeType mode, int32_t w, int32_t s, int32_t l) {
+        SetMode(mode);
+        GameState::currentWorld = w;
+        GameState::currentSubWorld = s;
+        GameState::currentLevel = l;
+        Load("PreviewVerse");
+        return All<PreviewVerseController>()[0];
+    }
+    std::string Unlocked(int32_t w) {
+        return SecurePrefs::GetString("unlockedinfo_world_" + std::to_string(w), "none");
+    }
+    std::string Global() {
+        return std::to_string(SecurePrefs::GetInt("unlocked_world", -9)) + ":" +
+               std::to_string(SecurePrefs::GetInt("unlocked_sub_world", -9)) + ":" +
+               std::to_string(SecurePrefs::GetInt("unlocked_level", -9));
+    }
+    // Presses Next until the scene changes (at most three pages) and returns the new scene.
+    std::string Next() {
+        for (int i = 0; i < 3 && Scene() == "PreviewVerse"; ++i) Tap("NextButton");
+        return Scene();
+    }
+};
+
+TEST_F(PreviewVerseTest, PageTextsWithIndentReferenceAndTranslation) {
+    EXPECT_EQ(PreviewVerseController::BuildPage(
+                  1, 0, "Gen 1:1 In the beginning God created the heaven and the earth.", 0),
+              "     In the beginning God created the heaven and the earth.\n\n"
+              "<align=right>-Gen 1:1, King James (KJV)</align>");
+    EXPECT_EQ(
+        PreviewVerseController::BuildPage(0, 1, "Int 2:1 The LORD is my shepherd.", 0),
+        "<align=center>The LORD is my shepherd.\n\n</align><align=right>-Introduction</align>");
+    auto* p = Finish(ModeType::CLASSIC, 1, 0, 0);
+    EXPECT_EQ(p->verseText->text, p->firstVerse);
+    EXPECT_NE(p->firstVerse.find("-Gen 1:1, King James (KJV)"), std::string::npos);
+    EXPECT_EQ(p->firstVerse.rfind("     In the beginning", 0), 0u);
+}
+
+TEST_F(PreviewVerseTest, TwoVerseLevelPagesBackAndForth) {
+    auto* p = Finish(ModeType::CLASSIC, 43, 10, 0);  // John 11:35-36
+    ASSERT_EQ(p->numPages, 2);
+    EXPECT_FALSE(p->prevBtn->interactable);
+    EXPECT_NE(p->firstVerse.find("Jesus wept."), std::string::npos);
+    EXPECT_NE(p->firstVerse.find("-Jhn 11:35, King James (KJV)"), std::string::npos);
+    Tap("NextButton");
+    EXPECT_EQ(Scene(), "PreviewVerse");
+    EXPECT_EQ(p->currentPage, 2);
+    EXPECT_TRUE(p->prevBtn->interactable);
+    EXPECT_NE(p->verseText->text.find("-Jhn 11:36, King James (KJV)"), std::string::npos);
+    Tap("PrevButton");
+    EXPECT_EQ(p->currentPage, 1);
+    EXPECT_EQ(p->verseText->text, p->firstVerse);
+    EXPECT_FALSE(p->prevBtn->interactable);
+}
+
+TEST_F(PreviewVerseTest, ClassicMidChapterUnlocksTheNextVerseAndPlaysOn) {
+    auto* p = Finish(ModeType::CLASSIC, 1, 0, 2);
+    EXPECT_FALSE(p->isLastLevelInWorld);
+    EXPECT_EQ(Unlocked(1), "0|3");
+    EXPECT_EQ(Global(), "1:0:3");
+    EXPECT_EQ(GameState::currentLevel, 3);
+    Prefs::lastSceneVisited = std::string("SelectLevel");
+    EXPECT_EQ(Next(), "MainEx");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");
+}
+
+TEST_F(PreviewVerseTest, ClassicLastVerseOfAChapterOpensTheChapters) {
+    const int32_t last = Zenivo::Utils::GetNumLevels(1, 0) - 1;
+    Finish(ModeType::CLASSIC, 1, 0, last);
+    EXPECT_EQ(Unlocked(1), "1|0");
+    EXPECT_EQ(GameState::currentSubWorld, 1);
+    EXPECT_EQ(GameState::currentLevel, 0);
+    EXPECT_EQ(Next(), "SelectSubworld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectSubworld");
+}
+
+TEST_F(PreviewVerseTest, ClassicLastVerseOfABookCompletesItOnceAndOpensTheBooks) {
+    const int32_t lastSub = Zenivo::Utils::GetNumSubworlds(1) - 1;
+    const int32_t last = Zenivo::Utils::GetNumLevels(1, lastSub) - 1;
+    Prefs::lastSceneVisited = std::string("SelectLevel");
+    auto* p = Finish(ModeType::CLASSIC, 1, lastSub, last);
+    EXPECT_TRUE(p->isLastLevelInWorld);
+    EXPECT_EQ(Unlocked(1), std::to_string(lastSub + 1) + "|0");
+    EXPECT_EQ(Prefs::GetClassicWorldsCompleted(), std::vector<std::string>{"1"});
+    EXPECT_EQ(Next(), "SelectWorld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");  // not stored
+    // Finishing it again does not add the book twice.
+    Finish(ModeType::CLASSIC, 1, lastSub, last);
+    EXPECT_EQ(Prefs::GetClassicWorldsCompleted(), std::vector<std::string>{"1"});
+}
+
+TEST_F(PreviewVerseTest, ReplayingAnEarlierVerseKeepsTheUnlockedPosition) {
+    SecurePrefs::SetString("unlockedinfo_world_1", "1|1");
+    Prefs::unlockedWorld = 1;
+    Prefs::unlockedSubWorld = 1;
+    Prefs::unlockedLevel = 1;
+    Finish(ModeType::CLASSIC, 1, 0, 0);
+    EXPECT_EQ(Unlocked(1), "1|1");
+    EXPECT_EQ(Global(), "1:1:1");
+    // The game still goes on from the replayed verse.
+    EXPECT_EQ(GameState::currentSubWorld, 0);
+    EXPECT_EQ(GameState::currentLevel, 1);
+    EXPECT_EQ(Next(), "MainEx");
+    // A verse in an earlier book moves that book on, but not the global position.
+    Finish(ModeType::CLASSIC, 0, 0, 0);
+    EXPECT_EQ(Unlocked(0), "1|0");
+    EXPECT_EQ(Global(), "1:1:1");
+}
+
+TEST_F(PreviewVerseTest, ChapterModeRecordsTheVerseAndLeavesAFinishedChapter) {
+    const int32_t n = Zenivo::Utils::GetNumLevels(1, 0);
+    for (int32_t l = 1; l < n; ++l) {
+        SetMode(ModeType::CHAPTER);
+        Progress()->SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    }
+    const int32_t before = Prefs::randomChapterProgress;
+    Finish(ModeType::CHAPTER, 1, 0, 0);
+    EXPECT_EQ(Progress()->GetDoneLevelsCountInChapterMode(1, 0), n);
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), before + 1);
+    EXPECT_EQ(Unlocked(1), "none");  // the classic record is left alone
+    EXPECT_EQ(Next(), "SelectSubworld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectSubworld");
+}
+
+TEST_F(PreviewVerseTest, RandomModesPlayOnWhileVersesAreLeft) {
+    Finish(ModeType::CHAPTER, 1, 0, 0);
+    EXPECT_EQ(Next(), "MainEx");
+    Finish(ModeType::BOOK, 1, 0, 1);
+    EXPECT_EQ(Next(), "MainEx");
+    Finish(ModeType::BIBLE, 19, 22, 0);
+    EXPECT_EQ(Next(), "MainEx");
+}
+
+TEST_F(PreviewVerseTest, TheBibleCountReachingTheTotalLessTwoOpensTheModes) {
+    const int32_t target = Zenivo::Utils::GetTotalNumLevels() - 2;
+    SetMode(ModeType::BIBLE);
+    int32_t recorded = 0;
+    for (int32_t w = 0; w < Zenivo::Utils::GetNumWorlds() && recorded < target - 1; ++w) {
+        for (int32_t s = 0; s < Zenivo::Utils::GetNumSubworlds(w) && recorded < target - 1; ++s) {
+            for (int32_t l = 0; l < Zenivo::Utils::GetNumLevels(w, s) && recorded < target - 1;
+                 ++l) {
+                if (w == 52) continue;  // left for the finish below
+                Progress()->SaveDoneVerse(ModeType::BIBLE, w, s, l);
+                ++recorded;
+            }
+        }
+    }
+    ASSERT_EQ(recorded, target - 1);
+    Finish(ModeType::BIBLE, 52, 4, 1);
+    EXPECT_EQ(Progress()->GetDoneLevelsCountInBibleMode(), target);
+    EXPECT_EQ(Next(), "SelectMode");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectMode");
+}
+
+TEST_F(PreviewVerseTest, BookModeLeavesAFinishedBookForTheBooks) {
+    SetMode(ModeType::BOOK);
+    const int32_t n = Zenivo::Utils::GetNumLevelsInWorld(43);
+    ASSERT_EQ(n, 1);
+    Finish(ModeType::BOOK, 43, 10, 0);
+    EXPECT_EQ(Next(), "SelectWorld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectWorld");
+}
+
+TEST_F(PreviewVerseTest, MenuGoesToTheModesMenuAndRemembersIt) {
+    struct Case {
+        ModeType mode;
+        int32_t level;
+        const char* scene;
+    };
+    const int32_t last = Zenivo::Utils::GetNumLevels(1, 0) - 1;
+    const Case cases[] = {
+        {ModeType::CLASSIC, 0, "SelectLevel"},    {ModeType::CLASSIC, last, "SelectSubworld"},
+        {ModeType::CHAPTER, 0, "SelectSubworld"}, {ModeType::BOOK, 0, "SelectWorld"},
+        {ModeType::BIBLE, 0, "SelectMode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Finish(c.mode, 1, 0, c.level);
+        Tap("MenuButton");
+        EXPECT_EQ(Scene(), c.scene);
+        EXPECT_EQ(Prefs::lastSceneVisited.Get(), c.scene);
+    }
+}

@@ -1,0 +1,172 @@
+#include <string>
+
+#include "menus/CustomGoToButton.h"
+#include "menus/ScreenFader.h"
+#include "tests/menus/MenuFixture.h"
+
+// The first scene, the remembered scene and the moves between the menu screens.
+class SceneFlowTest : public MenuFixture {};
+
+TEST_F(SceneFlowTest, FirstLaunchWaitsFifteenSecondsThenOpensHomeInClassicMode) {
+    Load("SceneChecker");
+    EXPECT_NE(Find("Title"), nullptr);
+    EXPECT_NE(Find("Loading"), nullptr);
+    driver.StepSeconds(14.0f);
+    EXPECT_EQ(Scene(), "SceneChecker");
+    driver.StepSeconds(1.5f);
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_EQ(ModeController::Current(), ModeType::CLASSIC);
+    EXPECT_NE(DonotDestroyOnLoad::instance, nullptr);
+}
+
+TEST_F(SceneFlowTest, AnInterstitialReadyEndsTheWaitAndIsShownBeforeTheRememberedScene) {
+    platform::AdNetwork::Instance().settings.fillRate = 1;
+    Prefs::lastSceneVisited = std::string("SelectMode");
+    Load("SceneChecker");
+    // The network starts in half a second and fills a load a second later.
+    ASSERT_TRUE(driver.StepUntil([] { return Scene() != "SceneChecker"; }, 60 * 5));
+    EXPECT_LT(driver.frames(), 60 * 4);
+    EXPECT_EQ(Scene(), "SelectMode");
+    EXPECT_TRUE(SceneChecker::firsttimeads);
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
+}
+
+struct Restore {
+    const char* scene;
+    int32_t mode;
+    int32_t expectWorld;
+    int32_t expectSubWorld;
+};
+
+TEST_F(SceneFlowTest, RestoresTheRememberedSceneWithWhatItNeeds) {
+    // World 19, subworld 22 remembered; GameState starts at 0, 0.
+    const Restore cases[] = {
+        {"SelectLevel", 0, 19, 22},    // both world and subworld
+        {"SelectSubworld", 1, 19, 0},  // the world only
+        {"SelectWorld", 2, 0, 0},      // the mode only
+        {"SelectMode", 3, 0, 0},
+    };
+    for (const Restore& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TearDown();
+        SetUp();
+        Prefs::lastSceneVisited = std::string(c.scene);
+        Prefs::lastModeUsed = c.mode;
+        Prefs::lastWorldVisited = 19;
+        Prefs::lastSubworldVisited = 22;
+        SceneChecker::firsttimeads = true;  // an advert was already seen: move on at once
+        Load("SceneChecker");
+        EXPECT_EQ(Scene(), c.scene);
+        EXPECT_EQ(static_cast<int32_t>(ModeController::Current()), c.mode);
+        EXPECT_EQ(GameState::currentWorld, c.expectWorld);
+        EXPECT_EQ(GameState::currentSubWorld, c.expectSubWorld);
+    }
+}
+
+TEST_F(SceneFlowTest, AnUnknownRememberedSceneOpensHome) {
+    Prefs::lastSceneVisited = std::string("Nowhere");
+    SceneChecker::firsttimeads = true;
+    Load("SceneChecker");
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_TRUE(engine::Log::Contains("Nowhere"));
+}
+
+TEST_F(SceneFlowTest, ClassicPathThroughTheMenusRemembersEachScreen) {
+    Load("Home");
+    Tap("PlayButton");
+    ASSERT_EQ(Scene(), "SelectMode");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectMode");
+    Tap("ClassicButton");
+    ASSERT_EQ(Scene(), "SelectWorld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectWorld");
+    EXPECT_EQ(Prefs::lastModeUsed.Get(), 0);
+    // The pager opens on the stored division (0, the introduction's page); Genesis is next.
+    Tap("NextPage");
+    Tap("Book_1");
+    ASSERT_EQ(Scene(), "SelectSubworld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectSubworld");
+    EXPECT_EQ(Prefs::lastWorldVisited.Get(), 1);
+    EXPECT_EQ(Prefs::lastDivisionSelected.Get(), 1);
+    Tap("Chapter_0");
+    ASSERT_EQ(Scene(), "SelectLevel");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");
+    EXPECT_EQ(Prefs::lastSubworldVisited.Get(), 0);
+    Tap("Verse");
+    EXPECT_EQ(Scene(), "MainEx");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");
+    EXPECT_EQ(GameState::currentWorld, 1);
+    EXPECT_EQ(GameState::currentLevel, 0);
+}
+
+TEST_F(SceneFlowTest, TheIntroductionBookStartsItsVerseAtOnce) {
+    Load("Home");
+    Tap("PlayButton");
+    Tap("ClassicButton");
+    Tap("Book_0");
+    EXPECT_EQ(Scene(), "MainEx");
+    EXPECT_EQ(GameState::currentSubWorldName, "Introduction");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectWorld");
+}
+
+TEST_F(SceneFlowTest, BackKeyLeadsBackThroughTheMenusButNotPastAnOpenDialog) {
+    GameState::currentWorld = 1;
+    Load("SelectLevel");
+    driver.PressKey(engine::Input::Key::Back);
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "SelectSubworld");
+    driver.PressKey(engine::Input::Key::Back);
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "SelectWorld");
+    driver.PressKey(engine::Input::Key::Back);
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "SelectMode");
+    Tap("Info");
+    ASSERT_TRUE(DialogController::AnyDialogShowing());
+    driver.PressKey(engine::Input::Key::Back);
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Scene(), "SelectMode");
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+    driver.PressKey(engine::Input::Key::Back);
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Scene(), "Home");
+}
+
+TEST_F(SceneFlowTest, FadedLoadsDarkenForAFadeThenLightenAgain) {
+    Load("Home");
+    ASSERT_NE(ScreenFader::instance, nullptr);
+    driver.TapWorld(Find("PlayButton")->position());
+    EXPECT_TRUE(ScreenFader::instance->IsDark());
+    driver.StepSeconds(0.3f);
+    EXPECT_EQ(Scene(), "Home");
+    driver.StepSeconds(0.1f);
+    EXPECT_EQ(Scene(), "SelectMode");
+    EXPECT_TRUE(ScreenFader::instance->IsDark());
+    driver.StepSeconds(0.4f);
+    EXPECT_FALSE(ScreenFader::instance->IsDark());
+}
+
+TEST_F(SceneFlowTest, CustomGoToButtonFollowsTheModeAndRemembersIt) {
+    EXPECT_EQ(CustomGoToButton::TargetFor(ModeType::CLASSIC, "X"), "SelectLevel");
+    EXPECT_EQ(CustomGoToButton::TargetFor(ModeType::CHAPTER, "X"), "SelectSubworld");
+    EXPECT_EQ(CustomGoToButton::TargetFor(ModeType::BOOK, "X"), "SelectWorld");
+    EXPECT_EQ(CustomGoToButton::TargetFor(ModeType::BIBLE, "X"), "SelectMode");
+    EXPECT_EQ(CustomGoToButton::TargetFor(static_cast<ModeType>(9), "X"), "X");
+    SetMode(ModeType::CHAPTER);
+    engine::GameObject* back = Find("SocialButton");  // its own press only logs
+    auto* go = back->AddComponent<CustomGoToButton>();
+    go->sceneName = "SelectMode";
+    go->useScreenFader = true;
+    driver.Step();
+    Tap(back);
+    EXPECT_EQ(Scene(), "SelectSubworld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectSubworld");
+}
+
+TEST_F(SceneFlowTest, ThePreviewLeavesCountersAndRememberedStateAlone) {
+    Load("Home");
+    Prefs::lastSceneVisited = std::string("SelectLevel");
+    GameState::currentWorld = 1;
+    Load("PreviewVerse");
+    EXPECT_EQ(Prefs::GetNumOfEnterScene("PreviewVerse"), 0);
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");
+}

@@ -1,0 +1,231 @@
+#include <string>
+
+#include "content/Utils.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "menus/Division.h"
+#include "menus/DivisionChild.h"
+#include "menus/DivisionsController.h"
+#include "menus/LevelButton.h"
+#include "menus/SelectLevelController.h"
+#include "menus/SnapScrollRect.h"
+#include "menus/WorldItem.h"
+#include "tests/menus/MenuFixture.h"
+
+// The book, chapter and verse screens, built for real and pressed through pointer input.
+class SelectionScreensTest : public MenuFixture {
+  protected:
+    SnapScrollRect* Pager() { return Find("Pager")->GetComponent<SnapScrollRect>(); }
+    WorldItem* Row(int i) {
+        return Find("Chapter_" + std::to_string(i))->GetComponent<WorldItem>();
+    }
+    std::string Label(engine::Text* t) { return t ? t->text : "<none>"; }
+};
+
+TEST_F(SelectionScreensTest, DivisionPagesPerModeAndTheStoredDivision) {
+    struct Case {
+        ModeType mode;
+        int32_t stored;
+        int32_t pages;
+        int32_t page;
+    };
+    const Case cases[] = {
+        {ModeType::CLASSIC, 0, 10, 0}, {ModeType::CLASSIC, 3, 10, 3},
+        {ModeType::CHAPTER, 0, 9, 0},  // the hidden introduction page: the first visible one
+        {ModeType::BOOK, 4, 9, 3},     {ModeType::BIBLE, 99, 9, 8},  // out of range: the last page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        SetMode(c.mode);
+        Prefs::lastDivisionSelected = c.stored;
+        Load("SelectWorld");
+        EXPECT_EQ(Pager()->screens, c.pages);
+        EXPECT_EQ(Pager()->index, c.page);
+        EXPECT_EQ(Pager()->indicators.size(), static_cast<size_t>(c.pages));
+        EXPECT_EQ(Find("Division_0") != nullptr, c.mode == ModeType::CLASSIC);
+        EXPECT_EQ(Find("Dot_9") != nullptr, c.mode == ModeType::CLASSIC);
+    }
+}
+
+TEST_F(SelectionScreensTest, BookPressStoresItsPageAmongAllPages) {
+    SetMode(ModeType::CHAPTER);
+    Prefs::lastDivisionSelected = 3;  // Poetry, page 2 without the introduction
+    Load("SelectWorld");
+    Tap("Book_19");
+    EXPECT_EQ(Scene(), "SelectSubworld");
+    EXPECT_EQ(Prefs::lastDivisionSelected.Get(), 3);
+    EXPECT_EQ(GameState::currentWorld, 19);
+}
+
+TEST_F(SelectionScreensTest, BookButtonsTurnGoldForTheirMode) {
+    Prefs::SetClassicWorldsCompleted(1);
+    Load("SelectWorld");
+    auto face = [](int w) {
+        return Find("Book_" + std::to_string(w))->GetComponent<DivisionChild>()->buttonImage->color;
+    };
+    const auto* ctl = All<DivisionsController>()[0];
+    EXPECT_EQ(face(1), ctl->goldSprite);
+    EXPECT_EQ(face(2), ctl->classicSprite);
+    // Book mode: every level of Psalms done.
+    SetMode(ModeType::BOOK);
+    for (int l = 0; l < Zenivo::Utils::GetNumLevels(19, 22); ++l) {
+        Progress()->SaveDoneVerse(ModeType::BOOK, 19, 22, l);
+    }
+    Prefs::lastDivisionSelected = 3;
+    Load("SelectWorld");
+    EXPECT_EQ(face(19), ctl->goldSprite);
+    EXPECT_EQ(face(1), All<DivisionsController>()[0]->randomSprite);
+    // Its press offers the reset and loads nothing.
+    Tap("Book_19");
+    EXPECT_EQ(Scene(), "SelectWorld");
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
+}
+
+TEST_F(SelectionScreensTest, ChapterNames) {
+    EXPECT_EQ(WorldItem::ChapterName(0, 0), "Introduction");
+    EXPECT_EQ(WorldItem::ChapterName(0, 1), "Chapter 1");
+    EXPECT_EQ(WorldItem::ChapterName(19, 0), "Psalm 1");
+    EXPECT_EQ(WorldItem::ChapterName(19, 22), "Psalm 23");
+    EXPECT_EQ(WorldItem::ChapterName(1, 1), "Chapter 2");
+}
+
+TEST_F(SelectionScreensTest, ClassicChapterStatesAndLabels) {
+    GameState::currentWorld = 1;  // Genesis: chapter 1 of 5 levels, chapter 2
+    const int32_t n0 = Zenivo::Utils::GetNumLevels(1, 0);
+    const int32_t n1 = Zenivo::Utils::GetNumLevels(1, 1);
+    Load("SelectSubworld");
+    EXPECT_EQ(Find("TitleBar")->FindChild("Title")->GetComponent<engine::Text>()->text, "GENESIS");
+    EXPECT_EQ(Label(Row(0)->itemName), "Chapter 1");
+    EXPECT_EQ(Label(Row(0)->processText), "0/" + std::to_string(n0));
+    EXPECT_TRUE(Row(0)->button->interactable);
+    EXPECT_EQ(Label(Row(1)->processText), "0/" + std::to_string(n1));
+    EXPECT_FALSE(Row(1)->button->interactable);
+    EXPECT_EQ(Row(1)->play->sprite, "lock");
+    EXPECT_FLOAT_EQ(Row(1)->itemName->color.a, 0.5f);
+    EXPECT_TRUE(Row(1)->botLine->activeSelf());
+
+    // Three verses done in chapter 1; then chapter 1 done and chapter 2 in progress.
+    SecurePrefs::SetString("unlockedinfo_world_1", "0|3");
+    Load("SelectSubworld");
+    EXPECT_EQ(Label(Row(0)->processText), "3/" + std::to_string(n0));
+    SecurePrefs::SetString("unlockedinfo_world_1", "1|0");
+    Load("SelectSubworld");
+    EXPECT_EQ(Label(Row(0)->processText), std::to_string(n0) + "/" + std::to_string(n0));
+    EXPECT_EQ(Row(0)->play->sprite, "check");
+    EXPECT_EQ(Row(0)->itemNumberBack->color, Row(0)->goldColor);
+    EXPECT_TRUE(Row(1)->button->interactable);
+    Tap(Row(1)->gameObject());
+    EXPECT_EQ(Scene(), "SelectLevel");
+    EXPECT_EQ(GameState::currentSubWorld, 1);
+    EXPECT_EQ(GameState::currentSubWorldName, "Chapter 2");
+}
+
+TEST_F(SelectionScreensTest, PsalmRowsAndAChapterFinishedInChapterMode) {
+    SetMode(ModeType::CHAPTER);
+    GameState::currentWorld = 19;
+    const int32_t n = Zenivo::Utils::GetNumLevels(19, 22);
+    for (int l = 0; l < n; ++l) Progress()->SaveDoneVerse(ModeType::CHAPTER, 19, 22, l);
+    Load("SelectSubworld");
+    EXPECT_EQ(Find("TitleBar")->FindChild("Title")->GetComponent<engine::Text>()->text, "PSALM");
+    EXPECT_EQ(Label(Row(22)->itemName), "Psalm 23");
+    EXPECT_EQ(Label(Row(22)->processText), std::to_string(n) + "/" + std::to_string(n));
+    EXPECT_FLOAT_EQ(Row(22)->itemName->color.a, 0.5f);
+    EXPECT_TRUE(Row(22)->button->interactable);
+    EXPECT_TRUE(Find("Subtitle") != nullptr);
+    // Bring the last row into view, then press it: the reset is offered.
+    Find("Chapters")->GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(0);
+    driver.Step(2);
+    Tap(Row(22)->gameObject());
+    EXPECT_EQ(Scene(), "SelectSubworld");
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
+}
+
+TEST_F(SelectionScreensTest, VerseStatesLabelsAndTitle) {
+    GameState::currentWorld = 1;
+    GameState::currentSubWorld = 0;
+    Load("SelectLevel");
+    auto buttons = All<LevelButton>();
+    ASSERT_EQ(buttons.size(), static_cast<size_t>(Zenivo::Utils::GetNumLevels(1, 0)));
+    EXPECT_EQ(All<SelectLevelController>()[0]->bookChapterText->text, "Genesis 1");
+    EXPECT_EQ(buttons[0]->state, LevelButton::State::Current);
+    EXPECT_EQ(buttons[0]->levelText->text, "1");
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->state, LevelButton::State::Locked);
+        EXPECT_FALSE(buttons[i]->button->interactable);
+    }
+    // A locked verse cannot be pressed.
+    Tap(buttons[2]->gameObject());
+    EXPECT_EQ(Scene(), "SelectLevel");
+
+    SecurePrefs::SetString("unlockedinfo_world_1", "0|2");
+    Load("SelectLevel");
+    buttons = All<LevelButton>();
+    EXPECT_EQ(buttons[0]->state, LevelButton::State::Solved);
+    EXPECT_EQ(buttons[1]->state, LevelButton::State::Solved);
+    EXPECT_EQ(buttons[2]->state, LevelButton::State::Current);
+    EXPECT_EQ(All<SelectLevelController>()[0]->progressText->text,
+              "2 of " + std::to_string(buttons.size()) + " verses found");
+    Tap(buttons[1]->gameObject());  // a solved verse is replayed
+    EXPECT_EQ(Scene(), "MainEx");
+    EXPECT_EQ(GameState::currentLevel, 1);
+}
+
+TEST_F(SelectionScreensTest, LaterChaptersAreLockedAndTwoVerseLevelsShowBothNumbers) {
+    GameState::currentWorld = 1;
+    GameState::currentSubWorld = 1;
+    Load("SelectLevel");
+    for (auto* b : All<LevelButton>()) EXPECT_EQ(b->state, LevelButton::State::Locked);
+    GameState::currentWorld = 43;
+    GameState::currentSubWorld = 10;
+    Load("SelectLevel");
+    ASSERT_EQ(All<LevelButton>().size(), 1u);
+    EXPECT_EQ(All<LevelButton>()[0]->levelText->text, "35 - 36");
+    EXPECT_EQ(SelectLevelController::Title(52, 4), "1 Thessalonians 5");
+}
+
+TEST_F(SelectionScreensTest, PagerMath) {
+    EXPECT_EQ(SnapScrollRect::PagePoints(1), std::vector<float>{0.0f});
+    EXPECT_EQ(SnapScrollRect::PagePoints(3), (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    const auto pts = SnapScrollRect::PagePoints(5);          // 0, .25, .5, .75, 1
+    EXPECT_EQ(SnapScrollRect::NearestPage(pts, 0.125f), 0);  // a tie takes the first
+    EXPECT_EQ(SnapScrollRect::NearestPage(pts, 0.63f), 3);
+    struct Swipe {
+        int32_t current;
+        float position;
+        int32_t direction;
+        int32_t page;
+    };
+    const Swipe swipes[] = {
+        {1, 0.27f, 1, 1},   // barely moved: within a fifth of a step, stays
+        {1, 0.32f, 1, 2},   // forward past the fifth: the next page
+        {1, 0.20f, -1, 1},  // a short flick back, within a fifth: stays
+        {1, 0.18f, -1, 0},  // back past the fifth: page 0
+        {4, 1.05f, 1, 4},   // forward past the end: the last page
+        {0, -0.1f, -1, 0},  // backward past the start: the first page
+        {2, 0.45f, -1, 1},
+    };
+    for (const Swipe& s : swipes) {
+        EXPECT_EQ(SnapScrollRect::SwipePage(pts, s.current, s.position, s.direction, 0.25f), s.page)
+            << s.current << " " << s.position << " " << s.direction;
+    }
+    EXPECT_FLOAT_EQ(SnapScrollRect::GlideStep(0, 1, 0.1f, 10, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(SnapScrollRect::GlideStep(0, 1, 0.1f, 10, 5.0f), 1.0f);
+}
+
+TEST_F(SelectionScreensTest, PageButtonsGlideToTheNextPageAndLightItsDot) {
+    Load("SelectWorld");
+    SnapScrollRect* pager = Pager();
+    ASSERT_EQ(pager->index, 0);
+    Tap("NextPage");
+    driver.StepSeconds(2.0f);
+    EXPECT_EQ(pager->index, 1);
+    EXPECT_FALSE(pager->lerp);
+    EXPECT_NEAR(Find("Pager")->GetComponent<engine::ScrollView>()->horizontalNormalizedPosition(),
+                pager->points[1], 0.01f);
+    EXPECT_EQ(pager->indicators[1]->color, engine::Color::Hex(pager->dotOn));
+    EXPECT_EQ(pager->indicators[0]->color, engine::Color::Hex(pager->dotOff));
+    Tap("PreviousPage");
+    driver.StepSeconds(2.0f);
+    EXPECT_EQ(pager->index, 0);
+}
