@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/ConfigController.h"
 #include "content/Const.h"
+#include "content/GameConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -354,6 +356,12 @@ void MainEx::Build() {
 
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);
+
+    // The configuration of the play screen (the stored override may replace it).
+    GameConfig config;
+    config.fontSizeInDiskMainScene = static_cast<int32_t>(WHEEL_FONT);
+    config.isWordRightToLeft = false;
+    GameObject::Create("ConfigController")->AddComponent<ConfigController>(config);
 
     // The components the others reach through their instances.
     GameObject* logic = GameObject::Create("Play");
