@@ -483,6 +483,9 @@ void MainEx::Build() {
     auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
     AddText(Node("Glyph", extraButtonNode, {0, 2}, {BUTTON, BUTTON}), "\u2605", 52, GOLD_LIGHT);
     AddText(Node("Caption", extraButtonNode, {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus", 28, NAVY);
+    GameObject* count = Node("Count", extraButtonNode, {40, 40}, {72, 40});
+    AddImage(count, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 20;
+    extra->progressText = AddText(Node("Text", count, {}, {72, 36}), "", 28, NAVY);
     extraButton->onClick.Add([] {
         MainController::PlayButtonSound();
         if (DialogController::instance)
