@@ -161,6 +161,44 @@ TEST_F(OffscreenTest, TextLeavesInkInsideItsRectangleOnly) {
     EXPECT_EQ(target.renderer().textCache().Size(), 1u);
 }
 
+TEST_F(OffscreenTest, ADenserOutputRasterisesTextAtItsOwnPixelSize) {
+    auto* o = GameObject::Create("label", canvas);
+    o->SetSize({600, 100});
+    auto* t = o->AddComponent<engine::Text>();
+    t->text = "Sharp";
+    t->fontSize = 40;
+    t->color = Color(1, 1, 1);
+    t->alignment = engine::TextAlign::Center;
+    // The width of the ink along the label's middle row, in output pixels.
+    auto inkWidth = [](Offscreen& out) {
+        int lo = out.width(), hi = -1;
+        for (int y = out.height() / 2 - out.height() / 64; y < out.height() / 2 + out.height() / 64;
+             ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                if (out.Pixel(x, y).r > 0.5f) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+        }
+        return hi - lo;
+    };
+    Offscreen dense(1440, 2560);
+    dense.renderer().background = Color(0, 0, 0);
+    target.renderer().background = Color(0, 0, 0);
+    target.Draw();
+    dense.Draw();
+    int w1 = inkWidth(target), w2 = inkWidth(dense);
+    EXPECT_GT(w1, 50);
+    EXPECT_NEAR(w2, 2 * w1, w1 * 0.08f);
+    // Drawn from a texture made at 80 pixels, not one of 40 scaled up: asking the cache for the
+    // 80-pixel line finds it there.
+    engine::TextCache& cache = dense.renderer().textCache();
+    ASSERT_EQ(cache.Size(), 1u);
+    ASSERT_NE(cache.Get("Sharp", engine::FontFace::Sans, false, 80), nullptr);
+    EXPECT_EQ(cache.Size(), 1u);
+}
+
 TEST_F(OffscreenTest, FilledImageShowsOnlyItsFilledPart) {
     target.renderer().background = Color(0, 0, 0);
     auto* bar = Box({0, 0}, {400, 50}, Color(1, 0, 0));
