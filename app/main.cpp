@@ -17,8 +17,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
-#include "play/VerseBot.h"
 #include "menus/MenuBot.h"
+#include "platform/net/Services.h"
+#include "play/VerseBot.h"
 #include "progress/ConfigOverride.h"
 #include "scenes/SceneList.h"
 
@@ -58,6 +59,7 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
 // Saves what the player has earned before the program ends.
 void CloseStorage() {
     engine::Engine::Reset();
+    platform::Services::Shutdown();
     engine::PrefStore::Instance().Save();
     engine::PrefStore::Instance().Close();
 }
@@ -71,6 +73,13 @@ void ApplyLevel(const CommandLine& cl) {
         GameState::currentSubWorld = s;
         GameState::currentLevel = l;
     }
+}
+
+// Sets up the outside services (network, push messages, links) before any scene is made: the
+// scenes' managers read the network state when they are created.
+void ConfigureServices(const CommandLine& cl) {
+    platform::Services::Configure(
+        {cl.offline, cl.pushOpened, cl.push, cl.run == CommandLine::Run::Window});
 }
 
 // Registers the scenes and loads the one asked for (or the first of the build).
@@ -143,12 +152,15 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Run::Headless:
             if (!OpenStorage(cl, argv[0])) return 1;
+            ConfigureServices(cl);
             return RunHeadless(cl);
         case CommandLine::Run::Screenshot:
             if (!OpenStorage(cl, argv[0])) return 1;
+            ConfigureServices(cl);
             return RunScreenshot(cl);
         case CommandLine::Run::Window:
             if (!OpenStorage(cl, argv[0])) return 1;
+            ConfigureServices(cl);
             return RunWindow(cl);
     }
     return 2;

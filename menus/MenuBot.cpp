@@ -259,8 +259,10 @@ struct MenuBot::Session {
 
     // Leaves a menu of another mode for the mode screen, through its back button.
     bool BackTowardModes() {
+        // A copy: the scene's own name goes with the scene once the next one loads.
+        const std::string from = engine::Engine::ActiveSceneName();
         if (!Press("Back")) return false;
-        return WaitForScene(engine::Engine::ActiveSceneName(), 120) || Fail("back led nowhere");
+        return WaitForScene(from, 120) || Fail("back led nowhere");
     }
 
     bool OnSelectWorld() {

@@ -1,6 +1,7 @@
 #include "play/ExtraWord.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,8 +31,12 @@ void ExtraWord::Start() {
 }
 
 void ExtraWord::UpdateUI() {
-    if (lightOpenEffect) {
-        lightOpenEffect->SetActive(Prefs::extraProgress.Get() >= Prefs::extraTarget.Get());
+    const int32_t progress = Prefs::extraProgress.Get();
+    const int32_t target = Prefs::extraTarget.Get();
+    if (lightOpenEffect) lightOpenEffect->SetActive(progress >= target);
+    if (progressText) {
+        progressText->text =
+            std::to_string(std::min(progress, target)) + "/" + std::to_string(target);
     }
 }
 

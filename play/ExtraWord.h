@@ -51,12 +51,14 @@ class ExtraWord : public engine::Component {
     engine::Ref<engine::Text> flyText;
     // Colour of the word in flight (set in the scene).
     engine::Color flyColor;
+    // Shows the progress toward the bonus as "progress/target" (set in the scene; may be empty).
+    engine::Ref<engine::Text> progressText;
 
     // Counts a new extra word (with its flight) or shows that it was already found.
     void ProcessExtraWord(const std::string& word);
     // Shows the not-a-word message (its text is set in the scene).
     void ShowNotWordMessage(const std::string& message);
-    // Shows the glow exactly while the progress has reached the target.
+    // Shows the glow exactly while the progress has reached the target, and the count.
     void UpdateUI();
 
   protected:

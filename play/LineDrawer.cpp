@@ -41,9 +41,21 @@ int LineDrawer::GetNearestPosition(Vec2 point, const std::vector<Vec2>& letters)
     return best;
 }
 
+void LineDrawer::SetLetterPositions(std::shared_ptr<std::vector<Vec2>> positions) {
+    letterPositions = positions ? std::move(positions) : std::make_shared<std::vector<Vec2>>();
+    currentIndexes.clear();
+    shownSelection.clear();
+    points.clear();
+    SetLine({});
+}
+
 void LineDrawer::BuildPoints() {
     points.clear();
-    for (int slot : currentIndexes) points.push_back((*letterPositions)[slot]);
+    for (int slot : currentIndexes) {
+        if (slot >= 0 && slot < static_cast<int>(letterPositions->size())) {
+            points.push_back((*letterPositions)[slot]);
+        }
+    }
     if (points.size() == 1) {
         points.push_back(mousePoint);
     } else if (points.size() >= 2 && Vec2::Distance(mousePoint, points.back()) >= RADIUS) {

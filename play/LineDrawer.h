@@ -56,6 +56,8 @@ class LineDrawer : public engine::Component {
     static int GetNearestPosition(engine::Vec2 point, const std::vector<engine::Vec2>& letters);
     // Rebuilds points from the selection and the finger.
     void BuildPoints();
+    // Takes the slots of a new wheel: the selection and the trail start afresh.
+    void SetLetterPositions(std::shared_ptr<std::vector<engine::Vec2>> positions);
     // The trail through control points: a uniform Catmull-Rom curve, 8 samples per point.
     static std::vector<engine::Vec2> SmoothTrail(const std::vector<engine::Vec2>& controlPoints);
 

@@ -70,7 +70,7 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
     for (const engine::Vec2& local : letterLocalPositions) {
         letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
     }
-    if (LineDrawer::instance) LineDrawer::instance->letterPositions = letterPositions;
+    if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(letterPositions);
 
     const AdShortcut* shortcut = AdShortcut::instance;
     const int configured = ConfigController::Config().fontSizeInDiskMainScene;

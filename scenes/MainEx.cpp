@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/ConfigController.h"
 #include "content/Const.h"
+#include "content/GameConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -355,6 +357,12 @@ void MainEx::Build() {
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);
 
+    // The configuration of the play screen (the stored override may replace it).
+    GameConfig config;
+    config.fontSizeInDiskMainScene = static_cast<int32_t>(WHEEL_FONT);
+    config.isWordRightToLeft = false;
+    GameObject::Create("ConfigController")->AddComponent<ConfigController>(config);
+
     // The components the others reach through their instances.
     GameObject* logic = GameObject::Create("Play");
     auto* shortcut = logic->AddComponent<AdShortcut>();
@@ -475,6 +483,9 @@ void MainEx::Build() {
     auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
     AddText(Node("Glyph", extraButtonNode, {0, 2}, {BUTTON, BUTTON}), "\u2605", 52, GOLD_LIGHT);
     AddText(Node("Caption", extraButtonNode, {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus", 28, NAVY);
+    GameObject* count = Node("Count", extraButtonNode, {40, 40}, {72, 40});
+    AddImage(count, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 20;
+    extra->progressText = AddText(Node("Text", count, {}, {72, 36}), "", 28, NAVY);
     extraButton->onClick.Add([] {
         MainController::PlayButtonSound();
         if (DialogController::instance)

@@ -57,9 +57,9 @@ GameObject* RewardCard(GameObject* parent, const std::string& name, const std::s
     auto* dialog = UiFactory::DialogCard<T>(parent, name, cardSize, title);
     GameObject* card = dialog->gameObject()->FindChild("Card");
     float inner = cardSize.x - 2 * Theme::PADDING;
-    Coin(card, "Coin", {-70, 80}, 84);
+    Coin(card, "Coin", {-90, 80}, 84);
     dialog->amountText =
-        UiFactory::Label(card, "Amount", "0", {40, 80}, {160, 100}, Theme::TEXT_TITLE,
+        UiFactory::Label(card, "Amount", "0", {50, 80}, {160, 100}, Theme::TEXT_TITLE,
                          Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Left);
     engine::Text* msg = Message(card, {0, -40}, inner, 110);
     msg->text = message;
@@ -151,10 +151,11 @@ GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {
     auto* face = UiFactory::Panel(content, "Face", {0, 0}, size, Theme::GOLD,
                                   Image::Shape::RoundedRectangle, size.y / 2);
     button->targetGraphic = face;
-    Coin(content, "Coin", {-52, 0}, 44);
+    Coin(content, "Coin", {-56, 0}, 40);
     std::string amount = "+" + std::to_string(ConfigController::Config().rewardedVideoAmount);
-    UiFactory::Label(content, "Label", amount + " Free", {20, 2}, {120, 60}, Theme::TEXT_MIN,
-                     Theme::INK, Theme::LETTER_FACE, true);
+    UiFactory::Label(content, "Label", amount + " Free", {18, 2}, {130, 60}, Theme::TEXT_MIN,
+                     Theme::INK, Theme::LETTER_FACE, true)
+        ->wrap = false;
     rewarded->content = content;
 
     GameObject* holder = UiFactory::Node(root, "Countdown", {0, 0}, size);
@@ -180,7 +181,7 @@ engine::Template ServicesSetup::Shop() {
             Purchaser::instance ? Purchaser::instance->iapItems : std::vector<IAPItem>{};
         const float rowH = 120;
         const float listH = rowH * static_cast<float>(items.size());
-        const Vec2 cardSize{Theme::DIALOG_WIDTH, 420 + listH + 130};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 360 + listH + 110};
         auto* dialog = UiFactory::DialogCard<ShopDialog>(parent, "ShopDialog", cardSize, "Shop");
         dialog->ingameCurrencyName = "Coins";
         GameObject* card = dialog->gameObject()->FindChild("Card");

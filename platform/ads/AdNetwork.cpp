@@ -257,7 +257,10 @@ void AdNetwork::CloseCardNow() {
 }
 
 void AdNetwork::ClickCard() {
-    if (card_ && card_->kind == AdCard::Kind::Interstitial) onInterstitialClicked.Invoke();
+    if (!card_ || card_->kind != AdCard::Kind::Interstitial) return;
+    onInterstitialClicked.Invoke();
+    // The player leaves the advert for what it offers.
+    CloseCardNow();
 }
 
 void AdNetwork::Reset() {

@@ -81,7 +81,7 @@ class AdNetwork {
     const std::optional<AdCard>& ShowingCard() const { return card_; }
     // The player closed the card (the view's close button).
     void CloseCard();
-    // The player pressed the card's body (the view).
+    // The player pressed the card's offer (the view): clicked, then closed.
     void ClickCard();
     // Advances a running card by dt real seconds (the frame hook calls it).
     void Tick(float dt);

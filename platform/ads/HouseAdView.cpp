@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/net/ViewBuilder.h"
@@ -53,6 +54,10 @@ void HouseAdView::BuildCard() {
         ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720, 1280}, BACKDROP);
     card_ = backdrop;
     engine::GameObject* panel = ViewBuilder::Panel(backdrop, "Panel", {0, 0}, {600, 760}, CARD);
+    if (auto* image = panel->GetComponent<engine::Image>()) {
+        image->shape = engine::Image::Shape::RoundedRectangle;
+        image->cornerRadius = 36;
+    }
     ViewBuilder::Label(panel, "Sponsor", "Velmora", {0, 320}, {560, 50}, 28, ACCENT, true);
     ViewBuilder::Label(panel, "Title", card.title, {0, 170}, {540, 160}, 52, INK, true);
     ViewBuilder::Label(panel, "Body", card.body, {0, 0}, {520, 160}, 32, INK);
@@ -65,11 +70,11 @@ void HouseAdView::BuildCard() {
     }
     closeButton_ = ViewBuilder::Button(panel, "Close", "Close", {0, -310}, {300, 90}, ACCENT,
                                        [] { AdNetwork::Instance().CloseCard(); });
-    ViewBuilder::Button(backdrop, "Open", "Play now", {0, 500}, {260, 70},
+    ViewBuilder::Button(panel, "Open", "Play now", {0, -190}, {260, 70},
                         engine::Color::Hex(0x5b7a3a), [] { AdNetwork::Instance().ClickCard(); });
     if (card.kind == AdCard::Kind::Rewarded) {
         // A rewarded card has nothing to open; its body is the countdown.
-        if (auto* open = backdrop->FindChild("Open")) open->SetActive(false);
+        if (auto* open = panel->FindChild("Open")) open->SetActive(false);
     }
     RefreshCountdown();
 }

@@ -54,9 +54,14 @@ TEST_F(ExtraWordTest, TheGlowShowsExactlyWhileABonusIsDue) {
     Prefs::extraProgress = 5;
     extra.UpdateUI();
     EXPECT_TRUE(extra.lightOpenEffect->activeSelf());
+    EXPECT_EQ(extra.progressText->text, "5/5");
     Prefs::extraProgress = 4;
     extra.UpdateUI();
     EXPECT_FALSE(extra.lightOpenEffect->activeSelf());
+    EXPECT_EQ(extra.progressText->text, "4/5");
+    Prefs::extraProgress = 7;  // the excess waits for the next claim
+    extra.UpdateUI();
+    EXPECT_EQ(extra.progressText->text, "5/5");
 }
 
 TEST_F(ExtraWordTest, ACoinCreditsOnceLandedOrCutShort) {

@@ -138,6 +138,25 @@ TEST_F(WheelTest, GoingBackAlongThePathUnselects) {
     EXPECT_EQ(LineDrawer::instance->lineRenderer->positionCount(), 0);
 }
 
+TEST_F(WheelTest, AFingerHeldAcrossANewWordStartsAfreshOnTheNewWheel) {
+    Start(1, 0, 0);
+    const std::string first = Current();
+    Spell(first);
+    // Press again at once and hold across the next word's arrival.
+    Press(0);
+    MoveTo(SlotPos(1));
+    EXPECT_EQ(Selected().size(), 2u);
+    ASSERT_TRUE(driver.StepUntil(
+        [&first] { return !Pan::instance->letterTexts.empty() && Current() != first; }, 120));
+    EXPECT_TRUE(Selected().empty());
+    MoveTo(SlotPos(0));
+    MoveTo(SlotPos(1));
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    driver.ReleaseWorld(SlotPos(1));
+    driver.Step();
+    EXPECT_TRUE(Selected().empty());
+}
+
 TEST_F(WheelTest, RightToLeftScriptsPreviewAndSubmitReversed) {
     Start(1, 0, 0);
     ASSERT_TRUE(PlayUntil("the"));
