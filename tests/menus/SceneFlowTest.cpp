@@ -1,6 +1,7 @@
 #include <string>
 
 #include "menus/CustomGoToButton.h"
+#include "progress/CUtils.h"
 #include "menus/ScreenFader.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -169,4 +170,14 @@ TEST_F(SceneFlowTest, ThePreviewLeavesCountersAndRememberedStateAlone) {
     Load("PreviewVerse");
     EXPECT_EQ(Prefs::GetNumOfEnterScene("PreviewVerse"), 0);
     EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");
+}
+
+TEST_F(SceneFlowTest, EntryCountersCountEachEntryBeforeTheSceneStarts) {
+    EXPECT_EQ(CUtils::GetNumofEnterScene("SelectMode"), 0);
+    Load("SelectMode");
+    Load("SelectMode");
+    EXPECT_EQ(CUtils::GetNumofEnterScene("SelectMode"), 2);
+    CUtils::SetNumofEnterScene("SelectMode", 7);
+    EXPECT_EQ(CUtils::IncreaseNumofEnterScene("SelectMode"), 8);
+    EXPECT_EQ(SecurePrefs::GetInt("numof_enter_scene_SelectMode", 0), 8);
 }
