@@ -68,6 +68,16 @@ TEST_F(SceneFlowTest, RestoresTheRememberedSceneWithWhatItNeeds) {
     }
 }
 
+TEST_F(SceneFlowTest, ARememberedChapterOutsideTheCatalogueOpensTheBooks) {
+    Prefs::lastSceneVisited = std::string("SelectLevel");
+    Prefs::lastWorldVisited = 1;
+    Prefs::lastSubworldVisited = 400;
+    SceneChecker::firsttimeads = true;
+    Load("SceneChecker");
+    EXPECT_EQ(Scene(), "SelectWorld");
+    EXPECT_TRUE(engine::Log::Contains("is not in the catalogue"));
+}
+
 TEST_F(SceneFlowTest, AnUnknownRememberedSceneOpensHome) {
     Prefs::lastSceneVisited = std::string("Nowhere");
     SceneChecker::firsttimeads = true;
