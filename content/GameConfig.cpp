@@ -1,15 +1,32 @@
 #include "content/GameConfig.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-// Absent keys read as the zero value of their type, not as the configured default.
-void from_json(const nlohmann::json& json, GameConfig& config) {
-    auto read = [&json](const char* key, auto& field) {
+// Absent keys read as the zero value of their type, not as the configured default. False when a
+// number does not fit its integer field (converting it would wrap it or be undefined).
+bool ReadConfig(const nlohmann::json& json, GameConfig& config) {
+    bool fits = true;
+    auto read = [&json, &fits](const char* key, auto& field) {
         using Field = std::decay_t<decltype(field)>;
         auto found = json.find(key);
-        field = found == json.end() ? Field{} : found->template get<Field>();
+        if (found == json.end()) {
+            field = Field{};
+            return;
+        }
+        if constexpr (std::is_same_v<Field, int32_t>) {
+            if (found->is_number()) {
+                const double value = found->template get<double>();
+                if (!(value >= std::numeric_limits<int32_t>::min() &&
+                      value <= std::numeric_limits<int32_t>::max())) {
+                    fits = false;
+                    return;
+                }
+            }
+        }
+        field = found->template get<Field>();
     };
     read("rewardedVideoPeriod", config.rewardedVideoPeriod);
     read("androidPackageID", config.androidPackageID);
@@ -24,6 +41,7 @@ void from_json(const nlohmann::json& json, GameConfig& config) {
     read("interstitialUnitID", config.interstitialUnitID);
     read("rewardedVideoUnitID", config.rewardedVideoUnitID);
     read("bannerUnitID", config.bannerUnitID);
+    return fits;
 }
 
 }  // namespace
@@ -52,7 +70,7 @@ std::optional<GameConfig> GameConfig::FromJson(std::string_view text) {
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     try {
         GameConfig config;
-        from_json(json, config);
+        if (!ReadConfig(json, config)) return std::nullopt;
         return config;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;

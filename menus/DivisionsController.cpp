@@ -85,7 +85,7 @@ void DivisionsController::UpdateDivisionChildren() {
                     int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
                     child->SetImage(done >= total ? goldSprite : randomSprite);
                     progress = std::to_string(std::min(done, total)) + " of " +
-                               std::to_string(total) + " verses";
+                               std::to_string(total) + " done";
                     break;
                 }
                 case ModeType::BIBLE:

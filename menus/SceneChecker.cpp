@@ -1,6 +1,7 @@
 #include "menus/SceneChecker.h"
 
 #include "content/GameState.h"
+#include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -47,13 +48,24 @@ void SceneChecker::LoadNextScene() {
         lastModeUsed = 0;
     }
     ModeController::Set(static_cast<ModeType>(lastModeUsed));
-    if (lastSceneVisited == SceneNames::SELECT_SUBWORLD) {
+    std::string next = lastSceneVisited;
+    const bool chapters = next == SceneNames::SELECT_SUBWORLD;
+    const bool verses = next == SceneNames::SELECT_LEVEL;
+    const bool worldOk = lastWorldVisited >= 0 && lastWorldVisited < Zenivo::Utils::GetNumWorlds();
+    const bool subworldOk = worldOk && lastSubworldVisited >= 0 &&
+                            lastSubworldVisited < Zenivo::Utils::GetNumSubworlds(lastWorldVisited);
+    if ((chapters && !worldOk) || (verses && !subworldOk)) {
+        // A remembered book or chapter the catalogue does not hold: back to the books.
+        engine::Log::Warning("SceneChecker: remembered book " + std::to_string(lastWorldVisited) +
+                             ", chapter " + std::to_string(lastSubworldVisited) +
+                             " is not in the catalogue; opening SelectWorld");
+        next = SceneNames::SELECT_WORLD;
+    } else if (chapters) {
         GameState::currentWorld = lastWorldVisited;
-    } else if (lastSceneVisited == SceneNames::SELECT_LEVEL) {
+    } else if (verses) {
         GameState::currentWorld = lastWorldVisited;
         GameState::currentSubWorld = lastSubworldVisited;
     }
-    std::string next = lastSceneVisited;
     if (next == SceneNames::SCENE_CHECKER || !engine::Engine::HasScene(next)) {
         engine::Log::Warning("SceneChecker: remembered scene \"" + next +
                              "\" cannot be opened; opening Home");

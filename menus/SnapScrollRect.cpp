@@ -103,12 +103,15 @@ void SnapScrollRect::Start() {
     if (!scroll) return;
     beginId_ = scroll->onBeginDrag.Add([this] { OnBeginDrag(); });
     endId_ = scroll->onEndDrag.Add([this](engine::Vec2 v) { OnEndDrag(v); });
+    // A touch stops a glide at once (a pending quick-swipe move still comes).
+    downId_ = scroll->onPointerDown.Add([this] { lerp = false; });
 }
 
 void SnapScrollRect::OnDestroy() {
     if (!scroll) return;
     scroll->onBeginDrag.Remove(beginId_);
     scroll->onEndDrag.Remove(endId_);
+    scroll->onPointerDown.Remove(downId_);
 }
 
 void SnapScrollRect::Update() {

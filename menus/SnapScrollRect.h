@@ -90,4 +90,5 @@ class SnapScrollRect : public engine::Component {
     bool dragging_ = false;
     int beginId_ = 0;
     int endId_ = 0;
+    int downId_ = 0;
 };

@@ -136,3 +136,15 @@ void CUtils::LikeSocialPage(std::string_view /*pageId*/) {
     }
     platform::LinkOpener::Open(*url);
 }
+
+int32_t CUtils::GetNumofEnterScene(std::string_view sceneName) {
+    return Prefs::GetNumOfEnterScene(sceneName);
+}
+
+void CUtils::SetNumofEnterScene(std::string_view sceneName, int32_t value) {
+    SecurePrefs::SetInt(std::string(Prefs::NUM_OF_ENTER_SCENE) + std::string(sceneName), value);
+}
+
+int32_t CUtils::IncreaseNumofEnterScene(std::string_view sceneName) {
+    return Prefs::AddToNumOfEnterScene(sceneName);
+}

@@ -93,6 +93,15 @@ class CUtils {
     // whatever identifier is passed.
     static void LikeSocialPage(std::string_view pageId);
 
+    // --- Scene entry counters ("numof_enter_scene_" + scene name, encrypted) ---
+
+    // Times the scene has been entered.
+    static int32_t GetNumofEnterScene(std::string_view sceneName);
+    // Stores the times the scene has been entered.
+    static void SetNumofEnterScene(std::string_view sceneName, int32_t value);
+    // Counts one more entry into the scene and returns the new count.
+    static int32_t IncreaseNumofEnterScene(std::string_view sceneName);
+
   private:
     static void ReportBadList(std::string_view values);
 };

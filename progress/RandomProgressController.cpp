@@ -130,12 +130,22 @@ void RandomProgressController::KeepAside(const char* file) {
     }
 }
 
+// Only levels of the catalogue are recorded: an entry holds non-negative indices, and one that
+// does not would make the whole file unreadable, losing every level done in that mode.
+bool RandomProgressController::IsInCatalogue(int32_t world, int32_t subworld, int32_t level) {
+    if (level >= 0 && level < Zenivo::Utils::GetNumLevels(world, subworld)) return true;
+    Log::Error("random progress: level " + std::to_string(world) + "/" + std::to_string(subworld) +
+               "/" + std::to_string(level) + " is not in the catalogue; not recorded");
+    return false;
+}
+
 void RandomProgressController::SaveDoneVerse(int32_t world, int32_t subworld, int32_t level) {
     SaveDoneVerse(CurrentMode(), world, subworld, level);
 }
 
 void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32_t subworld,
                                              int32_t level) {
+    if (mode != ModeType::CLASSIC && !IsInCatalogue(world, subworld, level)) return;
     const std::string entry = Entry(world, subworld, level);
     switch (mode) {
         case ModeType::CLASSIC:

@@ -101,6 +101,8 @@ class RandomProgressController : public engine::Component {
     // Keeps a malformed file beside itself before it is replaced.
     static void KeepAside(const char* file);
     static bool IsValidLine(std::string_view line);
+    // True when the level is in the catalogue; otherwise false with a log line.
+    static bool IsInCatalogue(int32_t world, int32_t subworld, int32_t level);
     // Every chapter of the world has at least its catalogue's number of entries.
     static bool AllChaptersDone(const std::vector<std::string>& lines, int32_t world);
 };

@@ -36,7 +36,7 @@ engine::Template VerseButton() {
                                             Theme::TEXT_MIN, Theme::INK, Theme::LETTER_FACE, true);
         level->stateIcon = UiFactory::Icon(root, "State", "lock", {0, -28}, 26, Theme::INK_SOFT);
         level->solvedSprite = Theme::GOLD_PALE;
-        level->currentSprite = Theme::CARD;
+        level->currentSprite = Theme::GOLD;
         level->lockedSprite = Theme::PARCHMENT_DEEP;
         root->SetActive(true);
         return root;

@@ -11,6 +11,7 @@
 #include "menus/DivisionChild.h"
 #include "menus/DivisionsController.h"
 #include "menus/MenuText.h"
+#include "menus/ModeController.h"
 #include "menus/SceneNames.h"
 #include "menus/SnapScrollRect.h"
 #include "scenes/MenuDialogs.h"
@@ -133,6 +134,8 @@ void SelectWorld::Build() {
                          Theme::PARCHMENT_DEEP, Image::Shape::Circle);
     }
     ctl->indicators = dots;
+    // The random modes hide the last dot; the row stays centred.
+    if (ModeController::Current() != ModeType::CLASSIC) dots->SetLocalPosition({18, dotsY});
 
     auto* snap = view->AddComponent<SnapScrollRect>();
     snap->scroll = scroll;

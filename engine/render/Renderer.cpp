@@ -15,6 +15,10 @@ Uint8 Channel(float v) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, int width, int height) : sdl_(sdl), text_(sdl) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     SetOutputSize(width, height);
 }
 
@@ -101,8 +105,27 @@ void Renderer::DrawMesh(const Mesh& mesh) {
 
 void Renderer::Flush() {
     if (indices_.empty()) return;
-    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    if (software_) {
+        // SDL's software path takes two consecutive triangles that share an edge and have
+        // axis-aligned sides for a rectangle without checking the fourth corner, and fills that
+        // rectangle (a rotated square comes out as two squares). A clear, empty triangle after
+        // each one keeps any two real triangles from being taken as a pair.
+        expanded_.clear();
+        expanded_.reserve(indices_.size() * 2);
+        for (size_t t = 0; t + 2 < indices_.size(); t += 3) {
+            for (size_t k = 0; k < 3; ++k) {
+                expanded_.push_back(vertices_[static_cast<size_t>(indices_[t + k])]);
+            }
+            SDL_Vertex gap = expanded_[expanded_.size() - 3];
+            gap.color.a = 0;
+            expanded_.insert(expanded_.end(), {gap, gap, gap});
+        }
+        SDL_RenderGeometry(sdl_, nullptr, expanded_.data(), static_cast<int>(expanded_.size()),
+                           nullptr, 0);
+    } else {
+        SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();

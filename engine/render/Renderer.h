@@ -61,6 +61,8 @@ class Renderer : public Painter {
     TextCache text_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> expanded_;
+    bool software_ = false;
     std::vector<Graphic*> order_;
     std::vector<RectMask*> masks_;
     SDL_Rect canvasClip_{};

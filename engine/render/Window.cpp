@@ -129,6 +129,10 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
 }
 
 int Window::Run(const WindowOptions& options) {
+    // Phones deliver their back key; Windows reports real pixels; scaled text is filtered.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("window: SDL could not start video: ") + SDL_GetError());
         return 1;

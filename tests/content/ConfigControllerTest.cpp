@@ -63,6 +63,11 @@ TEST(GameConfig, JsonRoundTripAndBadInput) {
     EXPECT_FALSE(GameConfig::FromJson("").has_value());
     EXPECT_FALSE(GameConfig::FromJson("[1,2]").has_value());
     EXPECT_FALSE(GameConfig::FromJson(R"({"rewardedVideoPeriod":"soon"})").has_value());
+    // Numbers that do not fit a 32-bit field are refused, not wrapped or cut.
+    EXPECT_FALSE(GameConfig::FromJson(R"({"fontSizeInDiskMainScene":4294967336})").has_value());
+    EXPECT_FALSE(GameConfig::FromJson(R"({"rewardedVideoPeriod":1e300})").has_value());
+    EXPECT_EQ(GameConfig::FromJson(R"({"rewardedVideoPeriod":-2147483648})")->rewardedVideoPeriod,
+              -2147483648);
     const auto empty = GameConfig::FromJson("{}");
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(empty->socialPageID, "");

@@ -1,7 +1,12 @@
 #include <string>
 
+#include "menus/ButtonGotoScene.h"
+#include "menus/ButtonOpenDialog.h"
 #include "menus/CustomGoToButton.h"
 #include "menus/ScreenFader.h"
+#include "progress/CUtils.h"
+#include "scenes/UiFactory.h"
+#include "services/AdsManager.h"
 #include "tests/menus/MenuFixture.h"
 
 // The first scene, the remembered scene and the moves between the menu screens.
@@ -61,6 +66,16 @@ TEST_F(SceneFlowTest, RestoresTheRememberedSceneWithWhatItNeeds) {
         EXPECT_EQ(GameState::currentWorld, c.expectWorld);
         EXPECT_EQ(GameState::currentSubWorld, c.expectSubWorld);
     }
+}
+
+TEST_F(SceneFlowTest, ARememberedChapterOutsideTheCatalogueOpensTheBooks) {
+    Prefs::lastSceneVisited = std::string("SelectLevel");
+    Prefs::lastWorldVisited = 1;
+    Prefs::lastSubworldVisited = 400;
+    SceneChecker::firsttimeads = true;
+    Load("SceneChecker");
+    EXPECT_EQ(Scene(), "SelectWorld");
+    EXPECT_TRUE(engine::Log::Contains("is not in the catalogue"));
 }
 
 TEST_F(SceneFlowTest, AnUnknownRememberedSceneOpensHome) {
@@ -169,4 +184,82 @@ TEST_F(SceneFlowTest, ThePreviewLeavesCountersAndRememberedStateAlone) {
     Load("PreviewVerse");
     EXPECT_EQ(Prefs::GetNumOfEnterScene("PreviewVerse"), 0);
     EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectLevel");
+}
+
+TEST_F(SceneFlowTest, EntryCountersCountEachEntryBeforeTheSceneStarts) {
+    EXPECT_EQ(CUtils::GetNumofEnterScene("SelectMode"), 0);
+    Load("SelectMode");
+    Load("SelectMode");
+    EXPECT_EQ(CUtils::GetNumofEnterScene("SelectMode"), 2);
+    CUtils::SetNumofEnterScene("SelectMode", 7);
+    EXPECT_EQ(CUtils::IncreaseNumofEnterScene("SelectMode"), 8);
+    EXPECT_EQ(SecurePrefs::GetInt("numof_enter_scene_SelectMode", 0), 8);
+}
+
+// The advert triggers of the menus, with a network that fills every request.
+class MenuAdvertsTest : public MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        platform::AdNetwork::Instance().settings.fillRate = 1;
+        platform::AdNetwork::Instance().settings.interstitialCap = 0;
+    }
+    bool WaitForInterstitial() {
+        return driver.StepUntil(
+            [] {
+                return AdsManager::instance() && AdsManager::instance()->IsInsterstitialAvailable();
+            },
+            60 * 5);
+    }
+};
+
+TEST_F(MenuAdvertsTest, MenuScreensShowTheBanner) {
+    for (const char* scene : {"SelectMode", "SelectWorld", "SelectLevel"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        ASSERT_TRUE(driver.StepUntil(
+            [] { return platform::AdNetwork::Instance().IsBannerVisible(); }, 60 * 5));
+        AdsManager::instance()->HideBanner();
+        driver.Step();
+    }
+}
+
+TEST_F(MenuAdvertsTest, EveryBookPressOffersAnInterstitialFirstEvenBeforeTheResetOffer) {
+    SetMode(ModeType::BOOK);
+    Progress()->SaveDoneVerse(ModeType::BOOK, 43, 10, 0);
+    Prefs::lastDivisionSelected = 6;
+    Load("SelectWorld");
+    ASSERT_TRUE(WaitForInterstitial());
+    driver.TapWorld(Find("Book_43")->position());
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
+    driver.Step();
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
+}
+
+TEST_F(MenuAdvertsTest, NextOnTheLastPreviewPageOffersAnInterstitial) {
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 1;
+    Load("PreviewVerse");
+    ASSERT_TRUE(WaitForInterstitial());
+    ASSERT_NE(Find("MenuButton"), nullptr);
+    driver.TapWorld(Find("MenuButton")->position());  // Menu shows none
+    EXPECT_FALSE(platform::AdNetwork::Instance().ShowingCard().has_value());
+    driver.StepSeconds(1.0f);
+    Load("PreviewVerse");
+    ASSERT_TRUE(WaitForInterstitial());
+    ASSERT_NE(Find("NextButton"), nullptr);
+    driver.TapWorld(Find("NextButton")->position());
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
+}
+
+TEST_F(MenuAdvertsTest, ButtonOpenDialogOpensItsDialog) {
+    Load("SelectMode");
+    engine::GameObject* button =
+        UiFactory::IconButton(Find("TitleBar"), "OpenInfo", "star", {250, 0})->gameObject();
+    auto* open = button->AddComponent<ButtonOpenDialog>();
+    open->dialogType = DialogType::BibleModeInfo;
+    driver.Step();
+    Tap(button);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::BibleModeInfo));
+    EXPECT_EQ(Scene(), "SelectMode");
 }

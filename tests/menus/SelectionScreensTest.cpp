@@ -74,7 +74,7 @@ TEST_F(SelectionScreensTest, BookButtonsTurnGoldForTheirMode) {
     }
     Prefs::lastDivisionSelected = 3;
     Load("SelectWorld");
-    EXPECT_EQ(face(19), ctl->goldSprite);
+    EXPECT_EQ(face(19), All<DivisionsController>()[0]->goldSprite);
     EXPECT_EQ(face(1), All<DivisionsController>()[0]->randomSprite);
     // Its press offers the reset and loads nothing.
     Tap("Book_19");

@@ -167,6 +167,33 @@ TEST_F(RandomProgressTest, CompletionTestsNeedEveryChapterOrBook) {
     EXPECT_EQ(Prefs::randomBookProgress.Get(), 11);
 }
 
+// A level outside the catalogue (a negative index above all) is not recorded: its entry would
+// make the file unreadable and every level done in that mode would read as not done.
+TEST_F(RandomProgressTest, LevelsOutsideTheCatalogueAreNotRecorded) {
+    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        progress.SaveDoneVerse(mode, 1, 0, 0);
+        const char* file = mode == ModeType::CHAPTER ? RPC::CHAPTER_FILE
+                           : mode == ModeType::BOOK  ? RPC::BOOK_FILE
+                                                     : RPC::BIBLE_FILE;
+        const std::string before = FileText(file);
+        const int32_t counters[] = {Prefs::randomChapterProgress.Get(),
+                                    Prefs::randomBookProgress.Get(),
+                                    Prefs::randomBibleProgress.Get()};
+        const int32_t bad[][3] = {{1, 0, -1}, {1, -1, 0}, {-1, 0, 0}, {1, 0, 5}, {1, 13, 0}};
+        for (const auto& level : bad) {
+            engine::Log::Clear();
+            progress.SaveDoneVerse(mode, level[0], level[1], level[2]);
+            EXPECT_TRUE(engine::Log::Contains("not in the catalogue")) << level[2];
+        }
+        EXPECT_EQ(FileText(file), before);
+        EXPECT_TRUE(progress.IsVerseDone(mode, 1, 0, 0));
+        EXPECT_EQ(Prefs::randomChapterProgress.Get(), counters[0]);
+        EXPECT_EQ(Prefs::randomBookProgress.Get(), counters[1]);
+        EXPECT_EQ(Prefs::randomBibleProgress.Get(), counters[2]);
+    }
+}
+
 TEST_F(RandomProgressTest, AnyLineBreakIsRead) {
     WriteFile(RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|1.0.3|", "\r\n"));
     EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 2);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
+#include "platform/net/Services.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     int result = RUN_ALL_TESTS();
     // Fonts opened by text measuring and drawing are closed, so leak checks see only real leaks.
     engine::FontLibrary::Shutdown();
+    // The services' threads end before the process does, as they do when the game quits.
+    platform::Services::Shutdown();
     return result;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,25 @@ TEST_F(LevelPackBuilderTest, ReportsCountsRecordsAndLevels) {
     }
     EXPECT_EQ(count, 13);
     EXPECT_FALSE(PackReport::Stats(pack->Folder() + "/none.pack", out, err));
+}
+
+// A level record of the wrong shape is reported, not thrown on.
+TEST(PackReport, StatsReportsALevelRecordOfTheWrongShape) {
+    const std::string file =
+        (fs::temp_directory_path() / ("velmora-report-" + std::to_string(getpid()) + ".pack"))
+            .string();
+    {
+        engine::ResourcePack::Writer writer(file);
+        writer.Put("levels", "LevelCounter", R"({"worlds":[{"verseCounts":[1]}]})");
+        writer.Put("Custom/World_0/SubWorld_0/Level_0", "GameLevel", R"({"secondVerse":7})");
+        ASSERT_TRUE(writer.Commit());
+    }
+    std::ostringstream out, err;
+    EXPECT_FALSE(PackReport::Stats(file, out, err));
+    EXPECT_NE(err.str().find("Custom/World_0/SubWorld_0/Level_0 is not a level record"),
+              std::string::npos)
+        << err.str();
+    fs::remove(file);
 }
 
 struct BadInput {

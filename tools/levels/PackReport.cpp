@@ -55,12 +55,13 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
     pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
         if (record.type != GameLevel::TYPE) return true;
         const nlohmann::json json = nlohmann::json::parse(record.data, nullptr, false);
-        if (!json.is_object()) {
+        const auto second = json.is_object() ? json.find("secondVerse") : json.end();
+        if (!json.is_object() || (second != json.end() && !second->is_string())) {
             err << packFile << ": " << path << " is not a level record\n";
             ok = false;
             return false;
         }
-        const bool isTwo = !json.value("secondVerse", std::string()).empty();
+        const bool isTwo = second != json.end() && !second->get_ref<const std::string&>().empty();
         (isTwo ? two : one) += 1;
         (path.rfind("Custom/World_0/", 0) == 0 ? introVerses : bookVerses) += isTwo ? 2 : 1;
         return true;

@@ -81,14 +81,22 @@ TEST_F(OffscreenTest, FilledShapesHaveNoSeamsBetweenTheirTriangles) {
     rounded->cornerRadius = 30;
     auto* circle = Box({150, 0}, {160, 160}, Color(0, 1, 0));
     circle->shape = Image::Shape::Circle;
+    // A square turned by 45 degrees: a diamond whose triangles have axis-aligned legs.
+    auto* diamond = Box({0, 300}, {100, 100}, Color(0, 1, 0));
+    diamond->gameObject()->SetLocalRotation(45);
     target.Draw();
     int off = 0;
-    // Inside both shapes, a few pixels away from their rims, every pixel is the fill colour.
+    // Inside the shapes, a few pixels away from their rims, every pixel is the fill colour.
     for (int y = 640 - 50; y <= 640 + 50; ++y) {
         for (int x = 360 - 150 - 70; x <= 360 - 150 + 70; ++x) off += target.Pixel(x, y).g < 0.99f;
         for (int x = 510 - 50; x <= 510 + 50; ++x) off += target.Pixel(x, y).g < 0.99f;
     }
+    for (int y = 340 - 30; y <= 340 + 30; ++y) {
+        for (int x = 360 - 30; x <= 360 + 30; ++x) off += target.Pixel(x, y).g < 0.99f;
+    }
     EXPECT_EQ(off, 0);
+    // And nothing outside the diamond: its box's corners stay dark.
+    EXPECT_LT(target.Pixel(360 - 45, 340 - 45).g, 0.01f);
 }
 
 TEST_F(OffscreenTest, TransparentGroupBlendsWithWhatIsBeneath) {

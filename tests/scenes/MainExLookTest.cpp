@@ -1,0 +1,58 @@
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/Image.h"
+#include "play/Cell.h"
+#include "scenes/Theme.h"
+#include "tests/play/PlayScene.h"
+
+// Draws the play screen offscreen and checks the look where a player reads it: empty cells on
+// the parchment, the wheel's disc, the gold hint button, and during a drag the gold marks under
+// the chosen letters, the trail between them and the ink bubble of the preview. With
+// VELMORA_SHOT_DIR set, the frames are also written there as PNGs to look at.
+class MainExLookTest : public PlayScene {
+  protected:
+    void SetUp() override {
+        PlayScene::SetUp();
+        engine::Audio::UseSilent();
+        ASSERT_TRUE(target.ok());
+    }
+    void Save(const std::string& name) {
+        if (const char* dir = std::getenv("VELMORA_SHOT_DIR")) {
+            EXPECT_TRUE(target.SavePng(std::string(dir) + "/" + name));
+        }
+    }
+    static bool Near(engine::Color a, engine::Color b, float tol = 0.08f) {
+        return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
+    }
+    engine::Color At(engine::GameObject* o, engine::Vec2 offset = {}) {
+        return target.PixelAtWorld(o->position() + offset * 0.01f);
+    }
+    engine::Offscreen target;
+};
+
+TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
+    Start(1, 0, 0);
+    target.Draw();
+    Save("play.png");
+    const LineWordEx* row = WordRegionEx::instance->ActiveLines()[0];
+    EXPECT_TRUE(Near(At(row->cells[0]->gameObject()), Theme::CARD));
+    EXPECT_TRUE(Near(At(Pan::instance->gameObject()), Theme::CARD));
+    EXPECT_TRUE(Near(At(HintButton()->gameObject(), {-36, -24}), Theme::GOLD));
+
+    const auto& slots = *Pan::instance->letterPositions;
+    driver.PressWorld(slots[0]);
+    driver.Step();
+    driver.MoveWorld(slots[1]);
+    driver.Step();
+    target.Draw();
+    Save("play-drag.png");
+    // The marks sit under the letters; look beside the glyph, inside the mark.
+    EXPECT_TRUE(Near(target.PixelAtWorld(slots[0] + engine::Vec2{0.36f, 0}), Theme::GOLD));
+    EXPECT_TRUE(Near(target.PixelAtWorld((slots[0] + slots[1]) * 0.5f), Theme::GOLD, 0.15f));
+    engine::GameObject* bubble = TextPreview::instance->backgroundRT->gameObject();
+    EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::INK));
+}
