@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/DependencyStatus.h"
 #include "platform/analytics/PushMessaging.h"
 #include "platform/net/MainThreadQueue.h"
 #include "platform/net/Network.h"
@@ -36,8 +37,9 @@ void AnalyticsBridge::Awake() {
         [link](platform::DependencyStatus status) {
             if (!link->alive) return;
             if (status != platform::DependencyStatus::Available) {
-                engine::Log::Error("AnalyticsBridge: could not resolve all dependencies: " +
-                                   std::to_string(static_cast<int>(status)));
+                engine::Log::Error(std::string("AnalyticsBridge: could not resolve all "
+                                               "dependencies: ") +
+                                   platform::DependencyStatusName(status));
                 return;
             }
             link->tokenId = platform::PushMessaging::AddTokenReceived(&OnTokenReceived);

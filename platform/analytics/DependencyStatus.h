@@ -14,4 +14,7 @@ enum class DependencyStatus {
     UnavailableOther,
 };
 
+// The status's name, as logged.
+const char* DependencyStatusName(DependencyStatus status);
+
 }  // namespace platform

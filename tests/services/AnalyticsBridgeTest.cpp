@@ -105,7 +105,8 @@ TEST_F(AnalyticsBridgeTest, FailedDependencyCheckLogsAndHandlesNothing) {
     platform::AnalyticsService::SetCheckAnswer(platform::DependencyStatus::UnavailableMissing);
     platform::Services::Configure({false, "church-news", "", false});
     Launch();
-    EXPECT_TRUE(engine::Log::Contains("AnalyticsBridge: could not resolve all dependencies"));
+    EXPECT_TRUE(engine::Log::Contains(
+        "AnalyticsBridge: could not resolve all dependencies: UnavailableMissing"));
     EXPECT_FALSE(AnalyticsBridge::notificationopened);
     EXPECT_EQ(EventFileText().find("level_start"), std::string::npos);
 }
