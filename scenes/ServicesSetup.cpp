@@ -1,5 +1,6 @@
 #include "scenes/ServicesSetup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ConfigController.h"
@@ -140,24 +141,15 @@ void ServicesSetup::RegisterDialogs(DialogController* controller) {
 }
 
 GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {
-    const Vec2 size{170, Theme::TOUCH_MIN};
+    const Vec2 size{190, Theme::TOUCH_MIN};
     GameObject* root = UiFactory::Node(parent, "RewardedButton", pos, size);
     // The button's own hit area is clear: the face belongs to what is shown, so nothing is
     // drawn while no video can be watched and no countdown runs.
     auto* button = root->AddComponent<engine::Button>();
     auto* rewarded = root->AddComponent<RewardedButton>();
 
-    GameObject* content = UiFactory::Node(root, "Content", {0, 0}, size);
-    auto* face = UiFactory::Panel(content, "Face", {0, 0}, size, Theme::GOLD,
-                                  Image::Shape::RoundedRectangle, size.y / 2);
-    button->targetGraphic = face;
-    Coin(content, "Coin", {-56, 0}, 40);
-    std::string amount = "+" + std::to_string(ConfigController::Config().rewardedVideoAmount);
-    UiFactory::Label(content, "Label", amount + " Free", {18, 2}, {130, 60}, Theme::TEXT_MIN,
-                     Theme::INK, Theme::LETTER_FACE, true)
-        ->wrap = false;
-    rewarded->content = content;
-
+    // The countdown comes first so that the offer, whenever a video can be watched, is drawn
+    // over it and the button shows what a press does.
     GameObject* holder = UiFactory::Node(root, "Countdown", {0, 0}, size);
     UiFactory::Panel(holder, "Face", {0, 0}, size, Theme::PARCHMENT_DEEP,
                      Image::Shape::RoundedRectangle, size.y / 2);
@@ -167,6 +159,27 @@ GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {
     rewarded->timerText = label->gameObject()->AddComponent<TimerText>();
     holder->SetActive(false);
     rewarded->adAvailableTextHolder = holder;
+
+    GameObject* content = UiFactory::Node(root, "Content", {0, 0}, size);
+    auto* face = UiFactory::Panel(content, "Face", {0, 0}, size, Theme::GOLD,
+                                  Image::Shape::RoundedRectangle, size.y / 2);
+    button->targetGraphic = face;
+    std::string amount = "+" + std::to_string(ConfigController::Config().rewardedVideoAmount);
+    engine::Text* offer =
+        UiFactory::Label(content, "Label", amount + " Free", {0, 2}, {size.x - 16, 60},
+                         Theme::TEXT_MIN, Theme::INK, Theme::LETTER_FACE, true);
+    offer->wrap = false;
+    // The coin and the words sit side by side, centred together on the face.
+    const float coinD = 36, gap = 6;
+    float textW = std::min(offer->PreferredWidth(), size.x - 16 - coinD - gap);
+    float left = -(coinD + gap + textW) / 2;
+    // A deep rim sets the gold coin off the gold face.
+    UiFactory::Panel(content, "CoinRim", {left + coinD / 2, 0}, {coinD + 4, coinD + 4},
+                     Theme::GOLD_DEEP, Image::Shape::Circle);
+    Coin(content, "Coin", {left + coinD / 2, 0}, coinD);
+    offer->gameObject()->SetLocalPosition({left + coinD + gap + textW / 2, 2});
+    offer->gameObject()->SetSize({textW, 60});
+    rewarded->content = content;
 
     engine::Ref<RewardedButton> ref(rewarded);
     button->onClick.Add([ref] {

@@ -1,8 +1,10 @@
 #include "services/AdsManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "menus/SceneNames.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/HouseAdView.h"
 #include "play/AdShortcut.h"
@@ -41,6 +43,14 @@ void AdsManager::Awake() {
     CUtils::beforePlaySceneLoad = [] {
         if (instance_) instance_->ShowInsterstitial();
     };
+    // The banner belongs to the menu screens, which display it when they start. The title
+    // screen and the play screen keep their bottom edge for their own buttons, so it goes when
+    // either of them loads.
+    sceneLoadedId_ = engine::Engine::SceneLoaded().Add([](const std::string& scene) {
+        if (instance_ && (scene == SceneNames::HOME || scene == SceneNames::MAIN)) {
+            instance_->HideBanner();
+        }
+    });
 }
 
 void AdsManager::OnEnable() {
@@ -88,6 +98,7 @@ void AdsManager::OnDestroy() {
     Unsubscribe(interstitialSubscriptions_);
     Unsubscribe(serviceSubscriptions_);
     if (instance_ == this) {
+        engine::Engine::SceneLoaded().Remove(sceneLoadedId_);
         instance_ = nullptr;
         AdShortcut::showInterstitial = nullptr;
         CUtils::beforePlaySceneLoad = nullptr;

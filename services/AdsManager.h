@@ -16,8 +16,10 @@ class Text;
 // The game's one door to the advert network. It starts the network, keeps an interstitial and a
 // rewarded video loaded, shows a banner on the menu screens, shows an interstitial whenever
 // another part of the game asks and one is ready, and hands a rewarded-video payout back to the
-// caller. It paces nothing itself: any pacing is the network's. The first manager keeps itself
-// alive across scene loads; a later one destroys itself and leaves the first in charge.
+// caller. The banner shows on the menu screens that display it; loading the title screen or the
+// play screen takes it away. It paces nothing itself: any pacing is the network's. The first
+// manager keeps itself alive across scene loads; a later one destroys itself and leaves the first
+// in charge.
 class AdsManager : public engine::Component {
   public:
     // Seconds after a shown interstitial before the next one is asked for.
@@ -79,4 +81,5 @@ class AdsManager : public engine::Component {
     static inline AdsManager* instance_ = nullptr;
     std::vector<std::function<void()>> interstitialSubscriptions_;
     std::vector<std::function<void()>> serviceSubscriptions_;
+    engine::Event<const std::string&>::Id sceneLoadedId_ = 0;
 };

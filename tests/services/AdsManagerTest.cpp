@@ -115,3 +115,26 @@ TEST_F(AdsManagerTest, AdShortcutShowsAnInterstitialThroughTheManager) {
     shortcut->showad();
     EXPECT_TRUE(net.ShowingCard());
 }
+
+TEST_F(AdsManagerTest, BannerOfTheMenusGoesWithTheTitleAndThePlayScreens) {
+    for (const char* name : {"SelectMode", "SelectSubworld", "Home", "MainEx"}) {
+        engine::Engine::RegisterScene(name, [] {});
+    }
+    engine::Engine::LoadSceneNow("SelectMode");
+    AdsManager* m = MakeManager();
+    m->loadBannerAtStart = true;
+    StartNetwork();
+    struct Case {
+        const char* next;
+        bool bannerStays;
+    };
+    for (Case c : {Case{"SelectSubworld", true}, Case{"Home", false}, Case{"MainEx", false}}) {
+        engine::Engine::LoadSceneNow("SelectMode");
+        m->ShowBanner();
+        driver.Step();
+        ASSERT_TRUE(net.IsBannerVisible());
+        engine::Engine::LoadSceneNow(c.next);
+        driver.Step();
+        EXPECT_EQ(net.IsBannerVisible(), c.bannerStays) << c.next;
+    }
+}

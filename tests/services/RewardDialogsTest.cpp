@@ -75,6 +75,24 @@ TEST_F(RewardDialogsTest, RewardedButtonFollowsAvailabilityAndAVideoPaysFiveCoin
     EXPECT_EQ(CurrencyController::GetBalance(), before + 5);
 }
 
+TEST_F(RewardDialogsTest, RewardedButtonOfferIsReadableAndDrawnOverTheCountdown) {
+    GameObject* node = ServicesSetup::RewardedButtonNode(GameObject::Find("Canvas"), {0, 0});
+    GameObject* content = node->FindChild("Content");
+    // While a video can be watched the offer is what the button shows, also mid-countdown.
+    EXPECT_GT(content->GetSiblingIndex(), node->FindChild("Countdown")->GetSiblingIndex());
+    GameObject* coin = content->FindChild("Coin");
+    auto* label = content->FindChild("Label")->GetComponent<engine::Text>();
+    ASSERT_EQ(label->text, "+5 Free");
+    float textLeft = label->gameObject()->localPosition().x - label->PreferredWidth() / 2;
+    float textRight = label->gameObject()->localPosition().x + label->PreferredWidth() / 2;
+    float coinLeft = coin->localPosition().x - coin->size().x / 2;
+    float coinRight = coin->localPosition().x + coin->size().x / 2;
+    EXPECT_LE(coinRight, textLeft) << "the coin covers the amount";
+    float faceHalf = node->size().x / 2 - 8;  // clear of the rim
+    EXPECT_GE(coinLeft, -faceHalf);
+    EXPECT_LE(textRight, faceHalf) << "the words run off the face";
+}
+
 TEST_F(RewardDialogsTest, RatePromptOpensUntilThePlayerHasRated) {
     auto* prompt = GameObject::Create("Prompt")->AddComponent<ShowRateDialog>();
     prompt->Show();
