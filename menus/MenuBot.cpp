@@ -273,11 +273,13 @@ struct MenuBot::Session {
             if (child->world == target) button = child;
         }
         if (!button) return Fail("no button for book " + std::to_string(target));
-        auto* snap = engine::GameObject::Find("Pager")->GetComponent<SnapScrollRect>();
+        engine::GameObject* pager = engine::GameObject::Find("Pager");
+        auto* snap = pager ? pager->GetComponent<SnapScrollRect>() : nullptr;
+        if (!snap) return Fail("the book pager is missing");
         for (int turns = 0; turns < 12 && !OnCanvas(button->gameObject()->position()); ++turns) {
             float x = button->gameObject()->position().x;
             if (!Press(x > 0 ? "NextPage" : "PreviousPage")) return false;
-            driver.StepUntil([&] { return snap && !snap->lerp; }, 300);
+            driver.StepUntil([&] { return !snap->lerp; }, 300);
         }
         if (!PressObject(button->gameObject(), button->gameObject()->name())) return false;
         if (WaitForScene(SceneNames::SELECT_WORLD, 120)) return true;

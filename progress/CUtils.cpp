@@ -1,30 +1,14 @@
 #include "progress/CUtils.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "content/ConfigController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "platform/social/LinkOpener.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
-
-namespace {
-
-// Seconds since 1970-01-01 00:00 on the local clock: the Unix time shifted by the local offset.
-double LocalClock() {
-    std::timespec now{};
-    std::timespec_get(&now, TIME_UTC);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return static_cast<double>(now.tv_sec + local.tm_gmtoff) +
-           static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double (*clockSource)() = &LocalClock;
-
-}  // namespace
 
 void CUtils::ReportBadList(std::string_view values) {
     engine::Log::Warning("list text with a piece that is not a number ignored (" +
@@ -36,11 +20,11 @@ std::string CUtils::BuildStringFromList(const std::vector<std::string>& words, c
 }
 
 double CUtils::GetCurrentTime() {
-    return clockSource();
+    return engine::WallClock::LocalSeconds();
 }
 
 void CUtils::SetClock(double (*clock)()) {
-    clockSource = clock ? clock : &LocalClock;
+    engine::WallClock::SetSource(clock);
 }
 
 std::string CUtils::ActionTimeKey(std::string_view action) {

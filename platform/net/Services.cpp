@@ -23,8 +23,10 @@ void Services::Configure(const Options& options) {
 }
 
 void Services::Shutdown() {
-    PushMessaging::Shutdown();
+    // The dependency check may still subscribe to push messages; it finishes first, so the push
+    // service's thread is not started again once it has been stopped.
     AnalyticsService::Wait();
+    PushMessaging::Shutdown();
     MainThreadQueue::Clear();
 }
 

@@ -191,3 +191,11 @@ TEST_F(PreviewVerseTest, MenuGoesToTheModesMenuAndRemembersIt) {
         EXPECT_EQ(Prefs::lastSceneVisited.Get(), c.scene);
     }
 }
+
+TEST_F(PreviewVerseTest, BackKeyGoesToTheMenuAsTheMenuButtonDoes) {
+    Finish(ModeType::BOOK, 1, 0, 0);
+    driver.PressKey(engine::Input::Key::Back);
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Scene(), "SelectWorld");
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectWorld");
+}
