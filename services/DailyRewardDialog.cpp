@@ -45,3 +45,11 @@ void DailyRewardDialog::Close() {
     Dialog::Close();
     PayLabel(amountText.Get(), "DailyRewardDialog");
 }
+
+void DailyRewardDialog::OnDestroy() {
+    if (isShowing) {
+        isShowing = false;
+        PayLabel(amountText.Get(), "DailyRewardDialog");
+    }
+    Dialog::OnDestroy();
+}

@@ -31,4 +31,9 @@ class DailyRewardDialog : public Dialog {
     static std::string FormatAmount(const std::string& format, int32_t value);
     // Credits the amount a label shows; false (with a log line) when it holds no number.
     static bool PayLabel(const engine::Text* label, const char* who);
+
+  protected:
+    // A reward still on screen when the scene goes (or the game quits) is paid, not lost: the
+    // day has already been counted as rewarded.
+    void OnDestroy() override;
 };

@@ -40,6 +40,20 @@ TEST_F(RewardDialogsTest, DailyRewardPaysOnceByClaimOrBackKey) {
     }
 }
 
+TEST_F(RewardDialogsTest, DailyRewardStillOnScreenWhenTheGameQuitsIsPaid) {
+    int before = CurrencyController::GetBalance();
+    OpenDaily(10);
+    engine::Engine::Reset();  // the game quits with the reward still showing
+    EXPECT_EQ(CurrencyController::GetBalance(), before + 10);
+}
+
+TEST_F(RewardDialogsTest, DailyRewardClaimedBeforeTheGameQuitsIsNotPaidAgain) {
+    int before = CurrencyController::GetBalance();
+    OpenDaily(10)->Close();
+    engine::Engine::Reset();
+    EXPECT_EQ(CurrencyController::GetBalance(), before + 10);
+}
+
 TEST_F(RewardDialogsTest, AmountLabelWithoutANumberPaysNothing) {
     int before = CurrencyController::GetBalance();
     DailyRewardDialog* d = OpenDaily(10);
