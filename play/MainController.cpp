@@ -54,6 +54,7 @@ int32_t Pick(const std::vector<int32_t>& from) {
 }  // namespace
 
 void MainController::Awake() {
+    BaseController::Awake();
     instance = this;
 }
 

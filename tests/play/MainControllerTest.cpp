@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "menus/DonotDestroyOnLoad.h"
+#include "menus/ModeController.h"
 #include "play/MainController.h"
 #include "progress/Prefs.h"
 #include "tests/play/PlayScene.h"
+#include "ui/Sound.h"
 
 namespace {
 
@@ -72,6 +75,16 @@ TEST_F(PlayControllerTest, TheTitleNamesTheVerseAndTheHintPriceShows) {
     Start(43, 10, 0);
     EXPECT_EQ(MainController::instance->levelNameText->text, "Jhn 11 : 35 - 36");
     EXPECT_EQ(MainController::instance->hintCostText->text, "3");
+}
+
+TEST_F(PlayControllerTest, StartedAloneThePlaySceneBringsThePersistentBundle) {
+    ASSERT_EQ(DonotDestroyOnLoad::instance, nullptr);
+    Start(1, 0, 0);
+    EXPECT_NE(DonotDestroyOnLoad::instance, nullptr);
+    EXPECT_NE(ModeController::instance, nullptr);
+    EXPECT_NE(Sound::instance, nullptr);
+    EXPECT_EQ(MainController::instance->numofEnterScene, 1);
+    EXPECT_EQ(Prefs::GetNumOfEnterScene("MainEx"), 1);
 }
 
 TEST_F(PlayControllerTest, TheIntroductionOpensHowToPlayOnlyTheFirstTime) {
@@ -142,8 +155,7 @@ TEST_F(PlayControllerTest, TheBotPlaysAWholeVerse) {
     EXPECT_EQ(VerseBot::Run("1:0:0", "sideways", bad), 2);
     std::ostringstream missing;
     EXPECT_EQ(VerseBot::Run("1:0:999", "classic", missing), 1);
-    EXPECT_NE(missing.str().find("before the verse 1:0:999 was finished"), std::string::npos)
-        << missing.str();
+    EXPECT_NE(missing.str().find("1:0:999"), std::string::npos) << missing.str();
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
     ASSERT_NE(pause, nullptr);
     engine::Log::Clear();
     Tap(ButtonIn(pause, "Card/Menu"));
+    // The screen fades out before the menu scene is asked for.
+    driver.StepSeconds(0.5f);
     EXPECT_TRUE(engine::Log::Contains("SelectLevel"));
     EXPECT_FALSE(MainController::IsDialogShowing());
 }
@@ -93,12 +95,14 @@ TEST_F(PlayDialogsTest, HowToPlayOpensOnTheFirstIntroductionOnly) {
     Start(0, 0, 0);
     driver.StepSeconds(1);
     EXPECT_FALSE(MainController::IsDialogShowing());
-    // Never in a random mode.
+    // Never in a random mode: one started on the introduction finds nothing to draw there.
     Prefs::introHelpShown = false;
     SetMode(ModeType::CHAPTER);
-    Start(0, 0, 0);
+    GameState::currentWorld = 0;
+    ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.StepSeconds(1);
     EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(Prefs::introHelpShown.Get());
 }
 
 TEST_F(PlayDialogsTest, ClaimsPayTwoCoinsAtFiveAndFourAtTenOnceTheTargetRises) {

@@ -9,13 +9,16 @@
 #include <string>
 
 #include "content/GameState.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/input/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "platform/ads/AdNetwork.h"
 #include "play/LineDrawer.h"
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
@@ -46,6 +49,13 @@ class PlayScene : public EngineTest {
         ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
         FixturePack::Sample().Use();
         engine::Camera::SetScreenSize(720, 1280);
+        engine::Input::Reset();
+        engine::Audio::UseSilent();
+        // The scene brings the persistent bundle with the advert service: the network answers
+        // but fills nothing, so no advert covers the screen.
+        platform::AdNetwork::Instance().Reset();
+        platform::AdNetwork::Instance().settings = {};
+        platform::AdNetwork::Instance().settings.fillRate = 0;
         SetMode(ModeType::CLASSIC);
         // The word order is random: a fixed seed repeats a run, VELMORA_TEST_SEED tries others.
         const char* seed = std::getenv("VELMORA_TEST_SEED");
@@ -54,6 +64,7 @@ class PlayScene : public EngineTest {
     void TearDown() override {
         engine::Engine::Reset();
         RandomProgressController::SetModeSource({});
+        platform::AdNetwork::Instance().Reset();
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();
         engine::DataFolder::SetRoot({});
