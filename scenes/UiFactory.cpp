@@ -141,11 +141,13 @@ GameObject* UiFactory::TitleBar(GameObject* canvas, const std::string& title, bo
     Vec2 full = canvas->size();
     float h = Theme::TITLE_BAR_HEIGHT;
     GameObject* bar = Node(canvas, "TitleBar", {0, full.y / 2 - 24 - h / 2}, {full.x - 48, h});
-    Label(bar, "Title", title, {0, 6}, {full.x - 300, h - 30}, Theme::TEXT_TITLE, Theme::INK);
+    const float backX = -(full.x - 48) / 2 + Theme::MARGIN + 40;
+    // With a back button the title keeps clear of it on both sides, so it stays centred.
+    const float titleWidth =
+        withBack ? 2 * (-backX - Theme::ICON_BUTTON / 2 - Theme::GAP_S) : full.x - 300;
+    Label(bar, "Title", title, {0, 6}, {titleWidth, h - 30}, Theme::TEXT_TITLE, Theme::INK);
     Ornament(bar, "Rule", {0, -h / 2 + 10}, 300);
-    if (withBack) {
-        IconButton(bar, "Back", "arrow_left", {-(full.x - 48) / 2 + Theme::MARGIN + 40, 6});
-    }
+    if (withBack) IconButton(bar, "Back", "arrow_left", {backX, 6});
     return bar;
 }
 

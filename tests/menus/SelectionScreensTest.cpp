@@ -229,3 +229,21 @@ TEST_F(SelectionScreensTest, PageButtonsGlideToTheNextPageAndLightItsDot) {
     driver.StepSeconds(2.0f);
     EXPECT_EQ(pager->index, 0);
 }
+
+TEST_F(SelectionScreensTest, TitlesStayClearOfTheBackButton) {
+    GameState::currentWorld = 1;
+    for (const char* scene : {"SelectMode", "SelectWorld", "SelectSubworld", "SelectLevel"}) {
+        Load(scene);
+        engine::GameObject* bar = Find("TitleBar");
+        ASSERT_NE(bar, nullptr) << scene;
+        engine::GameObject* title = bar->FindChild("Title");
+        engine::GameObject* back = bar->FindChild("Back");
+        ASSERT_TRUE(title && back) << scene;
+        const float titleLeft = title->localPosition().x - title->size().x / 2;
+        const float backRight = back->localPosition().x + back->size().x / 2;
+        EXPECT_GT(titleLeft, backRight) << scene;
+        // A title shrunk to fit its box is clear of the button too.
+        auto* text = title->GetComponent<engine::Text>();
+        EXPECT_LE(text->PreferredWidth(), title->size().x) << scene;
+    }
+}
