@@ -70,10 +70,35 @@ std::vector<Vec2> LineDrawer::SmoothTrail(const std::vector<Vec2>& controlPoints
 }
 
 void LineDrawer::Update() {
-    if (MainController::IsDialogShowing()) return;
-    HandlePointer();
+    if (MainController::IsDialogShowing()) {
+        // A drag in progress is frozen; a press that starts on a dialog is the dialog's.
+        if (Input::PointerDown()) pressForDialog = true;
+        return;
+    }
+    // The finger of a frozen drag was lifted while the dialog was open: the drag ends unjudged.
+    if (isDragging && (pressForDialog || (!Input::PointerHeld() && !Input::PointerUp()))) {
+        EndDrag();
+    }
+    if (pressForDialog) {
+        // Its release (the tap that closed the dialog) is not a word.
+        if (!Input::PointerHeld()) pressForDialog = false;
+    } else {
+        HandlePointer();
+    }
     HandleKeys();
     DrawTrail();
+}
+
+void LineDrawer::EndDrag() {
+    isDragging = false;
+    isTyping = false;
+    currentIndexes.clear();
+    points.clear();
+    SetLine({});
+    if (textPreview) {
+        textPreview->ClearText();
+        textPreview->SetActive(false);
+    }
 }
 
 void LineDrawer::HandlePointer() {

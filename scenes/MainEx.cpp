@@ -68,6 +68,8 @@ constexpr float TWO_COLUMN_CELL = 44;
 constexpr float CELL_FONT = 56;
 constexpr float WHEEL_FONT = 38;  // in the wheel's local units (x WHEEL_SCALE on screen)
 constexpr float BUTTON = 104;
+// The bonus glow and flash around the bonus button: a halo that stays inside the page frame.
+constexpr float GLOW = 128;
 
 GameObject* Node(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
     GameObject* go = GameObject::Create(name, parent);
@@ -467,16 +469,17 @@ void MainEx::Build() {
         if (WordRegionEx::instance) WordRegionEx::instance->HintClick();
     });
     controller->hintButton = hint;
-    GameObject* price = Node("Price", hint->gameObject(), {40, 40}, {64, 40});
+    // Above the button, inside the screen's edge.
+    GameObject* price = Node("Price", hint->gameObject(), {20, 52}, {64, 40});
     AddImage(price, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 20;
     AddImage(Node("Coin", price, {-16, 0}, {22, 22}), Image::Shape::Circle, GOLD);
     controller->hintCostText = AddText(Node("Cost", price, {10, 0}, {30, 36}),
                                        std::to_string(Const::HINT_COST), 28, WHITE);
 
     GameObject* extraButtonNode = Node("ExtraButton", buttons, {-272, -170}, {BUTTON, BUTTON});
-    GameObject* glow = Node("BonusGlow", extraButtonNode, {}, {150, 150});
+    GameObject* glow = Node("BonusGlow", extraButtonNode, {}, {GLOW, GLOW});
     AddImage(glow, Image::Shape::Circle, GOLD_LIGHT.WithAlpha(0.7f));
-    GameObject* flash = Node("Light", extraButtonNode, {}, {150, 150});
+    GameObject* flash = Node("Light", extraButtonNode, {}, {GLOW, GLOW});
     AddImage(flash, Image::Shape::Ring, GOLD)->ringThickness = 10;
     flash->SetActive(false);
     AddImage(extraButtonNode, Image::Shape::Circle, NAVY, true);

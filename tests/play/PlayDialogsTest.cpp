@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "play/CurrencyController.h"
 #include "play/ExtraProgress.h"
@@ -69,6 +70,48 @@ TEST_F(PlayDialogsTest, ADialogFreezesTheWheel) {
     driver.TypeLetter(Upper(Pan::instance->panWord)[1]);
     driver.Step();
     EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+}
+
+TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
+    Start(1, 0, 0);
+    const auto& slots = *Pan::instance->letterPositions;
+    driver.PressWorld(slots[0]);
+    driver.Step();
+    Back();
+    ASSERT_TRUE(MainController::IsDialogShowing());
+    driver.ReleaseWorld(slots[0]);
+    driver.Step();
+    driver.StepSeconds(0.4f);
+    Back();  // the dialog takes the key and closes
+    ASSERT_FALSE(MainController::IsDialogShowing());
+    driver.Step();
+    LineDrawer& drawer = *LineDrawer::instance;
+    EXPECT_FALSE(drawer.isDragging);
+    EXPECT_TRUE(drawer.currentIndexes.empty());
+    EXPECT_TRUE(drawer.lineRenderer->positions().empty());
+    EXPECT_FALSE(TextPreview::instance->content->activeSelf());
+    EXPECT_EQ(Prefs::extraProgress.Get(), 0);
+    // The next press starts a fresh selection.
+    driver.PressWorld(slots[1]);
+    driver.Step();
+    EXPECT_EQ(drawer.currentIndexes, (std::vector<int>{1}));
+}
+
+TEST_F(PlayDialogsTest, TheTapThatClosesADialogIsNotTakenForAWord) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("god"));
+    Spell("DOG");  // the not-a-word message
+    driver.StepSeconds(1.2f);
+    ASSERT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
+    Back();
+    driver.StepSeconds(0.4f);
+    auto* pause = dynamic_cast<PauseDialog*>(Current());
+    ASSERT_NE(pause, nullptr);
+    Tap(ButtonIn(pause, "Card/Continue"));
+    EXPECT_FALSE(MainController::IsDialogShowing());
+    driver.Step();
+    EXPECT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
+    EXPECT_FALSE(LineDrawer::instance->isDragging);
 }
 
 TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {

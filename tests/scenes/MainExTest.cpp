@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/AdShortcut.h"
 #include "play/Cell.h"
 #include "play/LineDrawer.h"
@@ -61,6 +64,31 @@ TEST_F(MainExSceneTest, EverythingThePlayScreenReachesForIsThere) {
     // The hint button starts switched off; the first word on the wheel turns it on.
     ASSERT_TRUE(MainController::instance->hintButton);
     EXPECT_FALSE(MainController::instance->hintButton->interactable);
+}
+
+// Every picture of the bars and buttons lies inside the page's gold frame (24 canvas pixels in
+// from the edge), so nothing sits on the frame or off the screen.
+TEST_F(MainExSceneTest, TheButtonsAndTheirBadgesStayInsideTheFrame) {
+    const float inset = 24;
+    const float halfW = (720 / 2 - inset) / 100.0f, halfH = (1280 / 2 - inset) / 100.0f;
+    std::function<void(engine::GameObject*)> check = [&](engine::GameObject* go) {
+        if (!go->activeSelf()) return;
+        if (go->GetComponent<engine::Image>()) {
+            const engine::Vec2 c = go->position();
+            const engine::Vec2 scale = go->lossyScale();
+            const engine::Vec2 half{go->size().x * scale.x / 2, go->size().y * scale.y / 2};
+            EXPECT_LE(c.x + half.x, halfW + 1e-3f) << go->name();
+            EXPECT_GE(c.x - half.x, -halfW - 1e-3f) << go->name();
+            EXPECT_LE(c.y + half.y, halfH + 1e-3f) << go->name();
+            EXPECT_GE(c.y - half.y, -halfH - 1e-3f) << go->name();
+        }
+        for (int i = 0; i < go->childCount(); ++i) check(go->GetChild(i));
+    };
+    for (const char* name : {"TopBar", "Buttons"}) {
+        engine::GameObject* root = engine::GameObject::Find(name);
+        ASSERT_NE(root, nullptr) << name;
+        check(root);
+    }
 }
 
 }  // namespace
