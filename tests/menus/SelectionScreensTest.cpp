@@ -247,3 +247,31 @@ TEST_F(SelectionScreensTest, TitlesStayClearOfTheBackButton) {
         EXPECT_LE(text->PreferredWidth(), title->size().x) << scene;
     }
 }
+
+TEST_F(SelectionScreensTest, SwipesTurnThePage) {
+    Load("SelectWorld");
+    SnapScrollRect* pager = Pager();
+    auto* view = Find("Pager")->GetComponent<engine::ScrollView>();
+    const engine::Vec2 c = Find("Pager")->position();
+    // A quick flick to the left: the next page.
+    driver.PressWorld(c + engine::Vec2{1.5f, 0});
+    for (int i = 1; i <= 5; ++i) {
+        driver.MoveWorld(c + engine::Vec2{1.5f - 0.5f * i, 0});
+        driver.Step();
+    }
+    driver.ReleaseWorld(c + engine::Vec2{-1.0f, 0});
+    driver.StepSeconds(2.0f);
+    EXPECT_EQ(pager->index, 1);
+    EXPECT_NEAR(view->horizontalNormalizedPosition(), pager->points[1], 0.01f);
+    // A slow drag to the right by most of a page: the nearest page, the first.
+    driver.PressWorld(c + engine::Vec2{-2.0f, 0});
+    for (int i = 1; i <= 30; ++i) {
+        driver.MoveWorld(c + engine::Vec2{-2.0f + 0.15f * i, 0});
+        driver.Step();
+    }
+    driver.Step(10);
+    driver.ReleaseWorld(c + engine::Vec2{2.5f, 0});
+    driver.StepSeconds(2.0f);
+    EXPECT_EQ(pager->index, 0);
+    EXPECT_NEAR(view->horizontalNormalizedPosition(), pager->points[0], 0.01f);
+}
