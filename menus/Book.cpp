@@ -1,13 +1,18 @@
 #include "menus/Book.h"
 
+#include <algorithm>
+
 #include "content/GameState.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
 #include "menus/WorldItem.h"
+#include "progress/Prefs.h"
 
 const std::array<std::string_view, BOOK_COUNT> Book::names = {
     "Introduction",
@@ -98,6 +103,22 @@ void Book::Start() {
     }
     if (modeText) modeText->SetActive(ModeController::Current() != ModeType::CLASSIC);
     Populate();
+    if (ModeController::Current() == ModeType::CLASSIC) StartRoutine(ScrollToCurrent());
+}
+
+engine::Routine Book::ScrollToCurrent() {
+    co_await engine::Routine::EndOfFrame();
+    if (!scTransform || !scrollRect) co_return;
+    int32_t current = Prefs::GetUnlockedSubworldAndLevel(world).first;
+    if (current <= 0 || current >= scTransform->childCount()) co_return;
+    if (auto* grid = scTransform->GetComponent<engine::GridLayout>()) grid->Apply();
+    float y = scTransform->GetChild(current)->localPosition().y;
+    float h = scrollRect->gameObject()->size().y;
+    float range = scTransform->size().y - h;
+    if (range <= 0) co_return;
+    // Distance scrolled down from the top that puts the chapter in progress in the middle.
+    float offset = std::clamp(-0.5f * h - y, 0.0f, range);
+    scrollRect->SetVerticalNormalizedPosition(1.0f - offset / range);
 }
 
 void Book::Populate() {

@@ -7,15 +7,18 @@
 #include "content/BookAbbrv.h"
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 class GameObject;
+class ScrollView;
 class Text;
 }  // namespace engine
 
 // The chapter screen's book: when the scene starts it takes the current world, shows the book's
 // display name as the title (and the mode label in the random modes) and builds one chapter row
-// per chapter of the book from the row template.
+// per chapter of the book from the row template. In classic mode the list opens with the chapter
+// in progress in view.
 class Book : public engine::Component {
   public:
     // The display names of the 67 worlds, index = world ("Psalm" for world 19).
@@ -31,6 +34,8 @@ class Book : public engine::Component {
     engine::GameObject* modeText = nullptr;
     // The scroll content holding the rows.
     engine::GameObject* content = nullptr;
+    // The scroll view around the rows (may be empty: the list then stays at its top).
+    engine::ScrollView* scrollRect = nullptr;
     // The book shown (-1 until the scene starts).
     int32_t world = -1;
 
@@ -41,4 +46,9 @@ class Book : public engine::Component {
 
   protected:
     void Start() override;
+
+  private:
+    // One frame after start (the rows laid out): scrolls the chapter in progress into the
+    // middle of the view in classic mode.
+    engine::Routine ScrollToCurrent();
 };

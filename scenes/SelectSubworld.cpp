@@ -40,8 +40,10 @@ engine::Template ChapterRow() {
                              Theme::TITLE_FACE, false, engine::TextAlign::Left);
         item->subWorldName = item->itemName;
         item->processText =
-            UiFactory::Label(root, "Progress", "", {170, 0}, {120, 44}, Theme::TEXT_SMALL,
+            UiFactory::Label(root, "Progress", "", {160, 0}, {150, 44}, Theme::TEXT_SMALL,
                              Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Right);
+        // Counts such as 150/176 stay on one line.
+        item->processText->wrap = false;
         item->play = UiFactory::Icon(root, "State", "play", {262, 0}, 40, Theme::INK_SOFT);
         item->playUnactive = "lock";
         item->playDone = "check";
@@ -95,6 +97,7 @@ void SelectSubworld::Build() {
     auto* book = bookObj->AddComponent<Book>();
     book->scTransform = content;
     book->content = content;
+    book->scrollRect = scroll;
     book->bookChildRef = ChapterRow();
     book->nameText = bar->FindChild("Title")->GetComponent<engine::Text>();
     book->modeText = mode->gameObject();

@@ -275,3 +275,40 @@ TEST_F(SelectionScreensTest, SwipesTurnThePage) {
     EXPECT_EQ(pager->index, 0);
     EXPECT_NEAR(view->horizontalNormalizedPosition(), pager->points[0], 0.01f);
 }
+
+TEST_F(SelectionScreensTest, ClassicChapterListOpensAtTheChapterInProgress) {
+    // A book of thirty one-verse chapters, more than the list shows at once.
+    std::vector<std::string> lines;
+    for (int c = 1; c <= 30; ++c) {
+        lines.push_back("Ge" + std::to_string(c) + ":1 In the beginning God created the heaven.");
+    }
+    FixturePack longBook(lines);
+    ASSERT_TRUE(longBook.Ok()) << longBook.Error();
+    longBook.Use();
+    ASSERT_EQ(Zenivo::Utils::GetNumSubworlds(1), 30);
+    GameState::currentWorld = 1;
+    // Whether a row's middle lies inside the list's view.
+    auto inView = [&](int row) {
+        engine::GameObject* view = Find("Chapters");
+        float half = view->size().y / 2 / engine::Camera::PIXELS_PER_UNIT;
+        float y = Row(row)->gameObject()->position().y - view->position().y;
+        return y < half && y > -half;
+    };
+    Load("SelectSubworld");
+    EXPECT_TRUE(inView(0));
+
+    SecurePrefs::SetString("unlockedinfo_world_1", "24|0");
+    Load("SelectSubworld");
+    EXPECT_TRUE(inView(24));
+    EXPECT_FALSE(inView(0));
+    // A count as wide as 150/176 stays on one line.
+    Row(24)->processText->text = "150/176";
+    EXPECT_EQ(Row(24)->processText->Lines().size(), 1u);
+
+    // The random modes keep the list at its top.
+    SetMode(ModeType::CHAPTER);
+    GameState::currentWorld = 1;
+    Load("SelectSubworld");
+    EXPECT_TRUE(inView(0));
+    Pack().Use();
+}
