@@ -19,3 +19,14 @@ void MenuText::FitWidth(engine::Text* label, float minSize) {
         label->fontSize = std::max(minSize, label->fontSize - 2);
     }
 }
+
+void MenuText::SetFitHeight(engine::Text* label, const std::string& text, float fullSize,
+                            float minSize) {
+    if (!label) return;
+    label->text = text;
+    label->fontSize = fullSize;
+    float height = label->gameObject()->size().y;
+    while (label->fontSize > minSize && label->PreferredHeight() > height) {
+        label->fontSize = std::max(minSize, label->fontSize - 2);
+    }
+}

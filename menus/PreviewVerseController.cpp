@@ -11,6 +11,7 @@
 #include "engine/ui/RichText.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
+#include "menus/MenuText.h"
 #include "menus/ModeController.h"
 #include "menus/SceneNames.h"
 #include "progress/CUtils.h"
@@ -120,11 +121,17 @@ void PreviewVerseController::Update() {
     }
     if (currentPage == 1) {
         if (prevBtn) prevBtn->interactable = false;
-        if (verseText) verseText->text = firstVerse;
+        ShowPage(firstVerse);
     } else if (currentPage >= 2) {
         if (prevBtn) prevBtn->interactable = true;
-        if (verseText) verseText->text = secondVerse;
+        ShowPage(secondVerse);
     }
+}
+
+void PreviewVerseController::ShowPage(const std::string& page) {
+    if (!verseText || (verseText->text == page && fullFontSize_ > 0)) return;
+    if (fullFontSize_ <= 0) fullFontSize_ = verseText->fontSize;
+    MenuText::SetFitHeight(verseText, page, fullFontSize_, MIN_VERSE_SIZE);
 }
 
 void PreviewVerseController::PrevClick() {

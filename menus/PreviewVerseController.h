@@ -19,6 +19,8 @@ class Text;
 // to the mode's menu once the chapter, book or Bible is finished; Menu goes back at once.
 class PreviewVerseController : public engine::Component {
   public:
+    // Smallest font size a long verse is shrunk to so it fits its label.
+    static constexpr float MIN_VERSE_SIZE = 24;
     // Shows the current page (rich text with alignment tags).
     engine::RichText* verseText = nullptr;
     // The previous-page button.
@@ -69,4 +71,10 @@ class PreviewVerseController : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+
+  private:
+    // Shows a page in the verse label, smaller when a long verse would overflow it.
+    void ShowPage(const std::string& page);
+    // The verse label's size as built, the size a page that fits is shown at.
+    float fullFontSize_ = 0;
 };

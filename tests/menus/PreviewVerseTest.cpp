@@ -63,6 +63,32 @@ TEST_F(PreviewVerseTest, TwoVerseLevelPagesBackAndForth) {
     EXPECT_FALSE(p->prevBtn->interactable);
 }
 
+TEST_F(PreviewVerseTest, ALongVerseShrinksToFitItsCardAndAShortOneKeepsTheFullSize) {
+    auto* p = Finish(ModeType::CLASSIC, 1, 0, 0);
+    const float full = p->verseText->fontSize;
+    const float height = p->verseText->gameObject()->size().y;
+    EXPECT_LE(p->verseText->PreferredHeight(), height);
+    // The longest verse of the Bible, as its page reads.
+    p->firstVerse = PreviewVerseController::BuildPage(
+        17, 7,
+        "Est 8:9 Then were the king's scribes called at that time in the third month, that is, "
+        "the month Sivan, on the three and twentieth day thereof; and it was written according "
+        "to all that Mordecai commanded unto the Jews, and to the lieutenants, and the deputies "
+        "and rulers of the provinces which are from India unto Ethiopia, an hundred twenty and "
+        "seven provinces, unto every province according to the writing thereof, and unto every "
+        "people after their language, and to the Jews according to their writing, and "
+        "according to their language.",
+        8);
+    driver.StepSeconds(0.1f);
+    EXPECT_EQ(p->verseText->text, p->firstVerse);
+    EXPECT_LT(p->verseText->fontSize, full);
+    EXPECT_GE(p->verseText->fontSize, PreviewVerseController::MIN_VERSE_SIZE);
+    EXPECT_LE(p->verseText->PreferredHeight(), height);
+    p->firstVerse = PreviewVerseController::BuildPage(43, 10, "Jhn 11:35 Jesus wept.", 34);
+    driver.StepSeconds(0.1f);
+    EXPECT_FLOAT_EQ(p->verseText->fontSize, full);
+}
+
 TEST_F(PreviewVerseTest, ClassicMidChapterUnlocksTheNextVerseAndPlaysOn) {
     auto* p = Finish(ModeType::CLASSIC, 1, 0, 2);
     EXPECT_FALSE(p->isLastLevelInWorld);
