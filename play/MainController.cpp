@@ -129,6 +129,7 @@ void MainController::ConnectBatching() {
         if (WordRegionEx::instance) WordRegionEx::instance->Clear();
     };
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
+        if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
         if (Pan::instance) Pan::instance->Load(pool, word);
     };
     vc->onLevelComplete = [] {

@@ -92,7 +92,12 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     if (line && line->answer.size() == currentLength) {
         if (line->isShown) {
             if (preview) preview->SetExistColor();
+        } else if (currentAnswered) {
+            // Another row of the same letters while the answered word's reveal still plays: a
+            // second reveal would report the word twice and skip the next one. The row stays
+            // hidden for its own turn.
         } else {
+            currentAnswered = true;
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             const std::vector<LineWordEx*>& lines = ActiveLines();
@@ -127,12 +132,13 @@ void WordRegionEx::HintClick() {
     LineWordEx* line = current.empty() ? nullptr : FindRow(current);
     // A press after the row was revealed (its reveal still playing) must not charge, count or
     // report the word a second time.
-    if (line && line->isShown) return;
+    if (currentAnswered || (line && line->isShown)) return;
     if (CurrencyController::GetBalance() < Const::HINT_COST) {
         MainController::OpenShop();
     } else if (line) {
         line->ShowHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
+        if (line->isShown) currentAnswered = true;
         if (CheckWordComplete(line)) CheckGameComplete();
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);

@@ -65,6 +65,9 @@ class WordRegionEx : public engine::Component {
     const std::vector<LineWordEx*>& ActiveLines() const;
     // Number of rows of the batch on screen.
     size_t batchSize = 0;
+    // The word on the wheel has been answered (a row revealed for it, or its last letter
+    // bought); cleared when the next word goes on the wheel. One word, one completion report.
+    bool currentAnswered = false;
 
   protected:
     // Publishes the instance.

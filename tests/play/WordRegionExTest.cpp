@@ -173,4 +173,24 @@ TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {
     EXPECT_TRUE(HintButton()->interactable);
 }
 
+TEST_F(WordRegionTest, TwoRowsOfTheSameLettersCompleteTheWordOnce) {
+    Start(1, 0, 0);
+    CurrencyController::SetBalance(9);
+    // A batch holding two words of the same letters, the first of them on offer.
+    WordRegionEx& region = *WordRegionEx::instance;
+    region.Clear();
+    region.Load({"earth", "heart"});
+    VerseControllerEx::instance->currentWord = "earth";
+    region.CheckAnswer("HEART");  // out of turn: it answers the word on offer
+    region.CheckAnswer("EARTH");  // while that reveal plays
+    EXPECT_TRUE(Row("heart")->isShown);
+    EXPECT_FALSE(Row("earth")->isShown);
+    Tap(HintButton());
+    EXPECT_EQ(CurrencyController::GetBalance(), 9);
+    EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 0);
+    driver.StepSeconds(2);
+    EXPECT_EQ(offered, 1);  // one report: one next word
+    EXPECT_TRUE(HintButton()->interactable);
+}
+
 }  // namespace
