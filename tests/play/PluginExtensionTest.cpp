@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/Random.h"
 #include "play/PluginExtension.h"
 
 namespace {
@@ -25,6 +26,7 @@ TEST(PluginExtension, SeededShuffleRepeatsAndIsAPermutation) {
 }
 
 TEST(PluginExtension, UnseededShuffleReachesEveryOrderOfThree) {
+    engine::Random::Seed(20261223);  // the shared generator, seeded so a run repeats
     std::vector<std::vector<int>> seen;
     for (int i = 0; i < 200; ++i) {
         auto v = Iota(3);
