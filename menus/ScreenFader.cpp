@@ -47,10 +47,14 @@ void ScreenFader::FadeIn(std::function<void()> onComplete) {
 }
 
 void ScreenFader::GotoScene(const std::string& sceneName) {
+    if (loading_) return;
+    loading_ = true;
     FadeOut([sceneName] { CUtils::LoadScene(sceneName, false); });
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {
+    if (loading_) return;
+    loading_ = true;
     FadeOut([sceneIndex] { CUtils::LoadScene(sceneIndex, false); });
 }
 
@@ -59,5 +63,6 @@ bool ScreenFader::IsDark() const {
 }
 
 void ScreenFader::OnSceneLoaded() {
+    loading_ = false;
     if (animator && animator->IsInState(OUT_STATE)) FadeIn(nullptr);
 }

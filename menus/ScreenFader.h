@@ -35,9 +35,11 @@ class ScreenFader : public engine::Component {
     void FadeOut(std::function<void()> onComplete);
     // Lightens the screen; after DURATION seconds hides the overlay, then calls onComplete.
     void FadeIn(std::function<void()> onComplete);
-    // Fades out, then loads the scene by name without a fade.
+    // Fades out, then loads the scene by name without a fade. While a faded load is on its way
+    // (until the new scene arrives) a second one is ignored, so a key pressed twice during the
+    // fade cannot load twice.
     void GotoScene(const std::string& sceneName);
-    // Fades out, then loads the scene by build index without a fade.
+    // Fades out, then loads the scene by build index without a fade (as above).
     void GotoScene(int sceneIndex);
     // True while the screen is dark or darkening.
     bool IsDark() const;
@@ -50,4 +52,5 @@ class ScreenFader : public engine::Component {
     void OnSceneLoaded();
     engine::Event<const std::string&>::Id loadedId_ = 0;
     bool dark_ = false;
+    bool loading_ = false;
 };

@@ -160,6 +160,23 @@ TEST_F(SceneFlowTest, FadedLoadsDarkenForAFadeThenLightenAgain) {
     EXPECT_FALSE(ScreenFader::instance->IsDark());
 }
 
+TEST_F(SceneFlowTest, ASecondFadedLoadDuringTheFadeIsIgnored) {
+    Load("SelectMode");
+    int homeEntries = CUtils::GetNumofEnterScene("Home");
+    driver.PressKey(engine::Input::Key::Back);
+    driver.Step();
+    ASSERT_TRUE(ScreenFader::instance->IsDark());
+    CUtils::LoadScene("SelectWorld", true);  // a second request while the first fades
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_EQ(CUtils::GetNumofEnterScene("Home"), homeEntries + 1);
+    EXPECT_FALSE(ScreenFader::instance->IsDark());
+    // Once the scene has arrived, the next faded load goes ahead.
+    CUtils::LoadScene("SelectMode", true);
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Scene(), "SelectMode");
+}
+
 TEST_F(SceneFlowTest, CustomGoToButtonFollowsTheModeAndRemembersIt) {
     EXPECT_EQ(CustomGoToButton::TargetFor(ModeType::CLASSIC, "X"), "SelectLevel");
     EXPECT_EQ(CustomGoToButton::TargetFor(ModeType::CHAPTER, "X"), "SelectSubworld");
