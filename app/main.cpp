@@ -21,6 +21,8 @@
 #include "platform/net/Services.h"
 #include "play/VerseBot.h"
 #include "progress/ConfigOverride.h"
+#include "progress/ModeType.h"
+#include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -82,10 +84,21 @@ void ConfigureServices(const CommandLine& cl) {
         {cl.offline, cl.pushOpened, cl.push, cl.run == CommandLine::Run::Window});
 }
 
+// Sets the mode asked for with --mode as the one in force when the scene starts (the first
+// scene still restores the player's remembered mode).
+void ApplyMode(const CommandLine& cl) {
+    ModeType mode = ModeType::CLASSIC;
+    if (cl.mode == "chapter") mode = ModeType::CHAPTER;
+    if (cl.mode == "book") mode = ModeType::BOOK;
+    if (cl.mode == "bible") mode = ModeType::BIBLE;
+    RandomProgressController::SetModeSource([mode] { return mode; });
+}
+
 // Registers the scenes and loads the one asked for (or the first of the build).
 bool StartScene(const CommandLine& cl) {
     SceneList::RegisterAll();
     ApplyLevel(cl);
+    ApplyMode(cl);
     std::string scene = cl.scene.empty() ? SceneList::FirstScene() : cl.scene;
     if (scene.empty() || !engine::Engine::LoadSceneNow(scene)) {
         std::fprintf(stderr, "velmora: no scene named %s\n", scene.c_str());
