@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,16 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+
+namespace {
+
+// A book's chapter progress: "n of m chapters".
+std::string ChaptersLabel(int32_t done, int32_t chapters) {
+    return std::to_string(done) + " of " + std::to_string(chapters) +
+           (chapters == 1 ? " chapter" : " chapters");
+}
+
+}  // namespace
 
 int32_t DivisionsController::PageOfDivision(int32_t storedDivision, bool classic) {
     return classic ? storedDivision : storedDivision - 1;
@@ -55,6 +66,9 @@ void DivisionsController::UpdateDivisionChildren() {
     std::vector<std::string> completed = Prefs::GetClassicWorldsCompleted();
     ModeType mode = ModeController::Current();
     auto* rp = RandomProgressController::instance;
+    // The chapter file is read once for every book of the screen.
+    std::vector<int32_t> chaptersDone;
+    if (rp && mode == ModeType::CHAPTER) chaptersDone = rp->GetDoneChaptersPerWorldInChapterMode();
     for (int p = 0; p < scrollContent->childCount(); ++p) {
         engine::GameObject* page = scrollContent->GetChild(p);
         for (DivisionChild* child : page->GetComponentsInChildren<DivisionChild>(true)) {
@@ -70,14 +84,16 @@ void DivisionsController::UpdateDivisionChildren() {
                         Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
                     int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
                     int32_t reached = pair.empty() ? 0 : std::min(pair[0], chapters);
-                    progress = std::to_string(done ? chapters : reached) + " of " +
-                               std::to_string(chapters) +
-                               (chapters == 1 ? " chapter" : " chapters");
+                    progress = ChaptersLabel(done ? chapters : reached, chapters);
                     break;
                 }
                 case ModeType::CHAPTER: {
-                    bool done = rp && rp->AreAllChaptersDoneInWorldInChapterMode(w);
-                    child->SetImage(done ? goldSprite : randomSprite);
+                    int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
+                    int32_t done = w >= 0 && w < static_cast<int32_t>(chaptersDone.size())
+                                       ? std::min(chaptersDone[static_cast<size_t>(w)], chapters)
+                                       : 0;
+                    child->SetImage(rp && done >= chapters ? goldSprite : randomSprite);
+                    progress = ChaptersLabel(done, chapters);
                     break;
                 }
                 case ModeType::BOOK: {

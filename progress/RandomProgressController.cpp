@@ -255,6 +255,25 @@ int32_t RandomProgressController::GetDoneLevelsCountInBibleMode() const {
     return text ? CountEntries(*text) : 0;
 }
 
+std::vector<int32_t> RandomProgressController::GetDoneChaptersPerWorldInChapterMode() const {
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    std::vector<int32_t> done(static_cast<size_t>(worlds), 0);
+    auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
+    if (!lines) return done;
+    // The chapters follow one another through the file, book after book.
+    int32_t line = 0;
+    for (int32_t w = 0; w < worlds; ++w) {
+        const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(w);
+        for (int32_t s = 0; s < subworlds && line < CHAPTER_LINES; ++s, ++line) {
+            if (CountEntries((*lines)[static_cast<size_t>(line)]) >=
+                Zenivo::Utils::GetNumLevels(w, s)) {
+                ++done[static_cast<size_t>(w)];
+            }
+        }
+    }
+    return done;
+}
+
 bool RandomProgressController::AllChaptersDone(const std::vector<std::string>& lines,
                                                int32_t world) {
     int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);

@@ -68,6 +68,9 @@ class RandomProgressController : public engine::Component {
     int32_t GetDoneLevelsCountInBookMode(int32_t world) const;
     // Entries in the Bible file; 0 when absent.
     int32_t GetDoneLevelsCountInBibleMode() const;
+    // Chapters done in the chapter mode per book (entry w is book w), from one read of the
+    // chapter file; every entry is 0 when the file is absent or malformed.
+    std::vector<int32_t> GetDoneChaptersPerWorldInChapterMode() const;
     // Every chapter of the world is done in the chapter mode.
     bool AreAllChaptersDoneInWorldInChapterMode(int32_t world) const;
     // Every chapter of every book is done in the chapter mode.

@@ -82,6 +82,34 @@ TEST_F(SelectionScreensTest, BookButtonsTurnGoldForTheirMode) {
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
 }
 
+// In the chapter mode each book shows its chapters done; a book turns gold with its last one.
+TEST_F(SelectionScreensTest, ChapterModeBooksShowTheirChaptersDone) {
+    SetMode(ModeType::CHAPTER);
+    auto book = [](int w) {
+        return Find("Book_" + std::to_string(w))->GetComponent<DivisionChild>();
+    };
+    const auto finish = [this](int32_t w, int32_t s) {
+        for (int l = 0; l < Zenivo::Utils::GetNumLevels(w, s); ++l) {
+            Progress()->SaveDoneVerse(ModeType::CHAPTER, w, s, l);
+        }
+    };
+    ASSERT_EQ(Zenivo::Utils::GetNumSubworlds(1), 2);  // Genesis 1 and 2
+    finish(1, 0);
+    Progress()->SaveDoneVerse(ModeType::CHAPTER, 1, 1, 0);  // Genesis 2 begun, not done
+    Prefs::lastDivisionSelected = 1;
+    Load("SelectWorld");
+    const auto* ctl = All<DivisionsController>()[0];
+    EXPECT_EQ(book(1)->progressText->text, "1 of 2 chapters");
+    EXPECT_EQ(book(1)->buttonImage->color, ctl->randomSprite);
+    const int32_t exodus = Zenivo::Utils::GetNumSubworlds(2);
+    EXPECT_EQ(book(2)->progressText->text,
+              "0 of " + std::to_string(exodus) + (exodus == 1 ? " chapter" : " chapters"));
+    finish(1, 1);
+    Load("SelectWorld");
+    EXPECT_EQ(book(1)->progressText->text, "2 of 2 chapters");
+    EXPECT_EQ(book(1)->buttonImage->color, All<DivisionsController>()[0]->goldSprite);
+}
+
 TEST_F(SelectionScreensTest, ChapterNames) {
     EXPECT_EQ(WorldItem::ChapterName(0, 0), "Introduction");
     EXPECT_EQ(WorldItem::ChapterName(0, 1), "Chapter 1");

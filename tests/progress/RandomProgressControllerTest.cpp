@@ -1,6 +1,8 @@
 // Random-mode progress: entries, fresh files, counters, completion tests, resets and bad files.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "progress/Prefs.h"
@@ -165,6 +167,35 @@ TEST_F(RandomProgressTest, CompletionTestsNeedEveryChapterOrBook) {
     progress.SaveDoneVerse(ModeType::BOOK, 1, 12, 3);
     EXPECT_TRUE(progress.AreAllBooksDoneInBookMode());
     EXPECT_EQ(Prefs::randomBookProgress.Get(), 11);
+}
+
+// One read gives every book's chapters done; chapters begun but unfinished do not count, and
+// the counts agree with the per-book completion test.
+TEST_F(RandomProgressTest, ChaptersDonePerWorldInOneRead) {
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), std::vector<int32_t>(12, 0));
+    for (int l = 0; l < 5; ++l) progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    for (int l = 0; l < 3; ++l) progress.SaveDoneVerse(ModeType::CHAPTER, 1, 12, l);
+    progress.SaveDoneVerse(ModeType::CHAPTER, 2, 0, 0);
+    progress.SaveDoneVerse(ModeType::CHAPTER, 11, 0, 0);
+    for (int l = 0; l < 4; ++l) progress.SaveDoneVerse(ModeType::CHAPTER, 11, 2, l);
+    // The introduction reads as the empty chapter it is in the file: not done.
+    const std::vector<int32_t> expected = {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), expected);
+    progress.SaveDoneVerse(ModeType::CHAPTER, 11, 1, 0);
+    auto done = progress.GetDoneChaptersPerWorldInChapterMode();
+    EXPECT_EQ(done[11], 3);
+    for (int32_t w = 1; w < 12; ++w) {
+        EXPECT_EQ(done[static_cast<size_t>(w)] == Zenivo::Utils::GetNumSubworlds(w),
+                  progress.AreAllChaptersDoneInWorldInChapterMode(w))
+            << w;
+    }
+    // A malformed file reads as nothing done, like every other query.
+    WriteFile(RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|x|"));
+    engine::Log::Clear();
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), std::vector<int32_t>(12, 0));
+    EXPECT_TRUE(engine::Log::Contains("read as nothing done"));
+    WriteFile(RPC::CHAPTER_FILE, Lines(1190));
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), std::vector<int32_t>(12, 0));
 }
 
 // A level outside the catalogue (a negative index above all) is not recorded: its entry would
