@@ -15,7 +15,6 @@ void Cell::Animate() {
     const TextPreview* preview = TextPreview::instance;
     const engine::Vec2 begin = preview ? preview->gameObject()->position() : go->position();
     const engine::Vec2 end = gameObject()->position();
-    originLetterScale = go->localScale();
     const engine::Vec2 middle = CUtils::GetMiddlePoint(begin, end, FLY_SHIFT);
 
     label->text = letter;
@@ -54,7 +53,6 @@ void Cell::ShowHint() {
     isShown = true;
     engine::Text* label = letterText.Get();
     if (!label) return;
-    originLetterScale = label->gameObject()->localScale();
     label->text = letter;
     OnMoveToComplete();
 }

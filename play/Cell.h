@@ -39,7 +39,7 @@ class Cell : public engine::Component {
     bool isShown = false;
     // This cell's reveal ends the word.
     bool isLast = false;
-    // The label's resting scale, saved before each animation.
+    // The label's resting scale, set by the row when it is first built; every animation ends there.
     engine::Vec2 originLetterScale{1, 1};
 
     // Flies the letter from the preview into the cell, then pops it.

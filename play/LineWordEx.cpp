@@ -12,8 +12,11 @@ void LineWordEx::Build(bool /*rtl*/, bool inOneC) {
             cell->letter.clear();
             cell->isShown = false;
             if (cell->letterText) {
-                cell->letterText->gameObject()->SetLocalScale(inOneC ? ONE_COLUMN_SCALE
-                                                                     : TWO_COLUMN_SCALE);
+                // The letter's resting scale is fixed here, once: a reveal that starts while a
+                // hint's pop still plays must not take the popped size for it.
+                const float scale = inOneC ? ONE_COLUMN_SCALE : TWO_COLUMN_SCALE;
+                cell->originLetterScale = {scale, scale};
+                cell->letterText->gameObject()->SetLocalScale(cell->originLetterScale);
             }
             cell->gameObject()->SetActive(false);
             cells.push_back(cell);

@@ -3,6 +3,7 @@
 #include "content/Const.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "play/Cell.h"
 #include "play/CurrencyController.h"
 #include "play/ExtraWord.h"
@@ -158,6 +159,42 @@ TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
     ASSERT_TRUE(driver.StepUntil(
         [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; }, 120));
     EXPECT_EQ(HintButton()->interactable, !MainController::instance->isGameComplete);
+}
+
+TEST_F(WordRegionTest, HintedLettersStillPoppingWhenTheWordIsSpelledSettleAtTheRowScale) {
+    // Hints, then frames before the word is spelled: the answer's flight starts while the hinted
+    // letters are still growing, or already shrinking back.
+    const struct {
+        int hints;
+        int framesBeforeSpell;
+    } cases[] = {{1, 0}, {1, 12}, {2, 0}, {2, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.hints << " hints, " << c.framesBeforeSpell << " frames");
+        Start(1, 0, 0);
+        ASSERT_TRUE(PlayUntil("god"));
+        CurrencyController::SetBalance(9);
+        LineWordEx* row = Row("god");
+        for (int h = 0; h < c.hints; ++h) Tap(HintButton());
+        ASSERT_EQ(RevealedCells(row), c.hints);
+        const Cell* untouched = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            if (!row->cells[i]->isShown) untouched = row->cells[i];
+        }
+        ASSERT_NE(untouched, nullptr);
+        const engine::Vec2 resting = untouched->letterText->gameObject()->localScale();
+        driver.Step(c.framesBeforeSpell);
+        Spell("god");
+        ASSERT_TRUE(row->isShown);
+        // The last letter lands after 0.4 seconds and settles 0.3 seconds later, before the
+        // next word can clear the batch.
+        driver.StepSeconds(0.8f);
+        for (int i = 0; i < 3; ++i) {
+            const engine::Vec2 scale = row->cells[i]->letterText->gameObject()->localScale();
+            EXPECT_NEAR(scale.x, resting.x, 1e-4f) << "cell " << i;
+            EXPECT_NEAR(scale.y, resting.y, 1e-4f) << "cell " << i;
+        }
+    }
 }
 
 TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {
