@@ -43,13 +43,13 @@ void DailyRewardDialog::Close() {
     // A second close is ignored by the base, so the amount is paid once.
     if (!isShowing) return;
     Dialog::Close();
-    PayLabel(amountText.Get(), "DailyRewardDialog");
+    PayLabel(amountText.Get(), payer);
 }
 
 void DailyRewardDialog::OnDestroy() {
     if (isShowing) {
         isShowing = false;
-        PayLabel(amountText.Get(), "DailyRewardDialog");
+        PayLabel(amountText.Get(), payer);
     }
     Dialog::OnDestroy();
 }

@@ -36,4 +36,7 @@ class DailyRewardDialog : public Dialog {
     // A reward still on screen when the scene goes (or the game quits) is paid, not lost: the
     // day has already been counted as rewarded.
     void OnDestroy() override;
+
+    // Name the payment's log lines give for the dialog.
+    const char* payer = "DailyRewardDialog";
 };
