@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "progress/ModeType.h"
+
 namespace {
 bool ParseInt(const std::string& s, long long& out) {
     if (s.empty()) return false;
@@ -93,7 +95,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (number(1, n)) c.bot = static_cast<int>(n);
         } else if (a == "--mode") {
             if (value(v)) {
-                if (v == "classic" || v == "chapter" || v == "book" || v == "bible") {
+                if (ModeFromName(v)) {
                     c.mode = v;
                 } else {
                     fail("--mode: expected classic, chapter, book or bible, not " + v);

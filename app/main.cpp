@@ -87,10 +87,7 @@ void ConfigureServices(const CommandLine& cl) {
 // Sets the mode asked for with --mode as the one in force when the scene starts (the first
 // scene still restores the player's remembered mode).
 void ApplyMode(const CommandLine& cl) {
-    ModeType mode = ModeType::CLASSIC;
-    if (cl.mode == "chapter") mode = ModeType::CHAPTER;
-    if (cl.mode == "book") mode = ModeType::BOOK;
-    if (cl.mode == "bible") mode = ModeType::BIBLE;
+    ModeType mode = ModeFromName(cl.mode).value_or(ModeType::CLASSIC);
     RandomProgressController::SetModeSource([mode] { return mode; });
 }
 

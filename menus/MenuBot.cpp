@@ -50,20 +50,6 @@ std::string Fold(const std::string& text) {
     return out;
 }
 
-const char* ModeName(ModeType mode) {
-    switch (mode) {
-        case ModeType::CLASSIC:
-            return "classic";
-        case ModeType::CHAPTER:
-            return "chapter";
-        case ModeType::BOOK:
-            return "book";
-        case ModeType::BIBLE:
-            return "bible";
-    }
-    return "classic";
-}
-
 // The stored unlock position of a world, read without touching the cached one.
 std::pair<int32_t, int32_t> StoredUnlock(int32_t world) {
     std::string text = SecurePrefs::GetString(
@@ -431,14 +417,6 @@ struct MenuBot::Session {
     }
 };
 
-std::optional<ModeType> MenuBot::ParseMode(const std::string& name) {
-    if (name.empty() || name == "classic") return ModeType::CLASSIC;
-    if (name == "chapter") return ModeType::CHAPTER;
-    if (name == "book") return ModeType::BOOK;
-    if (name == "bible") return ModeType::BIBLE;
-    return std::nullopt;
-}
-
 std::optional<int32_t> MenuBot::FindBook(const std::string& name) {
     std::string key = Fold(name);
     if (key.empty()) return 1;
@@ -469,7 +447,7 @@ int32_t MenuBot::NextClassicWorld() {
 
 int MenuBot::Run(int verses, const std::string& modeText, const std::string& bookText,
                  std::ostream& out) {
-    auto mode = ParseMode(modeText);
+    auto mode = ModeFromName(modeText);
     if (!mode) {
         out << "velmora: --mode takes classic, chapter, book or bible, not \"" << modeText
             << "\"\n";

@@ -33,8 +33,6 @@ class MenuBot {
     // The world of a book named by its long name, display name, abbreviation or number
     // (letter case and spaces aside); nothing when no book matches.
     static std::optional<int32_t> FindBook(const std::string& name);
-    // The mode of its command-line name.
-    static std::optional<ModeType> ParseMode(const std::string& name);
     // The world the classic mode plays next: the unlocked world, or the one after it once its
     // every chapter is done.
     static int32_t NextClassicWorld();

@@ -14,6 +14,7 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/WordRegionEx.h"
+#include "progress/ModeType.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "puzzle/VerseControllerEx.h"
@@ -29,20 +30,6 @@ bool ParseLevel(const std::string& text, int32_t out[3]) {
     out[0] = w;
     out[1] = s;
     out[2] = l;
-    return true;
-}
-
-bool ParseMode(const std::string& text, ModeType& mode) {
-    if (text.empty() || text == "classic")
-        mode = ModeType::CLASSIC;
-    else if (text == "chapter")
-        mode = ModeType::CHAPTER;
-    else if (text == "book")
-        mode = ModeType::BOOK;
-    else if (text == "bible")
-        mode = ModeType::BIBLE;
-    else
-        return false;
     return true;
 }
 
@@ -118,12 +105,13 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             << "\"\n";
         return 2;
     }
-    ModeType mode = ModeType::CLASSIC;
-    if (!ParseMode(modeText, mode)) {
+    std::optional<ModeType> parsed = ModeFromName(modeText);
+    if (!parsed) {
         out << "velmora: --mode takes classic, chapter, book or bible, not \"" << modeText
             << "\"\n";
         return 2;
     }
+    const ModeType mode = *parsed;
     GameState::currentWorld = lv[0];
     GameState::currentSubWorld = lv[1];
     GameState::currentLevel = lv[2];

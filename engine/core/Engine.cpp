@@ -197,10 +197,8 @@ void Engine::Step(float dt) {
     Input::EndFrame();
 }
 
-void Engine::DestroyNow(Component* c) {
-    GameObject* o = c->gameObject_;
+void Engine::Retire(Component* c) {
     c->destroyed_ = true;
-    c->CallDisable();
     if (c->awoken_) {
         c->awoken_ = false;
         c->OnDestroy();
@@ -208,6 +206,12 @@ void Engine::DestroyNow(Component* c) {
     c->StopAllRoutines();
     c->delayed_.clear();
     c->life_.reset();
+}
+
+void Engine::DestroyNow(Component* c) {
+    GameObject* o = c->gameObject_;
+    c->CallDisable();
+    Retire(c);
     auto& list = o->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     std::unique_ptr<Component> owned;
@@ -230,14 +234,7 @@ void Engine::DestroyNow(GameObject* obj) {
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            c->destroyed_ = true;
-            if (c->awoken_) {
-                c->awoken_ = false;
-                c->OnDestroy();
-            }
-            c->StopAllRoutines();
-            c->delayed_.clear();
-            c->life_.reset();
+            Retire(c);
             dead.insert(c);
         }
         o->life_.reset();

@@ -94,6 +94,9 @@ class Engine {
     static void ApplySceneLoad();
     static void DestroyNow(GameObject* obj);
     static void DestroyNow(Component* c);
+    // Marks a component dead: its OnDestroy (once, if it woke), its routines and delayed calls
+    // stopped, its weak references cleared. The caller frees it.
+    static void Retire(Component* c);
     static void RunHooks(Hook hook);
 };
 

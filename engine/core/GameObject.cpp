@@ -98,13 +98,6 @@ bool GameObject::IsDestroyed() const {
     return false;
 }
 
-bool GameObject::ParentChainActive() const {
-    for (const GameObject* o = parent_; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
-}
-
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_) {
         if (!o->activeSelf_ || o->destroyed_) return false;
@@ -231,11 +224,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
     // Descendants follow their new scene.
-    std::function<void(GameObject*)> fix = [&](GameObject* o) {
-        o->scene_ = scene_;
-        for (auto& c : o->children_) fix(c.get());
-    };
-    fix(this);
+    SetSceneInSubtree(scene_);
 
     if (worldPositionStays) {
         Vec2 ps = parent ? parent->lossyScale() : Vec2{1, 1};
@@ -289,13 +278,13 @@ void GameObject::DontDestroyOnLoad() {
     if (parent_) SetParent(nullptr, true);
     if (scene_ == Engine::PersistentScene()) return;
     auto self = Detach();
-    scene_ = Engine::PersistentScene();
-    std::function<void(GameObject*)> fix = [&](GameObject* o) {
-        o->scene_ = scene_;
-        for (auto& c : o->children_) fix(c.get());
-    };
-    fix(self.get());
+    SetSceneInSubtree(Engine::PersistentScene());
     scene_->roots_.push_back(std::move(self));
+}
+
+void GameObject::SetSceneInSubtree(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) c->SetSceneInSubtree(scene);
 }
 
 bool GameObject::survivesLoads() const {

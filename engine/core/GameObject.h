@@ -198,7 +198,7 @@ class GameObject {
     void PropagateActivation(bool nowActive, bool root = true);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> Detach();
-    bool ParentChainActive() const;
+    void SetSceneInSubtree(Scene* scene);
 
     std::string name_;
     std::string tag_;
