@@ -47,15 +47,16 @@ Tween& Tween::MoveLocalTo(GameObject* obj, Vec2 local, float time) {
 
 Tween& Tween::MovePath(GameObject* obj, std::vector<Vec2> world, float time) {
     Tween& t = Make(obj, Kind::Path, time);
-    t.path_ = std::move(world);
+    // The curve is built once; the last point is kept to land on it exactly.
+    t.pathEnd_ = world.empty() ? Vec2{} : world.back();
+    t.path_.emplace(std::move(world));
     t.Begin();
     return t;
 }
 
 Tween& Tween::MovePathAtSpeed(GameObject* obj, std::vector<Vec2> world, float speed) {
-    float len = Spline(world).Length();
-    Tween& t = MovePath(obj, std::move(world), speed > 0 ? len / speed : 0);
-    t.speed_ = speed;
+    Tween& t = MovePath(obj, std::move(world), 0);
+    t.duration_ = speed > 0 ? t.path_->Length() / speed : 0;
     return t;
 }
 
@@ -149,7 +150,7 @@ void Tween::Apply(float e) {
             o->SetLocalPosition(Vec2::Lerp(fromV_, toV_, e));
             break;
         case Kind::Path:
-            o->SetPosition(e >= 1 && !path_.empty() ? path_.back() : Spline(path_).At(e));
+            o->SetPosition(e >= 1 ? pathEnd_ : path_->At(e));
             break;
         case Kind::Scale:
             o->SetLocalScale(Vec2::Lerp(fromV_, toV_, e));

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/tween/Easing.h"
+#include "engine/tween/Spline.h"
 
 namespace engine {
 
@@ -84,8 +86,8 @@ class Tween {
     Ease ease_ = Ease::OutSine;
     Vec2 fromV_, toV_;
     float fromF_ = 0, toF_ = 0;
-    std::vector<Vec2> path_;
-    float speed_ = 0;
+    std::optional<Spline> path_;
+    Vec2 pathEnd_;
     std::function<void(float)> onStep_;
     std::function<void()> onComplete_;
 };
