@@ -27,6 +27,7 @@
 #include "progress/ModeType.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
+#include "scenes/Theme.h"
 
 namespace {
 
@@ -195,6 +196,8 @@ int main(int argc, char** argv) {
     }
     if (cl.seed) engine::Random::Seed(*cl.seed);
     ConfigureLog(cl);
+    Theme::InstallFonts(
+        DataFiles::Places(DataFiles::ProgramFolder(argv[0]), std::getenv("XDG_DATA_DIRS")));
     switch (cl.run) {
         case CommandLine::Run::Help:
             std::fputs(CommandLine::Usage().c_str(), stdout);
