@@ -24,6 +24,7 @@
 #include "progress/ModeType.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
+#include "scenes/Theme.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.seed) engine::Random::Seed(*cl.seed);
+    Theme::InstallFonts(ProgramFolder(argv[0]));
     switch (cl.run) {
         case CommandLine::Run::Help:
             std::fputs(CommandLine::Usage().c_str(), stdout);
