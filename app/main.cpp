@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFiles.h"
+#include "bots/MenuBot.h"
+#include "bots/VerseBot.h"
 #include "content/GameState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,9 +22,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
-#include "menus/MenuBot.h"
 #include "platform/net/Services.h"
-#include "play/VerseBot.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
 #include "progress/RandomProgressController.h"

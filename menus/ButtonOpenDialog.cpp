@@ -1,8 +1,8 @@
 #include "menus/ButtonOpenDialog.h"
 
 #include "engine/core/Engine.h"
+#include "flow/SceneNames.h"
 #include "menus/MenuAds.h"
-#include "menus/SceneNames.h"
 #include "ui/DialogController.h"
 
 void ButtonOpenDialog::OnButtonClick() {

@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
+#include "flow/SceneNames.h"
 #include "menus/MenuAudio.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 
 std::string LevelButton::Label(const GameLevel& level) {
@@ -51,7 +51,7 @@ void LevelButton::Start() {
 
 void LevelButton::OnButtonClick() {
     GameState::currentLevel = level;
-    CUtils::LoadScene(SceneNames::MAIN, true);
+    SceneLoader::LoadScene(SceneNames::MAIN, true);
     MenuAudio::PlayButton();
     MenuAudio::PlayGameMusic();
 }

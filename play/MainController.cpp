@@ -13,9 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "play/Pan.h"
 #include "play/WordRegionEx.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "puzzle/VerseControllerEx.h"
@@ -258,5 +258,5 @@ void MainController::OpenHowToPlay() {
 }
 
 void MainController::LoadScene(const std::string& name) {
-    CUtils::LoadScene(name, true);
+    SceneLoader::LoadScene(name, true);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 #include "progress/ModeType.h"
 #include "puzzle/GameLevel.h"
 

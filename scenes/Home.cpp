@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "flow/SceneNames.h"
 #include "menus/HomeController.h"
-#include "menus/SceneNames.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "menus/SceneNames.h"
+#include "flow/SceneNames.h"
 #include "play/AdShortcut.h"
 #include "play/ButtonPause.h"
 #include "play/Cell.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "menus/SceneNames.h"
+#include "flow/SceneNames.h"
 #include "scenes/Home.h"
 #include "scenes/MainEx.h"
 #include "scenes/PreviewVerse.h"

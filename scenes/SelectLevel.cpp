@@ -2,8 +2,8 @@
 
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
+#include "flow/SceneNames.h"
 #include "menus/LevelButton.h"
-#include "menus/SceneNames.h"
 #include "menus/SelectLevelController.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"

@@ -2,10 +2,10 @@
 
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
+#include "flow/SceneNames.h"
 #include "menus/Book.h"
 #include "menus/BookController.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
 #include "menus/WorldItem.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"

@@ -1,4 +1,4 @@
-#include "play/VerseBot.h"
+#include "bots/VerseBot.h"
 
 #include <cctype>
 #include <cstdio>

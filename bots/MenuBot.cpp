@@ -1,4 +1,4 @@
-#include "menus/MenuBot.h"
+#include "bots/MenuBot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "bots/VerseBot.h"
 #include "content/BookAbbrv.h"
 #include "content/BookNames.h"
 #include "content/GameState.h"
@@ -16,12 +17,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "flow/SceneNames.h"
 #include "menus/Book.h"
 #include "menus/DivisionChild.h"
 #include "menus/LevelButton.h"
 #include "menus/ModeController.h"
 #include "menus/PreviewVerseController.h"
-#include "menus/SceneNames.h"
 #include "menus/ScreenFader.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
@@ -30,7 +31,6 @@
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
-#include "play/VerseBot.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
