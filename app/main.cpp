@@ -11,6 +11,7 @@
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -147,7 +148,7 @@ bool StartScene(const CommandLine& cl) {
 }
 
 int RunHeadless(const CommandLine& cl) {
-    if (cl.bot > 0 && cl.scene == "MainEx") {
+    if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
         CloseStorage();
         return code;

@@ -1,7 +1,7 @@
 #include "flow/SceneLoader.h"
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
-#include "flow/SceneNames.h"
 
 void SceneLoader::LoadScene(const std::string& sceneName, bool useScreenFader) {
     if (sceneName == SceneNames::MAIN && beforePlaySceneLoad) beforePlaySceneLoad();

@@ -1,7 +1,7 @@
 #include "menus/ButtonOpenDialog.h"
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
-#include "flow/SceneNames.h"
 #include "menus/MenuAds.h"
 #include "ui/DialogController.h"
 

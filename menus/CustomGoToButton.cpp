@@ -1,6 +1,6 @@
 #include "menus/CustomGoToButton.h"
 
-#include "flow/SceneNames.h"
+#include "content/SceneNames.h"
 #include "menus/ModeController.h"
 #include "progress/Prefs.h"
 

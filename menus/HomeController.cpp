@@ -1,8 +1,8 @@
 #include "menus/HomeController.h"
 
 #include "content/ConfigController.h"
+#include "content/SceneNames.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
 #include "ui/Sound.h"

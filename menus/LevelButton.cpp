@@ -1,13 +1,13 @@
 #include "menus/LevelButton.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "menus/MenuAudio.h"
 #include "progress/Prefs.h"
 

@@ -5,12 +5,12 @@
 
 #include "content/BookAbbrv.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"

@@ -2,9 +2,9 @@
 
 #include "content/BookNames.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
 #include "progress/Prefs.h"

@@ -1,12 +1,12 @@
 #include "menus/SceneChecker.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "menus/MenuAds.h"
 #include "menus/ModeController.h"
 

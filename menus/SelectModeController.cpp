@@ -1,12 +1,12 @@
 #include "menus/SelectModeController.h"
 
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"

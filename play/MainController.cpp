@@ -5,6 +5,7 @@
 #include "content/BookAbbrv.h"
 #include "content/Const.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -108,13 +109,13 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
 std::string MainController::MenuScene(ModeType mode, int32_t world) {
     switch (mode) {
         case ModeType::CLASSIC:
-            return world == 0 ? "SelectWorld" : "SelectLevel";
+            return world == 0 ? SceneNames::SELECT_WORLD : SceneNames::SELECT_LEVEL;
         case ModeType::CHAPTER:
-            return "SelectSubworld";
+            return SceneNames::SELECT_SUBWORLD;
         case ModeType::BOOK:
-            return "SelectWorld";
+            return SceneNames::SELECT_WORLD;
         case ModeType::BIBLE:
-            return "SelectMode";
+            return SceneNames::SELECT_MODE;
     }
     return "";
 }
@@ -210,7 +211,7 @@ void MainController::OnComplete() {
 void MainController::LeaveForPreview() {
     PlayWinSound();
     onVerseFinished.Invoke();
-    LoadScene(PREVIEW_SCENE);
+    LoadScene(SceneNames::PREVIEW_VERSE);
 }
 
 bool MainController::IsDialogShowing() {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "flow/SceneNames.h"
 #include "menus/HomeController.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"

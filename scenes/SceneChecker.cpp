@@ -1,6 +1,6 @@
 #include "scenes/SceneChecker.h"
 
-#include "flow/SceneNames.h"
+#include "content/SceneNames.h"
 #include "menus/LoadingIndicator.h"
 #include "menus/SceneChecker.h"
 #include "scenes/MenuScreen.h"

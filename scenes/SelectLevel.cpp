@@ -1,8 +1,8 @@
 #include "scenes/SelectLevel.h"
 
+#include "content/SceneNames.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
-#include "flow/SceneNames.h"
 #include "menus/LevelButton.h"
 #include "menus/SelectLevelController.h"
 #include "scenes/MenuDialogs.h"

@@ -1,8 +1,8 @@
 #include "scenes/SelectSubworld.h"
 
+#include "content/SceneNames.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
-#include "flow/SceneNames.h"
 #include "menus/Book.h"
 #include "menus/BookController.h"
 #include "menus/ModeController.h"

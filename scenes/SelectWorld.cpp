@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/BookMakerEx.h"
+#include "content/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
-#include "flow/SceneNames.h"
 #include "menus/Book.h"
 #include "menus/Division.h"
 #include "menus/DivisionChild.h"

@@ -1,11 +1,11 @@
 #include "services/AdsManager.h"
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
-#include "flow/SceneNames.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/HouseAdView.h"
 #include "play/AdShortcut.h"
