@@ -5,6 +5,7 @@
 #include "content/BookAbbrv.h"
 #include "content/Const.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "play/Pan.h"
 #include "play/WordRegionEx.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "puzzle/VerseControllerEx.h"
@@ -108,13 +109,13 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
 std::string MainController::MenuScene(ModeType mode, int32_t world) {
     switch (mode) {
         case ModeType::CLASSIC:
-            return world == 0 ? "SelectWorld" : "SelectLevel";
+            return world == 0 ? SceneNames::SELECT_WORLD : SceneNames::SELECT_LEVEL;
         case ModeType::CHAPTER:
-            return "SelectSubworld";
+            return SceneNames::SELECT_SUBWORLD;
         case ModeType::BOOK:
-            return "SelectWorld";
+            return SceneNames::SELECT_WORLD;
         case ModeType::BIBLE:
-            return "SelectMode";
+            return SceneNames::SELECT_MODE;
     }
     return "";
 }
@@ -213,7 +214,7 @@ void MainController::OnComplete() {
 void MainController::LeaveForPreview() {
     PlayWinSound();
     onVerseFinished.Invoke();
-    LoadScene(PREVIEW_SCENE);
+    LoadScene(SceneNames::PREVIEW_VERSE);
 }
 
 bool MainController::IsDialogShowing() {
@@ -261,5 +262,5 @@ void MainController::OpenHowToPlay() {
 }
 
 void MainController::LoadScene(const std::string& name) {
-    CUtils::LoadScene(name, true);
+    SceneLoader::LoadScene(name, true);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 #include "progress/ModeType.h"
 #include "puzzle/GameLevel.h"
 
@@ -29,8 +29,6 @@ class MainController : public BaseController {
     static inline MainController* instance = nullptr;
     // Seconds between a completed word and the next one, and before leaving a finished verse.
     static constexpr float NEXT_WORD_DELAY = 0.5f;
-    // Scene that follows a finished verse.
-    static constexpr const char* PREVIEW_SCENE = "PreviewVerse";
 
     // Shows the verse's name (set in the scene).
     engine::Ref<engine::Text> levelNameText;

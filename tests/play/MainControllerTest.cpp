@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "menus/ModeController.h"
 #include "play/MainController.h"
 #include "progress/Prefs.h"
