@@ -136,6 +136,9 @@ void MainController::ConnectBatching() {
         if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
         if (Pan::instance) Pan::instance->Load(pool, word);
     };
+    vc->isWordRevealed = [](const std::string& word) {
+        return WordRegionEx::instance && WordRegionEx::instance->IsRevealed(word);
+    };
     vc->onLevelComplete = [] {
         if (MainController::instance) MainController::instance->OnComplete();
     };
@@ -200,13 +203,13 @@ void MainController::Update() {
     }
 }
 
-void MainController::ToggleHintButton() {
-    if (hintButton) hintButton->interactable = !hintButton->interactable;
+void MainController::SetHintButton(bool interactable) {
+    if (hintButton) hintButton->interactable = interactable;
 }
 
 void MainController::OnWordComplete() {
     if (Pan::instance) Pan::instance->Clear();
-    ToggleHintButton();
+    SetHintButton(false);
     Invoke("NextWord", NEXT_WORD_DELAY, [] {
         if (VerseControllerEx::instance) VerseControllerEx::instance->GetNewWord();
     });

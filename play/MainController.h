@@ -52,8 +52,8 @@ class MainController : public BaseController {
     void OnWordComplete();
     // Every batch is used: once per scene, the win sound and the preview scene shortly after.
     void OnComplete();
-    // Flips the hint button's interactable flag.
-    void ToggleHintButton();
+    // Makes the hint button pressable (a word waits on the wheel) or not (the word is answered).
+    void SetHintButton(bool interactable);
 
     // The verse a mode plays. In the classic mode it is the given one; in the random modes one is
     // drawn among the undone levels of the scope (chapter, book or every book). Nothing when the
