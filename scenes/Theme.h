@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/ui/FontFace.h"
@@ -75,9 +76,9 @@ struct Theme {
     // Letters on the wheel and in the cells, labels of buttons, numbers of the interface.
     static constexpr engine::FontFace LETTER_FACE = engine::FontFace::Sans;
 
-    // Points the text engine at the game's faces; the derived serif is looked for beside the
-    // program (a build) or in its share folder (an install).
-    static void InstallFonts(const std::filesystem::path& programFolder);
+    // Points the text engine at the game's faces; the derived serif is looked for in fonts/ of
+    // the first of the game's data places that has one (beside the program, then installed).
+    static void InstallFonts(const std::vector<std::filesystem::path>& places);
 
     // --- Text sizes ---
 
