@@ -1,5 +1,6 @@
 #include "play/MainController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/BookAbbrv.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
+#include "play/BatchIndicator.h"
 #include "play/Pan.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
@@ -109,6 +111,12 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
     return name;
 }
 
+float MainController::WheelScale(int letters) {
+    // Seven letters fill the whole wheel; each letter fewer takes a little off, down to two.
+    const int n = std::clamp(letters, 2, 7);
+    return 1.0f - 0.07f * static_cast<float>(7 - n);
+}
+
 std::string MainController::MenuScene(ModeType mode, int32_t world) {
     switch (mode) {
         case ModeType::CLASSIC:
@@ -128,12 +136,28 @@ void MainController::ConnectBatching() {
     if (!vc) return;
     vc->onLoadBatch = [](const std::vector<std::string>& words) {
         if (WordRegionEx::instance) WordRegionEx::instance->Load(words);
+        VerseControllerEx* batching = VerseControllerEx::instance;
+        MainController* self = MainController::instance;
+        if (batching && self && self->batchIndicator) {
+            self->batchIndicator->Show(static_cast<int>(batching->usedBatchIDs.size()),
+                                       static_cast<int>(batching->batches.size()));
+        }
     };
     vc->onClearBatch = [] {
         if (WordRegionEx::instance) WordRegionEx::instance->Clear();
     };
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
-        if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
+        if (WordRegionEx::instance) {
+            WordRegionEx::instance->currentAnswered = false;
+            // The row of the word on the wheel is marked.
+            WordRegionEx::instance->HighlightCurrentWord(word);
+        }
+        MainController* self = MainController::instance;
+        if (self && self->wheel) {
+            // Sized before the letters are placed: their positions come from the wheel.
+            const float scale = WheelScale(static_cast<int>(word.size()));
+            self->wheel->SetLocalScale({scale, scale});
+        }
         if (Pan::instance) Pan::instance->Load(pool, word);
     };
     vc->isWordRevealed = [](const std::string& word) {

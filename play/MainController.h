@@ -13,8 +13,10 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
+class BatchIndicator;
 class Compliment;
 
 // The controller of the play scene. When the scene starts it chooses the verse (the player's
@@ -44,6 +46,13 @@ class MainController : public BaseController {
     GameLevel gameLevel;
     // The hint button; interactable exactly while a word is on the wheel (set in the scene).
     engine::Ref<engine::Button> hintButton;
+    // The batch counter and the rows' soft entry (set in the scene; may be empty).
+    engine::Ref<BatchIndicator> batchIndicator;
+    // The wheel, sized to each word's letter count (set in the scene; may be empty).
+    engine::Ref<engine::GameObject> wheel;
+
+    // The wheel's scale for a word of `letters` letters: a short word gets a smaller wheel.
+    static float WheelScale(int letters);
 
     // Raised once per scene when the finished verse is about to leave for the preview scene.
     static inline engine::Event<> onVerseFinished;

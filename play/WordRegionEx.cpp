@@ -11,6 +11,7 @@
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
+#include "play/RowsLayout.h"
 #include "play/TextPreview.h"
 #include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
@@ -56,6 +57,7 @@ void WordRegionEx::Load(const std::vector<std::string>& wordList) {
         lines[i]->Build(false, one);
         lines[i]->gameObject()->SetActive(true);
     }
+    if (rowsLayout) rowsLayout->Fit(one ? oneC.Get() : twoC.Get(), lines, batchSize, one);
 }
 
 void WordRegionEx::Clear() {
@@ -85,6 +87,8 @@ LineWordEx* WordRegionEx::FindRow(const std::string& upperWord) const {
 }
 
 void WordRegionEx::CheckAnswer(const std::string& checkWord) {
+    // A tap that joined no letter spelled nothing: there is nothing to judge or show.
+    if (checkWord.empty()) return;
     TextPreview* preview = textPreview.Get();
     LineWordEx* line = FindRow(checkWord);
     const size_t currentLength =

@@ -5,6 +5,7 @@
 #include "content/ConfigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "play/CurrencyController.h"
 #include "progress/ActionTime.h"
 #include "services/AdsManager.h"
@@ -26,7 +27,14 @@ bool RewardedButton::IsAdAvailable() {
     return ads && ads->rewardedVideoAvailability;
 }
 
+std::string RewardedButton::OfferLabel(int amount, const std::string& suffix) {
+    return "+" + std::to_string(amount) + suffix;
+}
+
 void RewardedButton::Start() {
+    if (auto* label = amountText.Get()) {
+        label->text = OfferLabel(ConfigController::Config().rewardedVideoAmount, amountSuffix);
+    }
     if (auto* timer = timerText.Get()) {
         engine::Ref<RewardedButton> self(this);
         timer->onCountDownComplete = [self] {
@@ -53,6 +61,7 @@ engine::Routine RewardedButton::FollowAvailability() {
 }
 
 void RewardedButton::OnClick() {
+    if (!(IsActionAvailable() && IsAdAvailable())) return;
     if (AdsManager* ads = AdsManager::instance()) {
         engine::Ref<RewardedButton> self(this);
         ads->ShowRewardedVideo([self] {
@@ -64,6 +73,8 @@ void RewardedButton::OnClick() {
 }
 
 void RewardedButton::OnCompleteRewardedVideo() {
+    // The watched video starts the offer's period: no other until it has passed.
+    ActionTime::SetActionTime(ACTION_NAME);
     if (auto* c = content.Get()) c->SetActive(false);
     ShowTimerText(Period());
 }
