@@ -11,10 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/render/Alert.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowOptions.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "menus/MenuBot.h"
@@ -22,6 +24,7 @@
 #include "play/VerseBot.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
+#include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
 
@@ -35,19 +38,30 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return std::filesystem::absolute(argv0, ec).parent_path();
 }
 
-// Points the engine at the player's data folder, opens the preference store and names the pack.
+// Points the engine at the player's data folder, takes its writer lock, opens the preference
+// store and names the pack. False (after telling the player) when the run cannot go on.
 bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(root, ec);
-    if (ec || !std::filesystem::is_directory(root)) {
+    if (!engine::DataFolder::CreateFolder(root)) {
         std::fprintf(stderr, "velmora: cannot use the data folder %s\n", root.c_str());
         return false;
     }
+    // One writer per data folder: a second game would overwrite what the first one saves.
+    const auto lock = engine::FolderLock::Acquire(root);
+    if (lock == engine::FolderLock::Result::Busy) {
+        std::fprintf(stderr, "velmora: Velmora is already running (data folder %s)\n",
+                     root.c_str());
+        if (cl.run == CommandLine::Run::Window) {
+            engine::Alert::Show("Velmora", "Velmora is already running.");
+        }
+        return false;
+    }
     engine::DataFolder::SetRoot(root);
+    if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
     engine::PrefStore::Instance().Open(root);
+    Prefs::CheckStoredValues();
     ConfigOverride::Install();
     std::filesystem::path pack =
         cl.pack.empty() ? ProgramFolder(argv0) / "velmora.pack" : std::filesystem::path(cl.pack);

@@ -51,8 +51,11 @@ class CUtils {
     static void SetActionTime(std::string_view action);
     // Stores the given time as the action's time.
     static void SetActionTime(std::string_view action, double time);
-    // The action's stored time; 0 when absent.
+    // The action's stored time; 0 when absent or not a plausible time (not finite, negative, or
+    // more than a day ahead of the clock).
     static double GetActionTime(std::string_view action);
+    // The action's stored time; nothing when absent or not a plausible time (with a log line).
+    static std::optional<double> StoredActionTime(std::string_view action);
     // Seconds since the action's stored time; 0 when no time is stored.
     static double GetActionDeltaTime(std::string_view action);
     // With a stored time: whether at least time whole seconds have passed since it. Without one:
@@ -103,6 +106,7 @@ class CUtils {
     static int32_t IncreaseNumofEnterScene(std::string_view sceneName);
 
   private:
+    static constexpr double SECONDS_PER_DAY = 86400.0;
     static void ReportBadList(std::string_view values);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "progress/Prefs.h"
+#include "progress/Saturating.h"
 
 using engine::DataFolder;
 using engine::Log;
@@ -160,7 +161,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             if (!DataFolder::WriteAllText(BIBLE_FILE, *text + entry)) return;
             auto record = Zenivo::Utils::Load(world, subworld, level);
             int32_t verses = record && !record->secondVerse.empty() ? 2 : 1;
-            randomBibleProgress = Prefs::randomBibleProgress.Get() + verses;
+            randomBibleProgress =
+                Saturating::Add(Prefs::randomBibleProgress, verses, Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;
             return;
         }
@@ -181,7 +183,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             // Levels may hold two verses, so a book is complete when its line holds as many
             // entries as the book has levels.
             if (world >= 1 && CountEntries(line) == Zenivo::Utils::GetNumLevelsInWorld(world)) {
-                randomBookProgress = Prefs::randomBookProgress.Get() + 1;
+                randomBookProgress =
+                    Saturating::Add(Prefs::randomBookProgress, 1, Prefs::randomBookProgress.Key());
                 Prefs::randomBookProgress = randomBookProgress;
             }
             return;
@@ -198,7 +201,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             line += entry;
             if (!DataFolder::WriteAllLines(CHAPTER_FILE, *lines)) return;
             if (CountEntries(line) == Zenivo::Utils::GetNumLevels(world, subworld)) {
-                randomChapterProgress = Prefs::randomChapterProgress.Get() + 1;
+                randomChapterProgress = Saturating::Add(Prefs::randomChapterProgress, 1,
+                                                        Prefs::randomChapterProgress.Key());
                 Prefs::randomChapterProgress = randomChapterProgress;
             }
             return;

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "engine/storage/FolderLock.h"
 
 namespace {
 struct Result {
@@ -45,4 +50,26 @@ TEST(VelmoraProgramTest, VersionAnswers) {
     auto r = RunVelmora("--version");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("velmora ", 0), 0u);
+}
+
+// One writer per data folder: while the folder's lock is held (here by this test, as a running
+// game holds it), a headless run and a window start both exit 1 with the message; the window
+// start also tries a message box (none can show under SDL's dummy video driver).
+TEST(VelmoraProgramTest, ASecondGameOnOneDataFolderIsRefused) {
+    char pattern[] = "/tmp/velmora-second-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
+    for (const char* run : {"--headless --frames 1", "--frames 1"}) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto r = RunVelmora("--data-dir " + dir + " " + run);
+        unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(r.code, 1) << run << "\n" << r.out;
+        EXPECT_NE(r.out.find("Velmora is already running"), std::string::npos) << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "prefs.sqlite"));
+    engine::FolderLock::Release();
+    auto r = RunVelmora("--headless --frames 1 --data-dir " + dir);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::filesystem::remove_all(dir);
 }
