@@ -1,14 +1,14 @@
 #include "menus/LevelButton.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 
 std::string LevelButton::Label(const GameLevel& level) {
@@ -51,7 +51,7 @@ void LevelButton::Start() {
 
 void LevelButton::OnButtonClick() {
     GameState::currentLevel = level;
-    CUtils::LoadScene(SceneNames::MAIN, true);
+    SceneLoader::LoadScene(SceneNames::MAIN, true);
     MenuAudio::PlayButton();
     MenuAudio::PlayGameMusic();
 }

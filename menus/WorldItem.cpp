@@ -1,15 +1,15 @@
 #include "menus/WorldItem.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "ui/DialogController.h"
@@ -87,7 +87,7 @@ void WorldItem::OnButtonClick() {
                 MenuAudio::PlayButton();
             } else {
                 Prefs::lastSceneVisited = std::string(SceneNames::SELECT_SUBWORLD);
-                CUtils::LoadScene(SceneNames::MAIN, true);
+                SceneLoader::LoadScene(SceneNames::MAIN, true);
                 MenuAudio::PlayButton();
                 MenuAudio::PlayGameMusic();
             }
@@ -97,7 +97,7 @@ void WorldItem::OnButtonClick() {
             Prefs::lastSceneVisited = std::string(SceneNames::SELECT_LEVEL);
             Prefs::lastWorldVisited = world;
             Prefs::lastSubworldVisited = subWorld;
-            CUtils::LoadScene(SceneNames::SELECT_LEVEL, true);
+            SceneLoader::LoadScene(SceneNames::SELECT_LEVEL, true);
             MenuAudio::PlayButton();
             break;
         default:

@@ -1,9 +1,9 @@
 #include "scenes/SelectLevel.h"
 
+#include "content/SceneNames.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/LevelButton.h"
-#include "menus/SceneNames.h"
 #include "menus/SelectLevelController.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"

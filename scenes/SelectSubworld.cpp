@@ -1,11 +1,11 @@
 #include "scenes/SelectSubworld.h"
 
+#include "content/SceneNames.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/Book.h"
 #include "menus/BookController.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
 #include "menus/WorldItem.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"

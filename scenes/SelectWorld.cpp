@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BookMakerEx.h"
+#include "content/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -12,7 +13,6 @@
 #include "menus/DivisionsController.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
 #include "menus/SnapScrollRect.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"

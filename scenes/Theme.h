@@ -1,12 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/ui/FontFace.h"
 
 // The look of the game in one place: the palette (warm parchment, deep navy ink, gold accents),
-// the faces (EB Garamond for titles and verse text, DejaVu Sans Bold for the letters of the wheel
-// and the cells), text sizes (never below 28 canvas pixels), touch targets (never below 88) and
-// the spacing every scene uses. All lengths are canvas pixels of the 720 x 1280 canvas.
+// the faces (EB Garamond with lining figures for titles and verse text, Open Sans, a humanist
+// sans that pairs with it, for the interface: buttons, letters, counters), text sizes (never below
+// 28 canvas pixels), touch targets (never below 88) and the spacing every scene uses. All lengths
+// are canvas pixels of the 720 x 1280 canvas.
 struct Theme {
     // --- Palette ---
 
@@ -39,10 +43,18 @@ struct Theme {
 
     // --- Faces ---
 
-    // Titles, headings and verse text (EB Garamond).
+    // The reading face: EB Garamond derived at build time with lining figures.
+    static constexpr const char* SERIF_FAMILY = "Velmora Garamond";
+    // The interface face: Open Sans.
+    static constexpr const char* SANS_FAMILY = "Open Sans";
+    // Titles, headings and verse text.
     static constexpr engine::FontFace TITLE_FACE = engine::FontFace::Serif;
-    // Letters on the wheel and in the cells, labels of buttons (DejaVu Sans, bold).
+    // Letters on the wheel and in the cells, labels of buttons, numbers of the interface.
     static constexpr engine::FontFace LETTER_FACE = engine::FontFace::Sans;
+
+    // Points the text engine at the game's faces; the derived serif is looked for in fonts/ of
+    // the first of the game's data places that has one (beside the program, then installed).
+    static void InstallFonts(const std::vector<std::filesystem::path>& places);
 
     // --- Text sizes ---
 
