@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "content/VerseOfTheDay.h"
 #include "progress/ModeType.h"
 
 namespace {
@@ -39,8 +40,11 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR          keep the player's data in DIR\n"
            "  --pack FILE             read the levels from FILE\n"
            "  --offline               start with no network\n"
+           "  --verbose               print info lines too (also VELMORA_LOG=info)\n"
            "  --push SENDER           deliver a push message from SENDER while running\n"
            "  --push-opened SENDER    start as if opened from a push message from SENDER\n"
+           "  --verse-of-the-day      print today's verse of the day (reference, then text)\n"
+           "  --date YYYY-MM-DD       with --verse-of-the-day: the verse of that date\n"
            "  --help                  print this text\n"
            "  --version               print the version\n";
 }
@@ -113,14 +117,29 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(c.book);
         } else if (a == "--offline") {
             c.offline = true;
+        } else if (a == "--verbose") {
+            c.verbose = true;
         } else if (a == "--push") {
             value(c.push);
         } else if (a == "--push-opened") {
             value(c.pushOpened);
+        } else if (a == "--verse-of-the-day") {
+            if (c.run != Run::Help && c.run != Run::Version) c.run = Run::VerseOfTheDay;
+        } else if (a == "--date") {
+            if (value(v)) {
+                if (VerseOfTheDay::ParseDate(v)) {
+                    c.date = v;
+                } else {
+                    fail("--date: expected a real date as YYYY-MM-DD, not " + v);
+                }
+            }
         } else {
             fail("unknown option: " + a);
         }
     }
     if (c.bot > 0 && c.run == Run::Window) c.run = Run::Headless;
+    if (!c.date.empty() && c.run != Run::VerseOfTheDay && c.run != Run::Help) {
+        fail("--date goes with --verse-of-the-day");
+    }
     return c;
 }

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "play/CurrencyController.h"
-#include "progress/CUtils.h"
+#include "progress/ActionTime.h"
 #include "services/AdsManager.h"
 #include "services/RewardedVideoDialog.h"
 #include "services/TimerText.h"
@@ -18,12 +18,12 @@ int RewardedButton::Period() {
 }
 
 int RewardedButton::SecondsLeft() {
-    const double left = static_cast<double>(Period()) - CUtils::GetActionDeltaTime(ACTION_NAME);
+    const double left = static_cast<double>(Period()) - ActionTime::GetActionDeltaTime(ACTION_NAME);
     return static_cast<int>(std::clamp(left, 0.0, static_cast<double>(std::max(Period(), 0))));
 }
 
 bool RewardedButton::IsActionAvailable() {
-    return CUtils::IsActionAvailable(ACTION_NAME, Period(), true);
+    return ActionTime::IsActionAvailable(ACTION_NAME, Period(), true);
 }
 
 bool RewardedButton::IsAdAvailable() {

@@ -1,14 +1,18 @@
 // Runs the built `velmora` program as a player or a script would and checks what it answers.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/storage/FolderLock.h"
+#include "tests/support/FixturePack.h"
 
 namespace {
 struct Result {
@@ -59,17 +63,84 @@ TEST(VelmoraProgramTest, ASecondGameOnOneDataFolderIsRefused) {
     char pattern[] = "/tmp/velmora-second-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string pack = " --pack " + FixturePack::Sample().File();
     ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
     for (const char* run : {"--headless --frames 1", "--frames 1"}) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto r = RunVelmora("--data-dir " + dir + " " + run);
+        auto r = RunVelmora("--data-dir " + dir + pack + " " + run);
         unsetenv("SDL_VIDEODRIVER");
         EXPECT_EQ(r.code, 1) << run << "\n" << r.out;
         EXPECT_NE(r.out.find("Velmora is already running"), std::string::npos) << r.out;
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "prefs.sqlite"));
     engine::FolderLock::Release();
-    auto r = RunVelmora("--headless --frames 1 --data-dir " + dir);
+    auto r = RunVelmora("--headless --frames 1 --data-dir " + dir + pack);
     EXPECT_EQ(r.code, 0) << r.out;
     std::filesystem::remove_all(dir);
+}
+
+TEST(VelmoraProgramTest, PrintsTheVerseOfTheDayOfADate) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string pack = " --pack " + FixturePack::Sample().File();
+    auto first = RunVelmora("--verse-of-the-day --date 2027-01-01" + pack);
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_EQ(first.out, "Genesis 1:1\nIn the beginning God created the heaven and the earth.\n");
+    // Without --date: today's, which is some verse of the list.
+    auto today = RunVelmora("--verse-of-the-day" + pack);
+    EXPECT_EQ(today.code, 0) << today.out;
+    EXPECT_EQ(std::count(today.out.begin(), today.out.end(), '\n'), 2) << today.out;
+    for (const char* bad : {"--date 2027-02-29 --verse-of-the-day", "--date 2027-01-01",
+                            "--verse-of-the-day --date tomorrow"}) {
+        auto r = RunVelmora(std::string(bad) + pack);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.out.find("--date"), std::string::npos) << bad << ": " << r.out;
+    }
+    auto none = RunVelmora("--verse-of-the-day --pack /nonexistent/velmora.pack");
+    EXPECT_EQ(none.code, 1) << none.out;
+    EXPECT_NE(none.out.find("does not exist"), std::string::npos) << none.out;
+}
+
+TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
+    // A copy of the program alone in a folder, with no system data folder holding a pack.
+    std::string dir = "/tmp/velmora-nopack-" + std::to_string(::getpid());
+    std::string setup = "rm -rf " + dir + " && mkdir -p " + dir + "/bin && cp " +
+                        std::string(VELMORA_BINARY_DIR) + "/velmora " + dir + "/bin/";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    for (const char* args : {"--headless --frames 1", "--headless --bot 1", "--screenshot x.png"}) {
+        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " +
+                          args + " --data-dir " + dir + "/data 2>&1";
+        Result r{-1, ""};
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_EQ(r.code, 1) << args;
+        EXPECT_NE(r.out.find("no level pack"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(dir + "/share/velmora"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(dir + "/none/velmora"), std::string::npos) << r.out;
+    }
+    std::system(("rm -rf " + dir).c_str());
+}
+
+TEST(VelmoraProgramTest, AnOrdinaryOfflineRunPrintsNothingButItsResult) {
+    std::string dir = "/tmp/velmora-quiet-" + std::to_string(::getpid());
+    auto r = RunVelmora("--headless --bot 1 --offline --data-dir " + dir);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.find("info:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("classic Introduction"), std::string::npos) << r.out;
+    // The log file in the data folder keeps the info lines for a bug report.
+    FILE* log = std::fopen((dir + "/velmora.log").c_str(), "r");
+    ASSERT_NE(log, nullptr);
+    char line[512] = {0};
+    ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
+    std::fclose(log);
+    EXPECT_NE(std::string(line).find("info: "), std::string::npos) << line;
+    auto verbose = RunVelmora("--headless --frames 2 --verbose --offline --data-dir " + dir);
+    EXPECT_NE(verbose.out.find("info: scene loaded"), std::string::npos) << verbose.out;
+    std::system(("rm -rf " + dir).c_str());
 }

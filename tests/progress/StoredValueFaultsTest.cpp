@@ -9,7 +9,7 @@
 #include "content/Utils.h"
 #include "engine/storage/PrefStore.h"
 #include "play/CurrencyController.h"
-#include "progress/CUtils.h"
+#include "progress/ActionTime.h"
 #include "progress/Prefs.h"
 #include "progress/Saturating.h"
 #include "progress/SecurePrefs.h"
@@ -67,14 +67,14 @@ TEST_F(StoredValueFaults, ImplausibleActionTimesReadAsAbsent) {
         SCOPED_TRACE(stored);
         Store().SetString("rewarded_video_time", stored);
         engine::Log::Clear();
-        EXPECT_TRUE(CUtils::IsActionAvailable("rewarded_video", 30, true));
-        EXPECT_EQ(CUtils::GetActionTime("rewarded_video"), 0.0);
-        EXPECT_EQ(CUtils::GetActionDeltaTime("rewarded_video"), 0.0);
+        EXPECT_TRUE(ActionTime::IsActionAvailable("rewarded_video", 30, true));
+        EXPECT_EQ(ActionTime::GetActionTime("rewarded_video"), 0.0);
+        EXPECT_EQ(ActionTime::GetActionDeltaTime("rewarded_video"), 0.0);
         EXPECT_TRUE(engine::Log::Contains("not a plausible time"));
     }
     // A real time of a moment ago still counts.
-    CUtils::SetActionTime("rewarded_video");
-    EXPECT_FALSE(CUtils::IsActionAvailable("rewarded_video", 30, true));
+    ActionTime::SetActionTime("rewarded_video");
+    EXPECT_FALSE(ActionTime::IsActionAvailable("rewarded_video", 30, true));
 }
 
 // Unlock positions outside the catalogue are clamped into it, with the key named.
