@@ -13,8 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
-#include "play/LineDrawer.h"
-#include "play/MainController.h"
+#include "play/PlayActions.h"
 #include "play/PluginExtension.h"
 #include "play/TextPreview.h"
 #include "progress/Prefs.h"
@@ -70,7 +69,6 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
     for (const engine::Vec2& local : letterLocalPositions) {
         letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
     }
-    if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(letterPositions);
 
     const AdShortcut* shortcut = AdShortcut::instance;
     const int configured = ConfigController::Config().fontSizeInDiskMainScene;
@@ -105,7 +103,6 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
 
     MakeMarks();
     Invoke("PlaceLetters", 0, [this] { PlaceLetters(); });
-    if (MainController::instance) MainController::instance->ToggleHintButton();
 }
 
 engine::Vec2 Pan::SlotOf(int poolIndex) const {
@@ -167,7 +164,7 @@ void Pan::Shuffle() {
         engine::Tween::MoveLocalTo(label->gameObject(), SlotOf(static_cast<int>(i)), SHUFFLE_TIME);
         label->gameObject()->SetLocalRotation(RandomTilt());
     }
-    MainController::PlayButtonSound();
+    PlayActions::PlayButtonSound();
 }
 
 void Pan::MakeMarks() {
