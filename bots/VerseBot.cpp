@@ -51,13 +51,10 @@ bool VerseBot::WheelReady() {
         if (!label || !label->gameObject()->activeInHierarchy()) return false;
     }
     if (const LineDrawer* drawer = LineDrawer::instance; drawer && drawer->isDragging) return false;
-    // A row revealed and still animating: wait for the next word.
-    if (const WordRegionEx* region = WordRegionEx::instance) {
-        const std::string answer = Upper(vc->currentWord);
-        const auto& lines = region->ActiveLines();
-        for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
-            if (lines[i]->answer == answer && lines[i]->isShown) return false;
-        }
+    // The word answered (its row, or an anagram's, revealed and still animating): wait for the
+    // next word.
+    if (const WordRegionEx* region = WordRegionEx::instance; region && region->currentAnswered) {
+        return false;
     }
     return true;
 }

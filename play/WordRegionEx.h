@@ -29,6 +29,8 @@ class WordRegionEx : public engine::Component {
     static constexpr size_t COMPLIMENT_ROWS = 6;
     // Raised when a row is complete at once (a hint filled it; the play controller moves on).
     static inline engine::Event<> onWordComplete;
+    // Raised when the word on the wheel is answered (its row starts its reveal).
+    static inline engine::Event<> onWordAnswered;
 
     // The one-column grid; its rows are lines1.
     engine::Ref<engine::GameObject> oneC;
@@ -62,6 +64,9 @@ class WordRegionEx : public engine::Component {
     // Highlights the row of the given word and removes the highlight from the others.
     void HighlightCurrentWord(const std::string& currentWord);
 
+    // True when the row of a word of the batch on screen is already revealed (an anagram spelled
+    // out of turn revealed it); such a word is complete the moment it is drawn.
+    bool IsRevealed(const std::string& word) const;
     // True while the one-column grid is the one shown.
     bool InOneColumn() const;
     // The rows of the grid shown.

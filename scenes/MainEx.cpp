@@ -447,7 +447,6 @@ void MainEx::Build() {
     center->SetLocalScale(WHEEL_SCALE);
     auto* pan = wheel->AddComponent<Pan>();
     pan->centerPoint = center;
-    pan->textPreview = preview;
     pan->defaultFontSize = WHEEL_FONT;
     pan->selectionRoot = marks;
     pan->selectionMark = engine::Template([](GameObject* parent) {
