@@ -136,8 +136,9 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     const auto id = MainController::onVerseFinished.Add([&] {
         finished = true;
         finishFrame = driver.frames();
-        if (MainController::instance && MainController::instance->levelNameText) {
-            name = MainController::instance->levelNameText->text;
+        // The bot reports the verse in the reference form ("Gen 1 : 1").
+        if (const MainController* mc = MainController::instance) {
+            name = MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel);
         }
     });
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/BookAbbrv.h"
+#include "content/BookMakerEx.h"
 #include "content/Const.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
@@ -21,6 +22,7 @@
 #include "play/LineDrawer.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -128,6 +130,15 @@ float MainController::WheelScale(int letters) {
     return 1.0f - 0.07f * static_cast<float>(7 - n);
 }
 
+std::string MainController::TitleName(int32_t world, int32_t subWorld, const GameLevel& level) {
+    if (world <= 0 || world >= BOOK_COUNT) return "Introduction";
+    // The builder's names say "Psalm" for one psalm.
+    std::string name = std::string(BookMakerEx::names[static_cast<size_t>(world)]) + " " +
+                       std::to_string(subWorld + 1) + ":" + std::to_string(level.firstVerseID + 1);
+    if (!level.secondVerse.empty()) name += "\u2013" + std::to_string(level.secondVerseID + 1);
+    return name;
+}
+
 std::string MainController::MenuScene(ModeType mode, int32_t world) {
     switch (mode) {
         case ModeType::CLASSIC:
@@ -228,13 +239,19 @@ void MainController::Next() {
     gameLevel = std::move(*loaded);
 
     ConnectBatching();
+    if (VerseStrip::instance) VerseStrip::instance->Load(gameLevel);
     if (VerseControllerEx::instance) VerseControllerEx::instance->Load(gameLevel);
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });
         Prefs::introHelpShown = true;
     }
-    if (levelNameText) levelNameText->text = LevelName(world, subWorld, gameLevel);
+    if (engine::Text* title = levelNameText.Get()) {
+        title->text = TitleName(world, subWorld, gameLevel);
+        // A long book name takes a smaller size rather than running into the buttons.
+        const float width = title->gameObject()->size().x;
+        while (title->fontSize > 30 && title->PreferredWidth() > width) title->fontSize -= 2;
+    }
 }
 
 void MainController::Update() {

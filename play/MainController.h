@@ -84,6 +84,9 @@ class MainController : public BaseController {
     static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen, const Progress& progress);
     // The verse's name in the title: "Introduction", or "Gen 1 : 1" with " - 2" for two verses.
     static std::string LevelName(int32_t world, int32_t subWorld, const GameLevel& level);
+    // The verse's name as the title shows it, the book named in full as everywhere on screen:
+    // "Introduction", "Genesis 1:1", "Psalm 23:1", "John 11:35–36".
+    static std::string TitleName(int32_t world, int32_t subWorld, const GameLevel& level);
     // The menu scene a mode returns to from play.
     static std::string MenuScene(ModeType mode, int32_t world);
 

@@ -13,6 +13,7 @@
 #include "play/PlayActions.h"
 #include "play/RowsLayout.h"
 #include "play/TextPreview.h"
+#include "play/VerseStrip.h"
 #include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
 
@@ -106,6 +107,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
                 PlayActions::ShowCompliment(compliment.Get());
@@ -144,7 +146,10 @@ void WordRegionEx::HintClick() {
     } else if (line) {
         line->ShowHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
-        if (line->isShown) currentAnswered = true;
+        if (line->isShown) {
+            currentAnswered = true;
+            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+        }
         if (CheckWordComplete(line)) CheckGameComplete();
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);

@@ -15,6 +15,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SortingGroup.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
@@ -36,10 +37,13 @@
 #include "play/RowsLayout.h"
 #include "play/RubyFly.h"
 #include "play/TextPreview.h"
+#include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/GameSprites.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
@@ -70,6 +74,9 @@ constexpr Color RED = Theme::ERROR;
 // The band of the answer rows: its centre and size.
 constexpr float ROWS_Y = 232;
 constexpr Vec2 ROWS_AREA{620, 290};
+// The verse strip's centre and size, under the top bar.
+constexpr float STRIP_Y = 442;
+constexpr Vec2 STRIP_SIZE{640, 116};
 // The word preview's centre.
 constexpr float PREVIEW_Y = 30;
 constexpr float ONE_COLUMN_CELL = 76;
@@ -409,6 +416,24 @@ void MainEx::Build() {
     // Which batch of a long verse is on screen, under the verse's name.
     auto* batchLabel = AddText(Node("Batch", top, {0, -44}, {300, 36}), "", Theme::TEXT_MIN,
                                Theme::GOLD_DEEP, true);
+
+    // The verse strip: the verse as it reads, its hidden words blank until found.
+    {
+        engine::ScrollView* view =
+            MenuScreen::VerticalList(canvas, "VerseStrip", {0, STRIP_Y}, STRIP_SIZE);
+        GameObject* content = view->content.Get();
+        content->SetSize(STRIP_SIZE);
+        auto* label = content->AddComponent<Text>();
+        label->font = Theme::TITLE_FACE;
+        label->color = NAVY;
+        label->alignment = engine::TextAlign::Center;
+        label->wrap = true;
+        label->lineSpacing = 0.92f;
+        auto* strip = view->gameObject()->AddComponent<VerseStrip>();
+        strip->label = label;
+        strip->scroll = view;
+        strip->sizeFactor = Theme::TextSizeFactor(Prefs::textSize.Get());
+    }
 
     // The answer grids, in the band between the verse strip and the word preview; the cells
     // of each batch are sized to it.
