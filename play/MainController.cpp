@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
 #include "play/Pan.h"
+#include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -135,6 +136,8 @@ void MainController::ConnectBatching() {
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
         if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
         if (Pan::instance) Pan::instance->Load(pool, word);
+        // The word on offer is part of the verse in progress (saved with the next flush).
+        VerseInProgress::Store(false);
     };
     vc->isWordRevealed = [](const std::string& word) {
         return WordRegionEx::instance && WordRegionEx::instance->IsRevealed(word);
@@ -161,7 +164,16 @@ void MainController::Next() {
     };
     const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
                        GameState::currentLevel};
-    const std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
+    std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
+    // A random mode takes up its verse left in the middle first, when it is in the scope.
+    if (auto pending = VerseInProgress::Pending(mode); verse && pending) {
+        const Verse at{pending->world, pending->subWorld, pending->level};
+        const bool inScope = mode == ModeType::BIBLE
+                                 ? at.world >= 1
+                                 : at.world == chosen.world &&
+                                       (mode == ModeType::BOOK || at.subWorld == chosen.subWorld);
+        if (inScope && !progress.isDone(at)) verse = at;
+    }
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
         engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);
@@ -188,7 +200,10 @@ void MainController::Next() {
     gameLevel = std::move(*loaded);
 
     ConnectBatching();
-    if (VerseControllerEx::instance) VerseControllerEx::instance->Load(gameLevel);
+    if (VerseControllerEx::instance &&
+        !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
+        VerseControllerEx::instance->Load(gameLevel);
+    }
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { MainController::OpenHowToPlay(); });

@@ -12,6 +12,7 @@
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
 #include "play/TextPreview.h"
+#include "play/VerseInProgress.h"
 #include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
 
@@ -102,6 +103,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             if (MainController::instance) MainController::instance->SetHintButton(false);
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            VerseInProgress::Store(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
                 MainController::ShowCompliment(compliment.Get());
@@ -139,11 +141,13 @@ void WordRegionEx::HintClick() {
         MainController::OpenShop();
     } else if (line) {
         line->ShowHint();
+        // Letter and count are stored before the debit, whose flush saves them with the price.
+        VerseInProgress::Store(false);
+        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
+                            GameState::currentLevel);
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) currentAnswered = true;
         if (CheckWordComplete(line)) CheckGameComplete();
-        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
-                            GameState::currentLevel);
     }
     MainController::PlayButtonSound();
 }
