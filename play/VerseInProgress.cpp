@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "play/LineWordEx.h"
-#include "play/MainController.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -119,15 +118,14 @@ std::optional<VerseInProgress::State> VerseInProgress::State::FromText(const std
 }
 
 void VerseInProgress::Store(bool flush) {
-    const MainController* mc = MainController::instance;
     const VerseControllerEx* vc = VerseControllerEx::instance;
     const WordRegionEx* region = WordRegionEx::instance;
-    if (!mc || !vc || !region || vc->usedBatchIDs.empty()) return;
+    if (world_ < 0 || !vc || !region || vc->usedBatchIDs.empty()) return;
     State state;
-    state.world = mc->world;
-    state.subWorld = mc->subWorld;
-    state.level = mc->level;
-    state.words = mc->gameLevel.regularWordsString;
+    state.world = world_;
+    state.subWorld = subWorld_;
+    state.level = level_;
+    state.words = words_;
     state.batches = vc->batches;
     state.usedBatches = vc->usedBatchIDs;
     state.usedWords = vc->usedWordIDs;
@@ -153,6 +151,10 @@ void VerseInProgress::Store(bool flush) {
 bool VerseInProgress::Resume(int32_t world, int32_t subWorld, int32_t level,
                              const GameLevel& gameLevel) {
     resumedWords = -1;
+    world_ = world;
+    subWorld_ = subWorld;
+    level_ = level;
+    words_ = gameLevel.regularWordsString;
     VerseControllerEx* vc = VerseControllerEx::instance;
     WordRegionEx* region = WordRegionEx::instance;
     const std::string text = Prefs::GetVerseState(world, subWorld, level);

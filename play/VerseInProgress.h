@@ -46,8 +46,8 @@ class VerseInProgress {
     // Stores the state of the verse on screen under its level's key (nothing before the first
     // word or hint); with flush the store is saved at once.
     static void Store(bool flush);
-    // Takes up the stored state of the level on the play screen just loaded; true when it did,
-    // false (the verse to start fresh) when there is none or it does not fit the level.
+    // Names the level the play screen just loaded, then takes up its stored state; true when it
+    // did, false (the verse to start fresh) when there is none or it does not fit the level.
     static bool Resume(int32_t world, int32_t subWorld, int32_t level, const GameLevel& gameLevel);
     // Forgets the level's state: its verse is finished.
     static void Forget(int32_t world, int32_t subWorld, int32_t level);
@@ -56,4 +56,9 @@ class VerseInProgress {
 
     // Words found when the verse on screen was taken up; -1 when it started fresh.
     static inline int32_t resumedWords = -1;
+
+  private:
+    // The level on screen and its words, named by Resume.
+    static inline int32_t world_ = -1, subWorld_ = -1, level_ = -1;
+    static inline std::string words_;
 };
