@@ -9,7 +9,8 @@
 
 void DailyVersePlay::Start(const DailyVerseList::Verse& verse) {
     ModeType mode = ModeController::Current();
-    int32_t w = GameState::currentWorld, s = GameState::currentSubWorld, l = GameState::currentLevel;
+    int32_t w = GameState::currentWorld, s = GameState::currentSubWorld,
+            l = GameState::currentLevel;
     if (instance && !instance->ended) {
         // A second start keeps what the first one will restore.
         mode = instance->previousMode;

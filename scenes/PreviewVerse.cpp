@@ -49,8 +49,7 @@ void PreviewVerse::Build() {
     engine::Ref<PreviewVerseController> copyRef(ctl);
     auto* copy = UiFactory::LabelButton(card, "CopyButton", "Copy",
                                         {cardSize.x / 2 - 110, -cardSize.y / 2 + 58},
-                                        {170, Theme::TOUCH_MIN},
-                                        UiFactory::ButtonStyle::Secondary);
+                                        {170, Theme::TOUCH_MIN}, UiFactory::ButtonStyle::Secondary);
     copy->onClick.Add([copyRef] {
         if (copyRef) copyRef->CopyClick();
     });
