@@ -180,6 +180,7 @@ int RunWindow(const CommandLine& cl) {
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
     if (cl.frames >= 0) options.maxFrames = cl.frames;
+    options.barColor = Theme::LETTERBOX;
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);

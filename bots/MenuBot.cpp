@@ -8,6 +8,7 @@
 
 #include "bots/VerseBot.h"
 #include "content/BookAbbrv.h"
+#include "content/BookMakerEx.h"
 #include "content/BookNames.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
@@ -429,6 +430,7 @@ std::optional<int32_t> MenuBot::FindBook(const std::string& name) {
     }
     for (int32_t w = 1; w < BOOK_COUNT; ++w) {
         if (key == Fold(BookLongName(w)) || key == Fold(std::string(Book::DisplayName(w))) ||
+            key == Fold(std::string(BookMakerEx::names[static_cast<size_t>(w)])) ||
             key == Fold(std::string(BookAbbreviation(w)))) {
             return w;
         }

@@ -27,6 +27,8 @@ std::string MenuScreenText(int32_t done, int32_t total) {
 std::string SelectLevelController::Title(int32_t world, int32_t subWorld) {
     // The Introduction's chapters carry the names of their rows on the chapter screen.
     if (world == 0) return WorldItem::ChapterName(world, subWorld);
+    // One psalm is "Psalm 23", the book "Psalms".
+    if (world == 19) return "Psalm " + std::to_string(subWorld + 1);
     return BookLongName(world) + " " + std::to_string(subWorld + 1);
 }
 

@@ -28,22 +28,20 @@
 namespace {
 
 // The undone levels of one subworld.
-std::vector<int32_t> UndoneLevels(int32_t w, int32_t s,
-                                  const std::function<bool(const MainController::Verse&)>& done) {
+std::vector<int32_t> UndoneLevels(int32_t w, int32_t s, const MainController::Progress& p) {
     std::vector<int32_t> out;
     const int32_t n = Zenivo::Utils::GetNumLevels(w, s);
     for (int32_t l = 0; l < n; ++l) {
-        if (!done({w, s, l})) out.push_back(l);
+        if (!p.isDone({w, s, l})) out.push_back(l);
     }
     return out;
 }
 
-std::vector<int32_t> SubworldsWithUndone(
-    int32_t w, const std::function<bool(const MainController::Verse&)>& done) {
+std::vector<int32_t> SubworldsWithUndone(int32_t w, const MainController::Progress& p) {
     std::vector<int32_t> out;
     const int32_t n = Zenivo::Utils::GetNumSubworlds(w);
     for (int32_t s = 0; s < n; ++s) {
-        if (!UndoneLevels(w, s, done).empty()) out.push_back(s);
+        if (p.undoneInChapter(w, s) > 0) out.push_back(s);
     }
     return out;
 }
@@ -63,35 +61,40 @@ void MainController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-std::optional<MainController::Verse> MainController::ChooseVerse(
-    ModeType mode, Verse chosen, const std::function<bool(const Verse&)>& isDone) {
+std::optional<MainController::Verse> MainController::ChooseVerse(ModeType mode, Verse chosen,
+                                                                 const Progress& progress) {
     Verse v = chosen;
+    auto pickLevel = [&progress](Verse& at) {
+        const auto levels = UndoneLevels(at.world, at.subWorld, progress);
+        if (levels.empty()) return false;
+        at.level = Pick(levels);
+        return true;
+    };
     switch (mode) {
         case ModeType::CLASSIC:
             break;
-        case ModeType::CHAPTER: {
-            const auto levels = UndoneLevels(v.world, v.subWorld, isDone);
-            if (levels.empty()) return std::nullopt;
-            v.level = Pick(levels);
+        case ModeType::CHAPTER:
+            if (!pickLevel(v)) return std::nullopt;
             break;
-        }
         case ModeType::BOOK: {
-            const auto subworlds = SubworldsWithUndone(v.world, isDone);
+            const auto subworlds = SubworldsWithUndone(v.world, progress);
             if (subworlds.empty()) return std::nullopt;
             v.subWorld = Pick(subworlds);
-            v.level = Pick(UndoneLevels(v.world, v.subWorld, isDone));
+            if (!pickLevel(v)) return std::nullopt;
             break;
         }
         case ModeType::BIBLE: {
             std::vector<int32_t> worlds;
             const int32_t count = std::min<int32_t>(Zenivo::Utils::GetNumWorlds(), BOOK_COUNT);
             for (int32_t w = 1; w < count; ++w) {
-                if (!SubworldsWithUndone(w, isDone).empty()) worlds.push_back(w);
+                if (progress.undoneInWorld(w) > 0) worlds.push_back(w);
             }
             if (worlds.empty()) return std::nullopt;
             v.world = Pick(worlds);
-            v.subWorld = Pick(SubworldsWithUndone(v.world, isDone));
-            v.level = Pick(UndoneLevels(v.world, v.subWorld, isDone));
+            const auto subworlds = SubworldsWithUndone(v.world, progress);
+            if (subworlds.empty()) return std::nullopt;
+            v.subWorld = Pick(subworlds);
+            if (!pickLevel(v)) return std::nullopt;
             break;
         }
     }
@@ -145,13 +148,20 @@ void MainController::Next() {
     if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
 
     const ModeType mode = RandomProgressController::CurrentMode();
-    const RandomProgressController* progress = RandomProgressController::instance;
-    auto isDone = [progress, mode](const Verse& v) {
-        return progress ? progress->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
+    const RandomProgressController* rp = RandomProgressController::instance;
+    Progress progress;
+    progress.isDone = [rp, mode](const Verse& v) {
+        return rp ? rp->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
+    };
+    progress.undoneInChapter = [rp, mode](int32_t w, int32_t s) {
+        return rp ? rp->UndoneInChapter(mode, w, s) : Zenivo::Utils::GetNumLevels(w, s);
+    };
+    progress.undoneInWorld = [rp, mode](int32_t w) {
+        return rp ? rp->UndoneInWorld(mode, w) : Zenivo::Utils::GetNumLevelsInWorld(w);
     };
     const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
                        GameState::currentLevel};
-    const std::optional<Verse> verse = ChooseVerse(mode, chosen, isDone);
+    const std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
         engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);

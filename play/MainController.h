@@ -63,8 +63,16 @@ class MainController : public BaseController {
         int32_t subWorld = 0;
         int32_t level = 0;
     };
-    static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen,
-                                            const std::function<bool(const Verse&)>& isDone);
+    // What the draw asks of the progress: the undone levels of a world and of a chapter (counts
+    // kept by the progress, so a draw never visits every level), and whether one level is done.
+    struct Progress {
+        std::function<int32_t(int32_t world)> undoneInWorld;
+        std::function<int32_t(int32_t world, int32_t subWorld)> undoneInChapter;
+        std::function<bool(const Verse&)> isDone;
+    };
+    // Draws the book among those with undone levels, then the chapter, then the verse, each
+    // uniformly.
+    static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen, const Progress& progress);
     // The verse's name in the title: "Introduction", or "Gen 1 : 1" with " - 2" for two verses.
     static std::string LevelName(int32_t world, int32_t subWorld, const GameLevel& level);
     // The menu scene a mode returns to from play.
