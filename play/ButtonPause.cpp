@@ -1,9 +1,9 @@
 #include "play/ButtonPause.h"
 
-#include "play/MainController.h"
+#include "play/PlayActions.h"
 
 void ButtonPause::OnButtonClick() {
     MyButton::OnButtonClick();
     // No advert here: pausing is not a break between verses.
-    MainController::OpenPause();
+    PlayActions::OpenPause();
 }

@@ -11,6 +11,7 @@
 #include "play/ExtraWord.h"
 #include "play/ExtraWordDialog.h"
 #include "play/PauseDialog.h"
+#include "play/PlayActions.h"
 #include "progress/Prefs.h"
 #include "services/AdsManager.h"
 #include "tests/play/PlayScene.h"
@@ -49,7 +50,7 @@ TEST_F(PlayDialogsTest, TheBackKeyOpensThePauseDialogAndClosesIt) {
     EXPECT_TRUE(Showing(DialogType::Pause));
     driver.StepSeconds(0.4f);
     Back();  // the dialog takes the key: no second pause dialog
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.StepSeconds(0.4f);
     Tap(engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>());
     EXPECT_TRUE(Showing(DialogType::Pause));
@@ -100,9 +101,9 @@ TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
     // Back closes the card, not the screen beneath: no pause dialog opens.
     Back();
     EXPECT_FALSE(CardShowing());
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.StepSeconds(0.5f);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     // With the card gone the keys reach the play screen again.
     Back();
     EXPECT_TRUE(Showing(DialogType::Pause));
@@ -114,7 +115,7 @@ TEST_F(PlayDialogsTest, ADialogFreezesTheWheel) {
     driver.PressWorld(slots[0]);
     driver.Step();
     Back();
-    ASSERT_TRUE(MainController::IsDialogShowing());
+    ASSERT_TRUE(PlayActions::IsDialogShowing());
     driver.MoveWorld(slots[1]);
     driver.Step(3);
     EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
@@ -133,12 +134,12 @@ TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
     driver.PressWorld(slots[0]);
     driver.Step();
     Back();
-    ASSERT_TRUE(MainController::IsDialogShowing());
+    ASSERT_TRUE(PlayActions::IsDialogShowing());
     driver.ReleaseWorld(slots[0]);
     driver.Step();
     driver.StepSeconds(0.4f);
     Back();  // the dialog takes the key and closes
-    ASSERT_FALSE(MainController::IsDialogShowing());
+    ASSERT_FALSE(PlayActions::IsDialogShowing());
     driver.Step();
     LineDrawer& drawer = *LineDrawer::instance;
     EXPECT_FALSE(drawer.isDragging);
@@ -163,7 +164,7 @@ TEST_F(PlayDialogsTest, TheTapThatClosesADialogIsNotTakenForAWord) {
     auto* pause = dynamic_cast<PauseDialog*>(Current());
     ASSERT_NE(pause, nullptr);
     Tap(ButtonIn(pause, "Card/Continue"));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.Step();
     EXPECT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
     EXPECT_FALSE(LineDrawer::instance->isDragging);
@@ -180,26 +181,26 @@ TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
     // The screen fades out before the menu scene is asked for.
     driver.StepSeconds(0.5f);
     EXPECT_TRUE(engine::Log::Contains("SelectLevel"));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
 }
 
 TEST_F(PlayDialogsTest, HowToPlayOpensOnTheFirstIntroductionOnly) {
     Start(0, 0, 0);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.StepSeconds(0.5f);
     EXPECT_TRUE(Showing(DialogType::HowtoPlay));
     Tap(ButtonIn(Current(), "Card/GotIt"));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     Start(0, 0, 0);
     driver.StepSeconds(1);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     // Never in a random mode: one started on the introduction finds nothing to draw there.
     Prefs::introHelpShown = false;
     SetMode(ModeType::CHAPTER);
     GameState::currentWorld = 0;
     ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.StepSeconds(1);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     EXPECT_FALSE(Prefs::introHelpShown.Get());
 }
 
