@@ -202,7 +202,7 @@ void PreviewVerseController::NextClick() {
     MenuAudio::PlayButton();
     bool remember = false;
     std::string target = NextTarget(remember);
-    if (remember) Prefs::lastSceneVisited = target;
+    if (remember) Remember(target);
     SceneLoader::LoadScene(target, true);
 }
 
@@ -224,7 +224,7 @@ std::string PreviewVerseController::MenuTarget() const {
 void PreviewVerseController::MenuClick() {
     MenuAudio::PlayButton();
     std::string target = MenuTarget();
-    Prefs::lastSceneVisited = target;
+    Remember(target);
     SceneLoader::LoadScene(target, true);
 }
 
@@ -239,6 +239,15 @@ void PreviewVerseController::CopyClick() {
     if (Toast::instance) {
         Toast::instance->ShowMessage(copied ? "Verse copied" : "The verse could not be copied", 2);
     }
+}
+
+void PreviewVerseController::Remember(const std::string& target) const {
+    Prefs::lastSceneVisited = target;
+    // A restart reopens the menu of this book (and chapter), whichever way the player came in.
+    if (target == SceneNames::SELECT_SUBWORLD || target == SceneNames::SELECT_LEVEL) {
+        Prefs::lastWorldVisited = world;
+    }
+    if (target == SceneNames::SELECT_LEVEL) Prefs::lastSubworldVisited = subWorld;
 }
 
 void PreviewVerseController::LeaderboardClick() {
