@@ -17,6 +17,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/StorageSync.h"
 #include "menus/MenuBot.h"
 #include "platform/net/Services.h"
 #include "play/VerseBot.h"
@@ -105,6 +106,19 @@ bool StartScene(const CommandLine& cl) {
     return true;
 }
 
+// In the browser the page learns when the bot's saves are durable, so it may reload safely.
+void ReportBotEnd(int code) {
+    if (!engine::StorageSync::Deferred()) return;
+    engine::StorageSync::WhenDurable([code] {
+        if (code == 0) {
+            std::puts("velmora: bot done");
+        } else {
+            std::printf("velmora: bot stopped (exit %d)\n", code);
+        }
+        std::fflush(stdout);
+    });
+}
+
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == "MainEx") {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
@@ -114,6 +128,7 @@ int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene.empty()) {
         int code = MenuBot::Run(cl.bot, cl.mode, cl.book, std::cout);
         CloseStorage();
+        ReportBotEnd(code);
         return code;
     }
     if (!StartScene(cl)) return 2;

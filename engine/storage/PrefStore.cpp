@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/StorageSync.h"
 
 namespace engine {
 
@@ -104,9 +105,12 @@ bool PrefStore::OpenFile() {
     if (lastError != SQLITE_OK) return false;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
-    // The write-ahead log makes each save one atomic commit; FULL sync makes it durable.
-    if (!Exec(db, "PRAGMA journal_mode=WAL", &lastError) ||
-        !Exec(db, "PRAGMA synchronous=FULL", &lastError) ||
+    // The write-ahead log makes each save one atomic commit; FULL sync makes it durable. Where
+    // the file is copied whole after each save (the browser), a rollback journal keeps the whole
+    // state in the one file the copy takes.
+    const char* journal =
+        StorageSync::Deferred() ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL";
+    if (!Exec(db, journal, &lastError) || !Exec(db, "PRAGMA synchronous=FULL", &lastError) ||
         !Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)",
               &lastError)) {
         return false;
@@ -310,6 +314,7 @@ bool PrefStore::Save() {
     }
     dirty.clear();
     deleteAll = false;
+    StorageSync::Written();
     return true;
 }
 
