@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
 
-void Theme::InstallFonts(const std::filesystem::path& programFolder) {
-    // The serif derived with lining figures lives beside the program in a build, under
-    // share/velmora when installed; the packaged families stand in when it is absent.
-    for (const std::filesystem::path& dir :
-         {programFolder / "fonts", programFolder.parent_path() / "share" / "velmora" / "fonts"}) {
+void Theme::InstallFonts(const std::vector<std::filesystem::path>& places) {
+    // The serif derived with lining figures lives in fonts/ beside the program in a build, in
+    // the game's data folder when installed; the packaged families stand in when it is absent.
+    for (const std::filesystem::path& place : places) {
+        const std::filesystem::path dir = place / "fonts";
         std::error_code ec;
         if (std::filesystem::is_directory(dir, ec)) {
             engine::FontLibrary::AddFontFolder(dir.string());
