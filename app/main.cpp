@@ -11,6 +11,7 @@
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
 #include "content/GameState.h"
+#include "content/VerseOfTheDay.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -191,6 +192,21 @@ int RunScreenshot(const CommandLine& cl) {
     return 0;
 }
 
+// Prints the verse of the day (of --date, or today): its reference, then its text.
+int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
+    const std::filesystem::path pack = FindPack(cl, argv0);
+    if (pack.empty()) return 1;
+    engine::Resources::SetPackFile(pack.string());
+    const auto date = cl.date.empty() ? VerseOfTheDay::Today() : *VerseOfTheDay::ParseDate(cl.date);
+    const auto verse = VerseOfTheDay::ForDate(date);
+    if (!verse) {
+        std::fprintf(stderr, "velmora: %s holds no verses of the day\n", pack.c_str());
+        return 1;
+    }
+    std::printf("%s\n%s\n", VerseOfTheDay::Reference(*verse).c_str(), verse->text.c_str());
+    return 0;
+}
+
 int RunWindow(const CommandLine& cl) {
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
@@ -222,6 +238,8 @@ int main(int argc, char** argv) {
         case CommandLine::Run::Version:
             std::printf("velmora %s\n", VELMORA_VERSION);
             return 0;
+        case CommandLine::Run::VerseOfTheDay:
+            return PrintVerseOfTheDay(cl, argv[0]);
         case CommandLine::Run::Headless:
             if (!OpenStorage(cl, argv[0])) return 1;
             ConfigureServices(cl);

@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "tests/support/FixturePack.h"
 
 namespace {
 struct Result {
@@ -47,6 +50,27 @@ TEST(VelmoraProgramTest, VersionAnswers) {
     auto r = RunVelmora("--version");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("velmora ", 0), 0u);
+}
+
+TEST(VelmoraProgramTest, PrintsTheVerseOfTheDayOfADate) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string pack = " --pack " + FixturePack::Sample().File();
+    auto first = RunVelmora("--verse-of-the-day --date 2027-01-01" + pack);
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_EQ(first.out, "Genesis 1:1\nIn the beginning God created the heaven and the earth.\n");
+    // Without --date: today's, which is some verse of the list.
+    auto today = RunVelmora("--verse-of-the-day" + pack);
+    EXPECT_EQ(today.code, 0) << today.out;
+    EXPECT_EQ(std::count(today.out.begin(), today.out.end(), '\n'), 2) << today.out;
+    for (const char* bad : {"--date 2027-02-29 --verse-of-the-day", "--date 2027-01-01",
+                            "--verse-of-the-day --date tomorrow"}) {
+        auto r = RunVelmora(std::string(bad) + pack);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.out.find("--date"), std::string::npos) << bad << ": " << r.out;
+    }
+    auto none = RunVelmora("--verse-of-the-day --pack /nonexistent/velmora.pack");
+    EXPECT_EQ(none.code, 1) << none.out;
+    EXPECT_NE(none.out.find("does not exist"), std::string::npos) << none.out;
 }
 
 TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
