@@ -178,7 +178,7 @@ void PreviewVerseController::NextClick() {
     MenuAudio::PlayButton();
     bool remember = false;
     std::string target = NextTarget(remember);
-    if (remember) Prefs::lastSceneVisited = target;
+    if (remember) Remember(target);
     SceneLoader::LoadScene(target, true);
 }
 
@@ -199,8 +199,17 @@ std::string PreviewVerseController::MenuTarget() const {
 void PreviewVerseController::MenuClick() {
     MenuAudio::PlayButton();
     std::string target = MenuTarget();
-    Prefs::lastSceneVisited = target;
+    Remember(target);
     SceneLoader::LoadScene(target, true);
+}
+
+void PreviewVerseController::Remember(const std::string& target) const {
+    Prefs::lastSceneVisited = target;
+    // A restart reopens the menu of this book (and chapter), whichever way the player came in.
+    if (target == SceneNames::SELECT_SUBWORLD || target == SceneNames::SELECT_LEVEL) {
+        Prefs::lastWorldVisited = world;
+    }
+    if (target == SceneNames::SELECT_LEVEL) Prefs::lastSubworldVisited = subWorld;
 }
 
 void PreviewVerseController::LeaderboardClick() {

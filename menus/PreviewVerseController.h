@@ -67,6 +67,8 @@ class PreviewVerseController : public engine::Component {
     std::string NextTarget(bool& remember) const;
     // The scene Menu leads to.
     std::string MenuTarget() const;
+    // Stores a menu scene as the remembered one, with the book (and chapter) it shows.
+    void Remember(const std::string& target) const;
 
   protected:
     void Start() override;
