@@ -8,6 +8,7 @@
 
 #include "bots/VerseBot.h"
 #include "content/BookAbbrv.h"
+#include "content/BookMakerEx.h"
 #include "content/BookNames.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
@@ -31,6 +32,7 @@
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
+#include "play/PlayActions.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -324,7 +326,7 @@ struct MenuBot::Session {
             if (driver.frames() - start > VerseBot::MAX_FRAMES) {
                 return Fail("the verse was not finished in time");
             }
-            if (MainController::IsDialogShowing()) {
+            if (PlayActions::IsDialogShowing()) {
                 driver.PressKey(engine::Input::Key::Back);
                 driver.Step();
                 continue;
@@ -429,6 +431,7 @@ std::optional<int32_t> MenuBot::FindBook(const std::string& name) {
     }
     for (int32_t w = 1; w < BOOK_COUNT; ++w) {
         if (key == Fold(BookLongName(w)) || key == Fold(std::string(Book::DisplayName(w))) ||
+            key == Fold(std::string(BookMakerEx::names[static_cast<size_t>(w)])) ||
             key == Fold(std::string(BookAbbreviation(w)))) {
             return w;
         }

@@ -30,6 +30,10 @@ void DivisionChild::SetImage(engine::Color sprite) {
     if (buttonImage) buttonImage->color = sprite;
 }
 
+void DivisionChild::SetDone(bool done) {
+    if (doneIcon) doneIcon->gameObject()->SetActive(done);
+}
+
 void DivisionChild::Start() {
     if (button) button->onClick.Add([this] { OnButtonClick(); });
 }

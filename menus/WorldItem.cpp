@@ -45,10 +45,11 @@ void WorldItem::Start() {
         int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
         if (processText) processText->text = std::to_string(d) + "/" + std::to_string(n);
         if (d == n) {
-            SetColorAlpha(itemName, 0.5f);
-            SetColorAlpha(itemNumber, 0.5f);
-            SetColorAlpha(itemNumberBack, 0.5f);
-            if (play) play->sprite = playDone;
+            // Done, not disabled: the disc and the tick say so at full strength.
+            if (play) {
+                play->sprite = playDone;
+                play->color = doneMarkColor;
+            }
             if (itemNumberBack)
                 itemNumberBack->color = goldColor.WithAlpha(itemNumberBack->color.a);
         }
@@ -61,10 +62,14 @@ void WorldItem::Start() {
             if (play) play->sprite = playUnactive;
             if (processText) processText->text = "0/" + std::to_string(n);
         } else if (subWorld == u) {
+            if (glow) glow->SetActive(true);
             if (processText) processText->text = std::to_string(v) + "/" + std::to_string(n);
         } else {
             if (processText) processText->text = std::to_string(n) + "/" + std::to_string(n);
-            if (play) play->sprite = playDone;
+            if (play) {
+                play->sprite = playDone;
+                play->color = doneMarkColor;
+            }
             if (itemNumberBack) itemNumberBack->color = goldColor;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RichText.h"
 #include "menus/PreviewVerseController.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
 
@@ -23,7 +24,7 @@ void PreviewVerse::Build() {
     std::string place =
         world == 0 ? std::string("Introduction")
                    : BookLongName(world) + " " + std::to_string(GameState::currentSubWorld + 1);
-    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - " + place);
+    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " \u2013 " + place);
 
     const Vec2 cardSize{640, 700};
     GameObject* card = UiFactory::Node(canvas, "VerseCard", {0, 50}, cardSize);
@@ -62,5 +63,5 @@ void PreviewVerse::Build() {
         if (ref) ref->MenuClick();
     });
 
-    UiFactory::DialogLayer(canvas);
+    CommonDialogs::DialogLayer(canvas);
 }

@@ -192,6 +192,7 @@ int Window::Run(const WindowOptions& options) {
     SDL_GetRendererOutputSize(sdl, &ow, &oh);
     {
         Renderer renderer(sdl, ow, oh);
+        renderer.barColor = options.barColor;
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         const double interval = 1.0 / refresh;
         Uint64 last = SDL_GetPerformanceCounter();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Color.h"
+
 namespace engine {
 
 // How the game window is opened and run (Window::Run).
@@ -20,6 +22,8 @@ struct WindowOptions {
     int maxFrames = -1;
     // Open an audio device for the game's sounds (otherwise sound stays silent).
     bool audio = true;
+    // Colour of the bars beside the canvas when the window's shape differs from it.
+    Color barColor = Color(0, 0, 0, 1);
     // Runs once when the loop ends, before the window goes (save the player's data here).
     std::function<void()> onQuit;
     // Runs after each presented frame with its number, counted from 1 (tests, tools).
