@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DataFiles.h"
+#include "content/DataFiles.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
 #include "content/GameState.h"

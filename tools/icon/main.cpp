@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DataFiles.h"
+#include "content/DataFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
