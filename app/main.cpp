@@ -25,6 +25,7 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/StorageSync.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
@@ -161,6 +162,19 @@ bool StartScene(const CommandLine& cl) {
     return true;
 }
 
+// In the browser the page learns when the bot's saves are durable, so it may reload safely.
+void ReportBotEnd(int code) {
+    if (!engine::StorageSync::Deferred()) return;
+    engine::StorageSync::WhenDurable([code] {
+        if (code == 0) {
+            std::puts("velmora: bot done");
+        } else {
+            std::printf("velmora: bot stopped (exit %d)\n", code);
+        }
+        std::fflush(stdout);
+    });
+}
+
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
@@ -170,6 +184,7 @@ int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene.empty()) {
         int code = MenuBot::Run(cl.bot, cl.mode, cl.book, std::cout);
         CloseStorage();
+        ReportBotEnd(code);
         return code;
     }
     if (!StartScene(cl)) return 2;

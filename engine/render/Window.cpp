@@ -12,6 +12,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WebWindow.h"
 
 namespace engine {
 
@@ -142,6 +143,10 @@ void Window::SetIcon(SDL_Window* window, const std::string& iconFile) {
 }
 
 int Window::Run(const WindowOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // A page runs its frames from the browser, never in a loop of its own.
+    return WebWindow::Run(options);
+#endif
     // Phones deliver their back key; Windows reports real pixels; scaled text is filtered.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
