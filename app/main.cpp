@@ -11,6 +11,7 @@
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
 #include "content/GameState.h"
+#include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
@@ -113,6 +114,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
+    // A pack whose catalogue cannot be trusted is refused as a missing one is.
+    if (auto problem = Zenivo::Utils::PackProblem()) {
+        Refuse(cl, *problem + ".");
+        return false;
+    }
     return true;
 }
 
