@@ -20,8 +20,10 @@
 #include "play/BatchIndicator.h"
 #include "play/Cell.h"
 #include "play/LineDrawer.h"
+#include "play/LineWordEx.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseInProgress.h"
 #include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
@@ -67,12 +69,16 @@ void MainController::Awake() {
     wordEventIds_ = {WordRegionEx::onWordComplete.Add([this] { OnWordComplete(); }),
                      Cell::onWordRevealed.Add([this] { OnWordComplete(); }),
                      WordRegionEx::onWordAnswered.Add([this] { SetHintButton(false); })};
+    // Every found word and bought letter is kept as the verse in progress.
+    rowsEventId_ =
+        WordRegionEx::onRowsChanged.Add([](bool flush) { VerseInProgress::Store(flush); });
 }
 
 void MainController::OnDestroy() {
     WordRegionEx::onWordComplete.Remove(wordEventIds_[0]);
     Cell::onWordRevealed.Remove(wordEventIds_[1]);
     WordRegionEx::onWordAnswered.Remove(wordEventIds_[2]);
+    WordRegionEx::onRowsChanged.Remove(rowsEventId_);
     if (instance == this) instance = nullptr;
 }
 
@@ -122,6 +128,25 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
                        " : " + std::to_string(level.firstVerseID + 1);
     if (!level.secondVerse.empty()) name += " - " + std::to_string(level.secondVerseID + 1);
     return name;
+}
+
+void MainController::SyncVerseStrip() {
+    VerseStrip* strip = VerseStrip::instance;
+    const VerseControllerEx* vc = VerseControllerEx::instance;
+    if (!strip || !vc) return;
+    // A resumed verse: the words of the batches already played, and the rows found in the one
+    // on screen.
+    for (size_t i = 0; i + 1 < vc->usedBatchIDs.size(); ++i) {
+        const int id = vc->usedBatchIDs[i];
+        if (id < 0 || id >= static_cast<int>(vc->batches.size())) continue;
+        for (const std::string& word : vc->batches[static_cast<size_t>(id)]) strip->Reveal(word);
+    }
+    if (const WordRegionEx* region = WordRegionEx::instance) {
+        for (size_t i = 0; i < region->batchSize && i < region->ActiveLines().size(); ++i) {
+            const LineWordEx* line = region->ActiveLines()[i];
+            if (line->isShown) strip->Reveal(line->answer);
+        }
+    }
 }
 
 float MainController::WheelScale(int letters) {
@@ -174,6 +199,8 @@ void MainController::ConnectBatching() {
             // The row of the word on the wheel is marked.
             WordRegionEx::instance->HighlightCurrentWord(word);
         }
+        // The word on offer is part of the verse in progress (saved with the next flush).
+        VerseInProgress::Store(false);
         MainController* self = MainController::instance;
         if (self && self->wheel) {
             // Sized before the letters are placed: their positions come from the wheel.
@@ -212,7 +239,16 @@ void MainController::Next() {
     };
     const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
                        GameState::currentLevel};
-    const std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
+    std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
+    // A random mode takes up its verse left in the middle first, when it is in the scope.
+    if (auto pending = VerseInProgress::Pending(mode); verse && pending) {
+        const Verse at{pending->world, pending->subWorld, pending->level};
+        const bool inScope = mode == ModeType::BIBLE
+                                 ? at.world >= 1
+                                 : at.world == chosen.world &&
+                                       (mode == ModeType::BOOK || at.subWorld == chosen.subWorld);
+        if (inScope && !progress.isDone(at)) verse = at;
+    }
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
         engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);
@@ -240,7 +276,11 @@ void MainController::Next() {
 
     ConnectBatching();
     if (VerseStrip::instance) VerseStrip::instance->Load(gameLevel);
-    if (VerseControllerEx::instance) VerseControllerEx::instance->Load(gameLevel);
+    if (VerseControllerEx::instance &&
+        !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
+        VerseControllerEx::instance->Load(gameLevel);
+    }
+    SyncVerseStrip();
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });

@@ -51,6 +51,8 @@ class MainController : public BaseController {
     // The wheel, sized to each word's letter count (set in the scene; may be empty).
     engine::Ref<engine::GameObject> wheel;
 
+    // Fills the verse strip with what a resumed verse has already found.
+    void SyncVerseStrip();
     // The wheel's scale for a word of `letters` letters: a short word gets a smaller wheel.
     static float WheelScale(int letters);
 
@@ -106,6 +108,7 @@ class MainController : public BaseController {
   private:
     // The handlers on the word region's and the cells' events.
     std::array<engine::Event<>::Id, 3> wordEventIds_{};
+    engine::Event<bool>::Id rowsEventId_ = 0;
 
     void ConnectBatching();
     void LeaveForPreview();

@@ -108,6 +108,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+            onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
                 PlayActions::ShowCompliment(compliment.Get());
@@ -145,14 +146,16 @@ void WordRegionEx::HintClick() {
         PlayActions::OpenShop();
     } else if (line) {
         line->ShowHint();
+        // Letter and count are stored before the debit, whose flush saves them with the price.
+        onRowsChanged.Invoke(false);
+        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
+                            GameState::currentLevel);
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) {
             currentAnswered = true;
             if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
         }
         if (CheckWordComplete(line)) CheckGameComplete();
-        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
-                            GameState::currentLevel);
     }
     PlayActions::PlayButtonSound();
 }
