@@ -22,11 +22,13 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowOptions.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
+#include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
@@ -84,23 +86,29 @@ std::filesystem::path FindPack(const CommandLine& cl, const char* argv0) {
     return {};
 }
 
-// Points the engine at the player's data folder, opens the preference store and names the pack;
-// false (after telling the player) when the game cannot start.
+// Points the engine at the player's data folder, takes its writer lock, opens the preference
+// store and names the pack; false (after telling the player) when the game cannot start.
 bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path pack = FindPack(cl, argv0);
     if (pack.empty()) return false;
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(root, ec);
-    if (ec || !std::filesystem::is_directory(root)) {
+    if (!engine::DataFolder::CreateFolder(root)) {
         Refuse(cl, "cannot use the data folder " + root.string());
+        return false;
+    }
+    // One writer per data folder: a second game would overwrite what the first one saves.
+    const auto lock = engine::FolderLock::Acquire(root);
+    if (lock == engine::FolderLock::Result::Busy) {
+        Refuse(cl, "Velmora is already running (data folder " + root.string() + ").");
         return false;
     }
     engine::DataFolder::SetRoot(root);
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
+    if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
     engine::PrefStore::Instance().Open(root);
+    Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
     return true;

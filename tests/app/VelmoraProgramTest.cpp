@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "engine/storage/FolderLock.h"
 #include "tests/support/FixturePack.h"
 
 namespace {
@@ -50,6 +54,30 @@ TEST(VelmoraProgramTest, VersionAnswers) {
     auto r = RunVelmora("--version");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("velmora ", 0), 0u);
+}
+
+// One writer per data folder: while the folder's lock is held (here by this test, as a running
+// game holds it), a headless run and a window start both exit 1 with the message; the window
+// start also tries a message box (none can show under SDL's dummy video driver).
+TEST(VelmoraProgramTest, ASecondGameOnOneDataFolderIsRefused) {
+    char pattern[] = "/tmp/velmora-second-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string pack = " --pack " + FixturePack::Sample().File();
+    ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
+    for (const char* run : {"--headless --frames 1", "--frames 1"}) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto r = RunVelmora("--data-dir " + dir + pack + " " + run);
+        unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(r.code, 1) << run << "\n" << r.out;
+        EXPECT_NE(r.out.find("Velmora is already running"), std::string::npos) << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "prefs.sqlite"));
+    engine::FolderLock::Release();
+    auto r = RunVelmora("--headless --frames 1 --data-dir " + dir + pack);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(VelmoraProgramTest, PrintsTheVerseOfTheDayOfADate) {
