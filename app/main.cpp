@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/DataFiles.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
+#include "content/DataFiles.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
+#include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -117,6 +118,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
+    // A pack whose catalogue cannot be trusted is refused as a missing one is.
+    if (auto problem = Zenivo::Utils::PackProblem()) {
+        Refuse(cl, *problem + ".");
+        return false;
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/ResourcePack.h"
 #include "tests/support/FixturePack.h"
 
 namespace {
@@ -143,4 +144,20 @@ TEST(VelmoraProgramTest, AnOrdinaryOfflineRunPrintsNothingButItsResult) {
     auto verbose = RunVelmora("--headless --frames 2 --verbose --offline --data-dir " + dir);
     EXPECT_NE(verbose.out.find("info: scene loaded"), std::string::npos) << verbose.out;
     std::system(("rm -rf " + dir).c_str());
+}
+
+// A pack whose catalogue counts levels it does not hold is refused before anything starts.
+TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
+    char pattern[] = "/tmp/velmora-badpack-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    {
+        engine::ResourcePack::Writer writer(dir + "/bad.pack");
+        ASSERT_TRUE(writer.Put("levels", "LevelCounter", R"({"worlds":[{"verseCounts":[-4]}]})"));
+        ASSERT_TRUE(writer.Commit());
+    }
+    auto r = RunVelmora("--headless --frames 1 --pack " + dir + "/bad.pack --data-dir " + dir);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("is refused: its catalogue counts -4 levels"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
 }
