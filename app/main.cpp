@@ -187,7 +187,7 @@ void ReportBotEnd(int code) {
 
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
-        int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
         return code;
     }
