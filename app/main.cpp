@@ -53,6 +53,10 @@ void ConfigureLog(const CommandLine& cl) {
     if (wanted == "error") level = engine::Log::Level::Error;
     if (cl.verbose) level = engine::Log::Level::Info;
     engine::Log::SetEchoLevel(level);
+    // VELMORA_QUIET=1 keeps standard error silent (the log file still gets every line).
+    if (const char* quiet = std::getenv("VELMORA_QUIET"); quiet && quiet[0] == '1') {
+        engine::Log::SetEcho(false);
+    }
     if (!wanted.empty() && wanted != "info" && wanted != "warning" && wanted != "error") {
         engine::Log::Warning("VELMORA_LOG: expected info, warning or error, not " + wanted);
     }
@@ -183,7 +187,7 @@ void ReportBotEnd(int code) {
 
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
-        int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
         return code;
     }
@@ -233,6 +237,7 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     if (auto icon = DataFiles::Find("icon.png", places)) options.iconFile = icon->string();
     if (cl.frames >= 0) options.maxFrames = cl.frames;
     options.barColor = Theme::LETTERBOX;
+    options.title = "Velmora";
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);

@@ -16,6 +16,7 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
@@ -87,7 +88,8 @@ void VerseBot::Drag(engine::HeadlessDriver& driver, const std::vector<engine::Ve
     driver.Step();
 }
 
-int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out) {
+int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out,
+                  int maxWords) {
     const std::optional<LevelAddress> at = LevelAddress::Parse(levelText);
     if (!at) {
         out << "velmora: --level takes W:S:L (three whole numbers from 0), not \"" << levelText
@@ -131,6 +133,16 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         }
     });
 
+    // The start step chooses the verse and takes up one left in the middle.
+    driver.Step();
+    if (const MainController* mc = MainController::instance;
+        mc && VerseInProgress::resumedWords >= 0) {
+        words = VerseInProgress::resumedWords;
+        out << "resumed " << mc->world << ":" << mc->subWorld << ":" << mc->level << " with "
+            << words << " words found\n";
+    }
+    const int wordsBefore = words;
+
     while (!finished && driver.frames() < MAX_FRAMES) {
         if (engine::Engine::ActiveSceneName() != SceneNames::MAIN) break;
         if (PlayActions::IsDialogShowing()) {
@@ -160,6 +172,13 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         ++words;
         // Wait until the answer has been taken (the row revealed) before looking again.
         driver.Step();
+        if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
+            MainController::onVerseFinished.Remove(id);
+            const MainController* mc = MainController::instance;
+            out << (mc && mc->levelNameText ? mc->levelNameText->text : levelText)
+                << ": left after " << words << " words found\n";
+            return 0;
+        }
     }
     MainController::onVerseFinished.Remove(id);
     if (!finished) {
@@ -174,6 +193,8 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     }
     const MainController* mc = MainController::instance;
     const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
+    // The play screen alone: no preview follows to record the verse, so it is finished here.
+    if (mc) VerseInProgress::Forget(mc->world, mc->subWorld, mc->level);
     out << name << ": " << words << " words found, "
         << (Prefs::totalExtraAdded.Get() - extrasBefore) << " extra words, " << hints << " hints, "
         << finishFrame << " frames\n";
