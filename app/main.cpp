@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DataFiles.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
+#include "content/DataFiles.h"
 #include "content/GameState.h"
-#include "content/VerseOfTheDay.h"
 #include "content/SceneNames.h"
+#include "content/Utils.h"
+#include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,6 +32,7 @@
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
+#include "scenes/MessageScreen.h"
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
 
@@ -50,19 +52,27 @@ void ConfigureLog(const CommandLine& cl) {
     if (wanted == "error") level = engine::Log::Level::Error;
     if (cl.verbose) level = engine::Log::Level::Info;
     engine::Log::SetEchoLevel(level);
+    // VELMORA_QUIET=1 keeps standard error silent (the log file still gets every line).
+    if (const char* quiet = std::getenv("VELMORA_QUIET"); quiet && quiet[0] == '1') {
+        engine::Log::SetEcho(false);
+    }
     if (!wanted.empty() && wanted != "info" && wanted != "warning" && wanted != "error") {
         engine::Log::Warning("VELMORA_LOG: expected info, warning or error, not " + wanted);
     }
 }
 
-// Tells the player that the game cannot start, in a dialog for a window run and on standard
-// error for the others.
+// Tells the player that the game cannot start: on a screen of its own in a window run (with a
+// desktop dialog when no window opens), on standard error for the others.
 void Refuse(const CommandLine& cl, const std::string& text) {
-    if (cl.run == CommandLine::Run::Window) {
+    std::fprintf(stderr, "velmora: %s\n", text.c_str());
+    if (cl.run != CommandLine::Run::Window) return;
+    MessageScreen::Register("Velmora cannot start", text);
+    engine::WindowOptions options;
+    if (cl.frames >= 0) options.maxFrames = cl.frames;
+    if (!engine::Engine::LoadSceneNow(MessageScreen::SCENE) || engine::Window::Run(options) != 0) {
         engine::MessageBox::ShowError("Velmora", text);
-    } else {
-        std::fprintf(stderr, "velmora: %s\n", text.c_str());
     }
+    engine::Engine::Reset();
 }
 
 // The level pack: --pack when given, else the first of the shipped places that holds one.
@@ -71,12 +81,12 @@ std::filesystem::path FindPack(const CommandLine& cl, const char* argv0) {
     if (!cl.pack.empty()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(cl.pack, ec)) return cl.pack;
-        Refuse(cl, "the level pack " + cl.pack + " does not exist.");
+        Refuse(cl, "The level pack " + cl.pack + " does not exist.");
         return {};
     }
     auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
     if (auto found = DataFiles::Find("velmora.pack", places)) return *found;
-    std::string text = "no level pack (velmora.pack) was found; the game looked in:";
+    std::string text = "No level pack (velmora.pack) was found. The game looked in:";
     for (const auto& p : places) text += "\n  " + p.string();
     text += "\nReinstall the game, or name a pack with --pack FILE.";
     Refuse(cl, text);
@@ -92,7 +102,7 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
     if (!engine::DataFolder::CreateFolder(root)) {
-        Refuse(cl, "cannot use the data folder " + root.string());
+        Refuse(cl, "The data folder " + root.string() + " cannot be used.");
         return false;
     }
     // One writer per data folder: a second game would overwrite what the first one saves.
@@ -108,6 +118,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
+    // A pack whose catalogue cannot be trusted is refused as a missing one is.
+    if (auto problem = Zenivo::Utils::PackProblem()) {
+        Refuse(cl, *problem + ".");
+        return false;
+    }
     return true;
 }
 
@@ -172,7 +187,7 @@ void ReportBotEnd(int code) {
 
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
-        int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
         return code;
     }
@@ -215,11 +230,14 @@ int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
     return 0;
 }
 
-int RunWindow(const CommandLine& cl) {
+int RunWindow(const CommandLine& cl, const char* argv0) {
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
+    auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
+    if (auto icon = DataFiles::Find("icon.png", places)) options.iconFile = icon->string();
     if (cl.frames >= 0) options.maxFrames = cl.frames;
     options.barColor = Theme::LETTERBOX;
+    options.title = "Velmora";
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);
@@ -259,7 +277,7 @@ int main(int argc, char** argv) {
         case CommandLine::Run::Window:
             if (!OpenStorage(cl, argv[0])) return 1;
             ConfigureServices(cl);
-            return RunWindow(cl);
+            return RunWindow(cl, argv[0]);
     }
     return 2;
 }

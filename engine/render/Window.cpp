@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -129,6 +131,17 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
     return false;
 }
 
+void Window::SetIcon(SDL_Window* window, const std::string& iconFile) {
+    if (iconFile.empty()) return;
+    SDL_Surface* icon = IMG_Load(iconFile.c_str());
+    if (!icon) {
+        Log::Warning("window: cannot read the icon " + iconFile + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 int Window::Run(const WindowOptions& options) {
 #ifdef __EMSCRIPTEN__
     // A page runs its frames from the browser, never in a loop of its own.
@@ -151,6 +164,7 @@ int Window::Run(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
+    SetIcon(window, options.iconFile);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
     if (!sdl) {

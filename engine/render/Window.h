@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/render/WindowOptions.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ class Window {
 
     // Turns one SDL event into engine input or application state; true when it asks to quit.
     static bool HandleEvent(const SDL_Event& e, SDL_Window* window);
+    // Shows a PNG as the window's icon; a missing or unreadable file is a warning.
+    static void SetIcon(SDL_Window* window, const std::string& iconFile);
 };
 
 }  // namespace engine
