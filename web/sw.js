@@ -3,7 +3,7 @@
 // replaces the old copy once it is installed.
 const CACHE = 'velmora-@VERSION@';
 const FILES = ['./', 'index.html', 'velmora.js', 'velmora.wasm', 'velmora.data', 'zstd.js',
-               'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+               'manifest.webmanifest', 'icon-256.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
