@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/DataFiles.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
+#include "content/DataFiles.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
-#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -74,8 +74,8 @@ bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWor
     const int32_t nextLevel = GameState::currentLevel;
 
     // The global position: the furthest unlocked classic level, in world, subworld, level order.
-    auto global = std::make_tuple(int32_t{Prefs::unlockedWorld},
-                                  Prefs::unlockedSubWorld.Stored(), Prefs::unlockedLevel.Stored());
+    auto global = std::make_tuple(int32_t{Prefs::unlockedWorld}, Prefs::unlockedSubWorld.Stored(),
+                                  Prefs::unlockedLevel.Stored());
     bool globalForward = std::make_tuple(world, nextSub, nextLevel) > global;
     // The world's own position (this read also replaces the cached subworld and level).
     auto [storedSub, storedLevel] = Prefs::GetUnlockedSubworldAndLevel(world);

@@ -10,8 +10,8 @@
 #include "play/AdShortcut.h"
 #include "play/TextPreview.h"
 #include "progress/CUtils.h"
-#include "progress/Saturating.h"
 #include "progress/Prefs.h"
+#include "progress/Saturating.h"
 
 void ExtraWord::Awake() {
     instance = this;

@@ -1,9 +1,8 @@
 // Runs the built `velmora` program as a player or a script would and checks what it answers.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -109,8 +108,8 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
                         std::string(VELMORA_BINARY_DIR) + "/velmora " + dir + "/bin/";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     for (const char* args : {"--headless --frames 1", "--headless --bot 1", "--screenshot x.png"}) {
-        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " +
-                          args + " --data-dir " + dir + "/data 2>&1";
+        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " + args +
+                          " --data-dir " + dir + "/data 2>&1";
         Result r{-1, ""};
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
