@@ -118,6 +118,13 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[0] == "--data-dir") {
         dataDir = args[1];
         args.erase(args.begin(), args.begin() + 2);
+    } else if (!args.empty() && args[0].rfind("--data-dir=", 0) == 0) {
+        dataDir = args[0].substr(std::string("--data-dir=").size());
+        args.erase(args.begin());
+        if (dataDir.empty()) {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
     }
     if (args.empty()) {
         std::fputs(USAGE, stderr);
