@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "content/DataFiles.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
+#include "content/DataFiles.h"
 #include "content/GameState.h"
-#include "content/VerseOfTheDay.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
+#include "content/Utils.h"
+#include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -51,6 +53,10 @@ void ConfigureLog(const CommandLine& cl) {
     if (wanted == "error") level = engine::Log::Level::Error;
     if (cl.verbose) level = engine::Log::Level::Info;
     engine::Log::SetEchoLevel(level);
+    // VELMORA_QUIET=1 keeps standard error silent (the log file still gets every line).
+    if (const char* quiet = std::getenv("VELMORA_QUIET"); quiet && quiet[0] == '1') {
+        engine::Log::SetEcho(false);
+    }
     if (!wanted.empty() && wanted != "info" && wanted != "warning" && wanted != "error") {
         engine::Log::Warning("VELMORA_LOG: expected info, warning or error, not " + wanted);
     }
@@ -113,6 +119,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
+    // A pack whose catalogue cannot be trusted is refused as a missing one is.
+    if (auto problem = Zenivo::Utils::PackProblem()) {
+        Refuse(cl, *problem + ".");
+        return false;
+    }
     return true;
 }
 
@@ -126,13 +137,12 @@ void CloseStorage() {
 
 // Sets the level asked for with --level (W:S:L, 0-based) as the one to play.
 void ApplyLevel(const CommandLine& cl) {
-    if (cl.level.empty()) return;
-    int w = 0, s = 0, l = 0;
-    if (std::sscanf(cl.level.c_str(), "%d:%d:%d", &w, &s, &l) == 3) {
-        GameState::currentWorld = w;
-        GameState::currentSubWorld = s;
-        GameState::currentLevel = l;
-    }
+    // The parser accepted only a real address, so this never wraps to another level.
+    const std::optional<LevelAddress> at = LevelAddress::Parse(cl.level);
+    if (!at) return;
+    GameState::currentWorld = at->world;
+    GameState::currentSubWorld = at->subWorld;
+    GameState::currentLevel = at->level;
 }
 
 // Sets up the outside services (network, push messages, links) before any scene is made: the
@@ -177,7 +187,7 @@ void ReportBotEnd(int code) {
 
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
-        int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
         return code;
     }
@@ -227,6 +237,7 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     if (auto icon = DataFiles::Find("icon.png", places)) options.iconFile = icon->string();
     if (cl.frames >= 0) options.maxFrames = cl.frames;
     options.barColor = Theme::LETTERBOX;
+    options.title = "Velmora";
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "content/GameState.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
@@ -23,17 +25,6 @@
 #include "scenes/SceneList.h"
 
 namespace {
-
-bool ParseLevel(const std::string& text, int32_t out[3]) {
-    int32_t w = 0, s = 0, l = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &w, &s, &l, &tail) != 3) return false;
-    if (w < 0 || s < 0 || l < 0) return false;
-    out[0] = w;
-    out[1] = s;
-    out[2] = l;
-    return true;
-}
 
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -97,9 +88,10 @@ void VerseBot::Drag(engine::HeadlessDriver& driver, const std::vector<engine::Ve
     driver.Step();
 }
 
-int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out) {
-    int32_t lv[3];
-    if (!ParseLevel(levelText, lv)) {
+int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out,
+                  int maxWords) {
+    const std::optional<LevelAddress> at = LevelAddress::Parse(levelText);
+    if (!at) {
         out << "velmora: --level takes W:S:L (three whole numbers from 0), not \"" << levelText
             << "\"\n";
         return 2;
@@ -111,9 +103,9 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         return 2;
     }
     const ModeType mode = *parsed;
-    GameState::currentWorld = lv[0];
-    GameState::currentSubWorld = lv[1];
-    GameState::currentLevel = lv[2];
+    GameState::currentWorld = at->world;
+    GameState::currentSubWorld = at->subWorld;
+    GameState::currentLevel = at->level;
     RandomProgressController::SetModeSource([mode] { return mode; });
 
     SceneList::RegisterAll();
@@ -140,6 +132,16 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             name = MainController::instance->levelNameText->text;
         }
     });
+
+    // The start step chooses the verse and takes up one left in the middle.
+    driver.Step();
+    if (const MainController* mc = MainController::instance;
+        mc && VerseInProgress::resumedWords >= 0) {
+        words = VerseInProgress::resumedWords;
+        out << "resumed " << mc->world << ":" << mc->subWorld << ":" << mc->level << " with "
+            << words << " words found\n";
+    }
+    const int wordsBefore = words;
 
     while (!finished && driver.frames() < MAX_FRAMES) {
         if (engine::Engine::ActiveSceneName() != SceneNames::MAIN) break;
@@ -170,6 +172,13 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         ++words;
         // Wait until the answer has been taken (the row revealed) before looking again.
         driver.Step();
+        if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
+            MainController::onVerseFinished.Remove(id);
+            const MainController* mc = MainController::instance;
+            out << (mc && mc->levelNameText ? mc->levelNameText->text : levelText)
+                << ": left after " << words << " words found\n";
+            return 0;
+        }
     }
     MainController::onVerseFinished.Remove(id);
     if (!finished) {
@@ -184,6 +193,8 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     }
     const MainController* mc = MainController::instance;
     const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
+    // The play screen alone: no preview follows to record the verse, so it is finished here.
+    if (mc) VerseInProgress::Forget(mc->world, mc->subWorld, mc->level);
     out << name << ": " << words << " words found, "
         << (Prefs::totalExtraAdded.Get() - extrasBefore) << " extra words, " << hints << " hints, "
         << finishFrame << " frames\n";

@@ -1,9 +1,8 @@
 // Runs the built `velmora` program as a player or a script would and checks what it answers.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/ResourcePack.h"
 #include "tests/support/FixturePack.h"
 
 namespace {
@@ -43,11 +43,59 @@ TEST(VelmoraProgramTest, HelpPrintsTheCommandLine) {
 }
 
 TEST(VelmoraProgramTest, UnknownFlagOrBadValueExitsWithUsage) {
-    for (const char* args : {"--nope", "--frames x", "--mode arcade", "--level 1"}) {
+    for (const char* args : {"--nope", "--frames x", "--mode arcade", "--level 1",
+                             "--book Nowhere --bot 1", "--bot 2147483648", "--frames 4294967296",
+                             "--level 4294967297:0:0 --scene MainEx --bot 1", "--offline=yes"}) {
         auto r = RunVelmora(args);
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
     }
+}
+
+TEST(VelmoraProgramTest, EveryProgramAnswersHelpWithZeroAndTakesTheAttachedForm) {
+    for (const char* program : {"velmora", "velmora-levels", "velmora-prefs"}) {
+        const std::string cmd = std::string(VELMORA_BINARY_DIR) + "/" + program + " --help";
+        FILE* p = popen((cmd + " >/dev/null 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        const int status = pclose(p);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << program;
+    }
+    char pattern[] = "/tmp/velmora-attached-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_TRUE(FixturePack::Sample().Ok());
+    auto r = RunVelmora("--headless --frames=3 --offline --data-dir=" + dir +
+                        " --pack=" + FixturePack::Sample().File());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_FALSE(std::filesystem::is_empty(dir));
+    const std::string prefs = std::string(VELMORA_BINARY_DIR) + "/velmora-prefs --data-dir=" + dir +
+                              " set coins 41 >/dev/null 2>&1";
+    FILE* p = popen(prefs.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VelmoraProgramTest, AWindowRunWithNoDisplayExitsOneAtOnce) {
+    char pattern[] = "/tmp/velmora-nodisplay-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    // No frame limit: before, such a run went on unseen until killed (timeout answers 124).
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
+                            std::string(VELMORA_BINARY_DIR) + "/velmora --data-dir " + dir +
+                            " 2>&1";
+    Result out{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.out.append(buf, n);
+    const int status = pclose(p);
+    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(out.code, 1) << out.out;
+    EXPECT_NE(out.out.find("no display"), std::string::npos) << out.out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(VelmoraProgramTest, VersionAnswers) {
@@ -108,8 +156,8 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
                         std::string(VELMORA_BINARY_DIR) + "/velmora " + dir + "/bin/";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     for (const char* args : {"--headless --frames 1", "--headless --bot 1", "--screenshot x.png"}) {
-        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " +
-                          args + " --data-dir " + dir + "/data 2>&1";
+        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " + args +
+                          " --data-dir " + dir + "/data 2>&1";
         Result r{-1, ""};
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);
@@ -123,6 +171,38 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
         EXPECT_NE(r.out.find(dir + "/share/velmora"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(dir + "/none/velmora"), std::string::npos) << r.out;
     }
+    std::system(("rm -rf " + dir).c_str());
+}
+
+// The play-screen bot stops after --words N words as a closed window would; the next run on the
+// same folder takes the verse up, says so, and counts every word of it when it is finished.
+TEST(VelmoraProgramTest, TheBotLeavesAVerseAfterSomeWordsAndTheNextRunTakesItUp) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string dir = "/tmp/velmora-words-" + std::to_string(::getpid());
+    std::system(("rm -rf " + dir).c_str());
+    const std::string args = "--headless --offline --scene MainEx --level 1:0:0 --bot 1 --pack " +
+                             FixturePack::Sample().File() + " --data-dir " + dir;
+    auto first = RunVelmora(args + " --words 2");
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_NE(first.out.find("Gen 1 : 1: left after 2 words found"), std::string::npos)
+        << first.out;
+    auto second = RunVelmora(args + " --words 1");
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_NE(second.out.find("resumed 1:0:0 with 2 words found"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("left after 3 words found"), std::string::npos) << second.out;
+    auto third = RunVelmora(args);
+    EXPECT_EQ(third.code, 0) << third.out;
+    const size_t resumed = third.out.find("resumed 1:0:0 with 3 words found");
+    const size_t finished = third.out.find("Gen 1 : 1: 7 words found");
+    EXPECT_NE(resumed, std::string::npos) << third.out;
+    EXPECT_NE(finished, std::string::npos) << third.out;
+    EXPECT_LT(resumed, finished);
+    // Finished: the next run starts the verse fresh.
+    auto fourth = RunVelmora(args);
+    EXPECT_EQ(fourth.out.find("resumed"), std::string::npos) << fourth.out;
+    EXPECT_NE(fourth.out.find("Gen 1 : 1: 7 words found"), std::string::npos) << fourth.out;
+    // --words needs the play-screen bot.
+    EXPECT_EQ(RunVelmora("--headless --bot 1 --words 2 --data-dir " + dir).code, 2);
     std::system(("rm -rf " + dir).c_str());
 }
 
@@ -143,4 +223,20 @@ TEST(VelmoraProgramTest, AnOrdinaryOfflineRunPrintsNothingButItsResult) {
     auto verbose = RunVelmora("--headless --frames 2 --verbose --offline --data-dir " + dir);
     EXPECT_NE(verbose.out.find("info: scene loaded"), std::string::npos) << verbose.out;
     std::system(("rm -rf " + dir).c_str());
+}
+
+// A pack whose catalogue counts levels it does not hold is refused before anything starts.
+TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
+    char pattern[] = "/tmp/velmora-badpack-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    {
+        engine::ResourcePack::Writer writer(dir + "/bad.pack");
+        ASSERT_TRUE(writer.Put("levels", "LevelCounter", R"({"worlds":[{"verseCounts":[-4]}]})"));
+        ASSERT_TRUE(writer.Commit());
+    }
+    auto r = RunVelmora("--headless --frames 1 --pack " + dir + "/bad.pack --data-dir " + dir);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("is refused: its catalogue counts -4 levels"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
 }
