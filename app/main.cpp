@@ -136,7 +136,11 @@ int RunScreenshot(const CommandLine& cl) {
 int RunWindow(const CommandLine& cl) {
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
-    if (cl.frames >= 0) options.maxFrames = cl.frames;
+    if (cl.frames >= 0) {
+        // A run of so many frames runs them all, changed or not.
+        options.maxFrames = cl.frames;
+        options.idle = false;
+    }
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);
