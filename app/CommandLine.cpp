@@ -39,6 +39,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR          keep the player's data in DIR\n"
            "  --pack FILE             read the levels from FILE\n"
            "  --offline               start with no network\n"
+           "  --verbose               print info lines too (also VELMORA_LOG=info)\n"
            "  --push SENDER           deliver a push message from SENDER while running\n"
            "  --push-opened SENDER    start as if opened from a push message from SENDER\n"
            "  --help                  print this text\n"
@@ -113,6 +114,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(c.book);
         } else if (a == "--offline") {
             c.offline = true;
+        } else if (a == "--verbose") {
+            c.verbose = true;
         } else if (a == "--push") {
             value(c.push);
         } else if (a == "--push-opened") {

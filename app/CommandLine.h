@@ -23,6 +23,7 @@ class CommandLine {
     std::string level;             // W:S:L
     std::string book;              // book for the bot's chapter and book modes
     bool offline = false;
+    bool verbose = false;  // info lines on the terminal too, not only warnings and errors
     std::string push;        // sender of a push message delivered while running
     std::string pushOpened;  // sender of a push message the game was opened from
     bool valid = true;

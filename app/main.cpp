@@ -1,59 +1,102 @@
 // Velmora's entry point: reads the command line, then opens the window or runs headless.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFiles.h"
+#include "bots/MenuBot.h"
+#include "bots/VerseBot.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowOptions.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
-#include "menus/MenuBot.h"
 #include "platform/net/Services.h"
-#include "play/VerseBot.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
+#include "scenes/Theme.h"
 
 namespace {
 
-// The folder holding the running program, for the pack built beside it.
-std::filesystem::path ProgramFolder(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return self.parent_path();
-    return std::filesystem::absolute(argv0, ec).parent_path();
+// The log file in the data folder: kept for a bug report, rotated at this size.
+constexpr const char* LOG_FILE = "velmora.log";
+constexpr std::uintmax_t LOG_FILE_BYTES = 1024 * 1024;
+
+// A player's terminal shows warnings and errors; --verbose or VELMORA_LOG=info adds the info
+// lines (VELMORA_LOG=error keeps only errors).
+void ConfigureLog(const CommandLine& cl) {
+    engine::Log::Level level = engine::Log::Level::Warning;
+    const char* env = std::getenv("VELMORA_LOG");
+    std::string wanted = env ? env : "";
+    if (wanted == "info") level = engine::Log::Level::Info;
+    if (wanted == "error") level = engine::Log::Level::Error;
+    if (cl.verbose) level = engine::Log::Level::Info;
+    engine::Log::SetEchoLevel(level);
+    if (!wanted.empty() && wanted != "info" && wanted != "warning" && wanted != "error") {
+        engine::Log::Warning("VELMORA_LOG: expected info, warning or error, not " + wanted);
+    }
 }
 
-// Points the engine at the player's data folder, opens the preference store and names the pack.
+// Tells the player that the game cannot start, in a dialog for a window run and on standard
+// error for the others.
+void Refuse(const CommandLine& cl, const std::string& text) {
+    if (cl.run == CommandLine::Run::Window) {
+        engine::MessageBox::ShowError("Velmora", text);
+    } else {
+        std::fprintf(stderr, "velmora: %s\n", text.c_str());
+    }
+}
+
+// The level pack: --pack when given, else the first of the shipped places that holds one.
+// Empty (after telling the player where it looked) when there is none.
+std::filesystem::path FindPack(const CommandLine& cl, const char* argv0) {
+    if (!cl.pack.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(cl.pack, ec)) return cl.pack;
+        Refuse(cl, "the level pack " + cl.pack + " does not exist.");
+        return {};
+    }
+    auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
+    if (auto found = DataFiles::Find("velmora.pack", places)) return *found;
+    std::string text = "no level pack (velmora.pack) was found; the game looked in:";
+    for (const auto& p : places) text += "\n  " + p.string();
+    text += "\nReinstall the game, or name a pack with --pack FILE.";
+    Refuse(cl, text);
+    return {};
+}
+
+// Points the engine at the player's data folder, opens the preference store and names the pack;
+// false (after telling the player) when the game cannot start.
 bool OpenStorage(const CommandLine& cl, const char* argv0) {
+    std::filesystem::path pack = FindPack(cl, argv0);
+    if (pack.empty()) return false;
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(root, ec);
     if (ec || !std::filesystem::is_directory(root)) {
-        std::fprintf(stderr, "velmora: cannot use the data folder %s\n", root.c_str());
+        Refuse(cl, "cannot use the data folder " + root.string());
         return false;
     }
     engine::DataFolder::SetRoot(root);
+    engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
     engine::PrefStore::Instance().Open(root);
     ConfigOverride::Install();
-    std::filesystem::path pack =
-        cl.pack.empty() ? ProgramFolder(argv0) / "velmora.pack" : std::filesystem::path(cl.pack);
-    if (!std::filesystem::exists(pack)) {
-        engine::Log::Warning("level pack not found: " + pack.string());
-    }
     engine::Resources::SetPackFile(pack.string());
     return true;
 }
@@ -105,7 +148,7 @@ bool StartScene(const CommandLine& cl) {
 }
 
 int RunHeadless(const CommandLine& cl) {
-    if (cl.bot > 0 && cl.scene == "MainEx") {
+    if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
         CloseStorage();
         return code;
@@ -141,6 +184,7 @@ int RunWindow(const CommandLine& cl) {
         options.maxFrames = cl.frames;
         options.idle = false;
     }
+    options.barColor = Theme::LETTERBOX;
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);
@@ -157,6 +201,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.seed) engine::Random::Seed(*cl.seed);
+    ConfigureLog(cl);
+    Theme::InstallFonts(
+        DataFiles::Places(DataFiles::ProgramFolder(argv[0]), std::getenv("XDG_DATA_DIRS")));
     switch (cl.run) {
         case CommandLine::Run::Help:
             std::fputs(CommandLine::Usage().c_str(), stdout);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bots/VerseBot.h"
 #include "content/GameState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "play/Pan.h"
-#include "play/VerseBot.h"
 #include "scenes/SceneList.h"
 
 namespace {

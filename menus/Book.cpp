@@ -34,7 +34,7 @@ const std::array<std::string_view, BOOK_COUNT> Book::names = {
     "Nehemiah",
     "Esther",
     "Job",
-    "Psalm",
+    "Psalms",
     "Proverbs",
     "Ecclesiastes",
     "Song of Songs",

@@ -21,7 +21,8 @@ class Text;
 // in progress in view.
 class Book : public engine::Component {
   public:
-    // The display names of the 67 worlds, index = world ("Psalm" for world 19).
+    // The display names of the 67 worlds, index = world ("Psalms" for the book; one psalm is
+    // "Psalm 23").
     static const std::array<std::string_view, BOOK_COUNT> names;
 
     // The container the rows are built in.

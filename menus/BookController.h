@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 // The controller of the chapter screen: it gives the scene the start-up behaviour every screen
 // shares (entry counter, remembered state, music); the rows are built by Book.

@@ -1,13 +1,13 @@
 #include "menus/ButtonGotoScene.h"
 
-#include "progress/CUtils.h"
+#include "flow/SceneLoader.h"
 #include "progress/Prefs.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 
 void ButtonGotoScene::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::LoadScene(sceneName, useScreenFader);
+    SceneLoader::LoadScene(sceneName, useScreenFader);
     Prefs::lastSceneVisited = sceneName;
 }
 

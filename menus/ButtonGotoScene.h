@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 // A button that moves to another scene and remembers it as the scene to resume at. It can also
 // answer a key (the platform's back key), but only while no dialog is showing: an open dialog

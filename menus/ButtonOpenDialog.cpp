@@ -1,8 +1,8 @@
 #include "menus/ButtonOpenDialog.h"
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "menus/MenuAds.h"
-#include "menus/SceneNames.h"
 #include "ui/DialogController.h"
 
 void ButtonOpenDialog::OnButtonClick() {

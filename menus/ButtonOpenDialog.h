@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menus/MyButton.h"
 #include "ui/DialogShow.h"
 #include "ui/DialogType.h"
+#include "ui/MyButton.h"
 
 // A button that opens a dialog of the scene's dialog controller. Opening the pause dialog in the
 // play scene offers an interstitial first.

@@ -1,7 +1,7 @@
 #include "menus/CustomGoToButton.h"
 
+#include "content/SceneNames.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
 #include "progress/Prefs.h"
 
 std::string CustomGoToButton::TargetFor(ModeType mode, const std::string& configured) {

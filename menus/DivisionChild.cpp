@@ -1,18 +1,18 @@
 #include "menus/DivisionChild.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/Division.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "ui/DialogController.h"
@@ -28,6 +28,10 @@ void DivisionChild::ActivateBottomLine() {
 
 void DivisionChild::SetImage(engine::Color sprite) {
     if (buttonImage) buttonImage->color = sprite;
+}
+
+void DivisionChild::SetDone(bool done) {
+    if (doneIcon) doneIcon->gameObject()->SetActive(done);
 }
 
 void DivisionChild::Start() {
@@ -46,13 +50,13 @@ void DivisionChild::OnButtonClick() {
         GameState::currentSubWorldName = "Introduction";
         GameState::currentLevel = 0;
         Prefs::lastSceneVisited = std::string(SceneNames::SELECT_WORLD);
-        CUtils::LoadScene(SceneNames::MAIN, true);
+        SceneLoader::LoadScene(SceneNames::MAIN, true);
         MenuAudio::PlayGameMusic();
         MenuAudio::PlayButton();
     } else if (mode == ModeType::CLASSIC || mode == ModeType::CHAPTER) {
         Prefs::lastSceneVisited = std::string(SceneNames::SELECT_SUBWORLD);
         Prefs::lastWorldVisited = world;
-        CUtils::LoadScene(SceneNames::SELECT_SUBWORLD, true);
+        SceneLoader::LoadScene(SceneNames::SELECT_SUBWORLD, true);
         MenuAudio::PlayButton();
     } else if (mode == ModeType::BOOK) {
         auto* rp = RandomProgressController::instance;
@@ -65,7 +69,7 @@ void DivisionChild::OnButtonClick() {
             MenuAudio::PlayButton();
         } else {
             Prefs::lastSceneVisited = std::string(SceneNames::SELECT_WORLD);
-            CUtils::LoadScene(SceneNames::MAIN, true);
+            SceneLoader::LoadScene(SceneNames::MAIN, true);
             MenuAudio::PlayButton();
             MenuAudio::PlayGameMusic();
         }

@@ -27,6 +27,8 @@ class DivisionChild : public engine::Component {
     engine::GameObject* botLine = nullptr;
     // The background.
     engine::Image* buttonImage = nullptr;
+    // The tick of a finished book (may be empty).
+    engine::Image* doneIcon = nullptr;
     // The button.
     engine::Button* button = nullptr;
     // The book (-1 until set up).
@@ -38,6 +40,8 @@ class DivisionChild : public engine::Component {
     void ActivateBottomLine();
     // Sets the background.
     void SetImage(engine::Color sprite);
+    // Shows or hides the tick of a finished book.
+    void SetDone(bool done);
     // Reacts to a press.
     void OnButtonClick();
 

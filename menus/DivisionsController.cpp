@@ -79,6 +79,7 @@ void DivisionsController::UpdateDivisionChildren() {
                     bool done = std::find(completed.begin(), completed.end(), std::to_string(w)) !=
                                 completed.end();
                     child->SetImage(done ? goldSprite : classicSprite);
+                    child->SetDone(done);
                     // The book's own unlock position, read without touching the cached one.
                     auto pair = CUtils::BuildListFromString<int32_t>(SecurePrefs::GetString(
                         Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
@@ -93,6 +94,7 @@ void DivisionsController::UpdateDivisionChildren() {
                                        ? std::min(chaptersDone[static_cast<size_t>(w)], chapters)
                                        : 0;
                     child->SetImage(rp && done >= chapters ? goldSprite : randomSprite);
+                    child->SetDone(rp && done >= chapters);
                     progress = ChaptersLabel(done, chapters);
                     break;
                 }
@@ -100,12 +102,14 @@ void DivisionsController::UpdateDivisionChildren() {
                     int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(w) : 0;
                     int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
                     child->SetImage(done >= total ? goldSprite : randomSprite);
+                    child->SetDone(done >= total);
                     progress = std::to_string(std::min(done, total)) + " of " +
                                std::to_string(total) + " done";
                     break;
                 }
                 case ModeType::BIBLE:
                     child->SetImage(randomSprite);
+                    child->SetDone(false);
                     break;
             }
             if (child->progressText) child->progressText->text = progress;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 namespace engine {
 class GameObject;

@@ -1,19 +1,20 @@
 #include "menus/HomeController.h"
 
 #include "content/ConfigController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
+#include "content/SceneNames.h"
+#include "flow/SceneLoader.h"
 #include "progress/Prefs.h"
+#include "services/GameLinks.h"
 #include "ui/Sound.h"
 
 void HomeController::OnClick(int index) {
     switch (index) {
         case PLAY:
             Prefs::lastSceneVisited = SceneNames::SELECT_MODE;
-            CUtils::LoadScene(SceneNames::SELECT_MODE, true);
+            SceneLoader::LoadScene(SceneNames::SELECT_MODE, true);
             break;
         case SOCIAL:
-            CUtils::LikeSocialPage(ConfigController::Config().socialPageID);
+            GameLinks::LikeSocialPage(ConfigController::Config().socialPageID);
             break;
         default:
             break;

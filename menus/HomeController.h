@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 // The controller of the title screen: its buttons pass their index to OnClick.
 class HomeController : public BaseController {

@@ -1,19 +1,20 @@
 #include "menus/LevelButton.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 
 std::string LevelButton::Label(const GameLevel& level) {
     std::string label = std::to_string(level.firstVerseID + 1);
-    if (!level.secondVerse.empty()) label += " - " + std::to_string(level.secondVerseID + 1);
+    // An en dash joins the two verses of a range.
+    if (!level.secondVerse.empty()) label += "\u2013" + std::to_string(level.secondVerseID + 1);
     return label;
 }
 
@@ -32,6 +33,7 @@ void LevelButton::Start() {
     if (levelText) levelText->text = gameLevel ? Label(*gameLevel) : std::to_string(level + 1);
     auto [u, v] = Prefs::GetUnlockedSubworldAndLevel(world);
     state = StateOf(subWorld, level, u, v);
+    if (glow) glow->gameObject()->SetActive(state == State::Current);
     switch (state) {
         case State::Solved:
             if (background) background->color = solvedSprite;
@@ -43,7 +45,11 @@ void LevelButton::Start() {
             break;
         case State::Locked:
             if (background) background->color = lockedSprite;
-            if (stateIcon) stateIcon->sprite = "lock";
+            if (stateIcon) {
+                stateIcon->sprite = "lock";
+                stateIcon->color = lockedInk;
+            }
+            if (levelText) levelText->color = lockedInk;
             if (button) button->interactable = false;
             break;
     }
@@ -51,7 +57,7 @@ void LevelButton::Start() {
 
 void LevelButton::OnButtonClick() {
     GameState::currentLevel = level;
-    CUtils::LoadScene(SceneNames::MAIN, true);
+    SceneLoader::LoadScene(SceneNames::MAIN, true);
     MenuAudio::PlayButton();
     MenuAudio::PlayGameMusic();
 }

@@ -32,6 +32,10 @@ class LevelButton : public engine::Component {
     engine::Image* background = nullptr;
     // A small icon showing the state (may be empty).
     engine::Image* stateIcon = nullptr;
+    // A glow around the current verse (may be empty; shown only for the current one).
+    engine::Image* glow = nullptr;
+    // Colour of the label and icon of a locked verse.
+    engine::Color lockedInk = engine::Color::Hex(0x6a604e);
     // The looks of the three states.
     engine::Color solvedSprite = engine::Color::Hex(0xd8a93b);
     engine::Color currentSprite = engine::Color::Hex(0x4a7bb7);

@@ -5,16 +5,16 @@
 
 #include "content/BookAbbrv.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -180,7 +180,7 @@ void PreviewVerseController::NextClick() {
     bool remember = false;
     std::string target = NextTarget(remember);
     if (remember) Prefs::lastSceneVisited = target;
-    CUtils::LoadScene(target, true);
+    SceneLoader::LoadScene(target, true);
 }
 
 std::string PreviewVerseController::MenuTarget() const {
@@ -201,7 +201,7 @@ void PreviewVerseController::MenuClick() {
     MenuAudio::PlayButton();
     std::string target = MenuTarget();
     Prefs::lastSceneVisited = target;
-    CUtils::LoadScene(target, true);
+    SceneLoader::LoadScene(target, true);
 }
 
 void PreviewVerseController::LeaderboardClick() {

@@ -2,11 +2,11 @@
 
 #include "content/BookNames.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 
@@ -60,7 +60,7 @@ void ResetRandomDialog::Reset() {
             return;
     }
     Prefs::lastSceneVisited = remember;
-    CUtils::LoadScene(SceneNames::MAIN, true);
+    SceneLoader::LoadScene(SceneNames::MAIN, true);
     MenuAudio::PlayButton();
     MenuAudio::PlayGameMusic();
 }

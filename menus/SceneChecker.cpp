@@ -1,14 +1,14 @@
 #include "menus/SceneChecker.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAds.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 
 void SceneChecker::Update() {
     FirstAdProcess();
@@ -72,5 +72,5 @@ void SceneChecker::LoadNextScene() {
         next = SceneNames::HOME;
     }
     MenuAds::ShowInsterstitial();
-    CUtils::LoadScene(next, false);
+    SceneLoader::LoadScene(next, false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 // The first scene's controller. It waits for an interstitial advert (asking for one every 5
 // seconds, giving up after 15), then restores the remembered mode, world and subworld and opens

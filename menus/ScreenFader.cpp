@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "progress/CUtils.h"
+#include "flow/SceneLoader.h"
 #include "ui/Timer.h"
 
 void ScreenFader::Awake() {
@@ -17,13 +17,13 @@ void ScreenFader::Awake() {
     if (!gameObject()->parent()) gameObject()->DontDestroyOnLoad();
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     loadedId_ = engine::Engine::SceneLoaded().Add([this](const std::string&) { OnSceneLoaded(); });
-    CUtils::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
+    SceneLoader::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
 }
 
 void ScreenFader::OnDestroy() {
     if (instance != this) return;
     engine::Engine::SceneLoaded().Remove(loadedId_);
-    CUtils::fadedSceneLoad = nullptr;
+    SceneLoader::fadedSceneLoad = nullptr;
     instance = nullptr;
 }
 
@@ -49,13 +49,13 @@ void ScreenFader::FadeIn(std::function<void()> onComplete) {
 void ScreenFader::GotoScene(const std::string& sceneName) {
     if (loading_) return;
     loading_ = true;
-    FadeOut([sceneName] { CUtils::LoadScene(sceneName, false); });
+    FadeOut([sceneName] { SceneLoader::LoadScene(sceneName, false); });
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {
     if (loading_) return;
     loading_ = true;
-    FadeOut([sceneIndex] { CUtils::LoadScene(sceneIndex, false); });
+    FadeOut([sceneIndex] { SceneLoader::LoadScene(sceneIndex, false); });
 }
 
 bool ScreenFader::IsDark() const {

@@ -24,6 +24,8 @@ std::string MenuScreenText(int32_t done, int32_t total) {
 }  // namespace
 
 std::string SelectLevelController::Title(int32_t world, int32_t subWorld) {
+    // One psalm is "Psalm 23", the book "Psalms".
+    if (world == 19) return "Psalm " + std::to_string(subWorld + 1);
     return BookLongName(world) + " " + std::to_string(subWorld + 1);
 }
 

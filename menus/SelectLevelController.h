@@ -5,7 +5,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/routines/Routine.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 namespace engine {
 class GameObject;

@@ -1,16 +1,16 @@
 #include "menus/SelectModeController.h"
 
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
 #include "menus/ModeInfoDialog.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "ui/DialogController.h"
@@ -81,7 +81,7 @@ void SelectModeController::ChooseMenuMode(int32_t mode) {
     ModeController::Set(static_cast<ModeType>(mode));
     Prefs::lastModeUsed = mode;
     Prefs::lastSceneVisited = std::string(SceneNames::SELECT_WORLD);
-    CUtils::LoadScene(SceneNames::SELECT_WORLD, true);
+    SceneLoader::LoadScene(SceneNames::SELECT_WORLD, true);
     MenuAudio::PlayButton();
 }
 
@@ -102,7 +102,7 @@ void SelectModeController::OnBibleBtnPress() {
     if (!IsBibleModeDone()) {
         Prefs::lastModeUsed = static_cast<int32_t>(ModeType::BIBLE);
         Prefs::lastSceneVisited = std::string(SceneNames::SELECT_MODE);
-        CUtils::LoadScene(SceneNames::MAIN, true);
+        SceneLoader::LoadScene(SceneNames::MAIN, true);
         MenuAudio::PlayButton();
         MenuAudio::PlayGameMusic();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 namespace engine {
 class Button;

@@ -1,15 +1,15 @@
 #include "menus/WorldItem.h"
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "ui/DialogController.h"
@@ -45,10 +45,11 @@ void WorldItem::Start() {
         int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
         if (processText) processText->text = std::to_string(d) + "/" + std::to_string(n);
         if (d == n) {
-            SetColorAlpha(itemName, 0.5f);
-            SetColorAlpha(itemNumber, 0.5f);
-            SetColorAlpha(itemNumberBack, 0.5f);
-            if (play) play->sprite = playDone;
+            // Done, not disabled: the disc and the tick say so at full strength.
+            if (play) {
+                play->sprite = playDone;
+                play->color = doneMarkColor;
+            }
             if (itemNumberBack)
                 itemNumberBack->color = goldColor.WithAlpha(itemNumberBack->color.a);
         }
@@ -61,10 +62,14 @@ void WorldItem::Start() {
             if (play) play->sprite = playUnactive;
             if (processText) processText->text = "0/" + std::to_string(n);
         } else if (subWorld == u) {
+            if (glow) glow->SetActive(true);
             if (processText) processText->text = std::to_string(v) + "/" + std::to_string(n);
         } else {
             if (processText) processText->text = std::to_string(n) + "/" + std::to_string(n);
-            if (play) play->sprite = playDone;
+            if (play) {
+                play->sprite = playDone;
+                play->color = doneMarkColor;
+            }
             if (itemNumberBack) itemNumberBack->color = goldColor;
         }
     }
@@ -87,7 +92,7 @@ void WorldItem::OnButtonClick() {
                 MenuAudio::PlayButton();
             } else {
                 Prefs::lastSceneVisited = std::string(SceneNames::SELECT_SUBWORLD);
-                CUtils::LoadScene(SceneNames::MAIN, true);
+                SceneLoader::LoadScene(SceneNames::MAIN, true);
                 MenuAudio::PlayButton();
                 MenuAudio::PlayGameMusic();
             }
@@ -97,7 +102,7 @@ void WorldItem::OnButtonClick() {
             Prefs::lastSceneVisited = std::string(SceneNames::SELECT_LEVEL);
             Prefs::lastWorldVisited = world;
             Prefs::lastSubworldVisited = subWorld;
-            CUtils::LoadScene(SceneNames::SELECT_LEVEL, true);
+            SceneLoader::LoadScene(SceneNames::SELECT_LEVEL, true);
             MenuAudio::PlayButton();
             break;
         default:

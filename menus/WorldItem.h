@@ -16,9 +16,10 @@ class Text;
 
 // One chapter row of the chapter screen. When it starts it takes its chapter from its place in
 // the list, shows the chapter's name and, by mode, its progress: in the classic mode locked
-// (dimmed, not pressable), in progress (the unlocked verse count) or done (gold); in the chapter
-// mode the verses done, dimmed and gold once all are done. Pressing it opens the chapter's verses
-// (classic) or plays a random unplayed verse of it (chapter mode).
+// (dimmed with a lock, not pressable), in progress (the unlocked verse count, a gold glow) or done
+// (a gold disc and a tick); in the chapter mode the verses done, with the disc and tick once all
+// are done (it stays pressable: it offers to start the chapter again). Pressing it opens the
+// chapter's verses (classic) or plays a random unplayed verse of it (chapter mode).
 class WorldItem : public engine::Component {
   public:
     // The chapter's name.
@@ -42,6 +43,10 @@ class WorldItem : public engine::Component {
     engine::Text* processText = nullptr;
     // The label whose text becomes the current chapter name when pressed.
     engine::Text* subWorldName = nullptr;
+    // A glow around the chapter in progress (may be empty; classic mode only).
+    engine::GameObject* glow = nullptr;
+    // Colour of a finished chapter's state icon.
+    engine::Color doneMarkColor = engine::Color::Hex(0x7d5c12);
     // Colour of a finished chapter's number background.
     engine::Color goldColor = engine::Color::Hex(0xd8a93b);
     // The book and chapter of the row.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 // The pause button of the play screen: the click sound, then the pause dialog.
 class ButtonPause : public MyButton {

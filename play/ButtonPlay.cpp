@@ -1,8 +1,8 @@
 #include "play/ButtonPlay.h"
 
-#include "progress/CUtils.h"
+#include "flow/SceneLoader.h"
 
 void ButtonPlay::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::LoadScene(gotoIndex, useScreenFader);
+    SceneLoader::LoadScene(gotoIndex, useScreenFader);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 // A button that loads a scene by its build index, with or without the screen fade.
 class ButtonPlay : public MyButton {

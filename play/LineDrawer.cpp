@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/ConfigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Spline.h"
@@ -43,15 +44,22 @@ int LineDrawer::GetNearestPosition(Vec2 point, const std::vector<Vec2>& letters)
 
 void LineDrawer::SetLetterPositions(std::shared_ptr<std::vector<Vec2>> positions) {
     letterPositions = positions ? std::move(positions) : std::make_shared<std::vector<Vec2>>();
-    currentIndexes.clear();
+    // A word being spelled on the old wheel goes with it: its letters are not on the new one.
+    const bool spelling = !spelled.Empty() || isDragging || isTyping;
+    spelled.Clear();
+    isTyping = false;
     shownSelection.clear();
     points.clear();
     SetLine({});
+    if (spelling && textPreview) {
+        textPreview->ClearText();
+        textPreview->SetActive(false);
+    }
 }
 
 void LineDrawer::BuildPoints() {
     points.clear();
-    for (int slot : currentIndexes) {
+    for (int slot : spelled.Slots()) {
         if (slot >= 0 && slot < static_cast<int>(letterPositions->size())) {
             points.push_back((*letterPositions)[slot]);
         }
@@ -92,7 +100,7 @@ void LineDrawer::Update() {
 void LineDrawer::EndDrag() {
     isDragging = false;
     isTyping = false;
-    currentIndexes.clear();
+    spelled.Clear();
     points.clear();
     SetLine({});
     if (textPreview) {
@@ -112,14 +120,12 @@ void LineDrawer::HandlePointer() {
         mousePoint = Input::PointerWorld();
         const int nearest = GetNearestPosition(mousePoint, *letterPositions);
         if (nearest >= 0 && Vec2::Distance((*letterPositions)[nearest], mousePoint) < RADIUS) {
-            const size_t count = currentIndexes.size();
-            if (count >= 2 && currentIndexes[count - 2] == nearest) {
-                currentIndexes.pop_back();
-                if (textPreview) textPreview->SetIndexes(currentIndexes);
-            } else if (std::find(currentIndexes.begin(), currentIndexes.end(), nearest) ==
-                       currentIndexes.end()) {
-                currentIndexes.push_back(nearest);
-                if (textPreview) textPreview->SetIndexes(currentIndexes);
+            const std::vector<int>& slots = spelled.Slots();
+            const size_t count = slots.size();
+            if (count >= 2 && slots[count - 2] == nearest) {
+                RemoveLast();
+            } else if (!spelled.Contains(nearest)) {
+                Add(nearest);
             }
         }
         BuildPoints();
@@ -137,26 +143,19 @@ void LineDrawer::HandleKeys() {
     for (char typed : Input::TypedLetters()) {
         if (!pan) break;
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
-        const std::string& word = textPreview ? textPreview->word : pan->panWord;
+        const std::string& word = pan->panWord;
         for (size_t slot = 0; slot < word.size() && slot < letterPositions->size(); ++slot) {
             const char held =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(word[slot])));
-            if (held != letter) continue;
-            if (std::find(currentIndexes.begin(), currentIndexes.end(), static_cast<int>(slot)) !=
-                currentIndexes.end()) {
-                continue;
-            }
+            if (held != letter || spelled.Contains(static_cast<int>(slot))) continue;
             Select(static_cast<int>(slot));
             break;
         }
     }
-    if (Input::KeyDown(Input::Key::Backspace) && isTyping && !currentIndexes.empty()) {
-        currentIndexes.pop_back();
-        if (textPreview) {
-            textPreview->SetIndexes(currentIndexes);
-            textPreview->SetActive(true);
-        }
-        if (!currentIndexes.empty()) mousePoint = (*letterPositions)[currentIndexes.back()];
+    if (Input::KeyDown(Input::Key::Backspace) && isTyping && !spelled.Empty()) {
+        RemoveLast();
+        if (textPreview) textPreview->SetActive(true);
+        if (!spelled.Empty()) mousePoint = (*letterPositions)[spelled.Slots().back()];
         BuildPoints();
     }
     if (Input::KeyDown(Input::Key::Enter) && isTyping && !isDragging) Submit();
@@ -168,30 +167,48 @@ void LineDrawer::Select(int slot) {
         textPreview->FadeIn();
     }
     if (!isDragging) isTyping = true;
-    currentIndexes.push_back(slot);
-    if (textPreview) {
-        textPreview->SetIndexes(currentIndexes);
-        textPreview->SetActive(true);
-    }
+    Add(slot);
+    if (textPreview) textPreview->SetActive(true);
     if (!isDragging) mousePoint = (*letterPositions)[slot];
     BuildPoints();
 }
 
+void LineDrawer::Add(int slot) {
+    // The letter the slot holds now: the wheel's letters read slot by slot.
+    const std::string& letters = Pan::instance ? Pan::instance->panWord : std::string();
+    const char letter =
+        slot >= 0 && slot < static_cast<int>(letters.size())
+            ? static_cast<char>(std::toupper(static_cast<unsigned char>(letters[slot])))
+            : '?';
+    spelled.Add(slot, letter);
+    ShowSpelled();
+}
+
+void LineDrawer::RemoveLast() {
+    spelled.RemoveLast();
+    ShowSpelled();
+}
+
+void LineDrawer::ShowSpelled() {
+    if (textPreview)
+        textPreview->SetWord(spelled.Text(ConfigController::Config().isWordRightToLeft));
+}
+
 void LineDrawer::Submit() {
     isTyping = false;
-    currentIndexes.clear();
+    const std::string word = spelled.Text(ConfigController::Config().isWordRightToLeft);
+    spelled.Clear();
     shownSelection.clear();
-    if (Pan::instance) Pan::instance->ShowSelection(currentIndexes);
+    if (Pan::instance) Pan::instance->ShowSelection({});
     points.clear();
     SetLine({});
-    const std::string word = textPreview ? textPreview->GetText() : std::string();
     if (WordRegionEx::instance) WordRegionEx::instance->CheckAnswer(word);
 }
 
 void LineDrawer::DrawTrail() {
-    if (currentIndexes != shownSelection && Pan::instance) {
-        Pan::instance->ShowSelection(currentIndexes);
-        shownSelection = currentIndexes;
+    if (spelled.Slots() != shownSelection && Pan::instance) {
+        Pan::instance->ShowSelection(spelled.Slots());
+        shownSelection = spelled.Slots();
     }
     if (points.size() >= 2 && (isDragging || isTyping)) {
         positions = SmoothTrail(points);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "play/SpelledWord.h"
 
 namespace engine {
 class LineRenderer;
@@ -17,7 +18,9 @@ class TextPreview;
 // the slots (strictly within RADIUS world units of the nearest one), adds the slots it passes
 // in order, removes the last one when the finger goes back onto the one before it, shows the
 // letters in the preview and draws a smooth trail through the selected slots to the finger.
-// Lifting the finger hands the previewed word to the word region.
+// Lifting the finger hands the spelled word to the word region. The spelled word (the selected
+// slots with their letters) is this component's own value; the preview only shows its text, and
+// a new wheel clears both.
 //
 // The keyboard shares the selection: a typed letter selects the next unselected slot holding
 // it, Backspace removes the last selected slot, Enter submits as lifting the finger does and
@@ -34,8 +37,9 @@ class LineDrawer : public engine::Component {
     // Slot positions in world space (the wheel's list).
     std::shared_ptr<std::vector<engine::Vec2>> letterPositions =
         std::make_shared<std::vector<engine::Vec2>>();
-    // The selected slots, in the order selected; no slot twice.
-    std::vector<int> currentIndexes;
+    // The word being spelled: the selected slots in the order selected (no slot twice), with
+    // their letters.
+    SpelledWord spelled;
     // Control points of the trail.
     std::vector<engine::Vec2> points;
     // The smoothed trail drawn.
@@ -76,6 +80,9 @@ class LineDrawer : public engine::Component {
     void HandlePointer();
     void HandleKeys();
     void Select(int slot);
+    void Add(int slot);
+    void RemoveLast();
+    void ShowSpelled();
     void Submit();
     void EndDrag();
     void DrawTrail();

@@ -5,6 +5,7 @@
 #include "content/BookAbbrv.h"
 #include "content/Const.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/SceneLoader.h"
 #include "play/Pan.h"
 #include "play/WordRegionEx.h"
-#include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "puzzle/VerseControllerEx.h"
@@ -27,22 +28,20 @@
 namespace {
 
 // The undone levels of one subworld.
-std::vector<int32_t> UndoneLevels(int32_t w, int32_t s,
-                                  const std::function<bool(const MainController::Verse&)>& done) {
+std::vector<int32_t> UndoneLevels(int32_t w, int32_t s, const MainController::Progress& p) {
     std::vector<int32_t> out;
     const int32_t n = Zenivo::Utils::GetNumLevels(w, s);
     for (int32_t l = 0; l < n; ++l) {
-        if (!done({w, s, l})) out.push_back(l);
+        if (!p.isDone({w, s, l})) out.push_back(l);
     }
     return out;
 }
 
-std::vector<int32_t> SubworldsWithUndone(
-    int32_t w, const std::function<bool(const MainController::Verse&)>& done) {
+std::vector<int32_t> SubworldsWithUndone(int32_t w, const MainController::Progress& p) {
     std::vector<int32_t> out;
     const int32_t n = Zenivo::Utils::GetNumSubworlds(w);
     for (int32_t s = 0; s < n; ++s) {
-        if (!UndoneLevels(w, s, done).empty()) out.push_back(s);
+        if (p.undoneInChapter(w, s) > 0) out.push_back(s);
     }
     return out;
 }
@@ -62,35 +61,40 @@ void MainController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-std::optional<MainController::Verse> MainController::ChooseVerse(
-    ModeType mode, Verse chosen, const std::function<bool(const Verse&)>& isDone) {
+std::optional<MainController::Verse> MainController::ChooseVerse(ModeType mode, Verse chosen,
+                                                                 const Progress& progress) {
     Verse v = chosen;
+    auto pickLevel = [&progress](Verse& at) {
+        const auto levels = UndoneLevels(at.world, at.subWorld, progress);
+        if (levels.empty()) return false;
+        at.level = Pick(levels);
+        return true;
+    };
     switch (mode) {
         case ModeType::CLASSIC:
             break;
-        case ModeType::CHAPTER: {
-            const auto levels = UndoneLevels(v.world, v.subWorld, isDone);
-            if (levels.empty()) return std::nullopt;
-            v.level = Pick(levels);
+        case ModeType::CHAPTER:
+            if (!pickLevel(v)) return std::nullopt;
             break;
-        }
         case ModeType::BOOK: {
-            const auto subworlds = SubworldsWithUndone(v.world, isDone);
+            const auto subworlds = SubworldsWithUndone(v.world, progress);
             if (subworlds.empty()) return std::nullopt;
             v.subWorld = Pick(subworlds);
-            v.level = Pick(UndoneLevels(v.world, v.subWorld, isDone));
+            if (!pickLevel(v)) return std::nullopt;
             break;
         }
         case ModeType::BIBLE: {
             std::vector<int32_t> worlds;
             const int32_t count = std::min<int32_t>(Zenivo::Utils::GetNumWorlds(), BOOK_COUNT);
             for (int32_t w = 1; w < count; ++w) {
-                if (!SubworldsWithUndone(w, isDone).empty()) worlds.push_back(w);
+                if (progress.undoneInWorld(w) > 0) worlds.push_back(w);
             }
             if (worlds.empty()) return std::nullopt;
             v.world = Pick(worlds);
-            v.subWorld = Pick(SubworldsWithUndone(v.world, isDone));
-            v.level = Pick(UndoneLevels(v.world, v.subWorld, isDone));
+            const auto subworlds = SubworldsWithUndone(v.world, progress);
+            if (subworlds.empty()) return std::nullopt;
+            v.subWorld = Pick(subworlds);
+            if (!pickLevel(v)) return std::nullopt;
             break;
         }
     }
@@ -108,13 +112,13 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
 std::string MainController::MenuScene(ModeType mode, int32_t world) {
     switch (mode) {
         case ModeType::CLASSIC:
-            return world == 0 ? "SelectWorld" : "SelectLevel";
+            return world == 0 ? SceneNames::SELECT_WORLD : SceneNames::SELECT_LEVEL;
         case ModeType::CHAPTER:
-            return "SelectSubworld";
+            return SceneNames::SELECT_SUBWORLD;
         case ModeType::BOOK:
-            return "SelectWorld";
+            return SceneNames::SELECT_WORLD;
         case ModeType::BIBLE:
-            return "SelectMode";
+            return SceneNames::SELECT_MODE;
     }
     return "";
 }
@@ -132,6 +136,9 @@ void MainController::ConnectBatching() {
         if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
         if (Pan::instance) Pan::instance->Load(pool, word);
     };
+    vc->isWordRevealed = [](const std::string& word) {
+        return WordRegionEx::instance && WordRegionEx::instance->IsRevealed(word);
+    };
     vc->onLevelComplete = [] {
         if (MainController::instance) MainController::instance->OnComplete();
     };
@@ -141,13 +148,20 @@ void MainController::Next() {
     if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
 
     const ModeType mode = RandomProgressController::CurrentMode();
-    const RandomProgressController* progress = RandomProgressController::instance;
-    auto isDone = [progress, mode](const Verse& v) {
-        return progress ? progress->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
+    const RandomProgressController* rp = RandomProgressController::instance;
+    Progress progress;
+    progress.isDone = [rp, mode](const Verse& v) {
+        return rp ? rp->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
+    };
+    progress.undoneInChapter = [rp, mode](int32_t w, int32_t s) {
+        return rp ? rp->UndoneInChapter(mode, w, s) : Zenivo::Utils::GetNumLevels(w, s);
+    };
+    progress.undoneInWorld = [rp, mode](int32_t w) {
+        return rp ? rp->UndoneInWorld(mode, w) : Zenivo::Utils::GetNumLevelsInWorld(w);
     };
     const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
                        GameState::currentLevel};
-    const std::optional<Verse> verse = ChooseVerse(mode, chosen, isDone);
+    const std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
         engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);
@@ -189,13 +203,13 @@ void MainController::Update() {
     }
 }
 
-void MainController::ToggleHintButton() {
-    if (hintButton) hintButton->interactable = !hintButton->interactable;
+void MainController::SetHintButton(bool interactable) {
+    if (hintButton) hintButton->interactable = interactable;
 }
 
 void MainController::OnWordComplete() {
     if (Pan::instance) Pan::instance->Clear();
-    ToggleHintButton();
+    SetHintButton(false);
     Invoke("NextWord", NEXT_WORD_DELAY, [] {
         if (VerseControllerEx::instance) VerseControllerEx::instance->GetNewWord();
     });
@@ -210,7 +224,7 @@ void MainController::OnComplete() {
 void MainController::LeaveForPreview() {
     PlayWinSound();
     onVerseFinished.Invoke();
-    LoadScene(PREVIEW_SCENE);
+    LoadScene(SceneNames::PREVIEW_VERSE);
 }
 
 bool MainController::IsDialogShowing() {
@@ -258,5 +272,5 @@ void MainController::OpenHowToPlay() {
 }
 
 void MainController::LoadScene(const std::string& name) {
-    CUtils::LoadScene(name, true);
+    SceneLoader::LoadScene(name, true);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 #include "progress/ModeType.h"
 #include "puzzle/GameLevel.h"
 
@@ -29,8 +29,6 @@ class MainController : public BaseController {
     static inline MainController* instance = nullptr;
     // Seconds between a completed word and the next one, and before leaving a finished verse.
     static constexpr float NEXT_WORD_DELAY = 0.5f;
-    // Scene that follows a finished verse.
-    static constexpr const char* PREVIEW_SCENE = "PreviewVerse";
 
     // Shows the verse's name (set in the scene).
     engine::Ref<engine::Text> levelNameText;
@@ -54,8 +52,8 @@ class MainController : public BaseController {
     void OnWordComplete();
     // Every batch is used: once per scene, the win sound and the preview scene shortly after.
     void OnComplete();
-    // Flips the hint button's interactable flag.
-    void ToggleHintButton();
+    // Makes the hint button pressable (a word waits on the wheel) or not (the word is answered).
+    void SetHintButton(bool interactable);
 
     // The verse a mode plays. In the classic mode it is the given one; in the random modes one is
     // drawn among the undone levels of the scope (chapter, book or every book). Nothing when the
@@ -65,8 +63,16 @@ class MainController : public BaseController {
         int32_t subWorld = 0;
         int32_t level = 0;
     };
-    static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen,
-                                            const std::function<bool(const Verse&)>& isDone);
+    // What the draw asks of the progress: the undone levels of a world and of a chapter (counts
+    // kept by the progress, so a draw never visits every level), and whether one level is done.
+    struct Progress {
+        std::function<int32_t(int32_t world)> undoneInWorld;
+        std::function<int32_t(int32_t world, int32_t subWorld)> undoneInChapter;
+        std::function<bool(const Verse&)> isDone;
+    };
+    // Draws the book among those with undone levels, then the chapter, then the verse, each
+    // uniformly.
+    static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen, const Progress& progress);
     // The verse's name in the title: "Introduction", or "Gen 1 : 1" with " - 2" for two verses.
     static std::string LevelName(int32_t world, int32_t subWorld, const GameLevel& level);
     // The menu scene a mode returns to from play.

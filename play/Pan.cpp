@@ -16,7 +16,6 @@
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/PluginExtension.h"
-#include "play/TextPreview.h"
 #include "progress/Prefs.h"
 
 namespace {
@@ -94,6 +93,13 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
     }
 
     indexes = Prefs::GetPanWordIndexes(world, subWorld, level);
+    if (!indexes.empty() && !IsPermutation(indexes)) {
+        // A damaged order would hang the reshuffle or pile letters on one slot: it reads as none.
+        engine::Log::Warning("Pan: the stored wheel order of level " + std::to_string(world) + ":" +
+                             std::to_string(subWorld) + ":" + std::to_string(level) +
+                             " is not an order of its slots; a new one is made");
+        indexes.clear();
+    }
     if (static_cast<int32_t>(indexes.size()) != numLetters) {
         indexes.resize(numLetters);
         std::iota(indexes.begin(), indexes.end(), 0);
@@ -105,7 +111,7 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
 
     MakeMarks();
     Invoke("PlaceLetters", 0, [this] { PlaceLetters(); });
-    if (MainController::instance) MainController::instance->ToggleHintButton();
+    if (MainController::instance) MainController::instance->SetHintButton(true);
 }
 
 engine::Vec2 Pan::SlotOf(int poolIndex) const {
@@ -132,6 +138,18 @@ void Pan::Clear() {
         }
     }
     letterTexts.clear();
+    // The letters are gone, so the swipe input has nothing left to hit.
+    letterPositions = std::make_shared<std::vector<engine::Vec2>>();
+    if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(letterPositions);
+}
+
+bool Pan::IsPermutation(const std::vector<int32_t>& order) {
+    std::vector<bool> seen(order.size(), false);
+    for (int32_t slot : order) {
+        if (slot < 0 || slot >= static_cast<int32_t>(order.size()) || seen[slot]) return false;
+        seen[slot] = true;
+    }
+    return true;
 }
 
 void Pan::GetShuffeWord() {
@@ -149,11 +167,6 @@ void Pan::GetPanWord() {
     const std::string pool = Trim(currentWord);
     for (int32_t i : indexes) {
         if (i >= 0 && i < static_cast<int32_t>(pool.size())) panWord.push_back(pool[i]);
-    }
-    if (textPreview) {
-        std::string upper = panWord;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        textPreview->word = upper;
     }
 }
 

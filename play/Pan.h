@@ -15,7 +15,6 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
-class TextPreview;
 
 // The letter wheel: puts the current word's letters on n evenly spaced slots of a circle (slot 0
 // straight above the centre, the others counter-clockwise), keeps the slot order (entry p of
@@ -51,8 +50,6 @@ class Pan : public engine::Component {
     int32_t level = 0;
     // Centre of the wheel and parent of the letter labels (set in the scene).
     engine::Ref<engine::GameObject> centerPoint;
-    // Receives the wheel's letters in slot order (set in the scene).
-    engine::Ref<TextPreview> textPreview;
     // Font size of the letters when the configuration sets none.
     float defaultFontSize = 60;
     // Node under which the marks of selected slots sit (set in the scene; kept by Clear).
@@ -65,17 +62,19 @@ class Pan : public engine::Component {
 
     // Builds the wheel for a new word from the pool (the word itself is not used).
     void Load(const std::string& currentLetterPool, const std::string& currentWord);
-    // Destroys the letter labels.
+    // Destroys the letter labels; the swipe input is left with no slot to hit.
     void Clear();
     // The shuffle button: new slots for the letters, stored, with a short animation.
     void Shuffle();
     // Reshuffles the slot order until it differs from the current one, then GetPanWord.
     void GetShuffeWord();
-    // Rebuilds panWord and hands it, upper case, to the preview.
+    // Rebuilds panWord (the letters slot by slot, which the swipe input spells from).
     void GetPanWord();
     // Marks the selected slots and colours their letters.
     void ShowSelection(const std::vector<int>& slots);
 
+    // True when the order holds each of 0..size-1 exactly once.
+    static bool IsPermutation(const std::vector<int32_t>& order);
     // The local slot positions of an n-letter wheel: from 90 degrees, 360/n per slot.
     static std::vector<engine::Vec2> SlotPositions(int n);
 

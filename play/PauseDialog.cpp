@@ -2,8 +2,8 @@
 
 #include "content/GameState.h"
 #include "engine/core/Engine.h"
+#include "flow/SceneLoader.h"
 #include "play/MainController.h"
-#include "progress/CUtils.h"
 #include "progress/RandomProgressController.h"
 #include "ui/DialogController.h"
 
@@ -16,7 +16,7 @@ void PauseDialog::OnMenuClick() {
     const ModeType mode = RandomProgressController::CurrentMode();
     const std::string scene = MainController::MenuScene(mode, GameState::currentWorld);
     if (scene.empty()) return;
-    CUtils::LoadScene(scene, true);
+    SceneLoader::LoadScene(scene, true);
     PlayButton();
     Close();
 }

@@ -1,8 +1,5 @@
 #include "play/TextPreview.h"
 
-#include <algorithm>
-
-#include "content/ConfigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -16,12 +13,7 @@ void TextPreview::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void TextPreview::SetIndexes(const std::vector<int>& indexes) {
-    std::string shown;
-    for (int i : indexes) {
-        if (i >= 0 && i < static_cast<int>(word.size())) shown.push_back(word[i]);
-    }
-    if (ConfigController::Config().isWordRightToLeft) std::reverse(shown.begin(), shown.end());
+void TextPreview::SetWord(const std::string& shown) {
     if (!text) return;
     text->text = shown;
     if (backgroundRT) {

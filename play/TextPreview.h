@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -13,9 +12,10 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The word being spelled, in a bubble above the wheel. While a word is formed the bubble shows
-// at full opacity in the default colour; after an attempt it is tinted by the outcome (a new
-// hidden word, a word already found, a wrong word) and fades out over 0.4 seconds.
+// The word being spelled, in a bubble above the wheel. It only shows the text the swipe input
+// hands it (the spelled word is the input's value, not this label's). While a word is formed the
+// bubble shows at full opacity in the default colour; after an attempt it is tinted by the outcome
+// (a new hidden word, a word already found, a wrong word) and fades out over 0.4 seconds.
 class TextPreview : public engine::Component {
   public:
     // The component of the current play scene.
@@ -31,8 +31,6 @@ class TextPreview : public engine::Component {
     engine::Ref<engine::Image> backgroundRT;
     // The text label's node, measured for the bubble's width.
     engine::Ref<engine::GameObject> textRT;
-    // The wheel's letters in slot order, upper case (set by the wheel).
-    std::string word;
     // The label of the word being spelled.
     engine::Ref<engine::Text> text;
     // Bubble tint for a new hidden word.
@@ -46,9 +44,8 @@ class TextPreview : public engine::Component {
     // A line telling a new player what to do, hidden once the first word is begun (may be empty).
     engine::Ref<engine::GameObject> guide;
 
-    // Shows the letters of the given slots, in order (reversed for right-to-left scripts), and
-    // fits the bubble to the text.
-    void SetIndexes(const std::vector<int>& indexes);
+    // Shows the spelled word and fits the bubble to the text.
+    void SetWord(const std::string& shown);
     // Shows the preview when isActive and the text is not empty; hides it otherwise.
     void SetActive(bool isActive);
     // Empties the text.

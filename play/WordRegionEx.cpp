@@ -98,6 +98,8 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             // hidden for its own turn.
         } else {
             currentAnswered = true;
+            // Answered: the hint has nothing left to sell until the next word is on the wheel.
+            if (MainController::instance) MainController::instance->SetHintButton(false);
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             const std::vector<LineWordEx*>& lines = ActiveLines();
@@ -144,6 +146,11 @@ void WordRegionEx::HintClick() {
                             GameState::currentLevel);
     }
     MainController::PlayButtonSound();
+}
+
+bool WordRegionEx::IsRevealed(const std::string& word) const {
+    const LineWordEx* line = FindRow(Upper(word));
+    return line && line->isShown;
 }
 
 bool WordRegionEx::CheckWordComplete(LineWordEx* line) {

@@ -59,6 +59,9 @@ class WordRegionEx : public engine::Component {
     // Highlights the row of the given word and removes the highlight from the others.
     void HighlightCurrentWord(const std::string& currentWord);
 
+    // True when the row of a word of the batch on screen is already revealed (an anagram spelled
+    // out of turn revealed it); such a word is complete the moment it is drawn.
+    bool IsRevealed(const std::string& word) const;
     // True while the one-column grid is the one shown.
     bool InOneColumn() const;
     // The rows of the grid shown.

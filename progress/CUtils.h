@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +10,9 @@
 
 #include "engine/core/Vec2.h"
 
-// Small helpers the game's classes share: lists kept as one text joined with a separator
-// character, the times of actions that may run only once per period, and scene loading. Further
-// groups of helpers join this class as the game grows.
+// Small pure helpers the game's classes share: lists kept as one text joined with a separator
+// character, and the side-shifted middle point of a flight path. Helpers with state live in
+// their own classes (ActionTime, SceneEntries, SceneLoader, GameLinks).
 class CUtils {
   public:
     // --- Lists in text form ---
@@ -40,67 +39,6 @@ class CUtils {
     // direction of travel (to the right for negative delta); the plain middle when the two points
     // (nearly) coincide.
     static engine::Vec2 GetMiddlePoint(engine::Vec2 begin, engine::Vec2 end, float delta);
-
-    // --- Action times ---
-
-    // Seconds from 1970-01-01 00:00 to the current local clock time.
-    static double GetCurrentTime();
-    // Replaces the clock GetCurrentTime reads (tests); nullptr restores the system clock.
-    static void SetClock(double (*clock)());
-    // Stores the current time as the action's time.
-    static void SetActionTime(std::string_view action);
-    // Stores the given time as the action's time.
-    static void SetActionTime(std::string_view action, double time);
-    // The action's stored time; 0 when absent.
-    static double GetActionTime(std::string_view action);
-    // Seconds since the action's stored time; 0 when no time is stored.
-    static double GetActionDeltaTime(std::string_view action);
-    // With a stored time: whether at least time whole seconds have passed since it. Without one:
-    // availableFirstTime; when that is false the current time is stored for the action.
-    static bool IsActionAvailable(std::string_view action, int time,
-                                  bool availableFirstTime = false);
-    // The preference key of an action's time.
-    static std::string ActionTimeKey(std::string_view action);
-
-    // --- Scene loading ---
-
-    // Runs before every load of the play scene by name; the advert layer sets it to offer an
-    // interstitial. Empty: no advert step.
-    static inline std::function<void()> beforePlaySceneLoad;
-    // Loads a scene by name through the screen fader; the fader sets it while it lives. Empty:
-    // faded loads happen at once.
-    static inline std::function<void(const std::string&)> fadedSceneLoad;
-
-    // Loads a scene by name (at the end of the frame), through the fader when asked; a load of the
-    // play scene first runs the advert step. An unknown name logs an error and stays.
-    static void LoadScene(const std::string& sceneName, bool useScreenFader);
-    // Loads a scene by build index, through the fader when asked; no advert step.
-    static void LoadScene(int sceneIndex, bool useScreenFader);
-    // Loads the active scene again.
-    static void ReloadScene(bool useScreenFader);
-
-    // --- Rating and the social page ---
-
-    // Opens the store's details page of this app (GameConfig.androidPackageID).
-    static void OpenStore();
-    // Opens the store page, then remembers that the player went to rate the game.
-    static void RateGame();
-    // Remembers that the player went to rate the game ("rate_game").
-    static void SetRateGame();
-    // True once the player went to rate the game.
-    static bool IsGameRated();
-    // Opens the game's social page. The configured GameConfig.socialPageID is the page opened,
-    // whatever identifier is passed.
-    static void LikeSocialPage(std::string_view pageId);
-
-    // --- Scene entry counters ("numof_enter_scene_" + scene name, encrypted) ---
-
-    // Times the scene has been entered.
-    static int32_t GetNumofEnterScene(std::string_view sceneName);
-    // Stores the times the scene has been entered.
-    static void SetNumofEnterScene(std::string_view sceneName, int32_t value);
-    // Counts one more entry into the scene and returns the new count.
-    static int32_t IncreaseNumofEnterScene(std::string_view sceneName);
 
   private:
     static void ReportBadList(std::string_view values);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "progress/PrefKeys.h"
 #include "progress/SecurePrefs.h"
 
@@ -122,7 +123,8 @@ class Prefs {
     static constexpr const char* REWARDED_VIDEO_ACTION = "rewarded_video";
 
     // Scene name to resume at.
-    static inline const Property<std::string> lastSceneVisited{"lastSceneVisited", "Home"};
+    static inline const Property<std::string> lastSceneVisited{"lastSceneVisited",
+                                                               SceneNames::HOME};
     // ModeType value of the last mode used.
     static inline const Property<int32_t> lastModeUsed{"lastModeUsed", 0};
     // Last world visited, -1 for none.

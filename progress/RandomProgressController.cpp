@@ -1,10 +1,12 @@
 #include "progress/RandomProgressController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Resources.h"
 #include "progress/Prefs.h"
 
 using engine::DataFolder;
@@ -17,14 +19,16 @@ std::function<ModeType()>& ModeSource() {
     return source;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+size_t Slot(ModeType mode) {
+    return mode == ModeType::CHAPTER ? 0 : mode == ModeType::BOOK ? 1 : 2;
 }
 
 }  // namespace
 
 void RandomProgressController::Awake() {
     instance = this;
+    // The files are read once, when the game starts, and the counters checked against them.
+    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) Index(mode);
 }
 
 void RandomProgressController::OnDestroy() {
@@ -66,70 +70,6 @@ std::optional<int32_t> RandomProgressController::ChapterLine(int32_t world, int3
     return line;
 }
 
-// A line is "|" followed by entries of three decimal numbers joined with "." and ended by "|".
-bool RandomProgressController::IsValidLine(std::string_view line) {
-    if (line.empty() || line[0] != '|') return false;
-    size_t i = 1;
-    while (i < line.size()) {
-        for (int part = 0; part < 3; ++part) {
-            size_t start = i;
-            while (i < line.size() && IsDigit(line[i])) ++i;
-            if (i == start || i - start > 9 || i >= line.size()) return false;
-            if (line[i] != (part < 2 ? '.' : '|')) return false;
-            ++i;
-        }
-    }
-    return true;
-}
-
-std::optional<std::vector<std::string>> RandomProgressController::ReadLines(const char* file,
-                                                                            int32_t count) {
-    if (!DataFolder::Exists(file)) return std::nullopt;
-    auto lines = DataFolder::ReadAllLines(file);
-    if (!lines) return std::nullopt;
-    if (static_cast<int32_t>(lines->size()) != count) {
-        Log::Error(std::string("random progress: ") + file + " has " +
-                   std::to_string(lines->size()) + " lines instead of " + std::to_string(count) +
-                   "; read as nothing done");
-        return std::nullopt;
-    }
-    for (size_t i = 0; i < lines->size(); ++i) {
-        if (!IsValidLine((*lines)[i])) {
-            Log::Error(std::string("random progress: line ") + std::to_string(i) + " of " + file +
-                       " is malformed; read as nothing done");
-            return std::nullopt;
-        }
-    }
-    return lines;
-}
-
-std::optional<std::string> RandomProgressController::ReadBible() {
-    if (!DataFolder::Exists(BIBLE_FILE)) return std::nullopt;
-    auto text = DataFolder::ReadAllText(BIBLE_FILE);
-    if (!text) return std::nullopt;
-    // One text without line structure; a line break at its end is tolerated.
-    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
-    if (!IsValidLine(*text)) {
-        Log::Error(std::string("random progress: ") + BIBLE_FILE +
-                   " is malformed; read as nothing done");
-        return std::nullopt;
-    }
-    return text;
-}
-
-void RandomProgressController::KeepAside(const char* file) {
-    if (!DataFolder::Exists(file)) return;
-    auto text = DataFolder::ReadAllText(file);
-    if (!text) return;
-    std::string aside = std::string(file) + ".corrupt";
-    for (int n = 1; DataFolder::Exists(aside); ++n) {
-        aside = std::string(file) + ".corrupt." + std::to_string(n);
-    }
-    if (DataFolder::WriteAllText(aside, *text)) {
-        Log::Warning(std::string("random progress: kept the malformed ") + file + " as " + aside);
-    }
-}
-
 // Only levels of the catalogue are recorded: an entry holds non-negative indices, and one that
 // does not would make the whole file unreadable, losing every level done in that mode.
 bool RandomProgressController::IsInCatalogue(int32_t world, int32_t subworld, int32_t level) {
@@ -143,21 +83,132 @@ void RandomProgressController::SaveDoneVerse(int32_t world, int32_t subworld, in
     SaveDoneVerse(CurrentMode(), world, subworld, level);
 }
 
+void RandomProgressController::Reload() {
+    for (ProgressIndex& index : indices) index = ProgressIndex{};
+}
+
+ProgressIndex* RandomProgressController::Index(ModeType mode) {
+    return const_cast<ProgressIndex*>(std::as_const(*this).Index(mode));
+}
+
+const ProgressIndex* RandomProgressController::Index(ModeType mode) const {
+    if (mode == ModeType::CLASSIC) return nullptr;
+    // Another data folder or another pack: what was read no longer applies.
+    const std::string root = DataFolder::Root().string();
+    if (root != readRoot || engine::Resources::Generation() != readGeneration) {
+        for (ProgressIndex& index : indices) index = ProgressIndex{};
+        readRoot = root;
+        readGeneration = engine::Resources::Generation();
+    }
+    ProgressIndex& index = indices[Slot(mode)];
+    if (!index.Loaded()) {
+        switch (mode) {
+            case ModeType::CHAPTER:
+                index.Load(CHAPTER_FILE, CHAPTER_LINES);
+                break;
+            case ModeType::BOOK:
+                index.Load(BOOK_FILE, BOOK_LINES);
+                break;
+            default:
+                index.Load(BIBLE_FILE, 0);
+                break;
+        }
+        Reconcile(mode, index);
+    }
+    return &index;
+}
+
+int32_t RandomProgressController::VersesInBibleFile() const {
+    const ProgressIndex& index = *Index(ModeType::BIBLE);
+    const std::vector<ProgressIndex::Level>& entries = index.LineLevels(0);
+    // Books whose levels are their verses hold no two-verse level. Another book holds
+    // verses - levels of them; once every level of it is done, each once, that many are done.
+    // Only for the rest is each entry's record read.
+    std::vector<int32_t> entriesOfWorld(static_cast<size_t>(Zenivo::Utils::GetNumWorlds()), 0);
+    for (const auto& e : entries) ++entriesOfWorld[static_cast<size_t>(e.world)];
+    std::vector<int8_t> exact(entriesOfWorld.size(), 0);  // 1 counted by rule, 0 read each
+    int32_t verses = 0;
+    for (int32_t w = 1; w < static_cast<int32_t>(entriesOfWorld.size()); ++w) {
+        const int32_t levels = Zenivo::Utils::GetNumLevelsInWorld(w);
+        const int32_t bookVerses = w <= static_cast<int32_t>(verseCounts.size())
+                                       ? verseCounts[static_cast<size_t>(w - 1)]
+                                       : -1;
+        const int32_t done = entriesOfWorld[static_cast<size_t>(w)];
+        if (levels == bookVerses) {
+            verses += done;
+            exact[static_cast<size_t>(w)] = 1;
+        } else if (levels < bookVerses && bookVerses <= 2 * levels && done == levels &&
+                   index.DoneInWorld(w) == levels) {
+            verses += bookVerses;
+            exact[static_cast<size_t>(w)] = 1;
+        }
+    }
+    for (const auto& e : entries) {
+        if (exact[static_cast<size_t>(e.world)]) continue;
+        auto record = Zenivo::Utils::Load(e.world, e.subworld, e.level);
+        verses += record && !record->secondVerse.empty() ? 2 : 1;
+    }
+    return verses;
+}
+
+void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& index) const {
+    if (!index.Exists()) return;
+    auto raise = [](const Prefs::Property<int32_t>& counter, int32_t fromFile, bool exact,
+                    const char* file) {
+        const int32_t stored = counter.Get();
+        if (stored == fromFile || (!exact && stored > fromFile)) return;
+        engine::Log::Warning(std::string("random progress: ") + counter.Key() + " was " +
+                             std::to_string(stored) + " but " + file + " records " +
+                             std::to_string(fromFile) + "; set from the file");
+        counter = fromFile;
+    };
+    switch (mode) {
+        case ModeType::CHAPTER: {
+            // A reset chapter done again counts again, so the counter may be above the file.
+            int32_t complete = 0;
+            const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+            for (int32_t w = 0; w < worlds; ++w) {
+                const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(w);
+                for (int32_t s = 0; s < subworlds; ++s) {
+                    const int32_t line = index.ChapterNumber(w, s);
+                    const int32_t levels = Zenivo::Utils::GetNumLevels(w, s);
+                    if (line < CHAPTER_LINES && levels > 0 && index.LineEntries(line) >= levels) {
+                        ++complete;
+                    }
+                }
+            }
+            raise(Prefs::randomChapterProgress, complete, false, CHAPTER_FILE);
+            break;
+        }
+        case ModeType::BOOK: {
+            int32_t complete = 0;
+            const int32_t worlds = std::min(Zenivo::Utils::GetNumWorlds(), BOOK_LINES);
+            for (int32_t w = 1; w < worlds; ++w) {
+                const int32_t levels = Zenivo::Utils::GetNumLevelsInWorld(w);
+                if (levels > 0 && index.LineEntries(w) >= levels) ++complete;
+            }
+            raise(Prefs::randomBookProgress, complete, false, BOOK_FILE);
+            break;
+        }
+        default:
+            // The Bible counter only rises with the file and is reset with it.
+            raise(Prefs::randomBibleProgress, VersesInBibleFile(), true, BIBLE_FILE);
+            break;
+    }
+}
+
 void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32_t subworld,
                                              int32_t level) {
-    if (mode != ModeType::CLASSIC && !IsInCatalogue(world, subworld, level)) return;
-    const std::string entry = Entry(world, subworld, level);
+    if (mode == ModeType::CLASSIC) {
+        Log::Warning("random progress: nothing is recorded in the classic mode");
+        return;
+    }
+    if (!IsInCatalogue(world, subworld, level)) return;
+    ProgressIndex& index = *Index(mode);
+    const ProgressIndex::Level entry{world, subworld, level};
     switch (mode) {
-        case ModeType::CLASSIC:
-            Log::Warning("random progress: nothing is recorded in the classic mode");
-            return;
         case ModeType::BIBLE: {
-            auto text = ReadBible();
-            if (!text) {
-                KeepAside(BIBLE_FILE);
-                text = "|";
-            }
-            if (!DataFolder::WriteAllText(BIBLE_FILE, *text + entry)) return;
+            if (!index.Append(0, entry)) return;
             auto record = Zenivo::Utils::Load(world, subworld, level);
             int32_t verses = record && !record->secondVerse.empty() ? 2 : 1;
             randomBibleProgress = Prefs::randomBibleProgress.Get() + verses;
@@ -170,34 +221,21 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
                            "lines of " + BOOK_FILE);
                 return;
             }
-            auto lines = ReadLines(BOOK_FILE, BOOK_LINES);
-            if (!lines) {
-                KeepAside(BOOK_FILE);
-                lines = std::vector<std::string>(BOOK_LINES, "|");
-            }
-            std::string& line = (*lines)[static_cast<size_t>(world)];
-            line += entry;
-            if (!DataFolder::WriteAllLines(BOOK_FILE, *lines)) return;
+            if (!index.Append(world, entry)) return;
             // Levels may hold two verses, so a book is complete when its line holds as many
             // entries as the book has levels.
-            if (world >= 1 && CountEntries(line) == Zenivo::Utils::GetNumLevelsInWorld(world)) {
+            if (world >= 1 &&
+                index.LineEntries(world) == Zenivo::Utils::GetNumLevelsInWorld(world)) {
                 randomBookProgress = Prefs::randomBookProgress.Get() + 1;
                 Prefs::randomBookProgress = randomBookProgress;
             }
             return;
         }
-        case ModeType::CHAPTER: {
-            auto index = ChapterLine(world, subworld);
-            if (!index) return;
-            auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-            if (!lines) {
-                KeepAside(CHAPTER_FILE);
-                lines = std::vector<std::string>(CHAPTER_LINES, "|");
-            }
-            std::string& line = (*lines)[static_cast<size_t>(*index)];
-            line += entry;
-            if (!DataFolder::WriteAllLines(CHAPTER_FILE, *lines)) return;
-            if (CountEntries(line) == Zenivo::Utils::GetNumLevels(world, subworld)) {
+        default: {
+            auto line = ChapterLine(world, subworld);
+            if (!line) return;
+            if (!index.Append(*line, entry)) return;
+            if (index.LineEntries(*line) == Zenivo::Utils::GetNumLevels(world, subworld)) {
                 randomChapterProgress = Prefs::randomChapterProgress.Get() + 1;
                 Prefs::randomChapterProgress = randomChapterProgress;
             }
@@ -213,60 +251,55 @@ bool RandomProgressController::IsVerseDone(int32_t world, int32_t subworld, int3
 bool RandomProgressController::IsVerseDone(ModeType mode, int32_t world, int32_t subworld,
                                            int32_t level) const {
     if (world == 0) return true;
-    std::string text;
-    switch (mode) {
-        case ModeType::CLASSIC:
-            return false;
-        case ModeType::BIBLE: {
-            auto bible = ReadBible();
-            if (!bible) return false;
-            text = std::move(*bible);
-            break;
-        }
-        case ModeType::BOOK:
-        case ModeType::CHAPTER: {
-            auto lines = mode == ModeType::BOOK ? ReadLines(BOOK_FILE, BOOK_LINES)
-                                                : ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-            if (!lines) return false;
-            for (const auto& line : *lines) text += line;
-            break;
-        }
-    }
-    // Every entry stands between two "|", so "|" + entry matches exactly that level, in any line.
-    return text.find("|" + Entry(world, subworld, level)) != std::string::npos;
+    const ProgressIndex* index = Index(mode);
+    // The whole file counts, not only the level's own line.
+    return index && index->IsDone(world, subworld, level);
+}
+
+int32_t RandomProgressController::UndoneInChapter(ModeType mode, int32_t world,
+                                                  int32_t subworld) const {
+    if (world == 0) return 0;
+    const int32_t levels = Zenivo::Utils::GetNumLevels(world, subworld);
+    const ProgressIndex* index = Index(mode);
+    return levels - (index ? index->DoneInChapter(world, subworld) : 0);
+}
+
+int32_t RandomProgressController::UndoneInWorld(ModeType mode, int32_t world) const {
+    if (world == 0) return 0;
+    const int32_t levels = Zenivo::Utils::GetNumLevelsInWorld(world);
+    const ProgressIndex* index = Index(mode);
+    return levels - (index ? index->DoneInWorld(world) : 0);
 }
 
 int32_t RandomProgressController::GetDoneLevelsCountInChapterMode(int32_t world,
                                                                   int32_t subworld) const {
-    auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-    if (!lines) return 0;
-    auto index = ChapterLine(world, subworld);
-    return index ? CountEntries((*lines)[static_cast<size_t>(*index)]) : 0;
+    const ProgressIndex& index = *Index(ModeType::CHAPTER);
+    if (!index.Exists()) return 0;
+    auto line = ChapterLine(world, subworld);
+    return line ? index.LineEntries(*line) : 0;
 }
 
 int32_t RandomProgressController::GetDoneLevelsCountInBookMode(int32_t world) const {
-    auto lines = ReadLines(BOOK_FILE, BOOK_LINES);
-    if (!lines || world < 0 || world >= BOOK_LINES) return 0;
-    return CountEntries((*lines)[static_cast<size_t>(world)]);
+    const ProgressIndex& index = *Index(ModeType::BOOK);
+    if (!index.Exists() || world < 0 || world >= BOOK_LINES) return 0;
+    return index.LineEntries(world);
 }
 
 int32_t RandomProgressController::GetDoneLevelsCountInBibleMode() const {
-    auto text = ReadBible();
-    return text ? CountEntries(*text) : 0;
+    return Index(ModeType::BIBLE)->LineEntries(0);
 }
 
 std::vector<int32_t> RandomProgressController::GetDoneChaptersPerWorldInChapterMode() const {
     const int32_t worlds = Zenivo::Utils::GetNumWorlds();
     std::vector<int32_t> done(static_cast<size_t>(worlds), 0);
-    auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-    if (!lines) return done;
-    // The chapters follow one another through the file, book after book.
-    int32_t line = 0;
+    const ProgressIndex& index = *Index(ModeType::CHAPTER);
+    if (!index.Exists()) return done;
     for (int32_t w = 0; w < worlds; ++w) {
         const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(w);
-        for (int32_t s = 0; s < subworlds && line < CHAPTER_LINES; ++s, ++line) {
-            if (CountEntries((*lines)[static_cast<size_t>(line)]) >=
-                Zenivo::Utils::GetNumLevels(w, s)) {
+        for (int32_t s = 0; s < subworlds; ++s) {
+            const int32_t line = index.ChapterNumber(w, s);
+            if (line >= CHAPTER_LINES) break;
+            if (index.LineEntries(line) >= Zenivo::Utils::GetNumLevels(w, s)) {
                 ++done[static_cast<size_t>(w)];
             }
         }
@@ -274,68 +307,56 @@ std::vector<int32_t> RandomProgressController::GetDoneChaptersPerWorldInChapterM
     return done;
 }
 
-bool RandomProgressController::AllChaptersDone(const std::vector<std::string>& lines,
-                                               int32_t world) {
+bool RandomProgressController::AllChaptersDone(const ProgressIndex& index, int32_t world) {
     int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);
     for (int32_t s = 0; s < subworlds; ++s) {
-        auto index = ChapterLine(world, s);
-        if (!index) return false;
-        if (CountEntries(lines[static_cast<size_t>(*index)]) <
-            Zenivo::Utils::GetNumLevels(world, s)) {
-            return false;
-        }
+        auto line = ChapterLine(world, s);
+        if (!line) return false;
+        if (index.LineEntries(*line) < Zenivo::Utils::GetNumLevels(world, s)) return false;
     }
     return true;
 }
 
 bool RandomProgressController::AreAllChaptersDoneInWorldInChapterMode(int32_t world) const {
-    auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-    return lines && AllChaptersDone(*lines, world);
+    const ProgressIndex& index = *Index(ModeType::CHAPTER);
+    return index.Exists() && AllChaptersDone(index, world);
 }
 
 bool RandomProgressController::AreAllBooksDoneInChapterMode() const {
-    auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-    if (!lines) return false;
+    const ProgressIndex& index = *Index(ModeType::CHAPTER);
+    if (!index.Exists()) return false;
     int32_t worlds = Zenivo::Utils::GetNumWorlds();
     for (int32_t w = 1; w < worlds; ++w) {
-        if (!AllChaptersDone(*lines, w)) return false;
+        if (!AllChaptersDone(index, w)) return false;
     }
     return true;
 }
 
 bool RandomProgressController::AreAllBooksDoneInBookMode() const {
-    auto lines = ReadLines(BOOK_FILE, BOOK_LINES);
-    if (!lines) return false;
+    const ProgressIndex& index = *Index(ModeType::BOOK);
+    if (!index.Exists()) return false;
     int32_t worlds = std::min(Zenivo::Utils::GetNumWorlds(), BOOK_LINES);
     for (int32_t w = 1; w < worlds; ++w) {
-        if (CountEntries((*lines)[static_cast<size_t>(w)]) <
-            Zenivo::Utils::GetNumLevelsInWorld(w)) {
-            return false;
-        }
+        if (index.LineEntries(w) < Zenivo::Utils::GetNumLevelsInWorld(w)) return false;
     }
     return true;
 }
 
 void RandomProgressController::ResetChapter(int32_t world, int32_t subworld) {
-    auto index = ChapterLine(world, subworld);
-    if (!index) return;
-    auto lines = ReadLines(CHAPTER_FILE, CHAPTER_LINES);
-    if (!lines) return;
-    (*lines)[static_cast<size_t>(*index)] = "|";
-    DataFolder::WriteAllLines(CHAPTER_FILE, *lines);
+    auto line = ChapterLine(world, subworld);
+    if (!line) return;
+    ProgressIndex& index = *Index(ModeType::CHAPTER);
+    if (index.Exists()) index.ResetLine(*line);
 }
 
 void RandomProgressController::ResetBook(int32_t world) {
     if (world < 0 || world >= BOOK_LINES) return;
-    auto lines = ReadLines(BOOK_FILE, BOOK_LINES);
-    if (!lines) return;
-    (*lines)[static_cast<size_t>(world)] = "|";
-    DataFolder::WriteAllLines(BOOK_FILE, *lines);
+    ProgressIndex& index = *Index(ModeType::BOOK);
+    if (index.Exists()) index.ResetLine(world);
 }
 
 void RandomProgressController::ResetBible() {
-    if (DataFolder::Exists(BIBLE_FILE) && !ReadBible()) KeepAside(BIBLE_FILE);
-    if (!DataFolder::WriteAllText(BIBLE_FILE, "|")) return;
+    if (!Index(ModeType::BIBLE)->ResetLine(0)) return;
     randomBibleProgress = 0;
     Prefs::randomBibleProgress = 0;
 }

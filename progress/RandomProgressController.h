@@ -10,15 +10,22 @@
 
 #include "engine/core/Component.h"
 #include "progress/ModeType.h"
+#include "progress/ProgressIndex.h"
 
 // The record of the random modes. Each mode keeps a text file in the data folder listing the
 // levels done in it: "randomChapter.txt" (1191 lines, one per subworld of the catalogue counted
 // over all worlds), "randomBook.txt" (67 lines, one per world) and "randomBible.txt" (one text).
 // A line starts with "|" and each done level (w, s, l) follows as "w.s.l|", so a line with n
 // entries holds n + 1 "|". Beside the files, the preferences count the chapters, books and
-// verses completed. Every call reads the file whole and a change writes it whole (atomically).
-// A file that is not of this form reads as nothing done, with a log line; the next change
-// writes a fresh file and keeps the bad one beside it with the suffix ".corrupt".
+// verses completed.
+//
+// Each file is read once, into a ProgressIndex (which levels are done, counts per line, chapter
+// and world), when the controller is created or a mode is first asked about; every save and
+// reset writes the file whole (atomically) and updates the index, so questions are lookups. The
+// index is read again when the data folder or the pack changes. A file with unreadable parts
+// counts its readable entries; the next write keeps the original as ".corrupt". When a file is
+// first read, a counter that has fallen behind it (a save cut short between the file and the
+// preference store) is set from the file, with a log line.
 class RandomProgressController : public engine::Component {
   public:
     // The live instance (set when created).
@@ -84,6 +91,15 @@ class RandomProgressController : public engine::Component {
     // Starts the Bible mode again and sets its counter to 0.
     void ResetBible();
 
+    // Levels of the chapter not done in the mode (the introduction counts as done).
+    int32_t UndoneInChapter(ModeType mode, int32_t world, int32_t subworld) const;
+    // Levels of the world not done in the mode (the introduction counts as done).
+    int32_t UndoneInWorld(ModeType mode, int32_t world) const;
+    // Forgets what was read, so the files are read again on the next question.
+    void Reload();
+    // Verses the Bible file records (one per one-verse level, two per two-verse level).
+    int32_t VersesInBibleFile() const;
+
     // The entry text of a level: "w.s.l|".
     static std::string Entry(int32_t world, int32_t subworld, int32_t level);
     // The line of (world, subworld) in the chapter file: subworld plus the subworlds of all
@@ -97,15 +113,18 @@ class RandomProgressController : public engine::Component {
     void OnDestroy() override;
 
   private:
-    // The lines of a file that must have the given count; nothing when absent or malformed.
-    static std::optional<std::vector<std::string>> ReadLines(const char* file, int32_t count);
-    // The text of the Bible file; nothing when absent or malformed.
-    static std::optional<std::string> ReadBible();
-    // Keeps a malformed file beside itself before it is replaced.
-    static void KeepAside(const char* file);
-    static bool IsValidLine(std::string_view line);
+    // The index of a random mode's file, read when first needed; null for the classic mode.
+    const ProgressIndex* Index(ModeType mode) const;
+    ProgressIndex* Index(ModeType mode);
+    // Sets a counter that has fallen behind its freshly read file from the file.
+    void Reconcile(ModeType mode, const ProgressIndex& index) const;
     // True when the level is in the catalogue; otherwise false with a log line.
     static bool IsInCatalogue(int32_t world, int32_t subworld, int32_t level);
     // Every chapter of the world has at least its catalogue's number of entries.
-    static bool AllChaptersDone(const std::vector<std::string>& lines, int32_t world);
+    static bool AllChaptersDone(const ProgressIndex& index, int32_t world);
+
+    // The three indices (chapter, book, Bible) and what they were read for.
+    mutable std::array<ProgressIndex, 3> indices;
+    mutable std::string readRoot;
+    mutable uint64_t readGeneration = 0;
 };

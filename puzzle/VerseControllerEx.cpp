@@ -114,7 +114,15 @@ void VerseControllerEx::GetNewWord() {
             GetNewBatch();
             return;
         }
-        if (!Contains(usedWordIDs, i)) break;
+        if (Contains(usedWordIDs, i)) continue;
+        if (isWordRevealed && isWordRevealed(currentWordList[i])) {
+            // Never left on the wheel as a dead end: it is complete, with nothing to find or buy.
+            usedWordIDs.push_back(i);
+            engine::Log::Info("VerseControllerEx: \"" + currentWordList[i] +
+                              "\" is already revealed; the next word is drawn");
+            continue;
+        }
+        break;
     }
     currentWord = currentWordList[i];
     currentLetterPool = currentWord;

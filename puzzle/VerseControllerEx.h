@@ -42,6 +42,9 @@ class VerseControllerEx : public engine::Component {
     std::function<void(const std::string&, const std::string&)> onNewWord;
     // Every batch has been used: the level is complete (the play controller's OnComplete).
     std::function<void()> onLevelComplete;
+    // Asked for each word drawn: true when its row is already revealed (an anagram of an earlier
+    // word filled it). Such a word is used and complete at once, and the next one is drawn.
+    std::function<bool(const std::string&)> isWordRevealed;
 
     // Builds the batches of the level and puts the first batch and word on screen.
     void Load(const GameLevel& gameLevel);

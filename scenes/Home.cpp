@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "content/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "menus/HomeController.h"
-#include "menus/SceneNames.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"

@@ -5,6 +5,7 @@
 #include "content/ConfigController.h"
 #include "content/Const.h"
 #include "content/GameConfig.h"
+#include "content/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "menus/SceneNames.h"
 #include "play/AdShortcut.h"
 #include "play/ButtonPause.h"
 #include "play/Cell.h"
@@ -445,7 +445,6 @@ void MainEx::Build() {
     center->SetLocalScale(WHEEL_SCALE);
     auto* pan = wheel->AddComponent<Pan>();
     pan->centerPoint = center;
-    pan->textPreview = preview;
     pan->defaultFontSize = WHEEL_FONT;
     pan->selectionRoot = marks;
     pan->selectionMark = engine::Template([](GameObject* parent) {

@@ -9,8 +9,6 @@
 // button with its bonus glow; the two short messages, the compliment and the play dialogs.
 class MainEx {
   public:
-    // Name of the scene.
-    static constexpr const char* NAME = "MainEx";
     // Rows of the one-column grid.
     static constexpr int ONE_COLUMN_ROWS = 4;
     // Rows of the two-column grid.

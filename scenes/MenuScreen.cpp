@@ -7,6 +7,7 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "menus/ButtonGotoScene.h"
+#include "menus/ListEdgeFade.h"
 #include "menus/ModeController.h"
 #include "menus/ScreenFader.h"
 #include "scenes/Theme.h"
@@ -86,6 +87,26 @@ engine::ScrollView* MenuScreen::VerticalList(engine::GameObject* canvas, const s
     engine::GameObject* content = UiFactory::Node(view, "Content", {0, size.y / 2}, {size.x, 0});
     content->SetPivot({0.5f, 1.0f});
     scroll->content = content;
+    // Bands of the page colour fading into the list at each end that has more to show.
+    auto* fade = view->AddComponent<ListEdgeFade>();
+    fade->scroll = scroll;
+    constexpr int STEPS = 8;
+    constexpr float BAND = 56;
+    for (int end = 0; end < 2; ++end) {
+        const float sign = end == 0 ? 1.0f : -1.0f;
+        engine::GameObject* band =
+            UiFactory::Node(view, end == 0 ? "FadeTop" : "FadeBottom",
+                            {0, sign * (size.y - BAND) / 2}, {size.x - 60, BAND});
+        for (int i = 0; i < STEPS; ++i) {
+            const float h = BAND / STEPS;
+            const float y = sign * (BAND / 2 - h * (i + 0.5f));
+            UiFactory::Panel(
+                band, "Step", {0, y}, {size.x - 60, h + 0.5f},
+                Theme::PARCHMENT.WithAlpha(0.9f * (1.0f - static_cast<float>(i) / STEPS)));
+        }
+        band->SetActive(false);
+        (end == 0 ? fade->top : fade->bottom) = band;
+    }
     return scroll;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 #include "scenes/PersistentBundle.h"
 #include "ui/Music.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "menus/ModeController.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/MenuScreen.h"

@@ -23,7 +23,7 @@ void PreviewVerse::Build() {
     std::string place =
         world == 0 ? std::string("Introduction")
                    : BookLongName(world) + " " + std::to_string(GameState::currentSubWorld + 1);
-    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - " + place);
+    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " \u2013 " + place);
 
     const Vec2 cardSize{640, 700};
     GameObject* card = UiFactory::Node(canvas, "VerseCard", {0, 50}, cardSize);

@@ -1,8 +1,8 @@
 #include "scenes/SceneChecker.h"
 
+#include "content/SceneNames.h"
 #include "menus/LoadingIndicator.h"
 #include "menus/SceneChecker.h"
-#include "menus/SceneNames.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
-#include "menus/SceneNames.h"
 #include "scenes/Home.h"
 #include "scenes/MainEx.h"
 #include "scenes/PreviewVerse.h"
@@ -22,7 +22,7 @@ void SceneList::RegisterAll() {
         {SceneNames::SELECT_WORLD, SelectWorld::Build},
         {SceneNames::SELECT_SUBWORLD, SelectSubworld::Build},
         {SceneNames::SELECT_LEVEL, SelectLevel::Build},
-        {MainEx::NAME, [] { MainEx::Build(); }},
+        {SceneNames::MAIN, [] { MainEx::Build(); }},
         {SceneNames::PREVIEW_VERSE, PreviewVerse::Build},
     };
     for (const auto& [name, build] : scenes) {

@@ -1,9 +1,9 @@
 #include "scenes/SelectLevel.h"
 
+#include "content/SceneNames.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/LevelButton.h"
-#include "menus/SceneNames.h"
 #include "menus/SelectLevelController.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
@@ -22,6 +22,8 @@ engine::Template VerseButton() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         GameObject* root = UiFactory::Node(parent, "Verse", {0, 0}, CELL);
         root->SetActive(false);
+        Image* glow = UiFactory::Panel(root, "Glow", {0, 0}, CELL + Vec2{6, 6}, Theme::CURRENT_GLOW,
+                                       Image::Shape::RoundedRectangle, 28);
         UiFactory::Panel(root, "Shadow", {0, -4}, CELL - Vec2{4, 2}, Theme::SHADOW,
                          Image::Shape::RoundedRectangle, 24);
         Image* face = UiFactory::Panel(root, "Face", {0, 0}, CELL - Vec2{8, 8}, Theme::CARD,
@@ -29,15 +31,19 @@ engine::Template VerseButton() {
         face->raycastTarget = true;
         auto* button = root->AddComponent<engine::Button>();
         button->targetGraphic = face;
+        // A locked verse shows its own face and lock rather than a grey wash.
+        button->disabledTint = engine::Color(1, 1, 1, 1);
         auto* level = root->AddComponent<LevelButton>();
         level->button = button;
         level->background = face;
         level->levelText = UiFactory::Label(root, "Number", "", {0, 10}, {CELL.x - 12, 50},
                                             Theme::TEXT_MIN, Theme::INK, Theme::LETTER_FACE, true);
         level->stateIcon = UiFactory::Icon(root, "State", "lock", {0, -28}, 26, Theme::INK_SOFT);
-        level->solvedSprite = Theme::GOLD_PALE;
-        level->currentSprite = Theme::GOLD;
-        level->lockedSprite = Theme::PARCHMENT_DEEP;
+        level->glow = glow;
+        level->lockedInk = Theme::INK_MUTED;
+        level->solvedSprite = Theme::DONE_FACE;
+        level->currentSprite = Theme::CARD;
+        level->lockedSprite = Theme::LOCKED_FACE;
         root->SetActive(true);
         return root;
     });

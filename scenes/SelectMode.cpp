@@ -1,7 +1,7 @@
 #include "scenes/SelectMode.h"
 
+#include "content/SceneNames.h"
 #include "engine/core/Ref.h"
-#include "menus/SceneNames.h"
 #include "menus/SelectModeController.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"

@@ -1,11 +1,11 @@
 #include "scenes/SelectSubworld.h"
 
+#include "content/SceneNames.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/Book.h"
 #include "menus/BookController.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
 #include "menus/WorldItem.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
@@ -24,11 +24,16 @@ engine::Template ChapterRow() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         GameObject* root = UiFactory::Node(parent, "Chapter", {0, 0}, ROW_SIZE);
         root->SetActive(false);
+        Image* glow = UiFactory::Panel(root, "Glow", {0, 0}, ROW_SIZE - Vec2{-6, 4},
+                                       Theme::CURRENT_GLOW, Image::Shape::RoundedRectangle, 27);
+        glow->gameObject()->SetActive(false);
         Image* face = UiFactory::Panel(root, "Face", {0, 0}, ROW_SIZE - Vec2{0, 10}, Theme::CARD,
                                        Image::Shape::RoundedRectangle, 24);
         face->raycastTarget = true;
         auto* button = root->AddComponent<engine::Button>();
         button->targetGraphic = face;
+        // A locked row fades its own labels; the card only lightens.
+        button->disabledTint = engine::Color(1, 1, 1, 0.7f);
         auto* item = root->AddComponent<WorldItem>();
         item->button = button;
         item->itemNumberBack = UiFactory::Panel(root, "NumberBack", {-250, 0}, {72, 72},
@@ -47,15 +52,14 @@ engine::Template ChapterRow() {
         item->play = UiFactory::Icon(root, "State", "play", {262, 0}, 40, Theme::INK_SOFT);
         item->playUnactive = "lock";
         item->playDone = "check";
-        item->goldColor = Theme::GOLD_PALE;
+        item->goldColor = Theme::DONE_FACE;
+        item->doneMarkColor = Theme::DONE_MARK;
+        item->glow = glow->gameObject();
         item->topLine = UiFactory::Panel(root, "TopLine", {0, ROW_SIZE.y / 2}, {ROW_SIZE.x, 2},
                                          Theme::GOLD.WithAlpha(0.4f))
                             ->gameObject();
-        item->botLine = UiFactory::Panel(root, "BotLine", {0, -ROW_SIZE.y / 2}, {ROW_SIZE.x, 2},
-                                         Theme::GOLD.WithAlpha(0.4f))
-                            ->gameObject();
+        // Rows are cards: no separator under the last one.
         item->topLine->SetActive(false);
-        item->botLine->SetActive(false);
         root->SetActive(true);
         return root;
     });
@@ -86,9 +90,9 @@ void SelectSubworld::Build() {
 
     GameObject* bar = UiFactory::TitleBar(canvas, "", true);
     MenuScreen::BackTo(bar, SceneNames::SELECT_WORLD);
-    engine::Text* mode =
-        MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - random verses of one chapter");
-    engine::Text* hint = MenuScreen::Subtitle(canvas, "Classic - choose a chapter");
+    engine::Text* mode = MenuScreen::Subtitle(
+        canvas, MenuScreen::ModeName() + " \u2013 random verses of one chapter");
+    engine::Text* hint = MenuScreen::Subtitle(canvas, "Classic \u2013 choose a chapter");
     hint->gameObject()->SetName("ClassicSubtitle");
     hint->gameObject()->SetActive(ModeController::Current() == ModeType::CLASSIC);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BookMakerEx.h"
+#include "content/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -12,7 +13,6 @@
 #include "menus/DivisionsController.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
-#include "menus/SceneNames.h"
 #include "menus/SnapScrollRect.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
@@ -52,11 +52,11 @@ DivisionChild* BookButton(GameObject* parent, int32_t world, Vec2 size) {
     child->topLine = UiFactory::Panel(root, "TopLine", {0, size.y / 2 + 3}, {size.x, 2},
                                       Theme::GOLD.WithAlpha(0.4f))
                          ->gameObject();
-    child->botLine = UiFactory::Panel(root, "BotLine", {0, -size.y / 2 - 3}, {size.x, 2},
-                                      Theme::GOLD.WithAlpha(0.4f))
-                         ->gameObject();
+    // Cards need no separator under the last one.
     child->topLine->SetActive(false);
-    child->botLine->SetActive(false);
+    child->doneIcon = UiFactory::Icon(root, "Done", "check", {size.x / 2 - 22, size.y / 2 - 20}, 24,
+                                      Theme::DONE_MARK);
+    child->doneIcon->gameObject()->SetActive(false);
     child->Setup(std::string(Book::DisplayName(world)), world);
     MenuText::FitWidth(child->nameText, Theme::TEXT_MIN - 4);
     return child;
@@ -93,8 +93,8 @@ void SelectWorld::Build() {
     auto* ctl =
         MenuScreen::Controller<DivisionsController>(SceneNames::SELECT_WORLD, Music::Type::Menu);
     ctl->classicSprite = Theme::CARD;
-    ctl->randomSprite = engine::Color::Hex(0xEEF0F4);
-    ctl->goldSprite = Theme::GOLD_PALE;
+    ctl->randomSprite = Theme::CARD;
+    ctl->goldSprite = Theme::DONE_FACE;
 
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);
@@ -149,7 +149,7 @@ void SelectWorld::Build() {
     // The title bar on top of the pager, so pages sliding by pass under it.
     GameObject* bar = UiFactory::TitleBar(canvas, "Books", true);
     MenuScreen::BackTo(bar, SceneNames::SELECT_MODE);
-    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " - swipe through the divisions");
+    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " \u2013 swipe through the divisions");
     engine::Ref<SnapScrollRect> ref(snap);
     auto* prev = UiFactory::IconButton(canvas, "PreviousPage", "arrow_left", {-250, dotsY});
     prev->onClick.Add([ref] {

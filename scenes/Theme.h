@@ -1,12 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/ui/FontFace.h"
 
 // The look of the game in one place: the palette (warm parchment, deep navy ink, gold accents),
-// the faces (EB Garamond for titles and verse text, DejaVu Sans Bold for the letters of the wheel
-// and the cells), text sizes (never below 28 canvas pixels), touch targets (never below 88) and
-// the spacing every scene uses. All lengths are canvas pixels of the 720 x 1280 canvas.
+// the faces (EB Garamond with lining figures for titles and verse text, Open Sans, a humanist
+// sans that pairs with it, for the interface: buttons, letters, counters), text sizes (never below
+// 28 canvas pixels), touch targets (never below 88) and the spacing every scene uses. All lengths
+// are canvas pixels of the 720 x 1280 canvas.
 struct Theme {
     // --- Palette ---
 
@@ -20,12 +24,12 @@ struct Theme {
     static constexpr engine::Color INK = engine::Color::Hex(0x1C2B4B);
     // A softer ink for secondary text.
     static constexpr engine::Color INK_SOFT = engine::Color::Hex(0x4A5673);
-    // Ink for quiet notes and disabled labels (still readable on parchment).
-    static constexpr engine::Color INK_MUTED = engine::Color::Hex(0x7B705C);
+    // Ink for quiet notes and disabled labels (4.5:1 on the page and on cards).
+    static constexpr engine::Color INK_MUTED = engine::Color::Hex(0x6A604E);
     // The gold accent: rules, rims, highlights.
     static constexpr engine::Color GOLD = engine::Color::Hex(0xC79A2E);
-    // A darker gold for text and outlines on light ground.
-    static constexpr engine::Color GOLD_DEEP = engine::Color::Hex(0x8F6A17);
+    // A darker gold for text and outlines on light ground (4.5:1 on the page and on cards).
+    static constexpr engine::Color GOLD_DEEP = engine::Color::Hex(0x7D5C12);
     // A pale gold for glows and pressed states.
     static constexpr engine::Color GOLD_PALE = engine::Color::Hex(0xEBD58F);
     // Text on the primary (ink) buttons.
@@ -34,15 +38,47 @@ struct Theme {
     static constexpr engine::Color OVERLAY = engine::Color::Hex(0x0F1830, 0.58f);
     // Soft shadow under cards and buttons.
     static constexpr engine::Color SHADOW = engine::Color::Hex(0x3A2A10, 0.18f);
+    // Success: a found word, a done state (text at 4.5:1 on the page and on cards).
+    static constexpr engine::Color SUCCESS = engine::Color::Hex(0x2A6339);
+    // A pale success ground (behind SUCCESS or INK text).
+    static constexpr engine::Color SUCCESS_PALE = engine::Color::Hex(0xD9E8D2);
+    // Error: a wrong word (text at 4.5:1 on the page and on cards).
+    static constexpr engine::Color ERROR = engine::Color::Hex(0x9B2C1F);
+    // A pale error ground (behind ERROR or INK text).
+    static constexpr engine::Color ERROR_PALE = engine::Color::Hex(0xF2D5CC);
+    // Selection: the keyboard focus ring and chosen options (4.5:1 on the page and on cards).
+    static constexpr engine::Color SELECTION = engine::Color::Hex(0x2B5784);
+
+    // --- States of verses, chapters and books (each also has its own mark) ---
+
+    // Locked: a faded card with a lock, muted ink.
+    static constexpr engine::Color LOCKED_FACE = engine::Color::Hex(0xEFE3C6);
+    // Current: a card with a gold glow around it and a play mark.
+    static constexpr engine::Color CURRENT_GLOW = engine::Color::Hex(0xC79A2E, 0.55f);
+    // Done: a pale gold card with a tick.
+    static constexpr engine::Color DONE_FACE = engine::Color::Hex(0xF1DFA6);
+    // The tick of a done state.
+    static constexpr engine::Color DONE_MARK = engine::Color::Hex(0x7D5C12);
+    // The letterbox bars beside the canvas: the page's own edge colour.
+    static constexpr engine::Color LETTERBOX = engine::Color::Hex(0xE6D3AA);
+
     // The toast bubble.
     static constexpr engine::Color TOAST = engine::Color::Hex(0x1C2B4B);
 
     // --- Faces ---
 
-    // Titles, headings and verse text (EB Garamond).
+    // The reading face: EB Garamond derived at build time with lining figures.
+    static constexpr const char* SERIF_FAMILY = "Velmora Garamond";
+    // The interface face: Open Sans.
+    static constexpr const char* SANS_FAMILY = "Open Sans";
+    // Titles, headings and verse text.
     static constexpr engine::FontFace TITLE_FACE = engine::FontFace::Serif;
-    // Letters on the wheel and in the cells, labels of buttons (DejaVu Sans, bold).
+    // Letters on the wheel and in the cells, labels of buttons, numbers of the interface.
     static constexpr engine::FontFace LETTER_FACE = engine::FontFace::Sans;
+
+    // Points the text engine at the game's faces; the derived serif is looked for in fonts/ of
+    // the first of the game's data places that has one (beside the program, then installed).
+    static void InstallFonts(const std::vector<std::filesystem::path>& places);
 
     // --- Text sizes ---
 

@@ -1,14 +1,14 @@
 #include "services/AdsManager.h"
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "menus/SceneNames.h"
+#include "flow/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/HouseAdView.h"
 #include "play/AdShortcut.h"
-#include "progress/CUtils.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void AdsManager::Awake() {
         if (instance_) instance_->ShowInsterstitial();
     };
     // Every load of the play scene by name offers an interstitial first.
-    CUtils::beforePlaySceneLoad = [] {
+    SceneLoader::beforePlaySceneLoad = [] {
         if (instance_) instance_->ShowInsterstitial();
     };
     // The banner belongs to the menu screens, which display it when they start. The title
@@ -101,7 +101,7 @@ void AdsManager::OnDestroy() {
         engine::Engine::SceneLoaded().Remove(sceneLoadedId_);
         instance_ = nullptr;
         AdShortcut::showInterstitial = nullptr;
-        CUtils::beforePlaySceneLoad = nullptr;
+        SceneLoader::beforePlaySceneLoad = nullptr;
     }
 }
 

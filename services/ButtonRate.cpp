@@ -1,8 +1,8 @@
 #include "services/ButtonRate.h"
 
-#include "progress/CUtils.h"
+#include "services/GameLinks.h"
 
 void ButtonRate::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::RateGame();
+    GameLinks::RateGame();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 // A button that sends the player to the store page to rate the game.
 class ButtonRate : public MyButton {
   public:
-    // The button sound, then CUtils::RateGame.
+    // The button sound, then GameLinks::RateGame.
     void OnButtonClick() override;
 };

@@ -1,8 +1,8 @@
 #include "services/ButtonSocialPage.h"
 
-#include "progress/CUtils.h"
+#include "services/GameLinks.h"
 
 void ButtonSocialPage::OnButtonClick() {
     MyButton::OnButtonClick();
-    CUtils::LikeSocialPage(socialPageID);
+    GameLinks::LikeSocialPage(socialPageID);
 }

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 // A button that opens the game's page on the social network.
 class ButtonSocialPage : public MyButton {
   public:
-    // The page identifier handed to CUtils::LikeSocialPage.
+    // The page identifier handed to GameLinks::LikeSocialPage.
     std::string socialPageID;
 
-    // The button sound, then CUtils::LikeSocialPage.
+    // The button sound, then GameLinks::LikeSocialPage.
     void OnButtonClick() override;
 };

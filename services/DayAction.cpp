@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "progress/CUtils.h"
+#include "progress/ActionTime.h"
 #include "progress/Prefs.h"
 
 int32_t DayAction::Today() {
-    return static_cast<int32_t>(std::floor(CUtils::GetCurrentTime() / 86400.0));
+    return static_cast<int32_t>(std::floor(ActionTime::GetCurrentTime() / 86400.0));
 }
 
 void DayAction::Start() {

@@ -8,8 +8,9 @@
 
 // A once-a-day trigger: when its scene starts, it raises onActionReached if at least dayInterval
 // local days have begun since it last did (or it never did), and stores today as the day it
-// fired. Days are whole days since 1970-01-01 00:00 on the local clock (CUtils::GetCurrentTime),
-// so a clock set back makes it wait until the stored day has passed again.
+// fired. Days are whole days since 1970-01-01 00:00 on the local clock
+// (ActionTime::GetCurrentTime), so a clock set back makes it wait until the stored day has passed
+// again.
 class DayAction : public engine::Component {
   public:
     // Days between two firings.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -18,7 +19,7 @@ class HomeServices : public engine::Component {
     // The rating prompt.
     engine::Ref<ShowRateDialog> rateDialog;
     // The scene whose entries count for the rating prompt.
-    std::string sceneName = "Home";
+    std::string sceneName = SceneNames::HOME;
     // The entry from which on the rating prompt is offered.
     int rateFromEntry = 5;
     // The coins of the daily reward.

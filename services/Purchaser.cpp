@@ -47,7 +47,10 @@ void Purchaser::InitializePurchasing() {
         if (!self) return;
         self->starting_ = false;
         if (!error.empty()) {
-            engine::Log::Error("Purchaser: the store services failed to initialise: " + error);
+            // Being offline is an ordinary state, not an error worth a player's attention.
+            const bool offline = error.find("not reachable") != std::string::npos;
+            engine::Log::Write(offline ? engine::Log::Level::Info : engine::Log::Level::Error,
+                               "Purchaser: the store services failed to initialise: " + error);
             return;
         }
         self->StartPurchasing();

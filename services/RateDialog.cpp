@@ -1,7 +1,7 @@
 #include "services/RateDialog.h"
 
 #include "engine/ui/Text.h"
-#include "progress/CUtils.h"
+#include "services/GameLinks.h"
 
 void RateDialog::Start() {
     YesNoDialog::Start();
@@ -11,7 +11,7 @@ void RateDialog::Start() {
 void RateDialog::OnYesClick() {
     if (!isShowing) return;
     YesNoDialog::OnYesClick();
-    CUtils::RateGame();
+    GameLinks::RateGame();
 }
 
 void RateDialog::OnNoClick() {

@@ -13,7 +13,7 @@ class RateDialog : public YesNoDialog {
     // The store's name in the message (may be empty).
     engine::Ref<engine::Text> storeName;
 
-    // The yes button: the base handling, then CUtils::RateGame.
+    // The yes button: the base handling, then GameLinks::RateGame.
     void OnYesClick();
     // The no button: the base handling.
     void OnNoClick();

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "play/CurrencyController.h"
-#include "progress/CUtils.h"
+#include "progress/ActionTime.h"
 #include "services/AdsManager.h"
 #include "services/RewardedVideoDialog.h"
 #include "services/TimerText.h"
@@ -18,7 +18,7 @@ int RewardedButton::Period() {
 }
 
 bool RewardedButton::IsActionAvailable() {
-    return CUtils::IsActionAvailable(ACTION_NAME, Period(), true);
+    return ActionTime::IsActionAvailable(ACTION_NAME, Period(), true);
 }
 
 bool RewardedButton::IsAdAvailable() {
@@ -39,7 +39,7 @@ void RewardedButton::Start() {
     if (!(action && ad)) {
         if (auto* c = content.Get()) c->SetActive(false);
         if (ad && !action) {
-            ShowTimerText(Period() - static_cast<int>(CUtils::GetActionDeltaTime(ACTION_NAME)));
+            ShowTimerText(Period() - static_cast<int>(ActionTime::GetActionDeltaTime(ACTION_NAME)));
         }
     }
     StartRoutine(FollowAvailability());
@@ -88,7 +88,7 @@ void RewardedButton::OnApplicationPause(bool paused) {
     if (paused) return;
     auto* holder = adAvailableTextHolder.Get();
     if (!holder || !holder->activeSelf()) return;
-    ShowTimerText(Period() - static_cast<int>(CUtils::GetActionDeltaTime(ACTION_NAME)));
+    ShowTimerText(Period() - static_cast<int>(ActionTime::GetActionDeltaTime(ACTION_NAME)));
 }
 
 void RewardedButton::GrantReward() {

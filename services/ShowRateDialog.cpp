@@ -1,11 +1,11 @@
 #include "services/ShowRateDialog.h"
 
-#include "progress/CUtils.h"
+#include "services/GameLinks.h"
 #include "ui/DialogController.h"
 #include "ui/Timer.h"
 
 void ShowRateDialog::Show() {
-    if (CUtils::IsGameRated()) return;
+    if (GameLinks::IsGameRated()) return;
     Timer::Schedule(this, DELAY, [] {
         if (DialogController::instance) {
             DialogController::instance->ShowDialog(DialogType::RateGame,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,12 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace engine {
 
@@ -15,6 +20,53 @@ bool& EchoFlag() {
         return !(quiet && quiet[0] == '1');
     }();
     return echo;
+}
+
+Log::Level& EchoLevel() {
+    static Log::Level level = Log::Level::Info;
+    return level;
+}
+
+// The log file, when one is kept: its path, stream, size so far and rotation size.
+struct LogFile {
+    std::filesystem::path path;
+    std::FILE* stream = nullptr;
+    std::uintmax_t size = 0;
+    std::uintmax_t maxBytes = 0;
+
+    void Close() {
+        if (stream) std::fclose(stream);
+        stream = nullptr;
+    }
+    // Opens the path for appending, private to the user and never through a symlink.
+    bool Open() {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        stream = ::fdopen(fd, "a");
+        if (!stream) {
+            ::close(fd);
+            return false;
+        }
+        std::error_code ec;
+        size = std::filesystem::file_size(path, ec);
+        if (ec) size = 0;
+        return true;
+    }
+    // Starts a new file once the current one has reached its size.
+    void RotateIfFull() {
+        if (size < maxBytes) return;
+        Close();
+        std::error_code ec;
+        std::filesystem::path old = path;
+        old += ".1";
+        std::filesystem::rename(path, old, ec);
+        Open();
+    }
+};
+
+LogFile& File() {
+    static LogFile file;
+    return file;
 }
 
 const char* Prefix(Log::Level level) {
@@ -55,7 +107,20 @@ void Log::Write(Level level, std::string_view text) {
     auto& kept = Kept();
     if (kept.size() >= MAX_KEPT) kept.erase(kept.begin(), kept.begin() + MAX_KEPT / 2);
     kept.push_back({level, std::string(text)});
-    if (EchoFlag()) {
+    LogFile& file = File();
+    if (file.stream) {
+        std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm local{};
+        localtime_r(&now, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+        int n = std::fprintf(file.stream, "%s %s: %.*s\n", stamp, Prefix(level),
+                             static_cast<int>(text.size()), text.data());
+        std::fflush(file.stream);
+        if (n > 0) file.size += static_cast<std::uintmax_t>(n);
+        file.RotateIfFull();
+    }
+    if (EchoFlag() && level >= EchoLevel()) {
         std::fprintf(stderr, "%s: %.*s\n", Prefix(level), static_cast<int>(text.size()),
                      text.data());
     }
@@ -82,6 +147,28 @@ void Log::Clear() {
 void Log::SetEcho(bool echo) {
     std::lock_guard lock(Mutex());
     EchoFlag() = echo;
+}
+
+void Log::SetEchoLevel(Level level) {
+    std::lock_guard lock(Mutex());
+    EchoLevel() = level;
+}
+
+bool Log::SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    {
+        std::lock_guard lock(Mutex());
+        LogFile& file = File();
+        file.Close();
+        file.path = path;
+        file.maxBytes = maxBytes;
+        if (path.empty()) return true;
+        if (file.Open()) {
+            file.RotateIfFull();
+            return true;
+        }
+    }
+    Warning("log: cannot keep a log file at " + path.string());
+    return false;
 }
 
 }  // namespace engine

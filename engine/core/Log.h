@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -7,8 +10,9 @@
 
 namespace engine {
 
-// The engine's log: plain-text info, warning and error lines, echoed to standard error and
-// kept in memory so tests can read what was said. Safe to call from any thread.
+// The engine's log: plain-text info, warning and error lines, echoed to standard error from a
+// chosen level up, kept in memory so tests can read what was said, and optionally appended to a
+// file (every level, with the time) that is rotated at a size. Safe to call from any thread.
 class Log {
   public:
     // Severity of a line.
@@ -37,6 +41,12 @@ class Log {
     static void Clear();
     // Turns the echo to standard error on or off (on by default; VELMORA_QUIET=1 turns it off).
     static void SetEcho(bool echo);
+    // Echoes only lines at this level or above (Info by default).
+    static void SetEchoLevel(Level level);
+    // Appends every line from now on to the file, with the time; when the file grows past
+    // maxBytes it becomes `<file>.1` (replacing an older one) and a new file starts. A symlink
+    // or an unwritable file is refused with a warning and no file is kept. An empty path stops.
+    static bool SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
   private:
     static std::mutex& Mutex();

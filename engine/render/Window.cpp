@@ -214,6 +214,7 @@ bool Window::Create() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
     renderer_ = std::make_unique<Renderer>(sdl_.get(), ow, oh);
+    renderer_->barColor = options_.barColor;
     if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
     Engine::SetWakeHandler(&PushWake);
     freq_ = static_cast<double>(SDL_GetPerformanceFrequency());

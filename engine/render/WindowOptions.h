@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Color.h"
+
 namespace engine {
 
 // How the game window is opened and run (Window::Run).
@@ -21,6 +23,8 @@ struct WindowOptions {
     bool idle = true;
     // Open an audio device for the game's sounds (otherwise sound stays silent).
     bool audio = true;
+    // Colour of the bars beside the canvas when the window's shape differs from it.
+    Color barColor = Color(0, 0, 0, 1);
     // Runs once when the loop ends, before the window goes (save the player's data here).
     std::function<void()> onQuit;
     // Runs after each frame with its number, counted from 1, and whether it was presented (tests,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -17,7 +18,11 @@ struct State {
     bool ttfReady = false;
     bool ttfOwned = false;
     bool ttfFailed = false;
-    std::string families[2] = {"EB Garamond", "DejaVu Sans"};
+    // Each face's families in order of preference.
+    std::vector<std::string> families[2] = {{"EB Garamond"}, {"DejaVu Sans"}};
+    // Folders of the program's own fonts, and whether fontconfig has been told of them.
+    std::vector<std::string> folders;
+    bool foldersAdded = false;
     // (face, bold) -> resolved file; absent until looked up.
     std::map<std::pair<int, bool>, std::string> files;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
@@ -54,6 +59,15 @@ bool EnsureTtf() {
 // Asks fontconfig for the best file of a family and weight; reports the family it matched.
 std::string Match(const std::string& family, bool bold, std::string& matchedFamily) {
     if (!FcInit()) return "";
+    State& s = S();
+    if (!s.foldersAdded) {
+        for (const std::string& dir : s.folders) {
+            if (!FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str()))) {
+                Log::Warning("fonts: cannot read the font folder " + dir);
+            }
+        }
+        s.foldersAdded = true;
+    }
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -81,25 +95,44 @@ std::string Match(const std::string& family, bool bold, std::string& matchedFami
 int SizeKey(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
-}  // namespace
 
-void FontLibrary::SetFamily(FontFace face, const std::string& family) {
+// Forgets the files and open fonts of a face, so the next use looks them up again.
+void Forget(int face) {
     State& s = S();
-    s.families[static_cast<int>(face)] = family;
-    s.files.erase({static_cast<int>(face), false});
-    s.files.erase({static_cast<int>(face), true});
+    s.files.erase({face, false});
+    s.files.erase({face, true});
     for (auto it = s.fonts.begin(); it != s.fonts.end();) {
-        if (std::get<0>(it->first) == static_cast<int>(face)) {
-            TTF_CloseFont(it->second);
+        if (std::get<0>(it->first) == face) {
+            if (it->second) TTF_CloseFont(it->second);
             it = s.fonts.erase(it);
         } else {
             ++it;
         }
     }
 }
+}  // namespace
+
+void FontLibrary::SetFamily(FontFace face, const std::string& family) {
+    SetFamilies(face, {family});
+}
+
+void FontLibrary::SetFamilies(FontFace face, const std::vector<std::string>& families) {
+    if (families.empty()) return;
+    S().families[static_cast<int>(face)] = families;
+    Forget(static_cast<int>(face));
+}
+
+void FontLibrary::AddFontFolder(const std::string& folder) {
+    State& s = S();
+    if (std::find(s.folders.begin(), s.folders.end(), folder) != s.folders.end()) return;
+    s.folders.push_back(folder);
+    s.foldersAdded = false;
+    Forget(0);
+    Forget(1);
+}
 
 std::string FontLibrary::Family(FontFace face) {
-    return S().families[static_cast<int>(face)];
+    return S().families[static_cast<int>(face)].front();
 }
 
 std::string FontLibrary::FilePath(FontFace face, bool bold) {
@@ -107,14 +140,28 @@ std::string FontLibrary::FilePath(FontFace face, bool bold) {
     auto key = std::make_pair(static_cast<int>(face), bold);
     auto it = s.files.find(key);
     if (it != s.files.end()) return it->second;
-    const std::string& family = s.families[key.first];
-    std::string matched;
-    std::string path = Match(family, bold, matched);
-    if (path.empty()) {
-        Log::Error("fonts: no font found for \"" + family + "\"; text will not be drawn");
-    } else if (Lower(matched).rfind(Lower(family), 0) != 0) {
-        Log::Warning("fonts: family \"" + family + "\" is not installed; using \"" + matched +
-                     "\" (" + path + ")");
+    // The first family of the list that is installed; else fontconfig's nearest to the first.
+    const std::vector<std::string>& families = s.families[key.first];
+    std::string path, nearest, nearestFamily;
+    for (const std::string& family : families) {
+        std::string matched;
+        std::string file = Match(family, bold, matched);
+        if (file.empty()) continue;
+        if (Lower(matched).rfind(Lower(family), 0) == 0) {
+            path = file;
+            break;
+        }
+        if (nearest.empty()) {
+            nearest = file;
+            nearestFamily = matched;
+        }
+    }
+    if (path.empty() && nearest.empty()) {
+        Log::Error("fonts: no font found for \"" + families.front() + "\"; text will not be drawn");
+    } else if (path.empty()) {
+        Log::Warning("fonts: family \"" + families.front() + "\" is not installed; using \"" +
+                     nearestFamily + "\" (" + nearest + ")");
+        path = nearest;
     }
     s.files[key] = path;
     return path;
@@ -172,6 +219,8 @@ void FontLibrary::Shutdown() {
     if (s.ttfOwned) TTF_Quit();
     s.ttfReady = false;
     s.ttfOwned = false;
+    s.files.clear();
+    s.foldersAdded = false;
     // Fontconfig's own tables go too; the next lookup loads them again.
     FcFini();
 }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/FontFace.h"
 
@@ -17,7 +18,11 @@ class FontLibrary {
   public:
     // Sets the family name looked up for a face ("EB Garamond" and "DejaVu Sans" by default).
     static void SetFamily(FontFace face, const std::string& family);
-    // The family name asked for a face.
+    // Sets the families of a face in order of preference: the first one installed is used.
+    static void SetFamilies(FontFace face, const std::vector<std::string>& families);
+    // Makes the fonts of a folder (the program's own) known to the lookup, beside the system's.
+    static void AddFontFolder(const std::string& folder);
+    // The family name asked first for a face.
     static std::string Family(FontFace face);
     // The font file used for a face and weight ("" when no font could be found).
     static std::string FilePath(FontFace face, bool bold);

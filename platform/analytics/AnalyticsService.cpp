@@ -71,6 +71,16 @@ void AnalyticsService::SetCheckAnswer(DependencyStatus status) {
     S().answer.store(status);
 }
 
+void AnalyticsService::RotateIfFull(const std::filesystem::path& path, std::uintmax_t adding) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size + adding <= MAX_EVENT_FILE_BYTES) return;
+    std::filesystem::path old = path;
+    old += ".1";
+    std::filesystem::rename(path, old, ec);
+    if (ec) engine::Log::Warning("analytics: cannot rotate " + path.string() + ": " + ec.message());
+}
+
 void AnalyticsService::LogEvent(const std::string& name,
                                 const std::map<std::string, std::string>& parameters) {
     if (!S().collection.load()) return;
@@ -88,6 +98,7 @@ void AnalyticsService::LogEvent(const std::string& name,
         engine::Log::Warning("analytics: no data folder; event " + name + " dropped");
         return;
     }
+    RotateIfFull(path, text.size());
     std::ofstream out(path, std::ios::app | std::ios::binary);
     if (!out || !(out << text) || !out.flush()) {
         engine::Log::Warning("analytics: cannot append to " + path.string());

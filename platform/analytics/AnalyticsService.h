@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,9 @@ class AnalyticsService {
     static constexpr const char* EVENT_LEVEL_START = "level_start";
     // The event file's name in the data folder.
     static constexpr const char* EVENT_FILE = "analytics.jsonl";
+    // The event file's size cap: past it the file becomes "<file>.1" and a new one starts, so
+    // the events of a long life of the game take at most twice this much.
+    static constexpr std::uintmax_t MAX_EVENT_FILE_BYTES = 2 * 1024 * 1024;
 
     // Checks (and repairs) the service's dependencies on a worker thread; done is called on that
     // thread with the status.
@@ -38,6 +42,10 @@ class AnalyticsService {
     static void Wait();
     // Waits, then forgets settings and state (tests).
     static void Reset();
+
+  private:
+    // Moves a full event file aside before `adding` more bytes would take it past its cap.
+    static void RotateIfFull(const std::filesystem::path& path, std::uintmax_t adding);
 };
 
 }  // namespace platform

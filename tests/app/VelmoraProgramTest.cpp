@@ -1,8 +1,10 @@
 // Runs the built `velmora` program as a player or a script would and checks what it answers.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -45,4 +47,48 @@ TEST(VelmoraProgramTest, VersionAnswers) {
     auto r = RunVelmora("--version");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("velmora ", 0), 0u);
+}
+
+TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
+    // A copy of the program alone in a folder, with no system data folder holding a pack.
+    std::string dir = "/tmp/velmora-nopack-" + std::to_string(::getpid());
+    std::string setup = "rm -rf " + dir + " && mkdir -p " + dir + "/bin && cp " +
+                        std::string(VELMORA_BINARY_DIR) + "/velmora " + dir + "/bin/";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    for (const char* args : {"--headless --frames 1", "--headless --bot 1", "--screenshot x.png"}) {
+        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " +
+                          args + " --data-dir " + dir + "/data 2>&1";
+        Result r{-1, ""};
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_EQ(r.code, 1) << args;
+        EXPECT_NE(r.out.find("no level pack"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(dir + "/share/velmora"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(dir + "/none/velmora"), std::string::npos) << r.out;
+    }
+    std::system(("rm -rf " + dir).c_str());
+}
+
+TEST(VelmoraProgramTest, AnOrdinaryOfflineRunPrintsNothingButItsResult) {
+    std::string dir = "/tmp/velmora-quiet-" + std::to_string(::getpid());
+    auto r = RunVelmora("--headless --bot 1 --offline --data-dir " + dir);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.find("info:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("classic Introduction"), std::string::npos) << r.out;
+    // The log file in the data folder keeps the info lines for a bug report.
+    FILE* log = std::fopen((dir + "/velmora.log").c_str(), "r");
+    ASSERT_NE(log, nullptr);
+    char line[512] = {0};
+    ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
+    std::fclose(log);
+    EXPECT_NE(std::string(line).find("info: "), std::string::npos) << line;
+    auto verbose = RunVelmora("--headless --frames 2 --verbose --offline --data-dir " + dir);
+    EXPECT_NE(verbose.out.find("info: scene loaded"), std::string::npos) << verbose.out;
+    std::system(("rm -rf " + dir).c_str());
 }

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Forms{1, "Gen", "Genesis", "Genesis", "Genesis", "Law"},
                     Forms{9, "1Sa", "1 Samuel", "1 Samuel", "1 Samuel", "History"},
                     Forms{17, "Est", "Esther", "Esther", "Esther", "History"},
-                    Forms{19, "Psm", "Psalms", "Psalm", "Psalm", "Poetry"},
+                    Forms{19, "Psm", "Psalms", "Psalms", "Psalm", "Poetry"},
                     Forms{21, "Ecc", "Ecclesistes", "Ecclesiastes", "Ecclesiastes", "Poetry"},
                     Forms{22, "Son", "Song of Songs", "Song of Songs", "Song of Solomon", "Poetry"},
                     Forms{27, "Dan", "Daniel", "Daniel", "Daniel", "Major Prophets"},

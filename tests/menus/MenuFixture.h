@@ -19,7 +19,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "menus/ModeController.h"
 #include "menus/SceneChecker.h"
 #include "platform/ads/AdNetwork.h"

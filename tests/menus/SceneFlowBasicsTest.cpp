@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
+#include "flow/ButtonReplay.h"
 #include "menus/ButtonGotoScene.h"
 #include "progress/Prefs.h"
 #include "scenes/UiFactory.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/ButtonReplay.h"
 #include "ui/YesNoDialog.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include <string>
 
+#include "flow/SceneLoader.h"
 #include "menus/ButtonGotoScene.h"
 #include "menus/ButtonOpenDialog.h"
 #include "menus/CustomGoToButton.h"
 #include "menus/ScreenFader.h"
-#include "progress/CUtils.h"
+#include "progress/SceneEntries.h"
 #include "scenes/UiFactory.h"
 #include "services/AdsManager.h"
 #include "tests/menus/MenuFixture.h"
@@ -162,17 +163,17 @@ TEST_F(SceneFlowTest, FadedLoadsDarkenForAFadeThenLightenAgain) {
 
 TEST_F(SceneFlowTest, ASecondFadedLoadDuringTheFadeIsIgnored) {
     Load("SelectMode");
-    int homeEntries = CUtils::GetNumofEnterScene("Home");
+    int homeEntries = SceneEntries::GetNumofEnterScene("Home");
     driver.PressKey(engine::Input::Key::Back);
     driver.Step();
     ASSERT_TRUE(ScreenFader::instance->IsDark());
-    CUtils::LoadScene("SelectWorld", true);  // a second request while the first fades
+    SceneLoader::LoadScene("SelectWorld", true);  // a second request while the first fades
     driver.StepSeconds(1.0f);
     EXPECT_EQ(Scene(), "Home");
-    EXPECT_EQ(CUtils::GetNumofEnterScene("Home"), homeEntries + 1);
+    EXPECT_EQ(SceneEntries::GetNumofEnterScene("Home"), homeEntries + 1);
     EXPECT_FALSE(ScreenFader::instance->IsDark());
     // Once the scene has arrived, the next faded load goes ahead.
-    CUtils::LoadScene("SelectMode", true);
+    SceneLoader::LoadScene("SelectMode", true);
     driver.StepSeconds(1.0f);
     EXPECT_EQ(Scene(), "SelectMode");
 }
@@ -204,12 +205,12 @@ TEST_F(SceneFlowTest, ThePreviewLeavesCountersAndRememberedStateAlone) {
 }
 
 TEST_F(SceneFlowTest, EntryCountersCountEachEntryBeforeTheSceneStarts) {
-    EXPECT_EQ(CUtils::GetNumofEnterScene("SelectMode"), 0);
+    EXPECT_EQ(SceneEntries::GetNumofEnterScene("SelectMode"), 0);
     Load("SelectMode");
     Load("SelectMode");
-    EXPECT_EQ(CUtils::GetNumofEnterScene("SelectMode"), 2);
-    CUtils::SetNumofEnterScene("SelectMode", 7);
-    EXPECT_EQ(CUtils::IncreaseNumofEnterScene("SelectMode"), 8);
+    EXPECT_EQ(SceneEntries::GetNumofEnterScene("SelectMode"), 2);
+    SceneEntries::SetNumofEnterScene("SelectMode", 7);
+    EXPECT_EQ(SceneEntries::IncreaseNumofEnterScene("SelectMode"), 8);
     EXPECT_EQ(SecurePrefs::GetInt("numof_enter_scene_SelectMode", 0), 8);
 }
 

@@ -131,7 +131,10 @@ TEST_F(SelectionScreensTest, ClassicChapterStatesAndLabels) {
     EXPECT_FALSE(Row(1)->button->interactable);
     EXPECT_EQ(Row(1)->play->sprite, "lock");
     EXPECT_FLOAT_EQ(Row(1)->itemName->color.a, 0.5f);
-    EXPECT_TRUE(Row(1)->botLine->activeSelf());
+    // The chapter in progress glows; rows are cards with no separator under the last.
+    EXPECT_TRUE(Row(0)->glow->activeSelf());
+    EXPECT_FALSE(Row(1)->glow->activeSelf());
+    EXPECT_EQ(Row(1)->botLine, nullptr);
 
     // Three verses done in chapter 1; then chapter 1 done and chapter 2 in progress.
     SecurePrefs::SetString("unlockedinfo_world_1", "0|3");
@@ -155,10 +158,12 @@ TEST_F(SelectionScreensTest, PsalmRowsAndAChapterFinishedInChapterMode) {
     const int32_t n = Zenivo::Utils::GetNumLevels(19, 22);
     for (int l = 0; l < n; ++l) Progress()->SaveDoneVerse(ModeType::CHAPTER, 19, 22, l);
     Load("SelectSubworld");
-    EXPECT_EQ(Find("TitleBar")->FindChild("Title")->GetComponent<engine::Text>()->text, "PSALM");
+    EXPECT_EQ(Find("TitleBar")->FindChild("Title")->GetComponent<engine::Text>()->text, "PSALMS");
     EXPECT_EQ(Label(Row(22)->itemName), "Psalm 23");
     EXPECT_EQ(Label(Row(22)->processText), std::to_string(n) + "/" + std::to_string(n));
-    EXPECT_FLOAT_EQ(Row(22)->itemName->color.a, 0.5f);
+    // Done is shown by the tick at full strength, not greyed like a locked row.
+    EXPECT_FLOAT_EQ(Row(22)->itemName->color.a, 1.0f);
+    EXPECT_EQ(Row(22)->play->sprite, "check");
     EXPECT_TRUE(Row(22)->button->interactable);
     EXPECT_TRUE(Find("Subtitle") != nullptr);
     // Bring the last row into view, then press it: the reset is offered.
@@ -208,8 +213,29 @@ TEST_F(SelectionScreensTest, LaterChaptersAreLockedAndTwoVerseLevelsShowBothNumb
     GameState::currentSubWorld = 10;
     Load("SelectLevel");
     ASSERT_EQ(All<LevelButton>().size(), 1u);
-    EXPECT_EQ(All<LevelButton>()[0]->levelText->text, "35 - 36");
+    EXPECT_EQ(All<LevelButton>()[0]->levelText->text, "35\u201336");
     EXPECT_EQ(SelectLevelController::Title(52, 4), "1 Thessalonians 5");
+    EXPECT_EQ(SelectLevelController::Title(19, 22), "Psalm 23");
+}
+
+// A long list fades at each end that has more to show; a list that fits shows no fade.
+TEST_F(SelectionScreensTest, ListsFadeOnlyAtEndsWithMoreToShow) {
+    GameState::currentWorld = 19;
+    Load("SelectSubworld");
+    driver.Step(2);
+    engine::GameObject* list = Find("Chapters");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->FindChild("FadeTop")->activeSelf());
+    EXPECT_TRUE(list->FindChild("FadeBottom")->activeSelf());
+    list->GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(0);
+    driver.Step(2);
+    EXPECT_TRUE(list->FindChild("FadeTop")->activeSelf());
+    EXPECT_FALSE(list->FindChild("FadeBottom")->activeSelf());
+    GameState::currentWorld = 0;
+    Load("SelectSubworld");
+    driver.Step(2);
+    EXPECT_FALSE(Find("Chapters")->FindChild("FadeTop")->activeSelf());
+    EXPECT_FALSE(Find("Chapters")->FindChild("FadeBottom")->activeSelf());
 }
 
 TEST_F(SelectionScreensTest, PagerMath) {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "menus/ModeController.h"
 #include "play/MainController.h"
 #include "progress/Prefs.h"
@@ -41,11 +41,29 @@ class VerseChoiceTest : public ::testing::Test {
     void SetUp() override { FixturePack::Sample().Use(); }
 };
 
+// The draw's view of a set of done levels, its counts taken level by level.
+MainController::Progress FromSet(const std::function<bool(const Verse&)>& isDone) {
+    MainController::Progress p;
+    p.isDone = isDone;
+    p.undoneInChapter = [isDone](int32_t w, int32_t s) {
+        int32_t n = 0;
+        for (int32_t l = 0; l < Zenivo::Utils::GetNumLevels(w, s); ++l) n += !isDone({w, s, l});
+        return n;
+    };
+    p.undoneInWorld = [p](int32_t w) {
+        int32_t n = 0;
+        for (int32_t s = 0; s < Zenivo::Utils::GetNumSubworlds(w); ++s)
+            n += p.undoneInChapter(w, s);
+        return n;
+    };
+    return p;
+}
+
 TEST_F(VerseChoiceTest, RandomModesDrawOnlyUndoneVersesOfTheirScope) {
     std::set<std::tuple<int, int, int>> done = {{1, 0, 0}, {1, 0, 1}, {1, 0, 3}, {1, 0, 4}};
-    auto isDone = [&done](const Verse& v) {
+    auto isDone = FromSet([&done](const Verse& v) {
         return done.count({v.world, v.subWorld, v.level}) > 0;
-    };
+    });
     for (int i = 0; i < 20; ++i) {
         auto v = MainController::ChooseVerse(ModeType::CHAPTER, {1, 0, 0}, isDone);
         ASSERT_TRUE(v);
@@ -57,11 +75,11 @@ TEST_F(VerseChoiceTest, RandomModesDrawOnlyUndoneVersesOfTheirScope) {
         v = MainController::ChooseVerse(ModeType::BIBLE, {0, 0, 0}, isDone);
         ASSERT_TRUE(v);
         EXPECT_NE(v->world, 0);
-        EXPECT_FALSE(isDone(*v));
+        EXPECT_FALSE(isDone.isDone(*v));
     }
     done.insert({1, 0, 2});
     EXPECT_FALSE(MainController::ChooseVerse(ModeType::CHAPTER, {1, 0, 0}, isDone));
-    auto all = [](const Verse&) { return true; };
+    auto all = FromSet([](const Verse&) { return true; });
     EXPECT_FALSE(MainController::ChooseVerse(ModeType::BOOK, {1, 0, 0}, all));
     EXPECT_FALSE(MainController::ChooseVerse(ModeType::BIBLE, {1, 0, 0}, all));
     auto classic = MainController::ChooseVerse(ModeType::CLASSIC, {1, 0, 3}, all);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/ConfigController.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
@@ -52,7 +53,7 @@ TEST(LineDrawerMath, TrailPassesThroughItsControlPoints) {
 class WheelTest : public PlayScene {
   protected:
     Vec2 SlotPos(int slot) const { return (*Pan::instance->letterPositions)[slot]; }
-    const std::vector<int>& Selected() const { return LineDrawer::instance->currentIndexes; }
+    const std::vector<int>& Selected() const { return LineDrawer::instance->spelled.Slots(); }
     void Press(int slot) {
         driver.PressWorld(SlotPos(slot));
         driver.Step();
@@ -79,7 +80,11 @@ TEST_F(WheelTest, LettersSitInTheirSlotsUpperCaseAndTheStoredOrderDiffersFromThe
         EXPECT_EQ(label->gameObject()->localPosition(), pan.letterLocalPositions[slot]);
         EXPECT_LE(std::abs(label->gameObject()->localRotation()), 10);
     }
-    EXPECT_EQ(TextPreview::instance->word, Upper(pan.panWord));
+    // panWord reads the letters slot by slot.
+    ASSERT_EQ(pan.panWord.size(), word.size());
+    for (size_t p = 0; p < pan.indexes.size(); ++p) {
+        EXPECT_EQ(Upper(pan.panWord.substr(p, 1)), pan.letterTexts[pan.indexes[p]]->text);
+    }
 }
 
 TEST_F(WheelTest, ShuffleAlwaysChangesTheOrderAndStoresIt) {
@@ -116,7 +121,7 @@ TEST_F(WheelTest, GoingBackAlongThePathUnselects) {
     MoveTo(SlotPos(1));
     MoveTo(SlotPos(2));
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(TextPreview::instance->GetText(), TextPreview::instance->word.substr(0, 3));
+    EXPECT_EQ(TextPreview::instance->GetText(), Upper(Pan::instance->panWord).substr(0, 3));
     MoveTo(SlotPos(1));
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
     MoveTo(SlotPos(0));
@@ -149,12 +154,53 @@ TEST_F(WheelTest, AFingerHeldAcrossANewWordStartsAfreshOnTheNewWheel) {
     ASSERT_TRUE(driver.StepUntil(
         [&first] { return !Pan::instance->letterTexts.empty() && Current() != first; }, 120));
     EXPECT_TRUE(Selected().empty());
+    // The bubble goes with the selection: nothing of the old word is shown or submitted.
+    EXPECT_EQ(TextPreview::instance->GetText(), "");
+    EXPECT_FALSE(TextPreview::instance->content->activeSelf());
     MoveTo(SlotPos(0));
     MoveTo(SlotPos(1));
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(TextPreview::instance->GetText(), Upper(Pan::instance->panWord.substr(0, 2)));
     driver.ReleaseWorld(SlotPos(1));
     driver.Step();
     EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(WheelTest, AStoredOrderThatIsNotAnOrderOfTheSlotsReadsAsNone) {
+    Start(1, 0, 0);
+    const std::string word = Current();
+    const int n = static_cast<int>(word.size());
+    std::vector<int32_t> repeated(n, 1), outOfRange(n), negative(n);
+    for (int i = 0; i < n; ++i) {
+        outOfRange[i] = i + 5;
+        negative[i] = i - 1;
+    }
+    for (const auto& bad : {repeated, outOfRange, negative}) {
+        Prefs::SetPanWordIndexes(1, 0, 0, bad);
+        engine::Log::Clear();
+        Pan::instance->Load(word, word);
+        EXPECT_TRUE(Pan::IsPermutation(Pan::instance->indexes));
+        EXPECT_EQ(Pan::instance->indexes.size(), word.size());
+        const auto stored = Prefs::GetPanWordIndexes(1, 0, 0);
+        EXPECT_TRUE(Pan::IsPermutation(stored));
+        EXPECT_EQ(stored.size(), word.size());
+        EXPECT_TRUE(engine::Log::Contains("not an order of its slots"));
+        // Every letter in its own slot.
+        driver.Step();
+        std::vector<Vec2> at;
+        for (const auto& label : Pan::instance->letterTexts) {
+            at.push_back(label->gameObject()->localPosition());
+        }
+        for (size_t i = 0; i < at.size(); ++i) {
+            for (size_t j = i + 1; j < at.size(); ++j) EXPECT_NE(at[i], at[j]);
+        }
+    }
+    // An order of another length is a good order of another word: replaced without a warning.
+    Prefs::SetPanWordIndexes(1, 0, 0, std::vector<int32_t>{1, 0, 2, 3, 4, 5, 6, 7});
+    engine::Log::Clear();
+    Pan::instance->Load(word, word);
+    EXPECT_FALSE(engine::Log::Contains("not an order of its slots"));
+    EXPECT_EQ(Prefs::GetPanWordIndexes(1, 0, 0).size(), word.size());
 }
 
 TEST_F(WheelTest, RightToLeftScriptsPreviewAndSubmitReversed) {

@@ -62,14 +62,14 @@ TEST_F(PlayDialogsTest, ADialogFreezesTheWheel) {
     ASSERT_TRUE(MainController::IsDialogShowing());
     driver.MoveWorld(slots[1]);
     driver.Step(3);
-    EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+    EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
     driver.ReleaseWorld(slots[1]);
     driver.Step();
     EXPECT_TRUE(LineDrawer::instance->isDragging);  // frozen, not cancelled
-    EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+    EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
     driver.TypeLetter(Upper(Pan::instance->panWord)[1]);
     driver.Step();
-    EXPECT_EQ(LineDrawer::instance->currentIndexes, (std::vector<int>{0}));
+    EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
 }
 
 TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
@@ -87,14 +87,14 @@ TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
     driver.Step();
     LineDrawer& drawer = *LineDrawer::instance;
     EXPECT_FALSE(drawer.isDragging);
-    EXPECT_TRUE(drawer.currentIndexes.empty());
+    EXPECT_TRUE(drawer.spelled.Empty());
     EXPECT_TRUE(drawer.lineRenderer->positions().empty());
     EXPECT_FALSE(TextPreview::instance->content->activeSelf());
     EXPECT_EQ(Prefs::extraProgress.Get(), 0);
     // The next press starts a fresh selection.
     driver.PressWorld(slots[1]);
     driver.Step();
-    EXPECT_EQ(drawer.currentIndexes, (std::vector<int>{1}));
+    EXPECT_EQ(drawer.spelled.Slots(), (std::vector<int>{1}));
 }
 
 TEST_F(PlayDialogsTest, TheTapThatClosesADialogIsNotTakenForAWord) {

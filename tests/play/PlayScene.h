@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bots/VerseBot.h"
 #include "content/GameState.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -24,7 +25,6 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/TextPreview.h"
-#include "play/VerseBot.h"
 #include "play/WordRegionEx.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"

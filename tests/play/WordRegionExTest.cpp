@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "content/Const.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/Cell.h"
@@ -63,14 +65,14 @@ TEST_F(WordRegionTest, TheCurrentWordRevealsItsRowAndReportsOnceAfterTheFlight) 
     Spell(word);  // the release runs in the last frame
     EXPECT_TRUE(row->isShown);
     EXPECT_EQ(Bubble(), Preview().answerColor);
-    EXPECT_TRUE(HintButton()->interactable);
-    // The report comes (n - 1) x 0.1 + 0.2 + 0.15 seconds after the answer.
+    // Answered: the hint has nothing to sell from now until the next word.
+    EXPECT_FALSE(HintButton()->interactable);
+    // The report (the wheel cleared) comes (n - 1) x 0.1 + 0.2 + 0.15 seconds after the answer.
     const float expected = (word.size() - 1) * 0.1f + 0.35f;
     long start = driver.frames();
-    ASSERT_TRUE(driver.StepUntil([] { return !HintButton()->interactable; }, 120));
+    ASSERT_TRUE(driver.StepUntil([] { return Pan::instance->letterTexts.empty(); }, 120));
     const float took = (driver.frames() - start) / 60.0f;
     EXPECT_NEAR(took, expected, 2.5f / 60);
-    EXPECT_TRUE(Pan::instance->letterTexts.empty());
     // Half a second later exactly one new word is on the wheel.
     driver.StepSeconds(0.45f);
     EXPECT_FALSE(HintButton()->interactable);
@@ -228,6 +230,66 @@ TEST_F(WordRegionTest, TwoRowsOfTheSameLettersCompleteTheWordOnce) {
     driver.StepSeconds(2);
     EXPECT_EQ(offered, 1);  // one report: one next word
     EXPECT_TRUE(HintButton()->interactable);
+}
+
+// The real pack's Exodus 1:3-4 (level 2:0:2): "and" and "dan" share one batch and one set of
+// letters, so either can fill the other's turn.
+class AnagramTest : public WordRegionTest {
+  protected:
+    void SetUp() override {
+        WordRegionTest::SetUp();
+        const std::string pack = VELMORA_BINARY_DIR "/velmora.pack";
+        if (!std::filesystem::exists(pack)) GTEST_SKIP() << pack << " is not built";
+        engine::Resources::SetPackFile(pack);
+    }
+};
+
+TEST_F(AnagramTest, AWordRevealedOutOfTurnIsNeverADeadEndAndEveryHintSellsOrOpensTheShop) {
+    for (const int coins : {9, 2}) {
+        SCOPED_TRACE(coins);
+        Start(2, 0, 2);
+        // Play until one of the pair is on offer, then spell the other.
+        std::string revealed;
+        for (int i = 0; i < 10 && revealed.empty(); ++i) {
+            if (Current() == "and" || Current() == "dan") {
+                revealed = Current() == "and" ? "dan" : "and";
+                Spell(revealed);
+                EXPECT_TRUE(Row(revealed)->isShown);
+                ASSERT_TRUE(WaitForWheel(200));
+            } else {
+                PlayCurrent();
+            }
+        }
+        ASSERT_FALSE(revealed.empty());
+        // Every later word on offer can be hinted, and the revealed one is never offered.
+        int words = 0;
+        while (!MainController::instance->isGameComplete) {
+            ASSERT_TRUE(VerseBot::WheelReady());
+            ASSERT_NE(Current(), revealed);
+            ASSERT_TRUE(HintButton()->interactable);
+            CurrencyController::SetBalance(coins);
+            LineWordEx* row = Row(Current());
+            ASSERT_NE(row, nullptr);
+            const int before = RevealedCells(row);
+            Tap(HintButton());
+            if (coins >= Const::HINT_COST) {
+                EXPECT_EQ(CurrencyController::GetBalance(), coins - Const::HINT_COST);
+                EXPECT_EQ(RevealedCells(row), before + 1);
+            } else {
+                EXPECT_EQ(CurrencyController::GetBalance(), coins);
+                EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
+                DialogController::instance->CloseCurrentDialog();
+                driver.StepSeconds(0.5f);
+            }
+            ++words;
+            Spell(Current());
+            driver.StepUntil(
+                [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; },
+                200);
+        }
+        EXPECT_GE(words, 1);
+        engine::Engine::Reset();
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
-#include "progress/CUtils.h"
+#include "progress/ActionTime.h"
 #include "progress/SecurePrefs.h"
 
 // Every progress test starts from an empty preference store and data folder in a temporary
@@ -24,7 +24,7 @@ class PrefsFixture : public ::testing::Test {
         engine::DataFolder::SetRoot(dir);
         SecurePrefs::SetSettings({});
         SecurePrefs::_useRijndael = true;
-        CUtils::SetClock(nullptr);
+        ActionTime::SetClock(nullptr);
         GameState::unlockedWorld = GameState::unlockedSubWorld = GameState::unlockedLevel = -1;
         engine::Log::Clear();
     }
@@ -32,7 +32,7 @@ class PrefsFixture : public ::testing::Test {
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();
         engine::DataFolder::SetRoot({});
-        CUtils::SetClock(nullptr);
+        ActionTime::SetClock(nullptr);
         std::filesystem::remove_all(dir);
     }
 

@@ -1,10 +1,15 @@
 // Random-mode progress: entries, fresh files, counters, completion tests, resets and bad files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "tests/progress/ProgressFixture.h"
@@ -12,6 +17,13 @@
 namespace {
 
 using RPC = RandomProgressController;
+
+// Lines of the log that contain the text.
+int LogCount(std::string_view text) {
+    int n = 0;
+    for (const auto& line : engine::Log::Lines()) n += line.text.find(text) != std::string::npos;
+    return n;
+}
 
 class RandomProgressTest : public ProgressFixture {
   protected:
@@ -189,12 +201,16 @@ TEST_F(RandomProgressTest, ChaptersDonePerWorldInOneRead) {
                   progress.AreAllChaptersDoneInWorldInChapterMode(w))
             << w;
     }
-    // A malformed file reads as nothing done, like every other query.
-    WriteFile(RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|x|"));
+    // A damaged file counts what it can read, like every other query.
+    WriteFile(RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|1.0.1|x|1.0.2|1.0.3|1.0.4|"));
     engine::Log::Clear();
-    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), std::vector<int32_t>(12, 0));
-    EXPECT_TRUE(engine::Log::Contains("read as nothing done"));
+    progress.Reload();
+    std::vector<int32_t> first(12, 0);
+    first[1] = 1;
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), first);
+    EXPECT_TRUE(engine::Log::Contains("is damaged"));
     WriteFile(RPC::CHAPTER_FILE, Lines(1190));
+    progress.Reload();
     EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode(), std::vector<int32_t>(12, 0));
 }
 
@@ -236,25 +252,41 @@ TEST_F(RandomProgressTest, AnyLineBreakIsRead) {
     EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 1);
 }
 
-// Files not of the progress form read as nothing done, are left alone by reads and resets, and
-// are kept aside when the next save writes the file whole.
-TEST_F(RandomProgressTest, MalformedFilesReadAsNothingDone) {
+// A damaged file counts every readable entry of a level of the catalogue, logs once however
+// often it is asked, is left alone by reads, and is kept aside when next written whole; an
+// entry of a level outside the catalogue stays in the file but counts for nothing.
+TEST_F(RandomProgressTest, DamagedFilesCountWhatIsReadable) {
     struct Case {
         const char* name;
         const char* file;
         std::string text;
+        bool done100;      // (1, 0, 0) reads as done
+        int32_t entries;   // entries counted in the line of (1, 0, 0), or in the Bible file
+        std::string kept;  // the line of (1, 0, 0) (or the Bible text) once written again
     };
     const Case cases[] = {
-        {"chapter file one line short", RPC::CHAPTER_FILE, Lines(1190, 1, "|1.0.0|")},
-        {"chapter file one line long", RPC::CHAPTER_FILE, Lines(1192, 1, "|1.0.0|")},
-        {"garbage in a chapter line", RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|x|")},
-        {"undotted entry", RPC::CHAPTER_FILE, Lines(1191, 1, "|100|")},
-        {"line without its leading bar", RPC::CHAPTER_FILE, Lines(1191, 1, "1.0.0|")},
-        {"book file of the wrong size", RPC::BOOK_FILE, Lines(66, 1, "|1.0.0|")},
-        {"garbage in a book line", RPC::BOOK_FILE, Lines(67, 1, "|1.0.0|1.0|")},
-        {"bible file with lines", RPC::BIBLE_FILE, "|1.0.0|\n|1.0.1|\n"},
-        {"bible file of garbage", RPC::BIBLE_FILE, std::string("\0\xff garbage", 10)},
-        {"empty bible file", RPC::BIBLE_FILE, ""},
+        {"chapter file one line short", RPC::CHAPTER_FILE, Lines(1190, 1, "|1.0.0|"), true, 1,
+         "|1.0.0|2.0.0|"},
+        {"chapter file one line long", RPC::CHAPTER_FILE, Lines(1192, 1, "|1.0.0|"), true, 1,
+         "|1.0.0|2.0.0|"},
+        {"garbage in a chapter line", RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|x|1.0.2|"), true, 2,
+         "|1.0.0|1.0.2|2.0.0|"},
+        {"undotted entry", RPC::CHAPTER_FILE, Lines(1191, 1, "|100|"), false, 0, "|2.0.0|"},
+        {"line without its leading bar", RPC::CHAPTER_FILE, Lines(1191, 1, "1.0.0|"), true, 1,
+         "|1.0.0|2.0.0|"},
+        {"entry without its closing bar", RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|1.0.1"), true,
+         1, "|1.0.0|2.0.0|"},
+        {"a level outside the catalogue", RPC::CHAPTER_FILE, Lines(1191, 1, "|1.0.0|99.0.0|"), true,
+         1, "|1.0.0|99.0.0|2.0.0|"},
+        {"book file of the wrong size", RPC::BOOK_FILE, Lines(66, 1, "|1.0.0|"), true, 1,
+         "|1.0.0|2.0.0|"},
+        {"garbage in a book line", RPC::BOOK_FILE, Lines(67, 1, "|1.0.0|1.0|"), true, 1,
+         "|1.0.0|2.0.0|"},
+        {"bible file with lines", RPC::BIBLE_FILE, "|1.0.0|\n|1.0.1|\n", true, 2,
+         "|1.0.0|1.0.1|2.0.0|"},
+        {"bible file of garbage", RPC::BIBLE_FILE, std::string("\0\xff garbage", 10), false, 0,
+         "|2.0.0|"},
+        {"empty bible file", RPC::BIBLE_FILE, "", false, 0, "|2.0.0|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,26 +296,203 @@ TEST_F(RandomProgressTest, MalformedFilesReadAsNothingDone) {
         }
         WriteFile(c.file, c.text);
         engine::Log::Clear();
-        EXPECT_FALSE(progress.IsVerseDone(ModeType::CHAPTER, 1, 0, 0));
-        EXPECT_FALSE(progress.IsVerseDone(ModeType::BOOK, 1, 0, 0));
-        EXPECT_FALSE(progress.IsVerseDone(ModeType::BIBLE, 1, 0, 0));
-        EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 0);
-        EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(1), 0);
-        EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 0);
-        EXPECT_FALSE(progress.AreAllBooksDoneInChapterMode());
-        EXPECT_FALSE(progress.AreAllBooksDoneInBookMode());
-        EXPECT_TRUE(engine::Log::Contains("read as nothing done"));
-        progress.ResetChapter(1, 0);
-        progress.ResetBook(1);
+        progress.Reload();
+        const ModeType mode = std::string(c.file) == RPC::CHAPTER_FILE ? ModeType::CHAPTER
+                              : std::string(c.file) == RPC::BOOK_FILE  ? ModeType::BOOK
+                                                                       : ModeType::BIBLE;
+        for (int ask = 0; ask < 100; ++ask) {
+            EXPECT_EQ(progress.IsVerseDone(mode, 1, 0, 0), c.done100);
+        }
+        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 0, 3));
+        const int32_t counted = mode == ModeType::CHAPTER
+                                    ? progress.GetDoneLevelsCountInChapterMode(1, 0)
+                                : mode == ModeType::BOOK ? progress.GetDoneLevelsCountInBookMode(1)
+                                                         : progress.GetDoneLevelsCountInBibleMode();
+        EXPECT_EQ(counted, c.entries);
+        // An entry of a level the pack does not hold is well formed: kept, not counted.
+        const bool damaged = std::string(c.name) != "a level outside the catalogue";
+        EXPECT_EQ(LogCount("is damaged"), damaged ? 1 : 0);
         EXPECT_EQ(FileText(c.file), c.text);
 
-        ModeType mode = std::string(c.file) == RPC::CHAPTER_FILE ? ModeType::CHAPTER
-                        : std::string(c.file) == RPC::BOOK_FILE  ? ModeType::BOOK
-                                                                 : ModeType::BIBLE;
         progress.SaveDoneVerse(mode, 2, 0, 0);
-        EXPECT_EQ(FileText(std::string(c.file) + ".corrupt"), c.text);
+        EXPECT_EQ(std::filesystem::exists(dir / (std::string(c.file) + ".corrupt")), damaged);
+        if (damaged) {
+            EXPECT_EQ(FileText(std::string(c.file) + ".corrupt"), c.text);
+        }
         EXPECT_TRUE(progress.IsVerseDone(mode, 2, 0, 0));
-        EXPECT_FALSE(progress.IsVerseDone(mode, 1, 0, 0));
+        EXPECT_EQ(progress.IsVerseDone(mode, 1, 0, 0), c.done100);
+        // Written again in the full layout, the readable entries kept in their lines.
+        if (mode == ModeType::BIBLE) {
+            EXPECT_EQ(FileText(c.file), c.kept);
+        } else {
+            const int lines = mode == ModeType::CHAPTER ? 1191 : 67;
+            const int other = mode == ModeType::CHAPTER ? 14 : 2;  // the line of (2, 0, 0)
+            auto written = engine::DataFolder::SplitLines(FileText(c.file));
+            ASSERT_EQ(static_cast<int>(written.size()), lines);
+            EXPECT_EQ(
+                written[1] + (other == 1 ? "" : written[static_cast<size_t>(other)].substr(1)),
+                c.kept);
+        }
+        // The next start reads the file written: nothing damaged any more.
+        engine::Log::Clear();
+        progress.Reload();
+        EXPECT_EQ(progress.IsVerseDone(mode, 1, 0, 0), c.done100);
+        EXPECT_EQ(LogCount("is damaged"), 0);
+    }
+}
+
+// What the files say, read the plain way: the whole text searched for "|" + entry, entries of a
+// line counted by its bars. The index must give the same answers.
+struct FileReading {
+    std::string chapter, book, bible;
+    static int32_t Bars(const std::string& line) {
+        return std::max<int32_t>(
+            static_cast<int32_t>(std::count(line.begin(), line.end(), '|')) - 1, 0);
+    }
+    bool Done(ModeType mode, int32_t w, int32_t s, int32_t l) const {
+        if (w == 0) return true;
+        const std::string& text = mode == ModeType::CHAPTER ? chapter
+                                  : mode == ModeType::BOOK  ? book
+                                                            : bible;
+        std::string flat;
+        for (char c : text) flat += c == '\n' ? "" : std::string(1, c);
+        return flat.find("|" + RPC::Entry(w, s, l)) != std::string::npos;
+    }
+    int32_t Line(const std::string& text, int32_t n) const {
+        auto lines = engine::DataFolder::SplitLines(text);
+        return n < static_cast<int32_t>(lines.size()) ? Bars(lines[static_cast<size_t>(n)]) : 0;
+    }
+};
+
+TEST_F(RandomProgressTest, TheIndexGivesTheFilesAnswersForEverySave) {
+    using Fill = std::function<void(RPC&)>;
+    auto chapter = [](int32_t w, int32_t s, ModeType mode) {
+        return [w, s, mode](RPC& p) {
+            for (int32_t l = 0; l < Zenivo::Utils::GetNumLevels(w, s); ++l)
+                p.SaveDoneVerse(mode, w, s, l);
+        };
+    };
+    const std::vector<std::pair<const char*, Fill>> saves = {
+        {"fresh", [](RPC&) {}},
+        {"partial",
+         [](RPC& p) {
+             for (ModeType m : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+                 p.SaveDoneVerse(m, 1, 0, 1);
+                 p.SaveDoneVerse(m, 1, 12, 3);
+                 p.SaveDoneVerse(m, 11, 2, 3);
+                 p.SaveDoneVerse(m, 1, 12, 3);  // recorded twice
+             }
+         }},
+        {"a whole chapter",
+         [chapter](RPC& p) {
+             for (ModeType m : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE})
+                 chapter(1, 0, m)(p);
+         }},
+        {"a whole book",
+         [chapter](RPC& p) {
+             for (ModeType m : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+                 for (int32_t s = 0; s < 3; ++s) chapter(11, s, m)(p);
+             }
+         }},
+    };
+    for (const auto& [name, fill] : saves) {
+        SCOPED_TRACE(name);
+        for (const char* f : {RPC::CHAPTER_FILE, RPC::BOOK_FILE, RPC::BIBLE_FILE}) {
+            std::filesystem::remove(dir / f);
+        }
+        progress.Reload();
+        fill(progress);
+        // Answers at once, and from a fresh read of the files (the next start).
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) progress.Reload();
+            FileReading files{FileText(RPC::CHAPTER_FILE), FileText(RPC::BOOK_FILE),
+                              FileText(RPC::BIBLE_FILE)};
+            int32_t line = 0;
+            for (int32_t w = 0; w < Zenivo::Utils::GetNumWorlds(); ++w) {
+                int32_t undoneWorld[3] = {0, 0, 0};
+                for (int32_t s = 0; s < Zenivo::Utils::GetNumSubworlds(w); ++s, ++line) {
+                    int32_t undone[3] = {0, 0, 0};
+                    for (int32_t l = 0; l < Zenivo::Utils::GetNumLevels(w, s); ++l) {
+                        int m = 0;
+                        for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+                            const bool done = files.Done(mode, w, s, l);
+                            ASSERT_EQ(progress.IsVerseDone(mode, w, s, l), done) << w << s << l;
+                            undone[m] += !done;
+                            undoneWorld[m++] += !done;
+                        }
+                    }
+                    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(w, s),
+                              files.Line(files.chapter, line));
+                    int m = 0;
+                    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+                        EXPECT_EQ(progress.UndoneInChapter(mode, w, s), undone[m++]) << w << s;
+                    }
+                }
+                EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(w), files.Line(files.book, w));
+                int m = 0;
+                for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+                    EXPECT_EQ(progress.UndoneInWorld(mode, w), undoneWorld[m++]) << w;
+                }
+            }
+            EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), FileReading::Bars(files.bible));
+        }
+    }
+    // A reset shows at once and on the next start.
+    progress.ResetChapter(11, 0);
+    progress.ResetBook(11);
+    progress.ResetBible();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) progress.Reload();
+        EXPECT_FALSE(progress.IsVerseDone(ModeType::CHAPTER, 11, 0, 0));
+        EXPECT_TRUE(progress.IsVerseDone(ModeType::CHAPTER, 11, 2, 0));
+        EXPECT_EQ(progress.UndoneInWorld(ModeType::BOOK, 11), 6);
+        EXPECT_EQ(progress.UndoneInWorld(ModeType::BIBLE, 11), 6);
+        EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 0);
+    }
+}
+
+// A save cut short between the file and the preference store leaves a counter behind its file;
+// the first read of the file sets it from the file. A counter above a chapter or book file is
+// left (a reset unit done again counts again); the Bible counter always follows its file.
+TEST_F(RandomProgressTest, CountersBehindTheirFilesAreSetFromThemAtStart) {
+    for (int l = 0; l < 5; ++l) progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    for (int s = 0; s < 3; ++s) {
+        for (int l = 0; l < Zenivo::Utils::GetNumLevels(11, s); ++l) {
+            progress.SaveDoneVerse(ModeType::BOOK, 11, s, l);
+        }
+    }
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 0);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 1);  // two verses
+    progress.SaveDoneVerse(ModeType::BIBLE, 2, 0, 0);
+    ASSERT_EQ(Prefs::randomChapterProgress.Get(), 1);
+    ASSERT_EQ(Prefs::randomBookProgress.Get(), 1);
+    ASSERT_EQ(Prefs::randomBibleProgress.Get(), 4);
+
+    struct Case {
+        const char* name;
+        int32_t chapter, book, bible;  // stored before the start
+        int32_t chapterAfter, bookAfter, bibleAfter;
+    };
+    const Case cases[] = {
+        {"in agreement", 1, 1, 4, 1, 1, 4},
+        {"each one save behind", 0, 0, 2, 1, 1, 4},
+        {"above the file", 3, 2, 9, 3, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::randomChapterProgress = c.chapter;
+        Prefs::randomBookProgress = c.book;
+        Prefs::randomBibleProgress = c.bible;
+        engine::Log::Clear();
+        engine::Engine::Reset();
+        auto* object = engine::GameObject::Create("progress");
+        object->AddComponent<RPC>();  // the start: every file read once
+        EXPECT_EQ(Prefs::randomChapterProgress.Get(), c.chapterAfter);
+        EXPECT_EQ(Prefs::randomBookProgress.Get(), c.bookAfter);
+        EXPECT_EQ(Prefs::randomBibleProgress.Get(), c.bibleAfter);
+        const bool changed = c.chapter != c.chapterAfter || c.bible != c.bibleAfter;
+        EXPECT_EQ(engine::Log::Contains("set from the file"), changed);
+        engine::Engine::Reset();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,8 +25,8 @@ class MainExSceneTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         FixturePack::Sample().Use();
-        engine::Engine::RegisterScene(MainEx::NAME, [] { MainEx::Build(); });
-        ASSERT_TRUE(engine::Engine::LoadSceneNow(MainEx::NAME));
+        engine::Engine::RegisterScene(SceneNames::MAIN, [] { MainEx::Build(); });
+        ASSERT_TRUE(engine::Engine::LoadSceneNow(SceneNames::MAIN));
     }
 };
 

@@ -3,7 +3,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "play/CurrencyController.h"
 #include "scenes/Home.h"
 #include "services/DailyRewardDialog.h"

@@ -1,4 +1,5 @@
 #include "services/DailyRewardDialog.h"
+#include "services/GameLinks.h"
 #include "services/OkDialog.h"
 #include "services/QuitGameDialog.h"
 #include "services/RateDialog.h"
@@ -117,7 +118,7 @@ TEST_F(RewardDialogsTest, RatePromptOpensUntilThePlayerHasRated) {
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->storeName->text, "Google Play store!");
     Tap(rate->gameObject()->FindChild("Card/Yes"));
-    EXPECT_TRUE(CUtils::IsGameRated());
+    EXPECT_TRUE(GameLinks::IsGameRated());
     EXPECT_EQ(
         platform::LinkOpener::Opened(),
         std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.velmora.game"});

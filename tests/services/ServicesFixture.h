@@ -5,7 +5,7 @@
 #include "content/ConfigController.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
-#include "progress/CUtils.h"
+#include "progress/ActionTime.h"
 #include "progress/SecurePrefs.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -19,7 +19,7 @@ class ServicesFixture : public PlatformFixture {
         engine::DataFolder::SetRoot(folder);
         SecurePrefs::SetSettings({});
         clock = 20000 * 86400.0 + 12 * 3600;  // noon of a day
-        CUtils::SetClock([] { return clock; });
+        ActionTime::SetClock([] { return clock; });
         config = std::make_unique<ConfigController>();
         config->config.rewardedVideoPeriod = 30;
         config->config.rewardedVideoAmount = 5;
@@ -29,7 +29,7 @@ class ServicesFixture : public PlatformFixture {
     }
     void TearDown() override {
         config.reset();
-        CUtils::SetClock(nullptr);
+        ActionTime::SetClock(nullptr);
         PlatformFixture::TearDown();
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();

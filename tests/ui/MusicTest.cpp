@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Scene.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "progress/Prefs.h"
 #include "scenes/PersistentBundle.h"
 #include "tests/ui/UiFixture.h"

@@ -13,7 +13,8 @@ constexpr const char* USAGE =
     "  velmora-levels build --kjv FILE --dict FILE --out PACK\n"
     "  velmora-levels stats PACK\n"
     "  velmora-levels inspect PACK PATH\n"
-    "  velmora-levels dump PACK\n";
+    "  velmora-levels dump PACK\n"
+    "  velmora-levels --help | --version\n";
 
 int Usage() {
     std::cerr << USAGE;
@@ -45,6 +46,14 @@ int Build(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::cout << "velmora-levels builds Velmora's level pack and reports on a pack.\n" << USAGE;
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "velmora-levels " << VELMORA_VERSION << "\n";
+        return 0;
+    }
     if (command == "build") return Build(argc, argv);
     if (command == "stats" && argc == 3)
         return PackReport::Stats(argv[2], std::cout, std::cerr) ? 0 : 1;

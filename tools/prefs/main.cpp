@@ -104,6 +104,10 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stdout);
         return 0;
     }
+    if (!args.empty() && args[0] == "--version") {
+        std::printf("velmora-prefs %s\n", VELMORA_VERSION);
+        return 0;
+    }
     if (args.size() >= 2 && args[0] == "--data-dir") {
         dataDir = args[1];
         args.erase(args.begin(), args.begin() + 2);

@@ -135,4 +135,14 @@ TEST_F(TextTest, AMissingFamilyFallsBackWithALogLine) {
     FontLibrary::SetFamily(FontFace::Sans, "DejaVu Sans");
 }
 
+// A family list takes the first installed family, quietly.
+TEST_F(TextTest, AFamilyListTakesTheFirstInstalledFamily) {
+    engine::FontLibrary::SetFamilies(engine::FontFace::Sans,
+                                     {"No Such Family Velmora", "DejaVu Sans"});
+    EXPECT_NE(engine::FontLibrary::FilePath(engine::FontFace::Sans, false).find("DejaVuSans"),
+              std::string::npos);
+    EXPECT_FALSE(engine::Log::Contains("No Such Family Velmora"));
+    engine::FontLibrary::SetFamily(engine::FontFace::Sans, "DejaVu Sans");
+}
+
 }  // namespace

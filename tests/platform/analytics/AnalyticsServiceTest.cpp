@@ -71,3 +71,18 @@ TEST_F(AnalyticsServiceTest, PushMessagesWaitForAListenerAndArriveOnTheServiceTh
     for (const auto& line : engine::Log::Lines())
         EXPECT_EQ(line.text.find(token), std::string::npos);
 }
+
+TEST_F(AnalyticsServiceTest, TheEventFileIsCappedAndItsOlderHalfKeptAside) {
+    // A file already at the cap moves aside before the next event; the new file starts with it.
+    {
+        std::ofstream full(folder / AnalyticsService::EVENT_FILE);
+        full << std::string(AnalyticsService::MAX_EVENT_FILE_BYTES - 10, 'x') << "\n";
+    }
+    AnalyticsService::LogEvent("after_the_cap");
+    auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "after_the_cap");
+    std::filesystem::path old = folder / AnalyticsService::EVENT_FILE;
+    old += ".1";
+    EXPECT_EQ(std::filesystem::file_size(old), AnalyticsService::MAX_EVENT_FILE_BYTES - 9);
+}

@@ -1,8 +1,8 @@
-#include "ui/ButtonReplay.h"
+#include "flow/ButtonReplay.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "progress/CUtils.h"
+#include "flow/SceneLoader.h"
 #include "ui/DialogController.h"
 
 void ButtonReplay::OnButtonClick() {
@@ -23,12 +23,12 @@ void ButtonReplay::OnButtonClick() {
             if (self) {
                 self->Replay();
             } else {
-                CUtils::ReloadScene(fade);
+                SceneLoader::ReloadScene(fade);
             }
         },
         nullptr, DialogShow::STACK);
 }
 
 void ButtonReplay::Replay() {
-    CUtils::ReloadScene(useScreenFader);
+    SceneLoader::ReloadScene(useScreenFader);
 }

@@ -1,4 +1,4 @@
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "menus/MenuBot.h"
+#include "bots/MenuBot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,12 @@
 #include <ostream>
 #include <vector>
 
+#include "bots/VerseBot.h"
 #include "content/BookAbbrv.h"
+#include "content/BookMakerEx.h"
 #include "content/BookNames.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +24,6 @@
 #include "menus/LevelButton.h"
 #include "menus/ModeController.h"
 #include "menus/PreviewVerseController.h"
-#include "menus/SceneNames.h"
 #include "menus/ScreenFader.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
@@ -30,7 +32,6 @@
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
-#include "play/VerseBot.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -429,6 +430,7 @@ std::optional<int32_t> MenuBot::FindBook(const std::string& name) {
     }
     for (int32_t w = 1; w < BOOK_COUNT; ++w) {
         if (key == Fold(BookLongName(w)) || key == Fold(std::string(Book::DisplayName(w))) ||
+            key == Fold(std::string(BookMakerEx::names[static_cast<size_t>(w)])) ||
             key == Fold(std::string(BookAbbreviation(w)))) {
             return w;
         }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/MenuBot.h"
+#include "bots/MenuBot.h"
 #include "tests/menus/MenuFixture.h"
 
 // The bot from the first scene, in every mode, on the small pack.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/MyButton.h"
+#include "ui/MyButton.h"
 
 // A button that starts the current scene again, after asking "Do you want to replay the game ?"
 // when showConfirmDialog is set (the question stacks over any open dialog).

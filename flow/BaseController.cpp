@@ -1,8 +1,8 @@
-#include "menus/BaseController.h"
+#include "flow/BaseController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
 

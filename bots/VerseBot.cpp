@@ -1,10 +1,11 @@
-#include "play/VerseBot.h"
+#include "bots/VerseBot.h"
 
 #include <cctype>
 #include <cstdio>
 #include <ostream>
 
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -49,13 +50,10 @@ bool VerseBot::WheelReady() {
         if (!label || !label->gameObject()->activeInHierarchy()) return false;
     }
     if (const LineDrawer* drawer = LineDrawer::instance; drawer && drawer->isDragging) return false;
-    // A row revealed and still animating: wait for the next word.
-    if (const WordRegionEx* region = WordRegionEx::instance) {
-        const std::string answer = Upper(vc->currentWord);
-        const auto& lines = region->ActiveLines();
-        for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
-            if (lines[i]->answer == answer && lines[i]->isShown) return false;
-        }
+    // The word answered (its row, or an anagram's, revealed and still animating): wait for the
+    // next word.
+    if (const WordRegionEx* region = WordRegionEx::instance; region && region->currentAnswered) {
+        return false;
     }
     return true;
 }
@@ -118,7 +116,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     RandomProgressController::SetModeSource([mode] { return mode; });
 
     SceneList::RegisterAll();
-    if (!engine::Engine::LoadSceneNow("MainEx")) {
+    if (!engine::Engine::LoadSceneNow(SceneNames::MAIN)) {
         out << "velmora: the play scene could not be loaded\n";
         return 2;
     }
@@ -143,7 +141,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     });
 
     while (!finished && driver.frames() < MAX_FRAMES) {
-        if (engine::Engine::ActiveSceneName() != "MainEx") break;
+        if (engine::Engine::ActiveSceneName() != SceneNames::MAIN) break;
         if (MainController::IsDialogShowing()) {
             driver.PressKey(engine::Input::Key::Back);
             driver.Step();
@@ -174,7 +172,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     }
     MainController::onVerseFinished.Remove(id);
     if (!finished) {
-        if (engine::Engine::ActiveSceneName() != "MainEx") {
+        if (engine::Engine::ActiveSceneName() != SceneNames::MAIN) {
             out << "velmora: the play scene left for " << engine::Engine::ActiveSceneName()
                 << " before the verse " << levelText << " was finished\n";
         } else {

@@ -1,4 +1,4 @@
-#include "menus/DonotDestroyOnLoad.h"
+#include "flow/DonotDestroyOnLoad.h"
 
 #include "engine/core/GameObject.h"
 

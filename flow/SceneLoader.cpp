@@ -1,0 +1,26 @@
+#include "flow/SceneLoader.h"
+
+#include "content/SceneNames.h"
+#include "engine/core/Engine.h"
+
+void SceneLoader::LoadScene(const std::string& sceneName, bool useScreenFader) {
+    if (sceneName == SceneNames::MAIN && beforePlaySceneLoad) beforePlaySceneLoad();
+    if (useScreenFader && fadedSceneLoad) {
+        fadedSceneLoad(sceneName);
+    } else {
+        engine::Engine::LoadScene(sceneName);
+    }
+}
+
+void SceneLoader::LoadScene(int sceneIndex, bool useScreenFader) {
+    std::string name = engine::Engine::SceneNameAt(sceneIndex);
+    if (useScreenFader && fadedSceneLoad && !name.empty()) {
+        fadedSceneLoad(name);
+    } else {
+        engine::Engine::LoadScene(sceneIndex);
+    }
+}
+
+void SceneLoader::ReloadScene(bool useScreenFader) {
+    LoadScene(engine::Engine::ActiveSceneIndex(), useScreenFader);
+}

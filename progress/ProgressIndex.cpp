@@ -1,0 +1,257 @@
+#include "progress/ProgressIndex.h"
+
+#include <charconv>
+
+#include "content/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+
+using engine::DataFolder;
+using engine::Log;
+
+namespace {
+
+// A decimal number as the entries write it: 1 to 9 digits, no leading zero.
+bool ParseNumber(std::string_view text, int32_t& out) {
+    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == '0')) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return true;
+}
+
+// "w.s.l" (the piece of an entry before its closing "|").
+bool ParseEntry(std::string_view piece, ProgressIndex::Level& out) {
+    const size_t a = piece.find('.');
+    if (a == std::string_view::npos) return false;
+    const size_t b = piece.find('.', a + 1);
+    if (b == std::string_view::npos) return false;
+    return ParseNumber(piece.substr(0, a), out.world) &&
+           ParseNumber(piece.substr(a + 1, b - a - 1), out.subworld) &&
+           ParseNumber(piece.substr(b + 1), out.level);
+}
+
+}  // namespace
+
+std::string ProgressIndex::EntryText(const Level& level) {
+    return std::to_string(level.world) + "." + std::to_string(level.subworld) + "." +
+           std::to_string(level.level) + "|";
+}
+
+void ProgressIndex::Load(const char* fileName, int32_t count) {
+    file = fileName;
+    lineCount = count;
+    loaded = true;
+    exists = false;
+    damaged = false;
+    totalEntries = 0;
+
+    // The catalogue tables.
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    worldFirstChapter.assign(1, 0);
+    chapterFirstLevel.assign(1, 0);
+    for (int32_t w = 0; w < worlds; ++w) {
+        const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(w);
+        for (int32_t s = 0; s < subworlds; ++s) {
+            chapterFirstLevel.push_back(chapterFirstLevel.back() +
+                                        Zenivo::Utils::GetNumLevels(w, s));
+        }
+        worldFirstChapter.push_back(worldFirstChapter.back() + subworlds);
+    }
+    timesDone.assign(static_cast<size_t>(chapterFirstLevel.back()), 0);
+    chapterDone.assign(chapterFirstLevel.size() - 1, 0);
+    worldDone.assign(static_cast<size_t>(worlds), 0);
+
+    const size_t size = count > 0 ? static_cast<size_t>(count) : 1;
+    lines.assign(size, "|");
+    lineEntries.assign(size, 0);
+    lineLevels.assign(size, {});
+
+    if (!DataFolder::Exists(file)) return;
+    std::vector<std::string> read;
+    if (count > 0) {
+        auto all = DataFolder::ReadAllLines(file);
+        if (!all) return;
+        read = std::move(*all);
+    } else {
+        auto text = DataFolder::ReadAllText(file);
+        if (!text) return;
+        // One text without line structure; a line break at its end is tolerated.
+        while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+        read.push_back(std::move(*text));
+    }
+    exists = true;
+
+    int32_t badParts = 0;
+    std::string where;
+    if (count > 0 && static_cast<int32_t>(read.size()) != count) {
+        damaged = true;
+        where = std::to_string(read.size()) + " lines instead of " + std::to_string(count);
+        if (static_cast<int32_t>(read.size()) > count) {
+            badParts += static_cast<int32_t>(read.size()) - count;
+        }
+    }
+    for (size_t i = 0; i < read.size() && i < size; ++i) {
+        const int32_t before = badParts;
+        ParseLine(i, read[i], badParts);
+        if (badParts > before && where.empty()) where = "line " + std::to_string(i);
+    }
+    if (damaged) {
+        Log::Error("random progress: " + file + " is damaged (" +
+                   (where.empty() ? std::string("malformed") : where) + ", " +
+                   std::to_string(badParts) + " unreadable parts dropped); its " +
+                   std::to_string(totalEntries) +
+                   " readable entries count and the original is kept as " + file +
+                   ".corrupt when the file is next written");
+    }
+}
+
+void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badParts) {
+    bool bad = text.empty() || text[0] != '|';
+    std::string rebuilt = "|";
+    int32_t outside = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t bar = text.find('|', start);
+        const std::string_view piece = text.substr(
+            start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        const bool first = start == 0;
+        start = bar == std::string_view::npos ? text.size() + 1 : bar + 1;
+        if (piece.empty()) {
+            // Nothing before the leading bar or after the last one is what a line holds; an empty
+            // piece anywhere else is a doubled bar.
+            if (!first && bar != std::string_view::npos) {
+                bad = true;
+                ++badParts;
+            }
+            continue;
+        }
+        Level level;
+        if (bar == std::string_view::npos || !ParseEntry(piece, level)) {
+            bad = true;
+            ++badParts;
+            continue;
+        }
+        rebuilt += EntryText(level);
+        if (LevelNumber(level.world, level.subworld, level.level) < 0) {
+            ++outside;
+            continue;
+        }
+        lineLevels[index].push_back(level);
+        ++lineEntries[index];
+        ++totalEntries;
+        Count(level, 1);
+    }
+    if (outside > 0) {
+        Log::Warning("random progress: line " + std::to_string(index) + " of " + file + " has " +
+                     std::to_string(outside) +
+                     " entries of levels this pack does not hold; kept, not counted");
+    }
+    if (bad) damaged = true;
+    lines[index] = bad ? rebuilt : std::string(text);
+}
+
+int32_t ProgressIndex::ChapterNumber(int32_t world, int32_t subworld) const {
+    if (world < 0 || world + 1 >= static_cast<int32_t>(worldFirstChapter.size())) return -1;
+    const int32_t first = worldFirstChapter[static_cast<size_t>(world)];
+    if (subworld < 0 || first + subworld >= worldFirstChapter[static_cast<size_t>(world) + 1]) {
+        return -1;
+    }
+    return first + subworld;
+}
+
+int32_t ProgressIndex::LevelNumber(int32_t world, int32_t subworld, int32_t level) const {
+    const int32_t chapter = ChapterNumber(world, subworld);
+    if (chapter < 0) return -1;
+    const int32_t first = chapterFirstLevel[static_cast<size_t>(chapter)];
+    if (level < 0 || first + level >= chapterFirstLevel[static_cast<size_t>(chapter) + 1]) {
+        return -1;
+    }
+    return first + level;
+}
+
+void ProgressIndex::Count(const Level& level, int add) {
+    const int32_t n = LevelNumber(level.world, level.subworld, level.level);
+    if (n < 0) return;
+    int32_t& times = timesDone[static_cast<size_t>(n)];
+    const bool wasDone = times > 0;
+    times += add;
+    if (wasDone == (times > 0)) return;
+    const int32_t step = times > 0 ? 1 : -1;
+    chapterDone[static_cast<size_t>(ChapterNumber(level.world, level.subworld))] += step;
+    worldDone[static_cast<size_t>(level.world)] += step;
+}
+
+bool ProgressIndex::IsDone(int32_t world, int32_t subworld, int32_t level) const {
+    const int32_t n = LevelNumber(world, subworld, level);
+    return n >= 0 && timesDone[static_cast<size_t>(n)] > 0;
+}
+
+int32_t ProgressIndex::LineEntries(int32_t line) const {
+    if (line < 0 || line >= static_cast<int32_t>(lineEntries.size())) return 0;
+    return lineEntries[static_cast<size_t>(line)];
+}
+
+const std::vector<ProgressIndex::Level>& ProgressIndex::LineLevels(int32_t line) const {
+    static const std::vector<Level> none;
+    if (line < 0 || line >= static_cast<int32_t>(lineLevels.size())) return none;
+    return lineLevels[static_cast<size_t>(line)];
+}
+
+int32_t ProgressIndex::DoneInChapter(int32_t world, int32_t subworld) const {
+    const int32_t chapter = ChapterNumber(world, subworld);
+    return chapter < 0 ? 0 : chapterDone[static_cast<size_t>(chapter)];
+}
+
+int32_t ProgressIndex::DoneInWorld(int32_t world) const {
+    if (world < 0 || world >= static_cast<int32_t>(worldDone.size())) return 0;
+    return worldDone[static_cast<size_t>(world)];
+}
+
+void ProgressIndex::KeepAside() const {
+    auto text = DataFolder::ReadAllText(file);
+    if (!text) return;
+    std::string aside = file + ".corrupt";
+    for (int n = 1; DataFolder::Exists(aside); ++n) aside = file + ".corrupt." + std::to_string(n);
+    if (DataFolder::WriteAllText(aside, *text)) {
+        Log::Warning("random progress: kept the damaged " + file + " as " + aside);
+    }
+}
+
+bool ProgressIndex::Write(const std::vector<std::string>& newLines) {
+    if (damaged && exists && DataFolder::Exists(file)) KeepAside();
+    const bool ok = lineCount > 0 ? DataFolder::WriteAllLines(file, newLines)
+                                  : DataFolder::WriteAllText(file, newLines.front());
+    if (!ok) return false;
+    lines = newLines;
+    exists = true;
+    damaged = false;
+    return true;
+}
+
+bool ProgressIndex::Append(int32_t line, const Level& level) {
+    if (line < 0 || line >= static_cast<int32_t>(lines.size())) return false;
+    std::vector<std::string> newLines = lines;
+    newLines[static_cast<size_t>(line)] += EntryText(level);
+    if (!Write(newLines)) return false;
+    if (LevelNumber(level.world, level.subworld, level.level) >= 0) {
+        lineLevels[static_cast<size_t>(line)].push_back(level);
+        ++lineEntries[static_cast<size_t>(line)];
+        ++totalEntries;
+        Count(level, 1);
+    }
+    return true;
+}
+
+bool ProgressIndex::ResetLine(int32_t line) {
+    if (line < 0 || line >= static_cast<int32_t>(lines.size())) return false;
+    std::vector<std::string> newLines = lines;
+    newLines[static_cast<size_t>(line)] = "|";
+    if (!Write(newLines)) return false;
+    for (const Level& level : lineLevels[static_cast<size_t>(line)]) Count(level, -1);
+    totalEntries -= lineEntries[static_cast<size_t>(line)];
+    lineEntries[static_cast<size_t>(line)] = 0;
+    lineLevels[static_cast<size_t>(line)].clear();
+    return true;
+}

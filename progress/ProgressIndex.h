@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The in-memory copy of one random mode's progress file, read once and kept current by every
+// change, so that asking whether a level is done or how much of a chapter or book is done is a
+// lookup instead of a read of the whole file.
+//
+// The file is a number of lines (or one text for the Bible file), each "|" followed by entries
+// "w.s.l|". Reading keeps what is readable: every well-formed entry counts where it stands (a
+// level of the catalogue is done; an entry outside the catalogue is kept in the text but counts
+// for nothing), and the parts that are not entries, missing lines and lines past the layout are
+// logged once and dropped. A file read with such parts is damaged: the next write keeps the
+// original beside it as ".corrupt" (".corrupt.1", ... when that exists) and writes the readable
+// entries in the full layout. Each write replaces the whole file atomically; the index changes
+// only once the write has succeeded.
+class ProgressIndex {
+  public:
+    // One level address.
+    struct Level {
+        int32_t world = 0;
+        int32_t subworld = 0;
+        int32_t level = 0;
+    };
+
+    // Reads the file of the data folder: lineCount lines, or one text when lineCount is 0. The
+    // catalogue of the current pack decides which entries are levels.
+    void Load(const char* file, int32_t lineCount);
+    // True once Load has run.
+    bool Loaded() const { return loaded; }
+    // True when the file existed (or has been written since).
+    bool Exists() const { return exists; }
+    // True when the file was read with parts that were not entries.
+    bool Damaged() const { return damaged; }
+
+    // Whether the level is recorded anywhere in the file.
+    bool IsDone(int32_t world, int32_t subworld, int32_t level) const;
+    // Entries counted in a line (0 outside the layout).
+    int32_t LineEntries(int32_t line) const;
+    // Entries counted in the whole file.
+    int32_t TotalEntries() const { return totalEntries; }
+    // Distinct levels of the chapter that are done (0 outside the catalogue).
+    int32_t DoneInChapter(int32_t world, int32_t subworld) const;
+    // Distinct levels of the world that are done (0 outside the catalogue).
+    int32_t DoneInWorld(int32_t world) const;
+    // The counted entries of a line, in file order (a level recorded twice is there twice).
+    const std::vector<Level>& LineLevels(int32_t line) const;
+
+    // Appends the level's entry to a line (0 for the Bible text) and writes the file; false
+    // when the write failed, the index then unchanged.
+    bool Append(int32_t line, const Level& level);
+    // Sets a line (0 for the Bible text) back to "|" and writes the file; false when the write
+    // failed, the index then unchanged.
+    bool ResetLine(int32_t line);
+
+    // The text of an entry: "w.s.l|".
+    static std::string EntryText(const Level& level);
+    // The chapter's number counted over every world of the catalogue (its line in the chapter
+    // file); -1 outside the catalogue.
+    int32_t ChapterNumber(int32_t world, int32_t subworld) const;
+
+  private:
+    // Parses one line into its counted entries and the text it is written back as.
+    void ParseLine(size_t index, std::string_view text, int32_t& badParts);
+    // The level's number over the whole catalogue; -1 outside it.
+    int32_t LevelNumber(int32_t world, int32_t subworld, int32_t level) const;
+    void Count(const Level& level, int add);
+    bool Write(const std::vector<std::string>& newLines);
+    void KeepAside() const;
+
+    std::string file;
+    int32_t lineCount = 0;
+    bool loaded = false;
+    bool exists = false;
+    bool damaged = false;
+    // The lines as they are written back.
+    std::vector<std::string> lines;
+    // Counted entries of each line, and which levels each line counted.
+    std::vector<int32_t> lineEntries;
+    std::vector<std::vector<Level>> lineLevels;
+    int32_t totalEntries = 0;
+    // Catalogue tables: first chapter number of each world, first level number of each chapter.
+    std::vector<int32_t> worldFirstChapter;
+    std::vector<int32_t> chapterFirstLevel;
+    // Times each level is recorded; distinct done levels per chapter and per world.
+    std::vector<int32_t> timesDone;
+    std::vector<int32_t> chapterDone;
+    std::vector<int32_t> worldDone;
+};

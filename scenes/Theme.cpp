@@ -1,0 +1,21 @@
+#include "scenes/Theme.h"
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/ui/FontLibrary.h"
+
+void Theme::InstallFonts(const std::vector<std::filesystem::path>& places) {
+    // The serif derived with lining figures lives in fonts/ beside the program in a build, in
+    // the game's data folder when installed; the packaged families stand in when it is absent.
+    for (const std::filesystem::path& place : places) {
+        const std::filesystem::path dir = place / "fonts";
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir, ec)) {
+            engine::FontLibrary::AddFontFolder(dir.string());
+            break;
+        }
+    }
+    engine::FontLibrary::SetFamilies(engine::FontFace::Serif, {SERIF_FAMILY, "EB Garamond"});
+    engine::FontLibrary::SetFamilies(engine::FontFace::Sans, {SANS_FAMILY, "DejaVu Sans"});
+}
