@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "content/VerseOfTheDay.h"
 #include "progress/ModeType.h"
 
 namespace {
@@ -42,6 +43,8 @@ std::string CommandLine::Usage() {
            "  --verbose               print info lines too (also VELMORA_LOG=info)\n"
            "  --push SENDER           deliver a push message from SENDER while running\n"
            "  --push-opened SENDER    start as if opened from a push message from SENDER\n"
+           "  --verse-of-the-day      print today's verse of the day (reference, then text)\n"
+           "  --date YYYY-MM-DD       with --verse-of-the-day: the verse of that date\n"
            "  --help                  print this text\n"
            "  --version               print the version\n";
 }
@@ -120,10 +123,23 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(c.push);
         } else if (a == "--push-opened") {
             value(c.pushOpened);
+        } else if (a == "--verse-of-the-day") {
+            if (c.run != Run::Help && c.run != Run::Version) c.run = Run::VerseOfTheDay;
+        } else if (a == "--date") {
+            if (value(v)) {
+                if (VerseOfTheDay::ParseDate(v)) {
+                    c.date = v;
+                } else {
+                    fail("--date: expected a real date as YYYY-MM-DD, not " + v);
+                }
+            }
         } else {
             fail("unknown option: " + a);
         }
     }
     if (c.bot > 0 && c.run == Run::Window) c.run = Run::Headless;
+    if (!c.date.empty() && c.run != Run::VerseOfTheDay && c.run != Run::Help) {
+        fail("--date goes with --verse-of-the-day");
+    }
     return c;
 }

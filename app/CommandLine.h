@@ -9,7 +9,7 @@
 class CommandLine {
   public:
     // How the game runs.
-    enum class Run { Window, Headless, Screenshot, Help, Version };
+    enum class Run { Window, Headless, Screenshot, Help, Version, VerseOfTheDay };
 
     Run run = Run::Window;
     int frames = -1;  // frames to run (headless) or before the screenshot; -1 unset
@@ -26,6 +26,7 @@ class CommandLine {
     bool verbose = false;  // info lines on the terminal too, not only warnings and errors
     std::string push;        // sender of a push message delivered while running
     std::string pushOpened;  // sender of a push message the game was opened from
+    std::string date;        // YYYY-MM-DD for --verse-of-the-day ("" for today)
     bool valid = true;
     std::string error;
 

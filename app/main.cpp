@@ -11,6 +11,7 @@
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
 #include "content/GameState.h"
+#include "content/VerseOfTheDay.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,11 +22,13 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowOptions.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
+#include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
@@ -79,23 +82,29 @@ std::filesystem::path FindPack(const CommandLine& cl, const char* argv0) {
     return {};
 }
 
-// Points the engine at the player's data folder, opens the preference store and names the pack;
-// false (after telling the player) when the game cannot start.
+// Points the engine at the player's data folder, takes its writer lock, opens the preference
+// store and names the pack; false (after telling the player) when the game cannot start.
 bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path pack = FindPack(cl, argv0);
     if (pack.empty()) return false;
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(root, ec);
-    if (ec || !std::filesystem::is_directory(root)) {
+    if (!engine::DataFolder::CreateFolder(root)) {
         Refuse(cl, "cannot use the data folder " + root.string());
+        return false;
+    }
+    // One writer per data folder: a second game would overwrite what the first one saves.
+    const auto lock = engine::FolderLock::Acquire(root);
+    if (lock == engine::FolderLock::Result::Busy) {
+        Refuse(cl, "Velmora is already running (data folder " + root.string() + ").");
         return false;
     }
     engine::DataFolder::SetRoot(root);
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
+    if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
     engine::PrefStore::Instance().Open(root);
+    Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
     return true;
@@ -176,6 +185,21 @@ int RunScreenshot(const CommandLine& cl) {
     return 0;
 }
 
+// Prints the verse of the day (of --date, or today): its reference, then its text.
+int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
+    const std::filesystem::path pack = FindPack(cl, argv0);
+    if (pack.empty()) return 1;
+    engine::Resources::SetPackFile(pack.string());
+    const auto date = cl.date.empty() ? VerseOfTheDay::Today() : *VerseOfTheDay::ParseDate(cl.date);
+    const auto verse = VerseOfTheDay::ForDate(date);
+    if (!verse) {
+        std::fprintf(stderr, "velmora: %s holds no verses of the day\n", pack.c_str());
+        return 1;
+    }
+    std::printf("%s\n%s\n", VerseOfTheDay::Reference(*verse).c_str(), verse->text.c_str());
+    return 0;
+}
+
 int RunWindow(const CommandLine& cl) {
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
@@ -211,6 +235,8 @@ int main(int argc, char** argv) {
         case CommandLine::Run::Version:
             std::printf("velmora %s\n", VELMORA_VERSION);
             return 0;
+        case CommandLine::Run::VerseOfTheDay:
+            return PrintVerseOfTheDay(cl, argv[0]);
         case CommandLine::Run::Headless:
             if (!OpenStorage(cl, argv[0])) return 1;
             ConfigureServices(cl);

@@ -32,6 +32,7 @@
 #include "play/LineDrawer.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
+#include "play/PlayActions.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -325,7 +326,7 @@ struct MenuBot::Session {
             if (driver.frames() - start > VerseBot::MAX_FRAMES) {
                 return Fail("the verse was not finished in time");
             }
-            if (MainController::IsDialogShowing()) {
+            if (PlayActions::IsDialogShowing()) {
                 driver.PressKey(engine::Input::Key::Back);
                 driver.Step();
                 continue;

@@ -14,6 +14,7 @@
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
 #include "play/Pan.h"
+#include "play/PlayActions.h"
 #include "play/WordRegionEx.h"
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
@@ -45,7 +46,7 @@ bool VerseBot::WheelReady() {
     const Pan* pan = Pan::instance;
     const VerseControllerEx* vc = VerseControllerEx::instance;
     if (!pan || !vc || vc->currentWord.empty() || pan->letterTexts.empty()) return false;
-    if (MainController::IsDialogShowing()) return false;
+    if (PlayActions::IsDialogShowing()) return false;
     for (const auto& label : pan->letterTexts) {
         if (!label || !label->gameObject()->activeInHierarchy()) return false;
     }
@@ -142,7 +143,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
 
     while (!finished && driver.frames() < MAX_FRAMES) {
         if (engine::Engine::ActiveSceneName() != SceneNames::MAIN) break;
-        if (MainController::IsDialogShowing()) {
+        if (PlayActions::IsDialogShowing()) {
             driver.PressKey(engine::Input::Key::Back);
             driver.Step();
             continue;

@@ -54,8 +54,7 @@ bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWor
 
     // The global position: the furthest unlocked classic level, in world, subworld, level order.
     auto global = std::make_tuple(int32_t{Prefs::unlockedWorld},
-                                  SecurePrefs::GetInt(Prefs::unlockedSubWorld.Key(), 0),
-                                  SecurePrefs::GetInt(Prefs::unlockedLevel.Key(), 0));
+                                  Prefs::unlockedSubWorld.Stored(), Prefs::unlockedLevel.Stored());
     bool globalForward = std::make_tuple(world, nextSub, nextLevel) > global;
     // The world's own position (this read also replaces the cached subworld and level).
     auto [storedSub, storedLevel] = Prefs::GetUnlockedSubworldAndLevel(world);

@@ -4,7 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
-#include "play/MainController.h"
 #include "play/TextPreview.h"
 #include "progress/CUtils.h"
 
@@ -46,7 +45,7 @@ void Cell::OnScaleUpComplete() {
     if (engine::Text* label = letterText.Get()) {
         engine::Tween::ScaleTo(label->gameObject(), originLetterScale, POP_TIME);
     }
-    if (isLast && MainController::instance) MainController::instance->OnWordComplete();
+    if (isLast) onWordRevealed.Invoke();
 }
 
 void Cell::ShowHint() {

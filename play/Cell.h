@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 
@@ -39,6 +40,8 @@ class Cell : public engine::Component {
     bool isShown = false;
     // This cell's reveal ends the word.
     bool isLast = false;
+    // Raised when the last cell of a revealed word has landed (the play controller moves on).
+    static inline engine::Event<> onWordRevealed;
     // The label's resting scale, set by the row when it is first built; every animation ends there.
     engine::Vec2 originLetterScale{1, 1};
 

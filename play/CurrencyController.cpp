@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "progress/Prefs.h"
+#include "progress/Saturating.h"
 #include "progress/SecurePrefs.h"
 
 int32_t CurrencyController::GetBalance() {
@@ -19,13 +20,13 @@ void CurrencyController::SetBalance(int32_t value) {
 }
 
 void CurrencyController::CreditBalance(int32_t value) {
-    SetBalance(GetBalance() + value);
+    SetBalance(Saturating::Add(GetBalance(), value, PrefKeys::CURRENCY));
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
 }
 
 bool CurrencyController::DebitBalance(int32_t value) {
-    const int32_t left = GetBalance() - value;
+    const int32_t left = Saturating::Add(GetBalance(), -static_cast<int64_t>(value), PrefKeys::CURRENCY);
     if (left < 0) return false;
     SetBalance(left);
     onBalanceChanged.Invoke();

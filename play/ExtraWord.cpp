@@ -10,6 +10,7 @@
 #include "play/AdShortcut.h"
 #include "play/TextPreview.h"
 #include "progress/CUtils.h"
+#include "progress/Saturating.h"
 #include "progress/Prefs.h"
 
 void ExtraWord::Awake() {
@@ -50,8 +51,9 @@ void ExtraWord::ProcessExtraWord(const std::string& word) {
     if (!Prefs::SetAnsweredExtras(answeredExtras)) {
         engine::Log::Warning("ExtraWord: the found words could not be stored");
     }
-    Prefs::extraProgress = Prefs::extraProgress.Get() + 1;
-    Prefs::totalExtraAdded = Prefs::totalExtraAdded.Get() + 1;
+    Prefs::extraProgress = Saturating::Add(Prefs::extraProgress, 1, Prefs::extraProgress.Key());
+    Prefs::totalExtraAdded =
+        Saturating::Add(Prefs::totalExtraAdded, 1, Prefs::totalExtraAdded.Key());
 
     const AdShortcut* shortcut = AdShortcut::instance;
     if (!shortcut || !beginPoint || !endPoint) {

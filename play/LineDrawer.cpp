@@ -8,8 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Spline.h"
 #include "engine/ui/LineRenderer.h"
-#include "play/MainController.h"
 #include "play/Pan.h"
+#include "play/PlayActions.h"
 #include "play/TextPreview.h"
 #include "play/WordRegionEx.h"
 
@@ -78,7 +78,7 @@ std::vector<Vec2> LineDrawer::SmoothTrail(const std::vector<Vec2>& controlPoints
 }
 
 void LineDrawer::Update() {
-    if (MainController::IsDialogShowing()) {
+    if (PlayActions::IsDialogShowing()) {
         // A drag in progress is frozen; a press that starts on a dialog is the dialog's.
         if (Input::PointerDown()) pressForDialog = true;
         return;

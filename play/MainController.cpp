@@ -15,7 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
+#include "play/Cell.h"
+#include "play/LineDrawer.h"
 #include "play/Pan.h"
+#include "play/PlayActions.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -55,9 +58,17 @@ int32_t Pick(const std::vector<int32_t>& from) {
 void MainController::Awake() {
     BaseController::Awake();
     instance = this;
+    // A row done: by a hint (the word region) or when its last revealed letter lands (a cell).
+    // An answered word has nothing left for the hint to sell until the next one is on the wheel.
+    wordEventIds_ = {WordRegionEx::onWordComplete.Add([this] { OnWordComplete(); }),
+                     Cell::onWordRevealed.Add([this] { OnWordComplete(); }),
+                     WordRegionEx::onWordAnswered.Add([this] { SetHintButton(false); })};
 }
 
 void MainController::OnDestroy() {
+    WordRegionEx::onWordComplete.Remove(wordEventIds_[0]);
+    Cell::onWordRevealed.Remove(wordEventIds_[1]);
+    WordRegionEx::onWordAnswered.Remove(wordEventIds_[2]);
     if (instance == this) instance = nullptr;
 }
 
@@ -134,7 +145,12 @@ void MainController::ConnectBatching() {
     };
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
         if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
-        if (Pan::instance) Pan::instance->Load(pool, word);
+        Pan* pan = Pan::instance;
+        if (!pan) return;
+        pan->Load(pool, word);
+        // The wheel's input follows the new letters, and the hint button comes back on.
+        if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(pan->letterPositions);
+        if (MainController::instance) MainController::instance->SetHintButton(true);
     };
     vc->isWordRevealed = [](const std::string& word) {
         return WordRegionEx::instance && WordRegionEx::instance->IsRevealed(word);
@@ -191,15 +207,16 @@ void MainController::Next() {
     if (VerseControllerEx::instance) VerseControllerEx::instance->Load(gameLevel);
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
-        Invoke("HowToPlay", NEXT_WORD_DELAY, [] { MainController::OpenHowToPlay(); });
+        Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });
         Prefs::introHelpShown = true;
     }
     if (levelNameText) levelNameText->text = LevelName(world, subWorld, gameLevel);
 }
 
 void MainController::Update() {
-    if (engine::Input::BackKeyDown() && !IsDialogShowing() && !Dialog::BackKeyTakenThisFrame()) {
-        OpenPause();
+    if (engine::Input::BackKeyDown() && !PlayActions::IsDialogShowing() &&
+        !Dialog::BackKeyTakenThisFrame()) {
+        PlayActions::OpenPause();
     }
 }
 
@@ -208,7 +225,10 @@ void MainController::SetHintButton(bool interactable) {
 }
 
 void MainController::OnWordComplete() {
-    if (Pan::instance) Pan::instance->Clear();
+    if (Pan* pan = Pan::instance) {
+        pan->Clear();
+        if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(pan->letterPositions);
+    }
     SetHintButton(false);
     Invoke("NextWord", NEXT_WORD_DELAY, [] {
         if (VerseControllerEx::instance) VerseControllerEx::instance->GetNewWord();
@@ -222,53 +242,9 @@ void MainController::OnComplete() {
 }
 
 void MainController::LeaveForPreview() {
-    PlayWinSound();
+    PlayActions::PlayWinSound();
     onVerseFinished.Invoke();
     LoadScene(SceneNames::PREVIEW_VERSE);
-}
-
-bool MainController::IsDialogShowing() {
-    return DialogController::AnyDialogShowing();
-}
-
-void MainController::PlayButtonSound() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-}
-
-void MainController::PlayMatchSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1.0f);
-}
-
-void MainController::PlayWinSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Win, 1.0f);
-}
-
-void MainController::ShowCompliment(Compliment* compliment) {
-    if (compliment) compliment->ShowRandom();
-}
-
-namespace {
-
-void ShowDialog(DialogType type) {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
-    } else {
-        engine::Log::Error("MainEx: no dialog controller to show a dialog");
-    }
-}
-
-}  // namespace
-
-void MainController::OpenShop() {
-    ShowDialog(DialogType::Shop);
-}
-
-void MainController::OpenPause() {
-    ShowDialog(DialogType::Pause);
-}
-
-void MainController::OpenHowToPlay() {
-    ShowDialog(DialogType::HowtoPlay);
 }
 
 void MainController::LoadScene(const std::string& name) {

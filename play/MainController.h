@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,7 +16,6 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-class Compliment;
 
 // The controller of the play scene. When the scene starts it chooses the verse (the player's
 // choice in the classic mode, a random undone verse of the chapter, book or Bible in the random
@@ -78,24 +78,6 @@ class MainController : public BaseController {
     // The menu scene a mode returns to from play.
     static std::string MenuScene(ModeType mode, int32_t world);
 
-    // --- The play screen's links to the user-interface framework ---
-
-    // True while a dialog is open.
-    static bool IsDialogShowing();
-    // Plays the button click.
-    static void PlayButtonSound();
-    // Plays the match sound at full volume.
-    static void PlayMatchSound();
-    // Shows a random compliment.
-    static void ShowCompliment(Compliment* compliment);
-    // Opens the shop (a hint the balance cannot pay).
-    static void OpenShop();
-    // Opens the pause dialog.
-    static void OpenPause();
-    // Opens the how-to-play dialog.
-    static void OpenHowToPlay();
-    // Plays the win jingle at full volume.
-    static void PlayWinSound();
     // Moves to a scene with the screen fade.
     static void LoadScene(const std::string& name);
 
@@ -110,6 +92,9 @@ class MainController : public BaseController {
     void OnDestroy() override;
 
   private:
+    // The handlers on the word region's and the cells' events.
+    std::array<engine::Event<>::Id, 3> wordEventIds_{};
+
     void ConnectBatching();
     void LeaveForPreview();
 };

@@ -13,8 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
-#include "play/LineDrawer.h"
-#include "play/MainController.h"
+#include "play/PlayActions.h"
 #include "play/PluginExtension.h"
 #include "progress/Prefs.h"
 
@@ -69,7 +68,6 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
     for (const engine::Vec2& local : letterLocalPositions) {
         letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
     }
-    if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(letterPositions);
 
     const AdShortcut* shortcut = AdShortcut::instance;
     const int configured = ConfigController::Config().fontSizeInDiskMainScene;
@@ -111,7 +109,6 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
 
     MakeMarks();
     Invoke("PlaceLetters", 0, [this] { PlaceLetters(); });
-    if (MainController::instance) MainController::instance->SetHintButton(true);
 }
 
 engine::Vec2 Pan::SlotOf(int poolIndex) const {
@@ -138,9 +135,9 @@ void Pan::Clear() {
         }
     }
     letterTexts.clear();
-    // The letters are gone, so the swipe input has nothing left to hit.
+    // The letters are gone, so the swipe input has nothing left to hit (the play controller
+    // hands the empty positions on).
     letterPositions = std::make_shared<std::vector<engine::Vec2>>();
-    if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(letterPositions);
 }
 
 bool Pan::IsPermutation(const std::vector<int32_t>& order) {
@@ -180,7 +177,7 @@ void Pan::Shuffle() {
         engine::Tween::MoveLocalTo(label->gameObject(), SlotOf(static_cast<int>(i)), SHUFFLE_TIME);
         label->gameObject()->SetLocalRotation(RandomTilt());
     }
-    MainController::PlayButtonSound();
+    PlayActions::PlayButtonSound();
 }
 
 void Pan::MakeMarks() {

@@ -10,7 +10,7 @@
 #include "play/CurrencyController.h"
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
-#include "play/MainController.h"
+#include "play/PlayActions.h"
 #include "play/TextPreview.h"
 #include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
@@ -99,13 +99,13 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
         } else {
             currentAnswered = true;
             // Answered: the hint has nothing left to sell until the next word is on the wheel.
-            if (MainController::instance) MainController::instance->SetHintButton(false);
+            onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
-                MainController::ShowCompliment(compliment.Get());
-            MainController::PlayMatchSound();
+                PlayActions::ShowCompliment(compliment.Get());
+            PlayActions::PlayMatchSound();
         }
         if (preview) preview->FadeOut();
         return;
@@ -136,7 +136,7 @@ void WordRegionEx::HintClick() {
     // report the word a second time.
     if (currentAnswered || (line && line->isShown)) return;
     if (CurrencyController::GetBalance() < Const::HINT_COST) {
-        MainController::OpenShop();
+        PlayActions::OpenShop();
     } else if (line) {
         line->ShowHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
@@ -145,7 +145,7 @@ void WordRegionEx::HintClick() {
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);
     }
-    MainController::PlayButtonSound();
+    PlayActions::PlayButtonSound();
 }
 
 bool WordRegionEx::IsRevealed(const std::string& word) const {
@@ -155,7 +155,7 @@ bool WordRegionEx::IsRevealed(const std::string& word) const {
 
 bool WordRegionEx::CheckWordComplete(LineWordEx* line) {
     if (!line) return false;
-    if (line->isShown && MainController::instance) MainController::instance->OnWordComplete();
+    if (line->isShown) onWordComplete.Invoke();
     return line->isShown;
 }
 
@@ -164,7 +164,7 @@ void WordRegionEx::CheckGameComplete() {
     for (LineWordEx* line : lines) {
         if (!line->isShown) return;
     }
-    if (lines.size() >= COMPLIMENT_ROWS) MainController::ShowCompliment(compliment.Get());
+    if (lines.size() >= COMPLIMENT_ROWS) PlayActions::ShowCompliment(compliment.Get());
 }
 
 void WordRegionEx::HighlightCurrentWord(const std::string& currentWord) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ class WordRegionEx : public engine::Component {
     static constexpr size_t ONE_COLUMN_MAX = 4;
     // Rows a full grid needs before a completed grid earns a compliment.
     static constexpr size_t COMPLIMENT_ROWS = 6;
+    // Raised when a row is complete at once (a hint filled it; the play controller moves on).
+    static inline engine::Event<> onWordComplete;
+    // Raised when the word on the wheel is answered (its row starts its reveal).
+    static inline engine::Event<> onWordAnswered;
 
     // The one-column grid; its rows are lines1.
     engine::Ref<engine::GameObject> oneC;

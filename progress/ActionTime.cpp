@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "progress/SecurePrefs.h"
 
@@ -25,8 +26,22 @@ void ActionTime::SetActionTime(std::string_view action, double time) {
     SecurePrefs::SetDouble(ActionTimeKey(action), time);
 }
 
+std::optional<double> ActionTime::StoredActionTime(std::string_view action) {
+    const std::string key = ActionTimeKey(action);
+    if (!SecurePrefs::HasKey(key)) return std::nullopt;
+    const double time = SecurePrefs::GetDouble(key);
+    // A time that is not a number, before 1970 or more than a day ahead of the clock was never
+    // written by the game; it would make every period check meaningless.
+    if (!std::isfinite(time) || time < 0.0 || time > GetCurrentTime() + SECONDS_PER_DAY) {
+        engine::Log::Warning("preferences: the stored time of key \"" + key +
+                             "\" is not a plausible time; read as absent");
+        return std::nullopt;
+    }
+    return time;
+}
+
 double ActionTime::GetActionTime(std::string_view action) {
-    return SecurePrefs::GetDouble(ActionTimeKey(action));
+    return StoredActionTime(action).value_or(0.0);
 }
 
 double ActionTime::GetActionDeltaTime(std::string_view action) {
@@ -36,8 +51,8 @@ double ActionTime::GetActionDeltaTime(std::string_view action) {
 }
 
 bool ActionTime::IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
-    if (SecurePrefs::HasKey(ActionTimeKey(action))) {
-        double elapsed = std::trunc(GetCurrentTime() - GetActionTime(action));
+    if (auto stored = StoredActionTime(action)) {
+        double elapsed = std::trunc(GetCurrentTime() - *stored);
         return elapsed >= static_cast<double>(time);
     }
     if (availableFirstTime) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,11 @@ class ActionTime {
     static void SetActionTime(std::string_view action);
     // Stores the given time as the action's time.
     static void SetActionTime(std::string_view action, double time);
-    // The action's stored time; 0 when absent.
+    // The action's stored time; 0 when absent or not a plausible time (not finite, negative, or
+    // more than a day ahead of the clock).
     static double GetActionTime(std::string_view action);
+    // The action's stored time; nothing when absent or not a plausible time (with a log line).
+    static std::optional<double> StoredActionTime(std::string_view action);
     // Seconds since the action's stored time; 0 when no time is stored.
     static double GetActionDeltaTime(std::string_view action);
     // With a stored time: whether at least time whole seconds have passed since it. Without one:
@@ -26,4 +30,7 @@ class ActionTime {
                                   bool availableFirstTime = false);
     // The preference key of an action's time.
     static std::string ActionTimeKey(std::string_view action);
+
+  private:
+    static constexpr double SECONDS_PER_DAY = 86400.0;
 };

@@ -1,10 +1,14 @@
 #include "progress/Prefs.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
+#include "content/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "progress/CUtils.h"
+#include "progress/Saturating.h"
 #include "progress/SecurePrefsX.h"
 
 std::string Prefs::LevelKey(std::string_view prefix, int32_t world, int32_t subWorld,
@@ -24,6 +28,105 @@ Prefs::Form Prefs::FormOf(std::string_view key) {
     return Form::Encrypted;
 }
 
+namespace {
+
+// Clamps the value into [low, high] with a log line naming the key when it was outside.
+int32_t Clamp(std::string_view key, int32_t value, int32_t low, int32_t high) {
+    int32_t kept = std::clamp(value, low, std::max(low, high));
+    if (kept != value) {
+        engine::Log::Warning("preferences: the stored value " + std::to_string(value) +
+                             " of key \"" + std::string(key) + "\" is outside the catalogue; " +
+                             "using " + std::to_string(kept));
+    }
+    return kept;
+}
+
+// A world's unlock position (subworld, level) inside the catalogue: the subworld may be one past
+// the last (the world is finished), the level a level of that subworld. Unchanged for a world
+// the catalogue does not hold.
+std::pair<int32_t, int32_t> ClampPosition(std::string_view key, int32_t world,
+                                          std::pair<int32_t, int32_t> position) {
+    if (world < 0 || world >= Zenivo::Utils::GetNumWorlds()) return position;
+    const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);
+    const int32_t sub = Clamp(key, position.first, 0, subworlds);
+    const int32_t levels = sub < subworlds ? Zenivo::Utils::GetNumLevels(world, sub) : 0;
+    return {sub, Clamp(key, position.second, 0, levels - 1)};
+}
+
+}  // namespace
+
+int32_t Prefs::ClampUnlock(std::string_view key, int32_t value) {
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    if (worlds <= 0) return value;
+    if (key == unlockedWorld.Key()) return Clamp(key, value, 0, worlds - 1);
+    const int32_t world = std::clamp(SecurePrefs::GetInt(unlockedWorld.Key(), 0), 0, worlds - 1);
+    if (key == unlockedSubWorld.Key()) {
+        return Clamp(key, value, 0, Zenivo::Utils::GetNumSubworlds(world));
+    }
+    const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);
+    const int32_t sub = std::clamp(SecurePrefs::GetInt(unlockedSubWorld.Key(), 0), 0, subworlds);
+    const int32_t levels = sub < subworlds ? Zenivo::Utils::GetNumLevels(world, sub) : 0;
+    return Clamp(key, value, 0, levels - 1);
+}
+
+std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_view value) {
+    auto startsWith = [&](std::string_view prefix) {
+        return key.substr(0, prefix.size()) == prefix;
+    };
+    auto isInt = [](std::string_view text) {
+        int32_t n = 0;
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+    };
+    static const std::string_view BOOLS[] = {introHelpShown.Key(), musicEnabled.Key(),
+                                             soundEnabled.Key(), rateGame.Key()};
+    static const std::string_view INTS[] = {
+        lastModeUsed.Key(),       lastWorldVisited.Key(),   lastSubworldVisited.Key(),
+        lastDivisionSelected.Key(), randomChapterProgress.Key(), randomBookProgress.Key(),
+        randomBibleProgress.Key(), extraProgress.Key(),     extraTarget.Key(),
+        totalExtraAdded.Key(),    coins.Key(),              unlockedWorld.Key(),
+        unlockedSubWorld.Key(),   unlockedLevel.Key()};
+    for (std::string_view k : BOOLS) {
+        if (key == k) {
+            if (value == "0" || value == "1") return std::nullopt;
+            return "0 or 1";
+        }
+    }
+    bool intKey = startsWith(NUM_HINT_USED) || startsWith(DAY_ACTION) ||
+                  startsWith(NUM_OF_ENTER_SCENE);
+    for (std::string_view k : INTS) intKey = intKey || key == k;
+    if (intKey) return isInt(value) ? std::nullopt : std::optional<std::string>("an integer");
+    if (startsWith(UNLOCKED_INFO_WORLD)) {
+        size_t bar = value.find('|');
+        if (bar != std::string_view::npos && isInt(value.substr(0, bar)) &&
+            isInt(value.substr(bar + 1))) {
+            return std::nullopt;
+        }
+        return "a subworld and a level joined with |, such as 2|5";
+    }
+    if (key == CLASSIC_WORLDS_COMPLETED || startsWith(PAN_WORD_INDEXES)) {
+        if (CUtils::TryBuildListFromString<int32_t>(value)) return std::nullopt;
+        return "integers joined with |";
+    }
+    if (FormOf(key) == Form::PlainDouble) {
+        double d = 0;
+        auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
+        if (!value.empty() && ec == std::errc() && ptr == value.data() + value.size() &&
+            std::isfinite(d)) {
+            return std::nullopt;
+        }
+        return "a finite number";
+    }
+    return std::nullopt;
+}
+
+int Prefs::CheckStoredValues() {
+    return SecurePrefs::CheckStoredValues([](std::string_view key) {
+        Form form = FormOf(key);
+        return form == Form::Encrypted || form == Form::Array;
+    });
+}
+
 std::pair<int32_t, int32_t> Prefs::GetUnlockedSubworldAndLevel(int32_t worldID) {
     std::string key = UNLOCKED_INFO_WORLD + std::to_string(worldID);
     auto parts = CUtils::TryBuildListFromString<int32_t>(SecurePrefs::GetString(key, "0|0"));
@@ -34,6 +137,7 @@ std::pair<int32_t, int32_t> Prefs::GetUnlockedSubworldAndLevel(int32_t worldID) 
         engine::Log::Warning("preferences: the stored value of key \"" + key +
                              "\" cannot be read; using the default");
     }
+    result = ClampPosition(key, worldID, result);
     GameState::unlockedSubWorld = result.first;
     GameState::unlockedLevel = result.second;
     return result;
@@ -99,7 +203,7 @@ int32_t Prefs::GetNumHint(int32_t world, int32_t subWorld, int32_t level) {
 
 void Prefs::AddToNumHint(int32_t world, int32_t subWorld, int32_t level) {
     engine::PrefStore::Instance().SetInt(LevelKey(NUM_HINT_USED, world, subWorld, level),
-                                         GetNumHint(world, subWorld, level) + 1);
+                                         Saturating::Add(GetNumHint(world, subWorld, level), 1, NUM_HINT_USED));
 }
 
 int32_t Prefs::GetDayAction(std::string_view action) {
@@ -115,7 +219,7 @@ int32_t Prefs::GetNumOfEnterScene(std::string_view sceneName) {
 }
 
 int32_t Prefs::AddToNumOfEnterScene(std::string_view sceneName) {
-    int32_t count = GetNumOfEnterScene(sceneName) + 1;
+    int32_t count = Saturating::Add(GetNumOfEnterScene(sceneName), 1, NUM_OF_ENTER_SCENE);
     SecurePrefs::SetInt(std::string(NUM_OF_ENTER_SCENE) + std::string(sceneName), count);
     return count;
 }

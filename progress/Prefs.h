@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,9 +77,11 @@ class Prefs {
 
         // The cached value, read from the store (default 0) on first use.
         int32_t Get() const {
-            if (*cache == -1) *cache = SecurePrefs::GetInt(key, 0);
+            if (*cache == -1) *cache = Stored();
             return *cache;
         }
+        // The stored value (default 0), kept inside the catalogue, bypassing the cache.
+        int32_t Stored() const { return ClampUnlock(key, SecurePrefs::GetInt(key, 0)); }
         // Stores the value and caches it.
         void Set(int32_t value) const {
             SecurePrefs::SetInt(key, value);
@@ -109,6 +112,14 @@ class Prefs {
     };
     // The form of a key of the game's key table (Encrypted for keys it does not know).
     static Form FormOf(std::string_view key);
+    // Nothing when the text is a valid value of the key's type (an integer key takes a 32-bit
+    // decimal integer, a bool key 0 or 1, "unlockedinfo_world_" keys two integers joined with
+    // "|", the classic worlds a "|"-joined list of integers, the action times a finite number);
+    // otherwise what the key takes, for a message. Keys the game does not know take any text.
+    static std::optional<std::string> CheckValue(std::string_view key, std::string_view value);
+    // Keeps aside every stored encrypted value the current salts cannot decrypt and brings back
+    // those that decrypt again (SecurePrefs::CheckStoredValues); the number not readable.
+    static int CheckStoredValues();
 
     // Prefixes and names of keys read by other classes.
     static constexpr const char* UNLOCKED_INFO_WORLD = "unlockedinfo_world_";
@@ -164,7 +175,12 @@ class Prefs {
     // Its level.
     static inline const UnlockProperty unlockedLevel{"unlocked_level", &GameState::unlockedLevel};
 
-    // The furthest unlocked subworld and level of a world ((0, 0) when absent or unreadable);
+    // A stored part of the global unlock position kept inside the catalogue (a log line names the
+    // key when it was outside); unchanged when no catalogue is loaded.
+    static int32_t ClampUnlock(std::string_view key, int32_t value);
+
+    // The furthest unlocked subworld and level of a world ((0, 0) when absent or unreadable),
+    // kept inside the catalogue (a log line names the key when it was outside);
     // also replaces GameState's cached unlock subworld and level with them.
     static std::pair<int32_t, int32_t> GetUnlockedSubworldAndLevel(int32_t worldID);
     // Stores GameState's cached unlock subworld and level, as they stand, for the world.

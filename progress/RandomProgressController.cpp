@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "progress/Prefs.h"
+#include "progress/Saturating.h"
 
 using engine::DataFolder;
 using engine::Log;
@@ -211,7 +212,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             if (!index.Append(0, entry)) return;
             auto record = Zenivo::Utils::Load(world, subworld, level);
             int32_t verses = record && !record->secondVerse.empty() ? 2 : 1;
-            randomBibleProgress = Prefs::randomBibleProgress.Get() + verses;
+            randomBibleProgress =
+                Saturating::Add(Prefs::randomBibleProgress, verses, Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;
             return;
         }
@@ -226,7 +228,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             // entries as the book has levels.
             if (world >= 1 &&
                 index.LineEntries(world) == Zenivo::Utils::GetNumLevelsInWorld(world)) {
-                randomBookProgress = Prefs::randomBookProgress.Get() + 1;
+                randomBookProgress =
+                    Saturating::Add(Prefs::randomBookProgress, 1, Prefs::randomBookProgress.Key());
                 Prefs::randomBookProgress = randomBookProgress;
             }
             return;
@@ -236,7 +239,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             if (!line) return;
             if (!index.Append(*line, entry)) return;
             if (index.LineEntries(*line) == Zenivo::Utils::GetNumLevels(world, subworld)) {
-                randomChapterProgress = Prefs::randomChapterProgress.Get() + 1;
+                randomChapterProgress = Saturating::Add(Prefs::randomChapterProgress, 1,
+                                                        Prefs::randomChapterProgress.Key());
                 Prefs::randomChapterProgress = randomChapterProgress;
             }
             return;

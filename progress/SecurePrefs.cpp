@@ -117,6 +117,43 @@ std::optional<std::string> SecurePrefs::TryDecrypt(std::string_view key) {
     return Encryption().Decrypt(Store().GetString(key), EncryptionPassword(key));
 }
 
+int SecurePrefs::CheckStoredValues(
+    const std::function<bool(std::string_view key)>& isEncrypted) {
+    engine::PrefStore& store = Store();
+    int unreadable = 0;
+    int restored = 0;
+    for (const std::string& key : store.Keys()) {
+        if (!isEncrypted(key) || TryDecrypt(key)) continue;
+        std::optional<std::string> back;
+        for (const std::string& text : store.AsideTexts(key)) {
+            if (Encryption().Decrypt(text, EncryptionPassword(key))) {
+                back = text;
+                break;
+            }
+        }
+        store.KeepAside(key);
+        if (back) {
+            store.SetString(key, *back);
+            store.DropAside(key, *back);
+            ++restored;
+        } else {
+            ++unreadable;
+        }
+    }
+    if (unreadable > 0) {
+        engine::Log::Warning("preferences: " + std::to_string(unreadable) +
+                             " stored value(s) cannot be decrypted with the current salts "
+                             "(VELMORA_PREFS_SALT, VELMORA_PREFS_KDF_SALT); they read as defaults "
+                             "and are kept aside in the store, to come back when the salts that "
+                             "wrote them are set again");
+    }
+    if (restored > 0) {
+        engine::Log::Info("preferences: " + std::to_string(restored) +
+                          " value(s) kept aside earlier decrypt again and are back in use");
+    }
+    return unreadable;
+}
+
 void SecurePrefs::ReportUnreadable(std::string_view key) {
     engine::Log::Warning("preferences: the stored value of key \"" + std::string(key) +
                          "\" cannot be read; using the default");

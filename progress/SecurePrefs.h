@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +11,16 @@ class TextEncryption;
 }
 
 // The encrypted preference wrapper over the engine's store. Every value goes into the store as
-// the Base64 text of its encryption under a password built from the key and a salt, so stored
-// values can be neither read nor edited by hand; reads decrypt on the way back. A stored value
+// the Base64 text of its encryption under a password built from the key and a salt; reads decrypt
+// on the way back. The salts ship with the game and are published, so this hides values from
+// casual reading and editing of the file and nothing more: anyone with the salts (or this code)
+// can read and change every value. A stored value
 // that does not decrypt or parse reads as the caller's default, with a log line naming the key.
 // Doubles bypass the encryption and are stored as clear text.
 class SecurePrefs {
   public:
-    // The two secrets of the scheme. They are settings, not code: the defaults below keep values
-    // stored by earlier runs readable, and each can be replaced at start-up through the
+    // The two salts of the scheme. They are settings, not code, and not secrets (the defaults are
+    // published with the game): the defaults below keep values stored by earlier runs readable, and each can be replaced at start-up through the
     // environment (VELMORA_PREFS_SALT: a decimal 32-bit integer; VELMORA_PREFS_KDF_SALT: 26
     // hexadecimal digits) or by code through SetSettings. Game and velmora-prefs read the same.
     struct Settings {
@@ -76,6 +79,12 @@ class SecurePrefs {
     static std::string DoubleToString(double target);
     // 0 for an empty text, otherwise the parsed value (0 when it does not parse).
     static double StringToDouble(std::string_view target);
+
+    // Protects values the current settings cannot decrypt (a changed VELMORA_PREFS_SALT, say):
+    // each such value of an encrypted key is kept aside in the store before anything can
+    // overwrite it, and a value kept aside earlier that decrypts again is put back. Logs how many
+    // values could not be read and how many came back; returns the number not readable.
+    static int CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted);
 
     // The decrypted text under the key, without logging; nothing when absent, not a text or
     // not decryptable (for tools that show the store).

@@ -2,8 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "scenes/ServicesSetup.h"
+#include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "ui/DialogController.h"
+#include "ui/DialogOverlay.h"
 #include "ui/YesNoDialog.h"
 
 using engine::GameObject;
@@ -43,4 +45,17 @@ void CommonDialogs::Register(DialogController* controller) {
     if (!controller) return;
     controller->SetTemplate(DialogType::YesNo, YesNo());
     ServicesSetup::RegisterDialogs(controller);
+}
+
+DialogController* CommonDialogs::DialogLayer(engine::GameObject* canvas) {
+    Vec2 full = canvas->size();
+    engine::Image* dim = UiFactory::Panel(canvas, "DialogOverlay", {0, 0}, full, Theme::OVERLAY);
+    // While on, the overlay takes every press that misses the dialogs.
+    dim->raycastTarget = true;
+    dim->gameObject()->AddComponent<DialogOverlay>();
+    GameObject* layer = UiFactory::Node(canvas, "Dialogs", {0, 0}, full);
+    auto* controller = layer->AddComponent<DialogController>();
+    Register(controller);
+    UiFactory::MakeToast(canvas);
+    return controller;
 }

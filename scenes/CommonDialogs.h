@@ -2,6 +2,9 @@
 
 #include "engine/core/Template.h"
 
+namespace engine {
+class GameObject;
+}
 class DialogController;
 
 // The dialog templates every screen shares, in the game's look. Register puts them into a
@@ -13,4 +16,7 @@ class CommonDialogs {
     static engine::Template YesNo();
     // Registers every shared template on the controller.
     static void Register(DialogController* controller);
+    // Adds the dialog layer to a screen: the dim overlay, the dialog controller (with the common
+    // dialog templates registered) and the toast, in that order, above what the canvas holds.
+    static DialogController* DialogLayer(engine::GameObject* canvas);
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "menus/HomeController.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
@@ -124,5 +125,5 @@ void Home::Build() {
         if (ref) ref->OnClick(HomeController::SOCIAL);
     });
 
-    UiFactory::DialogLayer(canvas);
+    CommonDialogs::DialogLayer(canvas);
 }

@@ -31,10 +31,12 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/PauseDialog.h"
+#include "play/PlayActions.h"
 #include "play/RubyFly.h"
 #include "play/TextPreview.h"
 #include "play/WordRegionEx.h"
 #include "puzzle/VerseControllerEx.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/GameSprites.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
@@ -489,7 +491,7 @@ void MainEx::Build() {
     AddImage(count, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 20;
     extra->progressText = AddText(Node("Text", count, {}, {72, 36}), "", 28, NAVY);
     extraButton->onClick.Add([] {
-        MainController::PlayButtonSound();
+        PlayActions::PlayButtonSound();
         if (DialogController::instance)
             DialogController::instance->ShowDialog(DialogType::ExtraWord);
     });
@@ -514,7 +516,7 @@ void MainEx::Build() {
     MakeCompliment(canvas, region);
 
     // The dialogs of the play screen, above everything but the fly layer.
-    DialogController* dialogs = UiFactory::DialogLayer(canvas);
+    DialogController* dialogs = CommonDialogs::DialogLayer(canvas);
     dialogs->SetTemplate(DialogType::Pause, PauseTemplate());
     dialogs->SetTemplate(DialogType::HowtoPlay, HowToPlayTemplate());
     dialogs->SetTemplate(DialogType::ExtraWord, ExtraWordTemplate());

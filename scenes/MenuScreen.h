@@ -39,8 +39,6 @@ class MenuScreen {
     static ButtonGotoScene* BackTo(engine::GameObject* titleBar, const std::string& sceneName);
     // The line under the title bar (mode and place), named "Subtitle".
     static engine::Text* Subtitle(engine::GameObject* canvas, const std::string& text);
-    // Builds the screen fader (used by the persistent bundle).
-    static engine::GameObject* Fader(engine::GameObject* parent);
     // A vertical scroll view filling a band of the canvas; its content (named "Content") hangs
     // from the top of the view. Returns the view.
     static engine::ScrollView* VerticalList(engine::GameObject* canvas, const std::string& name,

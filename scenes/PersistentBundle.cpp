@@ -1,12 +1,18 @@
 #include "scenes/PersistentBundle.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SortingLayer.h"
 #include "flow/DonotDestroyOnLoad.h"
 #include "menus/ModeController.h"
+#include "menus/ScreenFader.h"
 #include "progress/RandomProgressController.h"
-#include "scenes/MenuScreen.h"
 #include "scenes/ServicesSetup.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
 #include "ui/SoundBank.h"
@@ -40,11 +46,56 @@ engine::Template PersistentBundle::Template() {
         // and the fade across scene loads.
         root->AddComponent<ModeController>();
         root->AddComponent<RandomProgressController>();
-        MenuScreen::Fader(root);
+        Fader(root);
         // The services: adverts, purchases, analytics, the social client, the configuration.
         ServicesSetup::AddManagers(root);
 
         root->SetActive(true);
         return root;
     });
+}
+
+engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
+    engine::Vec2 full{engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT};
+    engine::GameObject* canvas = engine::GameObject::Create("ScreenFader", parent);
+    canvas->SetActive(false);
+    canvas->SetLocalScale(1.0f / engine::Camera::PIXELS_PER_UNIT);
+    canvas->SetSize(full);
+    // Larger than the canvas, so letterbox bars darken too.
+    engine::Image* overlay =
+        UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::INK.WithAlpha(1.0f));
+    overlay->raycastTarget = true;
+    overlay->SetEnabled(false);
+    // Above everything, dialogs, toasts and adverts included.
+    engine::SortingLayer::Define("Fader", 2000);
+    overlay->sortingLayer = "Fader";
+    auto* anim = canvas->AddComponent<engine::Animator>();
+    engine::AnimState in;
+    in.name = "ScreenFader_In";
+    in.alpha = engine::AnimState::Track<float>{0, 0};
+    anim->AddState(in);
+    engine::AnimState fadingOut;
+    fadingOut.name = "ScreenFader_FadingOut";
+    fadingOut.length = ScreenFader::DURATION;
+    fadingOut.alpha = engine::AnimState::Track<float>{0, 1};
+    fadingOut.next = ScreenFader::OUT_STATE;
+    anim->AddState(fadingOut);
+    engine::AnimState out;
+    out.name = ScreenFader::OUT_STATE;
+    out.alpha = engine::AnimState::Track<float>{1, 1};
+    anim->AddState(out);
+    engine::AnimState fadingIn;
+    fadingIn.name = "ScreenFader_FadingIn";
+    fadingIn.length = ScreenFader::DURATION;
+    fadingIn.alpha = engine::AnimState::Track<float>{1, 0};
+    fadingIn.next = "ScreenFader_In";
+    anim->AddState(fadingIn);
+    anim->SetDefaultState("ScreenFader_In");
+    anim->AddTriggerTransition("*", "fade_out", "ScreenFader_FadingOut");
+    anim->AddTriggerTransition("*", "fade_in", "ScreenFader_FadingIn");
+    auto* fader = canvas->AddComponent<ScreenFader>();
+    fader->animator = anim;
+    fader->overlay = overlay;
+    canvas->SetActive(true);
+    return canvas;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RichText.h"
 #include "menus/PreviewVerseController.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
 
@@ -62,5 +63,5 @@ void PreviewVerse::Build() {
         if (ref) ref->MenuClick();
     });
 
-    UiFactory::DialogLayer(canvas);
+    CommonDialogs::DialogLayer(canvas);
 }

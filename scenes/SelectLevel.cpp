@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "menus/LevelButton.h"
 #include "menus/SelectLevelController.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
@@ -82,5 +83,5 @@ void SelectLevel::Build() {
     ctl->bookChapterText = bar->FindChild("Title")->GetComponent<engine::Text>();
     ctl->progressText = MenuScreen::Subtitle(canvas, "");
 
-    MenuDialogs::Register(UiFactory::DialogLayer(canvas));
+    MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
 }

@@ -3,6 +3,7 @@
 #include "content/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "menus/SelectModeController.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
@@ -115,5 +116,5 @@ void SelectMode::Build() {
         if (ref) ref->OnBibleModeInfoButtonPress();
     });
 
-    MenuDialogs::Register(UiFactory::DialogLayer(canvas));
+    MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
 }

@@ -7,6 +7,7 @@
 #include "menus/BookController.h"
 #include "menus/ModeController.h"
 #include "menus/WorldItem.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
@@ -107,5 +108,5 @@ void SelectSubworld::Build() {
     book->modeText = mode->gameObject();
     bookObj->SetActive(true);
 
-    MenuDialogs::Register(UiFactory::DialogLayer(canvas));
+    MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
 }

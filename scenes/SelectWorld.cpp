@@ -14,6 +14,7 @@
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
 #include "menus/SnapScrollRect.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
@@ -160,5 +161,5 @@ void SelectWorld::Build() {
         if (ref) ref->NextPage();
     });
 
-    MenuDialogs::Register(UiFactory::DialogLayer(canvas));
+    MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
 }

@@ -4,7 +4,6 @@
 
 #include "engine/anim/AnimState.h"
 #include "engine/input/Camera.h"
-#include "scenes/CommonDialogs.h"
 #include "scenes/GameSprites.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -204,19 +203,6 @@ void UiFactory::FinishDialog(Dialog* dialog, GameObject* root, Vec2 cardSize,
                             Theme::TEXT_HEADING, Theme::INK);
     Ornament(t->gameObject(), "Rule", {0, -50}, 220);
     dialog->title = t->gameObject();
-}
-
-DialogController* UiFactory::DialogLayer(GameObject* canvas) {
-    Vec2 full = canvas->size();
-    Image* dim = Panel(canvas, "DialogOverlay", {0, 0}, full, Theme::OVERLAY);
-    // While on, the overlay takes every press that misses the dialogs.
-    dim->raycastTarget = true;
-    dim->gameObject()->AddComponent<DialogOverlay>();
-    GameObject* layer = Node(canvas, "Dialogs", {0, 0}, full);
-    auto* controller = layer->AddComponent<DialogController>();
-    CommonDialogs::Register(controller);
-    MakeToast(canvas);
-    return controller;
 }
 
 void UiFactory::MakeToast(GameObject* canvas) {

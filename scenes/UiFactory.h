@@ -81,10 +81,8 @@ class UiFactory {
         return dialog;
     }
 
-    // Adds the dialog layer to a screen: the dim overlay, the dialog controller (with the common
-    // dialog templates registered) and the toast, in that order, above what the canvas holds.
-    static DialogController* DialogLayer(engine::GameObject* canvas);
-
+    // Adds the toast (hidden until a message shows) to a canvas.
+    static void MakeToast(engine::GameObject* canvas);
     // Vertical position of a card's title, from the card's centre.
     static float CardTitleY(engine::Vec2 cardSize);
 
@@ -92,5 +90,4 @@ class UiFactory {
     static engine::GameObject* DialogRoot(engine::GameObject* parent, const std::string& name);
     static void FinishDialog(Dialog* dialog, engine::GameObject* root, engine::Vec2 cardSize,
                              const std::string& title);
-    static void MakeToast(engine::GameObject* canvas);
 };

@@ -17,6 +17,11 @@ int RewardedButton::Period() {
     return ConfigController::Config().rewardedVideoPeriod;
 }
 
+int RewardedButton::SecondsLeft() {
+    const double left = static_cast<double>(Period()) - ActionTime::GetActionDeltaTime(ACTION_NAME);
+    return static_cast<int>(std::clamp(left, 0.0, static_cast<double>(std::max(Period(), 0))));
+}
+
 bool RewardedButton::IsActionAvailable() {
     return ActionTime::IsActionAvailable(ACTION_NAME, Period(), true);
 }
@@ -39,7 +44,7 @@ void RewardedButton::Start() {
     if (!(action && ad)) {
         if (auto* c = content.Get()) c->SetActive(false);
         if (ad && !action) {
-            ShowTimerText(Period() - static_cast<int>(ActionTime::GetActionDeltaTime(ACTION_NAME)));
+            ShowTimerText(SecondsLeft());
         }
     }
     StartRoutine(FollowAvailability());
@@ -88,7 +93,7 @@ void RewardedButton::OnApplicationPause(bool paused) {
     if (paused) return;
     auto* holder = adAvailableTextHolder.Get();
     if (!holder || !holder->activeSelf()) return;
-    ShowTimerText(Period() - static_cast<int>(ActionTime::GetActionDeltaTime(ACTION_NAME)));
+    ShowTimerText(SecondsLeft());
 }
 
 void RewardedButton::GrantReward() {

@@ -44,4 +44,6 @@ class RewardedButton : public engine::Component {
     static bool IsActionAvailable();
     static bool IsAdAvailable();
     static int Period();
+    // Seconds of the period still to wait, within 0 and the period (no overflow on odd values).
+    static int SecondsLeft();
 };

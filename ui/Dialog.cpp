@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "ui/DialogController.h"
 #include "ui/Sound.h"
 #include "ui/Timer.h"
 
@@ -86,8 +85,7 @@ bool Dialog::BackKeyTakenThisFrame() {
 void Dialog::Update() {
     if (!enableEscape || !engine::Input::BackKeyDown() || BackKeyTakenThisFrame()) return;
     // One press closes one dialog: the one on top when a controller keeps the stack.
-    DialogController* dc = DialogController::instance;
-    if (dc && dc->current.Get() != this) return;
+    if (topDialog && topDialog() != this) return;
     if (!isShowing) return;
     backKeyFrame_ = engine::Time::frameCount;
     Close();

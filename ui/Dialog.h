@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -62,6 +63,9 @@ class Dialog : public engine::Component {
     static bool BackKeyTakenThisFrame();
     // Forgets which frame the back key was taken in (a new scene's controller calls it).
     static void ForgetBackKey() { backKeyFrame_ = -1; }
+    // The dialog on top of the living dialog controller's stack, which alone answers the back
+    // key; the controller sets it while it lives. Unset, every showing dialog answers the key.
+    static inline std::function<const Dialog*()> topDialog;
 
   protected:
     void Awake() override;

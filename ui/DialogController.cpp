@@ -22,10 +22,13 @@ bool ValidType(DialogType type) {
 void DialogController::Awake() {
     instance = this;
     Dialog::ForgetBackKey();
+    Dialog::topDialog = [this]() -> const Dialog* { return current.Get(); };
 }
 
 void DialogController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    Dialog::topDialog = nullptr;
 }
 
 void DialogController::SetTemplate(DialogType type, engine::Template dialogTemplate) {

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +28,37 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
+std::atomic<int>& Fault() {
+    static std::atomic<int> fault{0};
+    return fault;
+}
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which ends the process by default;
+// ignored, the write fails with EFBIG and is reported like any other failed write.
+void IgnoreFileSizeSignal() {
+    static const bool done = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
+
+// True for "NAME.tmp-XXXXXX", the temporary names WriteAllText gives (mkstemp's six characters).
+bool IsTemporaryName(std::string_view name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string_view::npos || mark == 0 || name.size() - mark != 11) return false;
+    for (char c : name.substr(mark + 5)) {
+        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool WriteFully(int fd, std::string_view data) {
+    if (int fault = Fault().load()) {
+        errno = fault;
+        return false;
+    }
     while (!data.empty()) {
         ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
@@ -47,7 +81,60 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 void DataFolder::SetRoot(const std::filesystem::path& root) {
+    IgnoreFileSizeSignal();
     RootPath() = root;
+}
+
+void DataFolder::SetWriteFault(int error) {
+    Fault().store(error);
+}
+
+int DataFolder::WriteFault() {
+    return Fault().load();
+}
+
+bool DataFolder::CreateFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (folder.empty()) return false;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !CreateFolder(parent)) return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        Log::Error("data folder: cannot create " + folder.string() + ": " + ErrnoText());
+        return false;
+    }
+    return std::filesystem::is_directory(folder, ec);
+}
+
+int DataFolder::RemoveStaleTemporaries() {
+    if (Root().empty()) return 0;
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Root(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryName(name) || entry.is_directory(ec)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) {
+        Log::Info("data folder: removed " + std::to_string(removed) +
+                  " temporary file(s) left by interrupted writes");
+    }
+    return removed;
+}
+
+bool DataFolder::AppendToFile(const std::filesystem::path& file, std::string_view text) {
+    IgnoreFileSizeSignal();
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Warning("data folder: cannot append to " + file.string() + ": " +
+                     (errno == ELOOP ? std::string("it is a symbolic link") : ErrnoText()));
+        return false;
+    }
+    bool ok = WriteFully(fd, text);
+    std::string error = ok ? "" : ErrnoText();
+    ::close(fd);
+    if (!ok) Log::Warning("data folder: cannot append to " + file.string() + ": " + error);
+    return ok;
 }
 
 const std::filesystem::path& DataFolder::Root() {
@@ -86,27 +173,45 @@ std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) {
 bool DataFolder::Exists(std::string_view name) {
     auto path = PathOf(name);
     if (!path) return false;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(*path, ec);
+    struct stat info {};
+    if (::lstat(path->c_str(), &info) != 0) return false;
+    return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
 }
 
 std::optional<std::string> DataFolder::ReadAllText(std::string_view name) {
     auto path = PathOf(name);
     if (!path) return std::nullopt;
-    FILE* f = std::fopen(path->c_str(), "rb");
-    if (!f) {
-        if (errno != ENOENT)
+    // No link is followed and nothing but a regular file is read (a FIFO would block the game).
+    int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            Log::Error("data folder: " + path->string() +
+                       " is a symbolic link; treated as a damaged file");
+        } else if (errno != ENOENT) {
             Log::Error("data folder: cannot open " + path->string() + ": " + ErrnoText());
+        }
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Log::Error("data folder: " + path->string() + " is not a regular file; treated as damaged");
         return std::nullopt;
     }
     std::string text;
     char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        Log::Error("data folder: cannot read " + path->string());
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    const std::string error = n < 0 ? ErrnoText() : "";
+    ::close(fd);
+    if (n < 0) {
+        Log::Error("data folder: cannot read " + path->string() + ": " + error);
         return std::nullopt;
     }
     return text;
@@ -138,8 +243,8 @@ std::optional<std::vector<std::string>> DataFolder::ReadAllLines(std::string_vie
 bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
     auto path = PathOf(name);
     if (!path) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(Root(), ec);
+    IgnoreFileSizeSignal();
+    if (!CreateFolder(Root())) return false;
     std::string temp = (Root() / (std::string(name) + ".tmp-XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {

@@ -12,20 +12,39 @@ namespace engine {
 // names inside one root folder that the app sets. Reads take a whole file; writes replace a whole
 // file atomically (a temporary file in the same folder, flushed to disk, renamed over the old
 // one), so a crash leaves the old or the new contents, never a mix. Names with path separators or
-// ".." are refused, so a name can never reach outside the root.
+// ".." are refused, so a name can never reach outside the root. Files are created readable by
+// the owner only (0600) and never opened through a symbolic link: a link in the folder is
+// treated as a damaged file (read as unreadable, replaced by the next write, target untouched).
+// A write past the process's file-size limit fails with a log line like a full disk.
 class DataFolder {
   public:
     // Sets the root folder (created on the first write when missing).
     static void SetRoot(const std::filesystem::path& root);
     // The root folder; empty until set.
     static const std::filesystem::path& Root();
+    // Creates the folder and any missing parents, owner-only (0700); true when it is a folder
+    // afterwards (an existing folder is left as it is).
+    static bool CreateFolder(const std::filesystem::path& folder);
+    // Removes the temporary files that interrupted writes left in the root (our own
+    // "NAME.tmp-XXXXXX" names only) and returns how many went. Call it only while holding the
+    // folder's writer lock, or another writer's file in flight could go.
+    static int RemoveStaleTemporaries();
+    // Appends the text to a file (created 0600 when missing, never through a symbolic link); false
+    // with a log line on failure. Safe from any thread.
+    static bool AppendToFile(const std::filesystem::path& file, std::string_view text);
+    // Test hook: while set to an error number, every write of this class and of the preference
+    // store fails with that error as if the disk did (0 = writes work).
+    static void SetWriteFault(int error);
+    // The error number set by SetWriteFault (0 when none).
+    static int WriteFault();
+
     // The per-user folder the platform offers for an organisation and application (created when
     // missing); empty when the platform offers none.
     static std::filesystem::path PlatformRoot(const char* organisation, const char* application);
 
     // True when the name is a plain file name: not empty, no path separator, no "..".
     static bool IsValidName(std::string_view name);
-    // True when the file exists in the root.
+    // True when the file exists in the root (a symbolic link counts: it is there, and damaged).
     static bool Exists(std::string_view name);
     // The whole file as bytes; nothing (with a log line unless the file is simply absent) when it
     // cannot be read.

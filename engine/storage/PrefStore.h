@@ -15,9 +15,14 @@ namespace engine {
 
 // The key-value preference store: integers, floats and texts under text keys. Reads and writes
 // work on memory; Save writes every change since the last save to a SQLite file in one
-// transaction (write-ahead log, full sync), so a crash at any moment leaves on disk either the
-// state of the previous save or that of the new one. A file that cannot be opened or read is moved
-// aside and the store starts empty. The game uses the shared instance, which the app opens on the
+// transaction (rollback journal, full sync), so a crash at any moment leaves on disk either the
+// state of the previous save or that of the new one. Nothing of the file is memory-mapped, so a
+// folder that stops being writable fails a save instead of killing the process; the values stay
+// in memory and the next save tries again. A file that is not our store (not a database, damaged,
+// empty, without our table or with other columns) is moved aside and the store starts empty; a
+// store that cannot be written (read-only folder, full disk) is opened read-only with its values.
+// Values may be kept aside in a side table (KeepAside), so a value the game can no longer read is
+// never lost by overwriting it. The game uses the shared instance, which the app opens on the
 // data folder; tests may open their own instances on temporary folders.
 class PrefStore {
   public:
@@ -27,16 +32,29 @@ class PrefStore {
     // The instance the game uses.
     static PrefStore& Instance();
 
+    // How Open treats the file.
+    enum class Access {
+        Play,     // the game: damage is moved aside, an unwritable store opens read-only
+        Inspect,  // read-only; never creates, moves or repairs anything
+        Edit,     // read-write; creates a missing store, refuses a damaged one
+    };
+
     PrefStore() = default;
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    // Opens (creating it when needed) the store file in the folder and loads every value; any
-    // values held before are dropped. A file that cannot be read is renamed aside with a log line
-    // and the store starts empty. False when no file could be opened at all: the store then works
-    // in memory and Save fails.
-    bool Open(const std::filesystem::path& folder);
+    // Opens the store file in the folder as the access says and loads every value; any values
+    // held before are dropped. Play: a file that is not our store is renamed aside with a log
+    // line and a fresh one is made; a store that cannot be written opens read-only (IsReadOnly);
+    // false when no file could be opened at all (the store then works in memory and Save fails).
+    // Inspect and Edit: false, with Problem() telling why, when there is no store to read
+    // (Inspect) or it is damaged; the file is left exactly as it was.
+    bool Open(const std::filesystem::path& folder, Access access = Access::Play);
+    // Why the last Open failed or opened read-only (empty when it opened normally).
+    const std::string& Problem() const { return problem; }
+    // True when the store was opened read-only: values are there, Save fails.
+    bool IsReadOnly() const { return readOnly; }
     // Closes the file without saving; the values held stay in memory.
     void Close();
     // True while a store file is open.
@@ -68,20 +86,36 @@ class PrefStore {
     bool IsInt(std::string_view key) const;
     // True when the key holds a float.
     bool IsFloat(std::string_view key) const;
+    // Keeps the key's current value aside (written at the next Save, before any new value), so it
+    // can be brought back after the key is overwritten. Nothing when absent or kept already.
+    void KeepAside(std::string_view key);
+    // The texts kept aside for the key, in byte order.
+    std::vector<std::string> AsideTexts(std::string_view key) const;
+    // Removes one text kept aside for the key (at the next Save).
+    void DropAside(std::string_view key, std::string_view text);
 
     // Writes every change since the last save in one transaction. True when nothing needed
     // writing or the transaction committed; false (with a log line) when no file is open or the
     // write failed, in which case the changes stay pending for the next save.
     bool Save();
     // True when there are changes not yet saved.
-    bool HasPendingChanges() const { return deleteAll || !dirty.empty(); }
+    bool HasPendingChanges() const {
+        return deleteAll || !dirty.empty() || !asideAdded.empty() || !asideDropped.empty();
+    }
 
   private:
     using Value = std::variant<int32_t, float, std::string>;
 
-    bool OpenFile();
+    enum class Outcome { Ok, Damaged, Unwritable };
+
+    Outcome OpenFile(bool create);
+    bool OpenReadOnlyFile();
+    Outcome CheckSchema(bool create);
     bool LoadAll();
+    bool LoadAside();
     void MoveAside();
+    void Reset();
+    std::string Reason() const;
     void MarkDirty(std::string_view key);
 
     sqlite3* db = nullptr;
@@ -90,6 +124,15 @@ class PrefStore {
     // Keys changed or removed since the last save; deleteAll means the table is cleared first.
     std::set<std::string, std::less<>> dirty;
     bool deleteAll = false;
+    // Values kept aside (key, value text), as on disk plus the pending ones.
+    std::set<std::pair<std::string, std::string>, std::less<>> aside;
+    std::set<std::pair<std::string, std::string>, std::less<>> asideAdded;
+    std::set<std::pair<std::string, std::string>, std::less<>> asideDropped;
+    bool readOnly = false;
+    bool readOnlyReported = false;
+    std::string problem;
+    // What the last failed open step found, in words (empty: SQLite's own message).
+    std::string lastMessage;
     // Result code of the last failed open or load step.
     int lastError = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -99,10 +98,8 @@ void AnalyticsService::LogEvent(const std::string& name,
         return;
     }
     RotateIfFull(path, text.size());
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out || !(out << text) || !out.flush()) {
-        engine::Log::Warning("analytics: cannot append to " + path.string());
-    }
+    // Never through a symbolic link, owner-only; a failure is logged there.
+    engine::DataFolder::AppendToFile(path, text);
 }
 
 void AnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {

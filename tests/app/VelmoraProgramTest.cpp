@@ -3,9 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "engine/storage/FolderLock.h"
+#include "tests/support/FixturePack.h"
 
 namespace {
 struct Result {
@@ -47,6 +54,51 @@ TEST(VelmoraProgramTest, VersionAnswers) {
     auto r = RunVelmora("--version");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("velmora ", 0), 0u);
+}
+
+// One writer per data folder: while the folder's lock is held (here by this test, as a running
+// game holds it), a headless run and a window start both exit 1 with the message; the window
+// start also tries a message box (none can show under SDL's dummy video driver).
+TEST(VelmoraProgramTest, ASecondGameOnOneDataFolderIsRefused) {
+    char pattern[] = "/tmp/velmora-second-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string pack = " --pack " + FixturePack::Sample().File();
+    ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
+    for (const char* run : {"--headless --frames 1", "--frames 1"}) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto r = RunVelmora("--data-dir " + dir + pack + " " + run);
+        unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(r.code, 1) << run << "\n" << r.out;
+        EXPECT_NE(r.out.find("Velmora is already running"), std::string::npos) << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "prefs.sqlite"));
+    engine::FolderLock::Release();
+    auto r = RunVelmora("--headless --frames 1 --data-dir " + dir + pack);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VelmoraProgramTest, PrintsTheVerseOfTheDayOfADate) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string pack = " --pack " + FixturePack::Sample().File();
+    auto first = RunVelmora("--verse-of-the-day --date 2027-01-01" + pack);
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_EQ(first.out, "Genesis 1:1\nIn the beginning God created the heaven and the earth.\n");
+    // Without --date: today's, which is some verse of the list.
+    auto today = RunVelmora("--verse-of-the-day" + pack);
+    EXPECT_EQ(today.code, 0) << today.out;
+    EXPECT_EQ(std::count(today.out.begin(), today.out.end(), '\n'), 2) << today.out;
+    for (const char* bad : {"--date 2027-02-29 --verse-of-the-day", "--date 2027-01-01",
+                            "--verse-of-the-day --date tomorrow"}) {
+        auto r = RunVelmora(std::string(bad) + pack);
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.out.find("--date"), std::string::npos) << bad << ": " << r.out;
+    }
+    auto none = RunVelmora("--verse-of-the-day --pack /nonexistent/velmora.pack");
+    EXPECT_EQ(none.code, 1) << none.out;
+    EXPECT_NE(none.out.find("does not exist"), std::string::npos) << none.out;
 }
 
 TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {

@@ -6,6 +6,7 @@
 #include "flow/ButtonReplay.h"
 #include "menus/ButtonGotoScene.h"
 #include "progress/Prefs.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/UiFactory.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/YesNoDialog.h"
@@ -35,7 +36,7 @@ void BuildScreen(const std::string& name) {
     go->sceneName = "Target";
     go->useKeyCode = true;
     go->keyCode = engine::Input::Key::Back;
-    UiFactory::DialogLayer(canvas);
+    CommonDialogs::DialogLayer(canvas);
 }
 
 }  // namespace

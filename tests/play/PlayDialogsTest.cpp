@@ -10,6 +10,7 @@
 #include "play/ExtraWord.h"
 #include "play/ExtraWordDialog.h"
 #include "play/PauseDialog.h"
+#include "play/PlayActions.h"
 #include "progress/Prefs.h"
 #include "tests/play/PlayScene.h"
 #include "ui/DialogController.h"
@@ -47,7 +48,7 @@ TEST_F(PlayDialogsTest, TheBackKeyOpensThePauseDialogAndClosesIt) {
     EXPECT_TRUE(Showing(DialogType::Pause));
     driver.StepSeconds(0.4f);
     Back();  // the dialog takes the key: no second pause dialog
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.StepSeconds(0.4f);
     Tap(engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>());
     EXPECT_TRUE(Showing(DialogType::Pause));
@@ -59,7 +60,7 @@ TEST_F(PlayDialogsTest, ADialogFreezesTheWheel) {
     driver.PressWorld(slots[0]);
     driver.Step();
     Back();
-    ASSERT_TRUE(MainController::IsDialogShowing());
+    ASSERT_TRUE(PlayActions::IsDialogShowing());
     driver.MoveWorld(slots[1]);
     driver.Step(3);
     EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
@@ -78,12 +79,12 @@ TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
     driver.PressWorld(slots[0]);
     driver.Step();
     Back();
-    ASSERT_TRUE(MainController::IsDialogShowing());
+    ASSERT_TRUE(PlayActions::IsDialogShowing());
     driver.ReleaseWorld(slots[0]);
     driver.Step();
     driver.StepSeconds(0.4f);
     Back();  // the dialog takes the key and closes
-    ASSERT_FALSE(MainController::IsDialogShowing());
+    ASSERT_FALSE(PlayActions::IsDialogShowing());
     driver.Step();
     LineDrawer& drawer = *LineDrawer::instance;
     EXPECT_FALSE(drawer.isDragging);
@@ -108,7 +109,7 @@ TEST_F(PlayDialogsTest, TheTapThatClosesADialogIsNotTakenForAWord) {
     auto* pause = dynamic_cast<PauseDialog*>(Current());
     ASSERT_NE(pause, nullptr);
     Tap(ButtonIn(pause, "Card/Continue"));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.Step();
     EXPECT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
     EXPECT_FALSE(LineDrawer::instance->isDragging);
@@ -125,26 +126,26 @@ TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
     // The screen fades out before the menu scene is asked for.
     driver.StepSeconds(0.5f);
     EXPECT_TRUE(engine::Log::Contains("SelectLevel"));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
 }
 
 TEST_F(PlayDialogsTest, HowToPlayOpensOnTheFirstIntroductionOnly) {
     Start(0, 0, 0);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.StepSeconds(0.5f);
     EXPECT_TRUE(Showing(DialogType::HowtoPlay));
     Tap(ButtonIn(Current(), "Card/GotIt"));
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     Start(0, 0, 0);
     driver.StepSeconds(1);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     // Never in a random mode: one started on the introduction finds nothing to draw there.
     Prefs::introHelpShown = false;
     SetMode(ModeType::CHAPTER);
     GameState::currentWorld = 0;
     ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.StepSeconds(1);
-    EXPECT_FALSE(MainController::IsDialogShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
     EXPECT_FALSE(Prefs::introHelpShown.Get());
 }
 

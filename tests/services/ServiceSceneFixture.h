@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "play/CurrencyController.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/UiFactory.h"
 #include "services/AdsManager.h"
@@ -31,7 +32,7 @@ class ServiceSceneFixture : public ServicesFixture {
         bundle->SetActive(true);
         engine::Engine::RegisterScene("Screen", [] {
             engine::GameObject* canvas = UiFactory::MakeCanvas();
-            UiFactory::DialogLayer(canvas);
+            CommonDialogs::DialogLayer(canvas);
         });
         engine::Engine::LoadSceneNow("Screen");
         dc = DialogController::instance;

@@ -20,7 +20,8 @@ bool WriteLines(const std::string& file, const std::vector<std::string>& lines) 
 FixturePack::FixturePack() : FixturePack(SampleVerses()) {}
 
 FixturePack::FixturePack(const std::vector<std::string>& verseLines,
-                         const std::vector<std::string>& dictionary) {
+                         const std::vector<std::string>& dictionary,
+                         const std::string& definitions) {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-pack-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         error = "cannot create a temporary folder";
@@ -35,6 +36,7 @@ FixturePack::FixturePack(const std::vector<std::string>& verseLines,
         return;
     }
     LevelPackBuilder builder;
+    builder.SetDefinitions(definitions);
     ok = builder.Build(kjv, dict, file);
     error = builder.Error();
 }

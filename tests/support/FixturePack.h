@@ -16,9 +16,11 @@ class FixturePack {
   public:
     // Builds the pack from the sample verses and the sample dictionary.
     FixturePack();
-    // Builds the pack from the given verse lines and dictionary entries (one word each).
+    // Builds the pack from the given verse lines and dictionary entries (one word each), with
+    // the meanings of a dictd dictionary when definitions names one.
     explicit FixturePack(const std::vector<std::string>& verseLines,
-                         const std::vector<std::string>& dictionary = SampleDictionary());
+                         const std::vector<std::string>& dictionary = SampleDictionary(),
+                         const std::string& definitions = "");
     FixturePack(const FixturePack&) = delete;
     FixturePack& operator=(const FixturePack&) = delete;
     ~FixturePack();

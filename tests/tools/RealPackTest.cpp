@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include "content/DailyVerseList.h"
+#include "content/Meanings.h"
 #include "content/Utils.h"
+#include "content/VerseOfTheDay.h"
 #include "engine/storage/ResourcePack.h"
 #include "engine/storage/Resources.h"
+#include "tools/levels/DailyVerses.h"
 
 using Zenivo::Utils;
 
@@ -51,6 +55,46 @@ TEST(RealPack, HoldsEveryVerseOfTheBible) {
     EXPECT_TRUE(Utils::InWordCollection("shepherd") == false);  // 8 letters: never a hidden word
     EXPECT_TRUE(Utils::InWordCollection("LORD"));
     EXPECT_TRUE(Utils::InDictionaryCollection("zebra"));
+}
+
+}  // namespace
+
+namespace {
+
+// The meanings scripts/build adds from dict-gcide, and the verses of the day.
+TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
+    const std::string file = VELMORA_BINARY_DIR "/velmora.pack";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not built (run scripts/build)";
+    engine::Resources::SetPackFile(file);
+    const auto daily = engine::Resources::Load(DailyVerseList::PATH, DailyVerseList::TYPE);
+    ASSERT_TRUE(daily);
+    const auto list = nlohmann::json::parse(*daily).get<DailyVerseList>();
+    EXPECT_EQ(list.verses.size(), DailyVerses::COUNT);
+    EXPECT_EQ(VerseOfTheDay::Reference(list.verses[0]), "Genesis 1:1");
+    EXPECT_EQ(list.verses[0].text, "In the beginning God created the heaven and the earth.");
+
+    if (!std::filesystem::exists("/usr/share/dictd/gcide.dict.dz")) {
+        GTEST_SKIP() << "dict-gcide is not installed, so the pack has no meanings";
+    }
+    for (const char* word :
+         {"begat", "firmament", "raiment", "thee", "hath", "saith", "shew", "wist"}) {
+        const auto meaning = Meanings::Find(word);
+        ASSERT_TRUE(meaning) << word << " (was the pack built with --definitions?)";
+        EXPECT_LE(meaning->meaning.size(), WordMeaning::MAX_LENGTH) << word;
+    }
+    EXPECT_EQ(Meanings::Find("begat")->headword, "beget");
+    EXPECT_NE(Meanings::Find("wist")->meaning.find("wit"), std::string::npos);  // "of Wit"
+    EXPECT_NE(Meanings::Find("firmament")->meaning.find("the sky or heavens"), std::string::npos);
+    size_t longest = 0;
+    engine::Resources::Pack()->ForEach([&](const std::string&, const auto& record) {
+        if (record.type == WordMeaning::TYPE) {
+            longest = std::max(
+                longest,
+                nlohmann::json::parse(record.data)["meaning"].template get<std::string>().size());
+        }
+        return true;
+    });
+    EXPECT_LE(longest, WordMeaning::MAX_LENGTH);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/FixtureDictionary.h"
 #include "tests/support/FixturePack.h"
 
 namespace {
@@ -55,6 +56,31 @@ TEST_F(VelmoraLevelsTest, BuildsAndReports) {
     Outcome dump = Levels("dump " + out);
     EXPECT_EQ(dump.status, 0);
     EXPECT_EQ(std::count(dump.out.begin(), dump.out.end(), '\n'), 13);
+}
+
+TEST_F(VelmoraLevelsTest, BuildsMeaningsFromADictionaryAndDefinesWords) {
+    FixtureDictionary dictionary;
+    ASSERT_TRUE(dictionary.Ok());
+    const std::string out = folder + "/meanings.pack";
+    Outcome built = Levels("build --kjv " + folder + "/kjv.txt --dict " + folder +
+                           "/dict.txt --out " + out + " --definitions " + dictionary.File());
+    EXPECT_EQ(built.status, 0) << built.out;
+    EXPECT_NE(built.out.find("meanings for 2 of "), std::string::npos) << built.out;  // day, light
+    Outcome stats = Levels("stats " + out);
+    EXPECT_NE(stats.out.find("\nmeanings: 2 of "), std::string::npos) << stats.out;
+    EXPECT_NE(stats.out.find("\nverses of the day: 9\n"), std::string::npos) << stats.out;
+    Outcome light = Levels("define " + out + " Light");
+    EXPECT_EQ(light.status, 0) << light.out;
+    EXPECT_EQ(light.out,
+              "light\nThat agent, force, or action in nature by the operation of which upon the "
+              "organs of sight, objects are rendered visible or luminous.\n");
+    Outcome none = Levels("define " + out + " zebra");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.out.find("no meaning of 'zebra'"), std::string::npos) << none.out;
+    // A pack built without the dictionary says it has none.
+    Outcome plain = Levels("stats " + FixturePack::Sample().File());
+    EXPECT_NE(plain.out.find("\nmeanings: 0 of "), std::string::npos) << plain.out;
+    EXPECT_EQ(Levels("define " + FixturePack::Sample().File() + " light").status, 1);
 }
 
 TEST_F(VelmoraLevelsTest, FailuresExitNonZero) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progress/SecurePrefs.h"
+#include "scenes/CommonDialogs.h"
 #include "scenes/UiFactory.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -54,7 +55,7 @@ class UiFixture : public ::testing::Test {
         LoadScene("Dialogs", [] {
             engine::GameObject* canvas = UiFactory::MakeCanvas();
             UiFactory::Background(canvas);
-            DialogController* dc = UiFactory::DialogLayer(canvas);
+            DialogController* dc = CommonDialogs::DialogLayer(canvas);
             for (DialogType t : {DialogType::Pause, DialogType::Shop}) {
                 dc->SetTemplate(t, engine::Template([](engine::GameObject* parent) {
                                     return UiFactory::DialogCard<Dialog>(parent, "Plain",

@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 
 #include "content/BibleParser.h"
 #include "content/Utils.h"
 #include "engine/storage/ResourcePack.h"
+#include "tools/levels/DailyVerses.h"
+#include "tools/levels/DictdDictionary.h"
+#include "tools/levels/MeaningFinder.h"
 
 namespace {
 
@@ -86,6 +92,8 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     if (!ReadBible(kjvFile) || !ReadDictionary(dictFile)) return false;
     MakeLevels();
     MakeBibleLists();
+    if (!MakeMeanings()) return false;
+    MakeVersesOfTheDay();
     return Check() && Write(outFile);
 }
 
@@ -186,6 +194,67 @@ void LevelPackBuilder::MakeBibleLists() {
     for (auto& words : bibleWords) std::sort(words.begin(), words.end());
 }
 
+std::vector<std::string> LevelPackBuilder::VerseWords() const {
+    std::unordered_set<std::string> seen;
+    for (const Level& level : levels) {
+        for (const std::string* list :
+             {&level.record.regularWordsString, &level.record.longWordsString}) {
+            for (std::string& word : Split(*list)) seen.insert(std::move(word));
+        }
+    }
+    std::vector<std::string> words(seen.begin(), seen.end());
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+bool LevelPackBuilder::MakeMeanings() {
+    meanings.clear();
+    if (definitionsFile.empty()) return true;
+    DictdDictionary dictionary;
+    if (!dictionary.Open(definitionsFile)) return Fail(dictionary.Error());
+    const std::vector<std::string> words = VerseWords();
+    verseWordCount = words.size();
+    std::vector<std::optional<WordMeaning>> found(words.size());
+    const MeaningFinder finder(dictionary);
+    ParallelFor(words.size(), [&](size_t i) { found[i] = finder.Find(words[i]); });
+    for (auto& meaning : found) {
+        if (meaning) meanings.push_back(std::move(*meaning));
+    }
+    return true;
+}
+
+void LevelPackBuilder::MakeVersesOfTheDay() {
+    // Where each verse of the books sits: its level's subworld and index, and its text.
+    struct Place {
+        int32_t subWorld;
+        int32_t level;
+        std::string text;
+    };
+    std::map<std::tuple<int32_t, int32_t, int32_t>, Place> places;
+    for (const Level& level : levels) {
+        if (level.world == 0) continue;
+        const int32_t index = std::stoi(level.path.substr(level.path.rfind('_') + 1));
+        auto add = [&](const std::string& line, int32_t id) {
+            const size_t first = line.find(' ');
+            const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+            places[{level.world, level.subWorld + 1, id + 1}] =
+                Place{level.subWorld, index,
+                      second == std::string::npos ? std::string() : line.substr(second + 1)};
+        };
+        add(level.record.firstVerse, level.record.firstVerseID);
+        if (level.record.IsTwoVerse()) add(level.record.secondVerse, level.record.secondVerseID);
+    }
+    daily.verses.clear();
+    for (std::string_view reference : DailyVerses::References()) {
+        int32_t world = 0, chapter = 0, verse = 0;
+        if (!DailyVerses::Parse(reference, world, chapter, verse)) continue;
+        auto found = places.find({world, chapter, verse});
+        if (found == places.end()) continue;
+        daily.verses.push_back(DailyVerseList::Verse{world, chapter, verse, found->second.subWorld,
+                                                     found->second.level, found->second.text});
+    }
+}
+
 std::string LevelPackBuilder::CheckLevel(const Level& level) {
     const GameLevel& record = level.record;
     // The references read back as the place the record sits at.
@@ -280,6 +349,12 @@ bool LevelPackBuilder::Write(const std::string& outFile) {
              writer.Put(Zenivo::Utils::DictionaryCollectionPath(n), WordCollection::TYPE,
                         Dump(nlohmann::json(WordCollection{dictWords[n]})));
     }
+    for (size_t i = 0; ok && i < meanings.size(); ++i) {
+        ok = writer.Put(std::string(WordMeaning::PREFIX) + meanings[i].word, WordMeaning::TYPE,
+                        Dump(nlohmann::json(meanings[i])));
+    }
+    if (ok)
+        ok = writer.Put(DailyVerseList::PATH, DailyVerseList::TYPE, Dump(nlohmann::json(daily)));
     if (!ok || !writer.Commit()) return Fail(outFile + ": cannot write the pack (see the log)");
     return true;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "content/DailyVerseList.h"
 #include "content/LevelCounter.h"
 #include "content/WordCollection.h"
+#include "content/WordMeaning.h"
 #include "puzzle/GameLevel.h"
 #include "tools/levels/KjvText.h"
 
@@ -15,8 +17,11 @@
 // GameLevel record per level, and the two word-list families "Database/bible/" + n and
 // "Database/dict/" + n for n = 2 to 7. Within each chapter a verse starts a level and, when it
 // alone gives fewer than 4 hidden words, takes the next verse of the chapter with it. World 0,
-// the introduction, holds Genesis 1:1 and Psalm 23:1 as one-level subworlds. The pack is checked
-// before it is written; a pack breaking a rule the game relies on is refused.
+// the introduction, holds Genesis 1:1 and Psalm 23:1 as one-level subworlds. The verses of the
+// day (DailyVerses) that the text holds go into "VerseOfTheDay"; with a dictionary in the dictd
+// format (SetDefinitions) every word of the verses (the hidden words of the bible lists and the
+// longer ones) that has a meaning gets a WordMeaning record at "Meanings/" + word. The pack is
+// checked before it is written; a pack breaking a rule the game relies on is refused.
 class LevelPackBuilder {
   public:
     // Shortest and longest hidden word.
@@ -40,6 +45,9 @@ class LevelPackBuilder {
     // outFile (through a temporary file, so a failure leaves no partial pack). False with
     // Error() on any failure.
     bool Build(const std::string& kjvFile, const std::string& dictFile, const std::string& outFile);
+    // Names the dictd dictionary (either of its files) the meanings are taken from; empty (the
+    // default) builds a pack without meanings.
+    void SetDefinitions(std::string file) { definitionsFile = std::move(file); }
     // What went wrong.
     const std::string& Error() const { return error; }
 
@@ -47,12 +55,22 @@ class LevelPackBuilder {
     const LevelCounter& Catalogue() const { return catalogue; }
     // The level records built, in catalogue order.
     const std::vector<Level>& Levels() const { return levels; }
+    // The meanings built, in word order (none without a dictionary).
+    const std::vector<WordMeaning>& Meanings() const { return meanings; }
+    // Distinct words of the verses (of 2 letters or more) the meanings were looked for.
+    size_t VerseWordCount() const { return verseWordCount; }
+    // The distinct words of the levels' verses, hidden and long ones, sorted.
+    std::vector<std::string> VerseWords() const;
+    // The verses of the day found in the text.
+    const DailyVerseList& VersesOfTheDay() const { return daily; }
 
   private:
     bool ReadBible(const std::string& file);
     bool ReadDictionary(const std::string& file);
     void MakeLevels();
     void MakeBibleLists();
+    bool MakeMeanings();
+    void MakeVersesOfTheDay();
     bool Check();
     // What is wrong with one level, or the empty text.
     static std::string CheckLevel(const Level& level);
@@ -64,5 +82,9 @@ class LevelPackBuilder {
     std::array<std::vector<std::string>, MAX_WORD + 1> bibleWords;
     LevelCounter catalogue;
     std::vector<Level> levels;
+    std::string definitionsFile;
+    std::vector<WordMeaning> meanings;
+    size_t verseWordCount = 0;
+    DailyVerseList daily;
     std::string error;
 };

@@ -1,10 +1,13 @@
 #include "tools/levels/PackReport.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
+#include "content/DailyVerseList.h"
 #include "content/LevelCounter.h"
 #include "content/Utils.h"
 #include "content/WordCollection.h"
+#include "content/WordMeaning.h"
 #include "engine/storage/ResourcePack.h"
 #include "puzzle/GameLevel.h"
 
@@ -50,9 +53,11 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
         subworlds += world.verseCounts.size();
         for (int32_t count : world.verseCounts) levels += static_cast<size_t>(count);
     }
-    size_t one = 0, two = 0, bookVerses = 0, introVerses = 0;
+    size_t one = 0, two = 0, bookVerses = 0, introVerses = 0, meanings = 0;
+    std::unordered_set<std::string> verseWords;
     bool ok = true;
     pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        if (record.type == WordMeaning::TYPE) ++meanings;
         if (record.type != GameLevel::TYPE) return true;
         const nlohmann::json json = nlohmann::json::parse(record.data, nullptr, false);
         const auto second = json.is_object() ? json.find("secondVerse") : json.end();
@@ -62,6 +67,17 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
             return false;
         }
         const bool isTwo = second != json.end() && !second->get_ref<const std::string&>().empty();
+        for (const char* field : {"regularWordsString", "longWordsString"}) {
+            const auto list = json.find(field);
+            if (list == json.end() || !list->is_string()) continue;
+            const std::string& text = list->get_ref<const std::string&>();
+            for (size_t start = 0; start < text.size();) {
+                size_t bar = text.find('|', start);
+                if (bar == std::string::npos) bar = text.size();
+                if (bar > start) verseWords.insert(text.substr(start, bar - start));
+                start = bar + 1;
+            }
+        }
         (isTwo ? two : one) += 1;
         (path.rfind("Custom/World_0/", 0) == 0 ? introVerses : bookVerses) += isTwo ? 2 : 1;
         return true;
@@ -82,6 +98,13 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
             out << path << ": " << list.words.size() << " words\n";
         }
     }
+    out << "meanings: " << meanings << " of " << verseWords.size() << " words of the verses";
+    if (!verseWords.empty()) out << " (" << (meanings * 1000 / verseWords.size()) / 10.0 << "%)";
+    out << "\n";
+    DailyVerseList daily;
+    const bool hasDaily = pack->Find(DailyVerseList::PATH).has_value();
+    if (hasDaily && !Read(*pack, std::string(DailyVerseList::PATH), daily, err)) return false;
+    out << "verses of the day: " << daily.verses.size() << "\n";
     return true;
 }
 
@@ -100,6 +123,27 @@ bool PackReport::Inspect(const std::string& packFile, const std::string& path, s
         return false;
     }
     out << json.dump(2) << "\n";
+    return true;
+}
+
+bool PackReport::Define(const std::string& packFile, const std::string& word, std::ostream& out,
+                        std::ostream& err) {
+    auto pack = OpenPack(packFile, err);
+    if (!pack) return false;
+    std::string key = word;
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const std::string path = std::string(WordMeaning::PREFIX) + key;
+    if (!pack->Find(path)) {
+        err << packFile << ": no meaning of '" << word << "'\n";
+        return false;
+    }
+    WordMeaning meaning;
+    if (!Read(*pack, path, meaning, err)) return false;
+    out << meaning.word;
+    if (meaning.headword != meaning.word) out << " (from " << meaning.headword << ")";
+    out << "\n" << meaning.meaning << "\n";
     return true;
 }
 

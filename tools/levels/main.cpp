@@ -10,10 +10,11 @@ namespace {
 
 constexpr const char* USAGE =
     "usage:\n"
-    "  velmora-levels build --kjv FILE --dict FILE --out PACK\n"
+    "  velmora-levels build --kjv FILE --dict FILE --out PACK [--definitions FILE]\n"
     "  velmora-levels stats PACK\n"
     "  velmora-levels inspect PACK PATH\n"
     "  velmora-levels dump PACK\n"
+    "  velmora-levels define PACK WORD\n"
     "  velmora-levels --help | --version\n";
 
 int Usage() {
@@ -22,22 +23,29 @@ int Usage() {
 }
 
 int Build(int argc, char** argv) {
-    std::string kjv, dict, out;
+    std::string kjv, dict, out, definitions;
     for (int i = 2; i < argc; ++i) {
         std::string* target = nullptr;
         if (std::strcmp(argv[i], "--kjv") == 0) target = &kjv;
         if (std::strcmp(argv[i], "--dict") == 0) target = &dict;
         if (std::strcmp(argv[i], "--out") == 0) target = &out;
+        if (std::strcmp(argv[i], "--definitions") == 0) target = &definitions;
         if (!target || i + 1 >= argc) return Usage();
         *target = argv[++i];
     }
     if (kjv.empty() || dict.empty() || out.empty()) return Usage();
     LevelPackBuilder builder;
+    builder.SetDefinitions(definitions);
     if (!builder.Build(kjv, dict, out)) {
         std::cerr << "velmora-levels: " << builder.Error() << "\n";
         return 1;
     }
-    std::cout << "velmora-levels: wrote " << out << " (" << builder.Levels().size() << " levels)\n";
+    std::cout << "velmora-levels: wrote " << out << " (" << builder.Levels().size() << " levels";
+    if (!definitions.empty()) {
+        std::cout << ", meanings for " << builder.Meanings().size() << " of "
+                  << builder.VerseWordCount() << " words of the verses";
+    }
+    std::cout << ")\n";
     return 0;
 }
 
@@ -60,6 +68,8 @@ int main(int argc, char** argv) {
     if (command == "inspect" && argc == 4) {
         return PackReport::Inspect(argv[2], argv[3], std::cout, std::cerr) ? 0 : 1;
     }
+    if (command == "define" && argc == 4)
+        return PackReport::Define(argv[2], argv[3], std::cout, std::cerr) ? 0 : 1;
     if (command == "dump" && argc == 3)
         return PackReport::Dump(argv[2], std::cout, std::cerr) ? 0 : 1;
     return Usage();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
@@ -63,6 +64,12 @@ bool Show(const std::string& key, std::string& out, const char* separator) {
 bool Set(const std::string& key, const std::vector<std::string>& values) {
     engine::PrefStore& store = engine::PrefStore::Instance();
     const std::string& value = values.front();
+    if (Prefs::FormOf(key) != Prefs::Form::Array) {
+        if (auto takes = Prefs::CheckValue(key, value)) {
+            std::fprintf(stderr, "velmora-prefs: %s takes %s\n", key.c_str(), takes->c_str());
+            return false;
+        }
+    }
     switch (Prefs::FormOf(key)) {
         case Prefs::Form::PlainText:
             store.SetString(key, value);
@@ -129,11 +136,30 @@ int main(int argc, char** argv) {
         std::fputs("velmora-prefs: no data folder; pass --data-dir\n", stderr);
         return 1;
     }
-    engine::PrefStore& store = engine::PrefStore::Instance();
-    if (!store.Open(dataDir)) {
-        std::fprintf(stderr, "velmora-prefs: cannot open the store in %s\n", dataDir.c_str());
+    // get and list only read: they take no lock and leave every file as it is. set and delete
+    // write, so they need the folder's writer lock and refuse a damaged store instead of
+    // replacing it.
+    const bool writes = command == "set" || command == "delete";
+    if (writes &&
+        engine::FolderLock::Acquire(dataDir) == engine::FolderLock::Result::Busy) {
+        std::fprintf(stderr,
+                     "velmora-prefs: Velmora is already running on %s; close it first\n",
+                     dataDir.c_str());
         return 1;
     }
+    engine::PrefStore& store = engine::PrefStore::Instance();
+    if (!store.Open(dataDir, writes ? engine::PrefStore::Access::Edit
+                                    : engine::PrefStore::Access::Inspect)) {
+        std::fprintf(stderr, "velmora-prefs: %s\n", store.Problem().c_str());
+        return 1;
+    }
+    if (writes && store.IsReadOnly()) {
+        std::fprintf(stderr, "velmora-prefs: the store in %s cannot be written\n",
+                     dataDir.c_str());
+        return 1;
+    }
+    // A value the current salts cannot read is kept aside before anything overwrites it.
+    if (writes) Prefs::CheckStoredValues();
 
     if (command == "get") {
         std::string value;

@@ -1,6 +1,13 @@
 // The data folder: line splitting, whole-file atomic writes, and names kept inside the root.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -109,6 +116,81 @@ TEST_F(DataFolderTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(engine::Log::Contains("cannot write"));
     EXPECT_EQ(*DataFolder::ReadAllText("a.txt"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
+}
+
+// Links in the folder are never followed: reading one reads nothing (damaged), writing replaces
+// the link itself, appending refuses it; the targets stay untouched.
+TEST_F(DataFolderTest, SymbolicLinksAreTreatedAsDamagedFiles) {
+    ASSERT_TRUE(DataFolder::WriteAllText("seed.txt", "x"));
+    const fs::path secret = base / "secret";
+    std::ofstream(secret) << "private";
+    fs::create_symlink(secret, root / "randomBible.txt");
+    fs::create_symlink(secret, root / "analytics.jsonl");
+    EXPECT_TRUE(DataFolder::Exists("randomBible.txt"));
+    EXPECT_FALSE(DataFolder::ReadAllText("randomBible.txt").has_value());
+    EXPECT_TRUE(engine::Log::Contains("symbolic link"));
+    EXPECT_FALSE(DataFolder::AppendToFile(root / "analytics.jsonl", "event\n"));
+    ASSERT_TRUE(DataFolder::WriteAllText("randomBible.txt", "|"));
+    EXPECT_FALSE(fs::is_symlink(root / "randomBible.txt"));
+    EXPECT_EQ(*DataFolder::ReadAllText("randomBible.txt"), "|");
+    EXPECT_EQ(Slurp(secret), "private");
+    // A FIFO would block a plain read; it is refused too.
+    ASSERT_EQ(mkfifo((root / "pipe.txt").c_str(), 0600), 0);
+    EXPECT_FALSE(DataFolder::ReadAllText("pipe.txt").has_value());
+}
+
+// The folder is made owner-only, and so is every file written or appended.
+TEST_F(DataFolderTest, FoldersAndFilesAreOwnerOnly) {
+    const auto owner = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_TRUE(DataFolder::CreateFolder(root / "a" / "b"));
+    EXPECT_EQ(fs::status(root).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(root / "a" / "b").permissions() & fs::perms::all, fs::perms::owner_all);
+    ASSERT_TRUE(DataFolder::WriteAllText("f.txt", "1"));
+    ASSERT_TRUE(DataFolder::AppendToFile(root / "log.jsonl", "a\n"));
+    ASSERT_TRUE(DataFolder::AppendToFile(root / "log.jsonl", "b\n"));
+    EXPECT_EQ(Slurp(root / "log.jsonl"), "a\nb\n");
+    EXPECT_EQ(fs::status(root / "f.txt").permissions() & fs::perms::all, owner);
+    EXPECT_EQ(fs::status(root / "log.jsonl").permissions() & fs::perms::all, owner);
+}
+
+// Temporary files of interrupted writes go at start; everything else stays.
+TEST_F(DataFolderTest, StaleTemporaryFilesOfOurNamesAreRemoved) {
+    ASSERT_TRUE(DataFolder::WriteAllText("randomBook.txt", "|\n"));
+    for (const char* name : {"randomBook.txt.tmp-a1B2c3", "randomBible.txt.tmp-XXXXXX"}) {
+        std::ofstream(root / name) << "partial";
+    }
+    for (const char* name : {"notes.tmp-abc", "x.tmp-abcdefg", ".tmp-abcdef", "keep.txt"}) {
+        std::ofstream(root / name) << "keep";
+    }
+    EXPECT_EQ(DataFolder::RemoveStaleTemporaries(), 2);
+    EXPECT_FALSE(fs::exists(root / "randomBook.txt.tmp-a1B2c3"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 5);
+}
+
+// The write-fault hook fails writes with its error, leaving the old file; a write past the
+// process's file-size limit fails the same way instead of killing the process.
+TEST_F(DataFolderTest, FailingWritesAreReportedAndLeaveTheOldFile) {
+    ASSERT_TRUE(DataFolder::WriteAllText("a.txt", "old"));
+    DataFolder::SetWriteFault(ENOSPC);
+    EXPECT_FALSE(DataFolder::WriteAllText("a.txt", "new"));
+    DataFolder::SetWriteFault(0);
+    EXPECT_TRUE(engine::Log::Contains(std::strerror(ENOSPC)));
+    EXPECT_EQ(*DataFolder::ReadAllText("a.txt"), "old");
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit limit {1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        DataFolder::SetRoot(root);
+        bool ok = DataFolder::WriteAllText("big.txt", std::string(4096, 'x'));
+        _exit(ok ? 3 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(root / "big.txt"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The preference store: values and types across reopen, saving only on Save, damaged files moved
-// aside, and a process killed in the middle of saving leaving a whole state behind.
+// The preference store: values and types across reopen, saving only on Save, stores that are not
+// ours moved aside, unwritable folders and failing saves, values kept aside, and a process killed
+// in the middle of saving leaving a whole state behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -9,8 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 
 namespace fs = std::filesystem;
@@ -103,42 +107,228 @@ TEST_F(PrefStoreTest, DeleteAllThenSetKeepsOnlyTheNewKeys) {
     EXPECT_EQ(other.Keys(), std::vector<std::string>{"fresh"});
 }
 
-// Files that are not a readable store: each is moved aside, the store starts empty and saves.
-TEST_F(PrefStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
+// Runs SQL on a database file directly (to build stores that are not ours).
+void Sql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Files that are not our store: each is moved aside with one clear line, the store starts empty
+// and saves again.
+TEST_F(PrefStoreTest, FilesThatAreNotOurStoreAreMovedAsideAndSavingWorksAgain) {
     struct Case {
         const char* name;
-        bool truncate;  // truncate a real store instead of writing garbage
+        std::function<void(const fs::path&)> make;
+        const char* reason;  // expected in the log line
     };
-    for (const Case& c : {Case{"garbage", false}, Case{"truncated", true}}) {
+    const Case cases[] = {
+        {"junk",
+         [](const fs::path& f) {
+             std::ofstream(f) << "this is not a database, just some text that is long "
+                                 "enough to look like a header of something";
+         },
+         "not a database"},
+        {"empty file", [](const fs::path& f) { std::ofstream{f}; }, "an empty file"},
+        {"no table",
+         [](const fs::path& f) { Sql(f, "CREATE TABLE other(a); INSERT INTO other VALUES(1)"); },
+         "no table prefs"},
+        {"foreign schema",
+         [](const fs::path& f) {
+             Sql(f, "CREATE TABLE prefs(name TEXT PRIMARY KEY, data); "
+                    "INSERT INTO prefs VALUES('coins', 5)");
+         },
+         "no table prefs"},
+        {"truncated",
+         [](const fs::path& f) {
+             {
+                 PrefStore store;
+                 ASSERT_TRUE(store.Open(f.parent_path()));
+                 for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), "v");
+                 ASSERT_TRUE(store.Save());
+             }
+             auto size = fs::file_size(f);
+             ASSERT_GT(size, 8192u);
+             fs::resize_file(f, size / 2);
+         },
+         "moving it aside"},
+        {"symbolic link",
+         [](const fs::path& f) {
+             std::ofstream(f.parent_path() / "target") << "x";
+             fs::create_symlink(f.parent_path() / "target", f);
+         },
+         "a symbolic link"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        if (c.truncate) {
-            PrefStore store;
-            ASSERT_TRUE(store.Open(dir));
-            for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), "value");
-            ASSERT_TRUE(store.Save());
-            store.Close();
-            auto size = fs::file_size(File());
-            ASSERT_GT(size, 8192u);
-            fs::resize_file(File(), size / 2);
-        } else {
-            std::ofstream(File()) << "this is not a database, just some text that is long "
-                                     "enough to look like a header of something";
-        }
+        c.make(File());
         engine::Log::Clear();
         PrefStore store;
         EXPECT_TRUE(store.Open(dir));
+        EXPECT_FALSE(store.IsReadOnly());
         EXPECT_TRUE(store.Keys().empty());
-        EXPECT_TRUE(engine::Log::Contains("moved the unreadable file to"));
-        EXPECT_TRUE(fs::exists(dir / (std::string(PrefStore::FILE_NAME) + ".corrupt")));
+        EXPECT_TRUE(engine::Log::Contains("damaged or not ours"));
+        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        EXPECT_FALSE(engine::Log::Contains("not an error"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / (std::string(PrefStore::FILE_NAME) +
+                                                         ".corrupt"))));
         store.SetInt("coins", 5);
         ASSERT_TRUE(store.Save());
         store.Close();
         PrefStore again;
         ASSERT_TRUE(again.Open(dir));
         EXPECT_EQ(again.GetInt("coins"), 5);
+        if (std::string(c.name) == "symbolic link") {
+            EXPECT_EQ(Bytes(dir / "target"), "x");
+        }
     }
+}
+
+// The read-only tools' access never changes a file; the editing access refuses damage.
+TEST_F(PrefStoreTest, InspectAndEditLeaveADamagedStoreAsItIs) {
+    std::ofstream(File()) << "junk junk junk junk junk junk junk junk junk junk junk junk";
+    const std::string before = Bytes(File());
+    for (auto access : {PrefStore::Access::Inspect, PrefStore::Access::Edit}) {
+        PrefStore store;
+        EXPECT_FALSE(store.Open(dir, access));
+        EXPECT_NE(store.Problem().find("not a readable preference store"), std::string::npos)
+            << store.Problem();
+        store.Close();
+        EXPECT_EQ(Bytes(File()), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+    // Nothing is created where there is nothing to read.
+    PrefStore store;
+    EXPECT_FALSE(store.Open(dir / "typo", PrefStore::Access::Inspect));
+    EXPECT_FALSE(store.Open(dir / "typo", PrefStore::Access::Edit));
+    EXPECT_FALSE(fs::exists(dir / "typo"));
+    fs::remove(File());
+    EXPECT_FALSE(store.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+// A store an earlier version left in write-ahead mode is read and turned into the journal mode,
+// which maps nothing into memory.
+TEST_F(PrefStoreTest, AWriteAheadStoreIsReadAndLeavesThatMode) {
+    Sql(File(),
+        "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); "
+        "INSERT INTO prefs VALUES('coins', 7)");
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir));
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    store.SetInt("coins", 8);
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-wal"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite-shm"));
+    std::ifstream in(File(), std::ios::binary);
+    char header[20] = {};
+    in.read(header, 20);
+    EXPECT_EQ(header[18], 1);  // legacy (rollback journal) write version
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A folder that cannot be written at start (the hook fails every write as a read-only disk
+// would): the store opens read-only with the player's values and says once that nothing saves.
+TEST_F(PrefStoreTest, AnUnwritableFolderAtStartOpensTheStoreReadOnly) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        store.SetInt("coins", 250);
+        ASSERT_TRUE(store.Save());
+    }
+    engine::DataFolder::SetWriteFault(EROFS);
+    engine::Log::Clear();
+    PrefStore store;
+    EXPECT_TRUE(store.Open(dir));
+    engine::DataFolder::SetWriteFault(0);
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_EQ(store.GetInt("coins"), 250);
+    EXPECT_TRUE(engine::Log::Contains("changes cannot be saved"));
+    store.SetInt("coins", 251);
+    engine::Log::Clear();
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_EQ(store.GetInt("coins"), 251);
+}
+
+// The same with a real read-only folder, where the system enforces it (not for root).
+TEST_F(PrefStoreTest, ARealReadOnlyFolderOpensTheStoreReadOnly) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        store.SetInt("coins", 99);
+        ASSERT_TRUE(store.Save());
+    }
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    PrefStore store;
+    EXPECT_TRUE(store.Open(dir));
+    EXPECT_EQ(store.GetInt("coins"), 99);
+    store.SetInt("coins", 100);
+    EXPECT_FALSE(store.Save());
+    store.Close();
+    fs::permissions(dir, fs::perms::owner_all);
+}
+
+// Writes failing in the middle of play: each save fails with a line, the values stay in memory,
+// and the first save after the fault writes all of them.
+TEST_F(PrefStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Save());
+    for (int error : {EROFS, ENOSPC, EFBIG, EIO}) {
+        SCOPED_TRACE(error);
+        engine::DataFolder::SetWriteFault(error);
+        engine::Log::Clear();
+        store.SetInt("coins", store.GetInt("coins") + 1);
+        store.SetString("scene", "s" + std::to_string(error));
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(engine::Log::Contains("save failed"));
+        EXPECT_TRUE(store.HasPendingChanges());
+        engine::DataFolder::SetWriteFault(0);
+        ASSERT_TRUE(store.Save());
+        PrefStore other;
+        ASSERT_TRUE(other.Open(dir, PrefStore::Access::Inspect));
+        EXPECT_EQ(other.GetInt("coins"), store.GetInt("coins"));
+        EXPECT_EQ(other.GetString("scene"), "s" + std::to_string(error));
+    }
+}
+
+// Values kept aside outlive overwrites of their key and reopening; dropped ones go.
+TEST_F(PrefStoreTest, ValuesKeptAsideSurviveOverwritesAndReopen) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        store.SetString("coins", "old cipher");
+        store.KeepAside("coins");
+        store.KeepAside("coins");
+        store.SetString("coins", "new cipher");
+        store.KeepAside("coins");
+        store.KeepAside("absent");
+        ASSERT_TRUE(store.Save());
+    }
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir));
+    EXPECT_EQ(store.GetString("coins"), "new cipher");
+    EXPECT_EQ(store.AsideTexts("coins"), (std::vector<std::string>{"new cipher", "old cipher"}));
+    EXPECT_TRUE(store.AsideTexts("absent").empty());
+    store.DropAside("coins", "new cipher");
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    ASSERT_TRUE(store.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_EQ(store.AsideTexts("coins"), std::vector<std::string>{"old cipher"});
 }
 
 TEST_F(PrefStoreTest, SaveWithoutAFileFailsAndKeepsTheChanges) {

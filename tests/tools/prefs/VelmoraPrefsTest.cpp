@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "platform/crypto/Base64.h"
 
@@ -98,6 +102,58 @@ TEST_F(VelmoraPrefsTest, BadCommandsFail) {
     EXPECT_EQ(Run("frobnicate"), 2);
     EXPECT_EQ(Run(""), 2);
     EXPECT_EQ(Raw("numhint_used_0_0_0"), "<absent>");
+}
+
+// The read-only commands never change what they inspect; the writing ones refuse damage, a
+// value of the wrong type and a running game, and leave the store as it was.
+TEST_F(VelmoraPrefsTest, ReadsChangeNothingAndWritesRefuseWhatTheyCannotDoSafely) {
+    const fs::path file = dir / engine::PrefStore::FILE_NAME;
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::ofstream(file) << "not a store at all, but the player's only copy of something";
+    const std::string before = bytes();
+    for (const char* command : {"list", "get coins", "set coins 5", "delete coins"}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Run(command), 1);
+        EXPECT_EQ(bytes(), before);
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == engine::PrefStore::FILE_NAME ||
+                        name == engine::FolderLock::FILE_NAME)
+                << name;
+        }
+    }
+
+    // A mistyped folder is not created.
+    const fs::path typo = dir / "typo";
+    for (const char* command : {"list", "get coins", "set coins 5"}) {
+        std::string line = "velmora-prefs --data-dir '" + typo.string() + "' " + command;
+        EXPECT_NE(std::system((std::string(VELMORA_BINARY_DIR) + "/" + line + " 2>/dev/null")
+                                  .c_str()),
+                  0);
+        EXPECT_FALSE(fs::exists(typo)) << command;
+    }
+
+    fs::remove(file);
+    ASSERT_EQ(Run("set coins 42"), 0);
+    for (const char* bad : {"set coins lots", "set music_enabled yes", "set unlockedinfo_world_2 3",
+                            "set rewarded_video_time nan"}) {
+        EXPECT_EQ(Run(bad), 1) << bad;
+    }
+    std::string out;
+    ASSERT_EQ(Run("get coins", &out), 0);
+    EXPECT_EQ(out, "42\n");
+    EXPECT_EQ(Raw("music_enabled"), "<absent>");
+
+    // While a game holds the folder, reading works and writing is refused.
+    ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
+    EXPECT_EQ(Run("set coins 1"), 1);
+    EXPECT_EQ(Run("get coins", &out), 0);
+    EXPECT_EQ(out, "42\n");
+    engine::FolderLock::Release();
+    EXPECT_EQ(Run("set coins 1"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "play/PlayActions.h"
+
+#include "engine/core/Log.h"
+#include "ui/Compliment.h"
+#include "ui/DialogController.h"
+#include "ui/DialogShow.h"
+#include "ui/DialogType.h"
+#include "ui/Sound.h"
+
+bool PlayActions::IsDialogShowing() {
+    return DialogController::AnyDialogShowing();
+}
+
+void PlayActions::PlayButtonSound() {
+    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+void PlayActions::PlayMatchSound() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1.0f);
+}
+
+void PlayActions::PlayWinSound() {
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Win, 1.0f);
+}
+
+void PlayActions::ShowCompliment(Compliment* compliment) {
+    if (compliment) compliment->ShowRandom();
+}
+
+namespace {
+
+void ShowDialog(DialogType type) {
+    if (DialogController::instance) {
+        DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+    } else {
+        engine::Log::Error("MainEx: no dialog controller to show a dialog");
+    }
+}
+
+}  // namespace
+
+void PlayActions::OpenShop() {
+    ShowDialog(DialogType::Shop);
+}
+
+void PlayActions::OpenPause() {
+    ShowDialog(DialogType::Pause);
+}
+
+void PlayActions::OpenHowToPlay() {
+    ShowDialog(DialogType::HowtoPlay);
+}

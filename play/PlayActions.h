@@ -1,0 +1,26 @@
+#pragma once
+
+class Compliment;
+
+// The play screen's links to the user-interface framework: the sounds, the compliment and the
+// dialogs its pieces open. The word region, the wheel and its input call these instead of the
+// play controller, so the controller stays the top of the play screen.
+class PlayActions {
+  public:
+    // True while a dialog is open.
+    static bool IsDialogShowing();
+    // Plays the button click.
+    static void PlayButtonSound();
+    // Plays the match sound at full volume.
+    static void PlayMatchSound();
+    // Plays the win jingle at full volume.
+    static void PlayWinSound();
+    // Shows a random compliment.
+    static void ShowCompliment(Compliment* compliment);
+    // Opens the shop (a hint the balance cannot pay).
+    static void OpenShop();
+    // Opens the pause dialog.
+    static void OpenPause();
+    // Opens the how-to-play dialog.
+    static void OpenHowToPlay();
+};

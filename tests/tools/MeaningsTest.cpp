@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "content/Meanings.h"
+#include "engine/storage/ResourcePack.h"
+#include "tests/support/FixtureDictionary.h"
+#include "tests/support/FixturePack.h"
+#include "tools/levels/ArchaicForms.h"
+#include "tools/levels/DictdDictionary.h"
+#include "tools/levels/GcideEntry.h"
+#include "tools/levels/LevelPackBuilder.h"
+#include "tools/levels/MeaningFinder.h"
+
+namespace {
+
+// The first candidate of a word that a dictionary with these headwords holds, as the finder
+// tries them. The set holds the traps a careless rule falls into (pas, putt, ad, leade).
+std::string FirstHeadword(const std::string& word) {
+    static const std::set<std::string> headwords = {
+        "make", "lead",  "set",  "putt", "put",  "fall",  "add",   "ad",     "pass",
+        "pas",  "cry",   "know", "love", "walk", "speak", "beget", "wit",    "have",
+        "see",  "go",    "say",  "show", "do",   "be",    "come",  "create", "water",
+        "city", "bless", "give", "die",  "thou", "you",   "gave"};
+    for (const std::string& candidate : ArchaicForms::Candidates(word)) {
+        if (headwords.count(candidate)) return candidate;
+    }
+    return "";
+}
+
+struct FormCase {
+    const char* word;
+    const char* headword;
+};
+
+class ArchaicFormRules : public testing::TestWithParam<FormCase> {};
+
+TEST_P(ArchaicFormRules, MapToTheirHeadword) {
+    EXPECT_EQ(FirstHeadword(GetParam().word), GetParam().headword) << GetParam().word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArchaicFormRules,
+    testing::Values(
+        // -eth and -est: a silent e, a plain stem, a doubled consonant, y read as i
+        FormCase{"maketh", "make"}, FormCase{"leadeth", "lead"}, FormCase{"setteth", "set"},
+        FormCase{"putteth", "put"}, FormCase{"falleth", "fall"}, FormCase{"passeth", "pass"},
+        FormCase{"addeth", "add"}, FormCase{"crieth", "cry"}, FormCase{"seeth", "see"},
+        FormCase{"goeth", "go"}, FormCase{"knowest", "know"}, FormCase{"comest", "come"},
+        FormCase{"diest", "die"},
+        // -edst
+        FormCase{"lovedst", "love"}, FormCase{"walkedst", "walk"},
+        // irregular forms of the table
+        FormCase{"begat", "beget"}, FormCase{"spake", "speak"}, FormCase{"wist", "wit"},
+        FormCase{"hath", "have"}, FormCase{"hast", "have"}, FormCase{"saith", "say"},
+        FormCase{"shewed", "show"}, FormCase{"doth", "do"}, FormCase{"art", "be"},
+        FormCase{"thy", "thou"}, FormCase{"ye", "you"}, FormCase{"gavest", "give"},
+        // plain English endings
+        FormCase{"created", "create"}, FormCase{"waters", "water"}, FormCase{"cities", "city"},
+        FormCase{"blessed", "bless"}, FormCase{"blesseth", "bless"},
+        // nothing applies
+        FormCase{"god", ""}, FormCase{"glass", ""}));
+
+TEST(ArchaicForms, CandidatesNeverRepeatOrIncludeTheWord) {
+    for (const char* word : {"setteth", "blessed", "waters", "crieth", "hath"}) {
+        const std::vector<std::string> candidates = ArchaicForms::Candidates(word);
+        EXPECT_EQ(std::set<std::string>(candidates.begin(), candidates.end()).size(),
+                  candidates.size())
+            << word;
+        EXPECT_EQ(std::count(candidates.begin(), candidates.end(), word), 0) << word;
+    }
+}
+
+TEST(DictdDictionary, DecodesBase64Numbers) {
+    EXPECT_EQ(DictdDictionary::DecodeNumber("A"), 0);
+    EXPECT_EQ(DictdDictionary::DecodeNumber("B"), 1);
+    EXPECT_EQ(DictdDictionary::DecodeNumber("/"), 63);
+    EXPECT_EQ(DictdDictionary::DecodeNumber("BA"), 64);
+    EXPECT_EQ(DictdDictionary::DecodeNumber("MLRU"), ((12 * 64 + 11) * 64 + 17) * 64 + 20);
+    EXPECT_EQ(DictdDictionary::DecodeNumber(""), -1);
+    EXPECT_EQ(DictdDictionary::DecodeNumber("A-B"), -1);
+}
+
+TEST(DictdDictionary, ReadsEntriesByHeadwordInAnyCase) {
+    FixtureDictionary fixture;
+    ASSERT_TRUE(fixture.Ok());
+    DictdDictionary dictionary;
+    ASSERT_TRUE(dictionary.Open(fixture.File())) << dictionary.Error();
+    ASSERT_EQ(dictionary.Entries("BEGAT").size(), 1u);
+    EXPECT_EQ(dictionary.Entries("begat")[0].substr(0, 5), "Beget");
+    EXPECT_EQ(dictionary.Entries("thee").size(), 2u);
+    EXPECT_TRUE(dictionary.Entries("zebra").empty());
+    // Either file names the dictionary.
+    DictdDictionary byIndex;
+    EXPECT_TRUE(byIndex.Open(fixture.IndexFile())) << byIndex.Error();
+    EXPECT_TRUE(byIndex.Has("Firmament"));
+}
+
+TEST(DictdDictionary, RefusesMissingAndMalformedFiles) {
+    DictdDictionary missing;
+    EXPECT_FALSE(missing.Open("/nonexistent/gcide.dict.dz"));
+    EXPECT_NE(missing.Error().find("cannot open"), std::string::npos) << missing.Error();
+
+    for (const std::string& line : {std::string("word only"), std::string("word\tB\t/////")}) {
+        FixtureDictionary fixture(
+            std::vector<FixtureDictionary::Entry>{{{"Word"}, "Word \\Word\\, n. A word.\n"}});
+        ASSERT_TRUE(fixture.Ok());
+        std::ofstream(fixture.IndexFile(), std::ios::app) << line << "\n";
+        DictdDictionary dictionary;
+        EXPECT_FALSE(dictionary.Open(fixture.File())) << line;
+        EXPECT_NE(dictionary.Error().find("fixture.index:2:"), std::string::npos)
+            << dictionary.Error();
+    }
+}
+
+TEST(GcideEntry, ReadsSensesWithoutQuotationsTagsOrMarkup) {
+    const auto entries = FixtureDictionary::SampleEntries();
+    const GcideEntry beget = GcideEntry::Parse(entries[0].second);
+    EXPECT_EQ(beget.headword, "beget");
+    ASSERT_EQ(beget.senses.size(), 2u);
+    EXPECT_EQ(beget.senses[0],
+              "To procreate, as a father or sire; to generate; -- commonly said of the father.");
+    EXPECT_EQ(beget.senses[1], "To get (with child.)");
+    EXPECT_FALSE(beget.obsolete);
+    EXPECT_EQ(beget.Definition(300),
+              "1. To procreate, as a father or sire; to generate; -- commonly said of the father. "
+              "2. To get (with child.)");
+
+    const GcideEntry firmament = GcideEntry::Parse(entries[1].second);
+    EXPECT_EQ(firmament.Definition(300),
+              "1. Fixed foundation; established basis. 2. The region of the air; the sky or "
+              "heavens.");
+    // The first sense alone when the second does not fit.
+    EXPECT_EQ(firmament.Definition(50), "Fixed foundation; established basis.");
+    EXPECT_EQ(firmament.Definition(20), "Fixed foundation;...");
+}
+
+TEST(GcideEntry, TellsObsoleteEntriesReferencesAndInflectedForms) {
+    const auto entries = FixtureDictionary::SampleEntries();
+    const GcideEntry verb = GcideEntry::Parse(entries[3].second);
+    EXPECT_TRUE(verb.obsolete);
+    EXPECT_EQ(verb.header, "v. i. To thrive; to prosper.");
+    const GcideEntry pronoun = GcideEntry::Parse(entries[4].second);
+    EXPECT_FALSE(pronoun.obsolete);
+    EXPECT_EQ(pronoun.header, "pron. The objective case of thou. See Thou.");
+    EXPECT_EQ(pronoun.seeAlso, "");  // it says more than "See"
+    EXPECT_EQ(pronoun.formOf, "thou");
+    const GcideEntry shew = GcideEntry::Parse(entries[8].second);
+    EXPECT_EQ(shew.seeAlso, "show");
+}
+
+struct PlainCase {
+    const char* markup;
+    const char* plain;
+};
+
+TEST(GcideEntry, PlainTextOfMarkup) {
+    for (const PlainCase& c : {
+             PlainCase{"See {Firm}, v. & a.", "See Firm, v. & a."},
+             PlainCase{"the [ae]on of C[ae]sar", "the aeon of Caesar"},
+             PlainCase{"r[=a]ment and caf['e]", "rament and cafe"},
+             PlainCase{"An article of dress. [R. or Obs.]", "An article of dress."},
+             PlainCase{"a  run   of\n   spaces ", "a run of spaces"},
+             PlainCase{"nested [AS. [thorn]e['o]n] groups", "nested groups"},
+         }) {
+        EXPECT_EQ(GcideEntry::Plain(c.markup), c.plain) << c.markup;
+    }
+}
+
+TEST(MeaningFinder, ChoosesTheMainEntryFollowsReferencesAndAppliesTheRules) {
+    FixtureDictionary fixture;
+    ASSERT_TRUE(fixture.Ok());
+    DictdDictionary dictionary;
+    ASSERT_TRUE(dictionary.Open(fixture.File())) << dictionary.Error();
+    const MeaningFinder finder(dictionary);
+
+    auto begat = finder.Find("begat");
+    ASSERT_TRUE(begat);
+    EXPECT_EQ(begat->word, "begat");
+    EXPECT_EQ(begat->headword, "beget");
+    // "thee": the pronoun, not the obsolete verb.
+    auto thee = finder.Find("thee");
+    ASSERT_TRUE(thee);
+    EXPECT_EQ(thee->meaning.rfind("pron. The objective case of thou.", 0), 0u) << thee->meaning;
+    // "shew" says only "See Show": the meaning is show's.
+    auto shew = finder.Find("shew");
+    ASSERT_TRUE(shew);
+    EXPECT_EQ(shew->headword, "show");
+    EXPECT_EQ(shew->meaning, "To exhibit or present to view; to place in sight; to display.");
+    // Not headwords of the fixture: through the table and the rules.
+    for (const auto& [word, headword] : std::vector<std::pair<std::string, std::string>>{
+             {"wist", "wit"}, {"hath", "have"}, {"saith", "say"}, {"sheweth", "show"}}) {
+        auto meaning = finder.Find(word);
+        ASSERT_TRUE(meaning) << word;
+        EXPECT_EQ(meaning->headword, headword) << word;
+    }
+    EXPECT_FALSE(finder.Find("zebra"));
+    // Only the first sense fits: it stands alone, unnumbered.
+    auto day = finder.Find("day");
+    ASSERT_TRUE(day);
+    EXPECT_LE(day->meaning.size(), WordMeaning::MAX_LENGTH);
+    EXPECT_EQ(day->meaning.rfind("The time of light", 0), 0u) << day->meaning;
+}
+
+const std::vector<std::string> VERSES = {
+    "Ge1:6 And God said, Let there be a firmament in the midst of the waters, and let it divide "
+    "the waters from the waters.",
+    "Ge5:3 And Adam lived an hundred and thirty years, and begat a son in his own likeness, "
+    "after his image; and called his name Seth:",
+    "Mat6:28 And why take ye thought for raiment? Consider the lilies of the field, how they "
+    "grow; they toil not, neither do they spin:",
+    "Luke2:49 And he said unto them, How is it that ye sought me? wist ye not that I must be "
+    "about my Father's business?",
+    "John14:9 Jesus saith unto him, Have I been so long time with you, and yet hast thou not "
+    "known me, Philip? he that hath seen me hath seen the Father; and how sayest thou then, Shew "
+    "us the Father?",
+    "Rev3:20 Behold, I stand at the door, and knock: if any man hear my voice, and open the "
+    "door, I will come in to him, and will sup with him, and he with me.",
+    "Rev22:21 The grace of our Lord Jesus Christ be with you all. Amen. Thee.",
+};
+
+TEST(LevelPackBuilder, StoresTheMeaningsOfTheVerseWordsInTheirOwnFamily) {
+    FixtureDictionary dictionary;
+    ASSERT_TRUE(dictionary.Ok());
+    FixturePack pack(VERSES, FixturePack::SampleDictionary(), dictionary.File());
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    pack.Use();
+    for (const char* word :
+         {"begat", "firmament", "raiment", "thee", "hath", "saith", "shew", "wist"}) {
+        auto meaning = Meanings::Find(word);
+        ASSERT_TRUE(meaning) << word;
+        EXPECT_EQ(meaning->word, word);
+        EXPECT_FALSE(meaning->meaning.empty()) << word;
+    }
+    EXPECT_EQ(Meanings::Find("Wist")->headword, "wit");
+    EXPECT_EQ(Meanings::Find("LORD's"), std::nullopt);  // no entry for lord in the fixture
+    EXPECT_FALSE(Meanings::Find("adam"));
+
+    size_t meanings = 0;
+    auto opened = engine::ResourcePack::Open(pack.File());
+    ASSERT_TRUE(opened);
+    opened->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        if (record.type != WordMeaning::TYPE) return true;
+        ++meanings;
+        EXPECT_EQ(path.rfind(WordMeaning::PREFIX, 0), 0u) << path;
+        const WordMeaning meaning = nlohmann::json::parse(record.data).get<WordMeaning>();
+        EXPECT_LE(meaning.meaning.size(), WordMeaning::MAX_LENGTH) << path;
+        return true;
+    });
+    EXPECT_GE(meanings, 8u);
+}
+
+TEST(LevelPackBuilder, WithoutADictionaryThePackHoldsNoMeanings) {
+    FixturePack pack(VERSES);
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    pack.Use();
+    EXPECT_FALSE(Meanings::Find("begat"));
+    auto opened = engine::ResourcePack::Open(pack.File());
+    ASSERT_TRUE(opened);
+    opened->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        EXPECT_NE(record.type, WordMeaning::TYPE) << path;
+        return true;
+    });
+}
+
+TEST(LevelPackBuilder, AMissingDictionaryFailsTheBuild) {
+    FixturePack pack(VERSES, FixturePack::SampleDictionary(), "/nonexistent/gcide.dict.dz");
+    EXPECT_FALSE(pack.Ok());
+    EXPECT_NE(pack.Error().find("gcide.dict"), std::string::npos) << pack.Error();
+}
+
+}  // namespace

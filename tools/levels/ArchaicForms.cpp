@@ -1,0 +1,84 @@
+#include "tools/levels/ArchaicForms.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Irregular forms of the King James text and the headword each belongs to.
+constexpr std::pair<std::string_view, std::string_view> IRREGULAR[] = {
+    {"art", "be"},          {"wast", "be"},          {"wert", "be"},       {"begat", "beget"},
+    {"begattest", "beget"}, {"bare", "bear"},        {"barest", "bear"},   {"brake", "break"},
+    {"brakest", "break"},   {"canst", "can"},        {"chode", "chide"},   {"clave", "cleave"},
+    {"couldest", "could"},  {"didst", "do"},         {"doest", "do"},      {"doeth", "do"},
+    {"dost", "do"},         {"doth", "do"},          {"drave", "drive"},   {"durst", "dare"},
+    {"forbare", "forbear"}, {"gat", "get"},          {"gavest", "give"},   {"hadst", "have"},
+    {"hast", "have"},       {"hath", "have"},        {"holpen", "help"},   {"knewest", "know"},
+    {"madest", "make"},     {"mayest", "may"},       {"mayst", "may"},     {"mightest", "might"},
+    {"saidst", "say"},      {"saith", "say"},        {"sayest", "say"},    {"shalt", "shall"},
+    {"shew", "show"},       {"shewed", "show"},      {"shewest", "show"},  {"sheweth", "show"},
+    {"shewn", "show"},      {"shouldest", "should"}, {"slew", "slay"},     {"slewest", "slay"},
+    {"spake", "speak"},     {"spakest", "speak"},    {"strake", "strike"}, {"sware", "swear"},
+    {"swarest", "swear"},   {"thine", "thou"},       {"thy", "thou"},      {"trode", "tread"},
+    {"wentest", "go"},      {"wilt", "will"},        {"wist", "wit"},      {"wot", "wit"},
+    {"wotteth", "wit"},     {"wouldest", "would"},   {"wrought", "work"},  {"ye", "you"},
+};
+
+bool IsVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+void Add(std::vector<std::string>& out, std::string_view word, std::string candidate) {
+    if (candidate.size() < 2 || candidate == word) return;
+    if (std::find(out.begin(), out.end(), candidate) == out.end())
+        out.push_back(std::move(candidate));
+}
+
+// The candidates of a stem left by a verb ending: the undoubled stem, the stem with its "i" read
+// as "y", the stem with "e" and the stem itself.
+void AddStem(std::vector<std::string>& out, std::string_view word, std::string_view stem) {
+    if (stem.size() < 2) return;
+    const char last = stem.back();
+    const bool doubled = stem.size() >= 2 && stem[stem.size() - 2] == last && !IsVowel(last);
+    if (doubled) {
+        if (stem.size() >= 4 && std::string_view("lsfz").find(last) == std::string_view::npos) {
+            Add(out, word, std::string(stem.substr(0, stem.size() - 1)));
+        }
+        Add(out, word, std::string(stem));
+        return;
+    }
+    if (last == 'i') Add(out, word, std::string(stem.substr(0, stem.size() - 1)) + "y");
+    Add(out, word, std::string(stem) + "e");
+    Add(out, word, std::string(stem));
+}
+
+bool EndsWith(std::string_view word, std::string_view end) {
+    return word.size() > end.size() && word.substr(word.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::string_view ArchaicForms::Irregular(std::string_view word) {
+    for (const auto& [form, headword] : IRREGULAR) {
+        if (form == word) return headword;
+    }
+    return {};
+}
+
+std::vector<std::string> ArchaicForms::Candidates(std::string_view word) {
+    std::vector<std::string> out;
+    if (std::string_view irregular = Irregular(word); !irregular.empty()) {
+        Add(out, word, std::string(irregular));
+    }
+    auto strip = [&](std::string_view end) { return word.substr(0, word.size() - end.size()); };
+    if (EndsWith(word, "edst")) AddStem(out, word, strip("edst"));
+    if (EndsWith(word, "eth")) AddStem(out, word, strip("eth"));
+    if (EndsWith(word, "est")) AddStem(out, word, strip("est"));
+    if (EndsWith(word, "ied")) Add(out, word, std::string(strip("ied")) + "y");
+    if (EndsWith(word, "ed")) AddStem(out, word, strip("ed"));
+    if (EndsWith(word, "ing")) AddStem(out, word, strip("ing"));
+    if (EndsWith(word, "ies")) Add(out, word, std::string(strip("ies")) + "y");
+    if (EndsWith(word, "es")) Add(out, word, std::string(strip("es")));
+    if (EndsWith(word, "s") && !EndsWith(word, "ss")) Add(out, word, std::string(strip("s")));
+    return out;
+}
