@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, BOOK_COUNT> NAMES = {
     "_Job",
     "_Psalms",
     "_Proverbs",
-    "_Ecclesistes",
+    "_Ecclesiastes",
     "_Song_of_Songs",
     "_Isaiah",
     "_Jeremiah",

@@ -28,7 +28,7 @@ enum class BookNames : int32_t {
     _Job,
     _Psalms,
     _Proverbs,
-    _Ecclesistes,
+    _Ecclesiastes,
     _Song_of_Songs,
     _Isaiah,
     _Jeremiah,

@@ -13,9 +13,8 @@ void SceneLoader::LoadScene(const std::string& sceneName, bool useScreenFader) {
 }
 
 void SceneLoader::LoadScene(int sceneIndex, bool useScreenFader) {
-    std::string name = engine::Engine::SceneNameAt(sceneIndex);
-    if (useScreenFader && fadedSceneLoad && !name.empty()) {
-        fadedSceneLoad(name);
+    if (useScreenFader && fadedSceneIndexLoad && !engine::Engine::SceneNameAt(sceneIndex).empty()) {
+        fadedSceneIndexLoad(sceneIndex);
     } else {
         engine::Engine::LoadScene(sceneIndex);
     }

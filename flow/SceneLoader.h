@@ -14,6 +14,9 @@ class SceneLoader {
     // Loads a scene by name through the screen fader; the fader sets it while it lives. Empty:
     // faded loads happen at once.
     static inline std::function<void(const std::string&)> fadedSceneLoad;
+    // Loads a scene by build index through the screen fader (set with fadedSceneLoad). A load by
+    // index keeps to its index, so it never takes the advert step of a load by name.
+    static inline std::function<void(int)> fadedSceneIndexLoad;
 
     // Loads a scene by name (at the end of the frame), through the fader when asked; a load of the
     // play scene first runs the advert step. An unknown name logs an error and stays.

@@ -46,9 +46,13 @@ void DivisionChild::OnButtonClick() {
     }
     ModeType mode = ModeController::Current();
     if (world == 0) {
-        GameState::currentSubWorld = 0;
+        // The first chapter of the Introduction not finished yet (the first once all are).
+        auto [sub, level] = Prefs::GetUnlockedSubworldAndLevel(0);
+        if (sub < 0 || sub >= Zenivo::Utils::GetNumSubworlds(0)) sub = 0, level = 0;
+        if (level < 0 || level >= Zenivo::Utils::GetNumLevels(0, sub)) level = 0;
+        GameState::currentSubWorld = sub;
         GameState::currentSubWorldName = "Introduction";
-        GameState::currentLevel = 0;
+        GameState::currentLevel = level;
         Prefs::lastSceneVisited = std::string(SceneNames::SELECT_WORLD);
         SceneLoader::LoadScene(SceneNames::MAIN, true);
         MenuAudio::PlayGameMusic();

@@ -4,13 +4,16 @@
 #include <tuple>
 
 #include "content/BookAbbrv.h"
+#include "content/BookMakerEx.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
 #include "content/Utils.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "flow/SceneLoader.h"
+#include "menus/DailyVersePlay.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
@@ -20,6 +23,7 @@
 #include "progress/SecurePrefs.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -41,6 +45,22 @@ std::string PreviewVerseController::BuildPage(int32_t world, int32_t subWorld,
     return "     " + body + "<align=right>-" + std::string(BookAbbreviation(world)) + " " +
            std::to_string(subWorld + 1) + ":" + std::to_string(verseId + 1) +
            ", King James (KJV)</align>";
+}
+
+std::string PreviewVerseController::ShareText(int32_t world, int32_t subWorld,
+                                              const std::string& verseLine, int32_t verseId) {
+    int32_t book = world, chapter = subWorld + 1, verse = verseId + 1;
+    if (world == 0) {
+        // The introduction's pages: Genesis 1:1 and Psalm 23:1.
+        book = subWorld == 0 ? 1 : 19;
+        chapter = subWorld == 0 ? 1 : 23;
+        verse = 1;
+    }
+    const std::string name = book >= 0 && book < static_cast<int32_t>(BookMakerEx::names.size())
+                                 ? std::string(BookMakerEx::names[book])
+                                 : std::string();
+    return VerseBody(verseLine) + " - " + name + " " + std::to_string(chapter) + ":" +
+           std::to_string(verse) + " (KJV)";
 }
 
 bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWorld, int32_t level) {
@@ -84,7 +104,10 @@ void PreviewVerseController::Start() {
     subWorld = GameState::currentSubWorld;
     level = GameState::currentLevel;
     numLevels = Zenivo::Utils::GetNumLevels(world, subWorld);
-    if (ModeController::Current() != ModeType::CLASSIC) {
+    isVerseOfTheDay = DailyVersePlay::IsPlaying(world, subWorld, level);
+    if (isVerseOfTheDay) {
+        gameLevel = Zenivo::Utils::Load(world, subWorld, level);
+    } else if (ModeController::Current() != ModeType::CLASSIC) {
         if (RandomProgressController::instance) {
             RandomProgressController::instance->SaveDoneVerse(world, subWorld, level);
         }
@@ -140,6 +163,7 @@ void PreviewVerseController::PrevClick() {
 std::string PreviewVerseController::NextTarget(bool& remember) const {
     auto* rp = RandomProgressController::instance;
     remember = false;
+    if (isVerseOfTheDay) return SceneNames::HOME;
     std::string menu;
     bool more = false;
     switch (ModeController::Current()) {
@@ -178,11 +202,12 @@ void PreviewVerseController::NextClick() {
     MenuAudio::PlayButton();
     bool remember = false;
     std::string target = NextTarget(remember);
-    if (remember) Prefs::lastSceneVisited = target;
+    if (remember) Remember(target);
     SceneLoader::LoadScene(target, true);
 }
 
 std::string PreviewVerseController::MenuTarget() const {
+    if (isVerseOfTheDay) return SceneNames::HOME;
     switch (ModeController::Current()) {
         case ModeType::CLASSIC:
             return numLevels == level + 1 ? SceneNames::SELECT_SUBWORLD : SceneNames::SELECT_LEVEL;
@@ -199,8 +224,30 @@ std::string PreviewVerseController::MenuTarget() const {
 void PreviewVerseController::MenuClick() {
     MenuAudio::PlayButton();
     std::string target = MenuTarget();
-    Prefs::lastSceneVisited = target;
+    Remember(target);
     SceneLoader::LoadScene(target, true);
+}
+
+void PreviewVerseController::CopyClick() {
+    MenuAudio::PlayButton();
+    if (!gameLevel) return;
+    const bool second = currentPage >= 2 && numPages == 2;
+    const std::string text =
+        ShareText(world, subWorld, second ? gameLevel->secondVerse : gameLevel->firstVerse,
+                  second ? gameLevel->secondVerseID : gameLevel->firstVerseID);
+    const bool copied = engine::Clipboard::SetText(text);
+    if (Toast::instance) {
+        Toast::instance->ShowMessage(copied ? "Verse copied" : "The verse could not be copied", 2);
+    }
+}
+
+void PreviewVerseController::Remember(const std::string& target) const {
+    Prefs::lastSceneVisited = target;
+    // A restart reopens the menu of this book (and chapter), whichever way the player came in.
+    if (target == SceneNames::SELECT_SUBWORLD || target == SceneNames::SELECT_LEVEL) {
+        Prefs::lastWorldVisited = world;
+    }
+    if (target == SceneNames::SELECT_LEVEL) Prefs::lastSubworldVisited = subWorld;
 }
 
 void PreviewVerseController::LeaderboardClick() {

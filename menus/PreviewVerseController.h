@@ -16,7 +16,9 @@ class Text;
 // The verse preview: the finished level in full, one verse per page, with its reference and the
 // translation's name. Entering it records the progress (the next unlock position in the classic
 // mode, the done level in a random mode); Next pages on and then leads to the next verse or back
-// to the mode's menu once the chapter, book or Bible is finished; Menu goes back at once.
+// to the mode's menu once the chapter, book or Bible is finished; Menu goes back at once. Copy
+// puts the page's verse with its reference on the clipboard. The verse of the day, played from
+// Home, records no progress and leads back to Home.
 class PreviewVerseController : public engine::Component {
   public:
     // Smallest font size a long verse is shrunk to so it fits its label.
@@ -40,6 +42,8 @@ class PreviewVerseController : public engine::Component {
     // The prepared pages.
     std::string firstVerse;
     std::string secondVerse;
+    // True when the finished level is the verse of the day played from Home.
+    bool isVerseOfTheDay = false;
     // The page shown, from 1.
     int32_t currentPage = 1;
     // Pages of the level: 1, or 2 for a level of two verses.
@@ -53,11 +57,18 @@ class PreviewVerseController : public engine::Component {
     void NextClick();
     // Goes back to the mode's menu.
     void MenuClick();
+    // Copies the shown page's verse with its reference and says so in a toast.
+    void CopyClick();
     // Plays the button sound (the leaderboard is not offered).
     void LeaderboardClick();
 
     // One page: the verse body without its reference, then the aligned reference line.
     static std::string BuildPage(int32_t world, int32_t subWorld, const std::string& verseLine,
+                                 int32_t verseId);
+    // The text Copy puts on the clipboard: the verse's words, then " - ", the book, chapter and
+    // verse and " (KJV)" ("In the beginning ... earth. - Genesis 1:1 (KJV)"). The introduction's
+    // verses carry their own references (Genesis 1:1 and Psalm 23:1).
+    static std::string ShareText(int32_t world, int32_t subWorld, const std::string& verseLine,
                                  int32_t verseId);
     // Classic progress for a finished level: moves GameState to the level after it and moves the
     // stored unlock positions (of the world and the global one) forward to it, never backward.
@@ -67,6 +78,8 @@ class PreviewVerseController : public engine::Component {
     std::string NextTarget(bool& remember) const;
     // The scene Menu leads to.
     std::string MenuTarget() const;
+    // Stores a menu scene as the remembered one, with the book (and chapter) it shows.
+    void Remember(const std::string& target) const;
 
   protected:
     void Start() override;

@@ -18,12 +18,14 @@ void ScreenFader::Awake() {
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     loadedId_ = engine::Engine::SceneLoaded().Add([this](const std::string&) { OnSceneLoaded(); });
     SceneLoader::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
+    SceneLoader::fadedSceneIndexLoad = [this](int sceneIndex) { GotoScene(sceneIndex); };
 }
 
 void ScreenFader::OnDestroy() {
     if (instance != this) return;
     engine::Engine::SceneLoaded().Remove(loadedId_);
     SceneLoader::fadedSceneLoad = nullptr;
+    SceneLoader::fadedSceneIndexLoad = nullptr;
     instance = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "menus/MenuAds.h"
 #include "menus/MenuText.h"
+#include "menus/WorldItem.h"
 #include "progress/Prefs.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::string MenuScreenText(int32_t done, int32_t total) {
 }  // namespace
 
 std::string SelectLevelController::Title(int32_t world, int32_t subWorld) {
+    // The Introduction's chapters carry the names of their rows on the chapter screen.
+    if (world == 0) return WorldItem::ChapterName(world, subWorld);
     // One psalm is "Psalm 23", the book "Psalms".
     if (world == 19) return "Psalm " + std::to_string(subWorld + 1);
     return BookLongName(world) + " " + std::to_string(subWorld + 1);
@@ -62,7 +65,6 @@ void SelectLevelController::Next() {
 engine::Routine SelectLevelController::UpdateGrid() {
     co_await engine::Routine::EndOfFrame();
     if (!scrollContent || !scrollRect) co_return;
-    if (GameState::currentWorld != Prefs::unlockedWorld.Get()) co_return;
     if (unlockedSubWorld != GameState::currentSubWorld) co_return;
     if (unlockedLevel < 0 || unlockedLevel >= scrollContent->childCount()) co_return;
     if (auto* grid = scrollContent->GetComponent<engine::GridLayout>()) grid->Apply();

@@ -33,9 +33,11 @@ class SelectLevelController : public BaseController {
     int32_t unlockedSubWorld = 0;
     int32_t unlockedLevel = 0;
 
-    // Scrolls to the current verse once the grid is laid out.
+    // Scrolls to the verse in progress of the chapter shown once the grid is laid out (the
+    // chapter in progress of its own book, whichever book was played last).
     engine::Routine UpdateGrid();
-    // The title of a chapter: the book's long name and the chapter number ("1 Samuel 3").
+    // The title of a chapter: the book's long name and the chapter number ("1 Samuel 3"); an
+    // Introduction chapter is named as its row on the chapter screen.
     static std::string Title(int32_t world, int32_t subWorld);
 
   protected:

@@ -12,6 +12,7 @@
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
+#include "scenes/VerseOfTheDayPanel.h"
 #include "services/DayAction.h"
 #include "services/HomeServices.h"
 #include "services/ShowRateDialog.h"
@@ -102,12 +103,7 @@ void Home::Build() {
 
     Emblem(canvas, {0, 75});
 
-    auto* verse = UiFactory::Label(canvas, "Verse",
-                                   "Thy word is a lamp unto my feet,\nand a light unto my path.",
-                                   {0, -172}, {640, 100}, Theme::TEXT_SMALL + 4, Theme::INK_SOFT);
-    verse->lineSpacing = 1.1f;
-    UiFactory::Label(canvas, "VerseReference", "Psalm 119:105", {0, -240}, {400, 40},
-                     Theme::TEXT_SMALL, Theme::GOLD_DEEP);
+    VerseOfTheDayPanel::Build(canvas, {0, -188});
 
     engine::Ref<HomeController> ref(home);
     auto* play =

@@ -46,6 +46,13 @@ void PreviewVerse::Build() {
     ctl->verseText = verse;
     ctl->pageText = UiFactory::Label(card, "Page", "", {0, -cardSize.y / 2 + 40}, {400, 40},
                                      Theme::TEXT_SMALL, Theme::INK_MUTED);
+    engine::Ref<PreviewVerseController> copyRef(ctl);
+    auto* copy = UiFactory::LabelButton(card, "CopyButton", "Copy",
+                                        {cardSize.x / 2 - 110, -cardSize.y / 2 + 58},
+                                        {170, Theme::TOUCH_MIN}, UiFactory::ButtonStyle::Secondary);
+    copy->onClick.Add([copyRef] {
+        if (copyRef) copyRef->CopyClick();
+    });
 
     const float rowY = -canvas->size().y / 2 + MenuScreen::BANNER_HEIGHT + 72;
     engine::Ref<PreviewVerseController> ref(ctl);

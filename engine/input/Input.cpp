@@ -70,6 +70,11 @@ void Input::TypeLetter(char c) {
     if (std::isalpha(u)) S().letters.push_back(static_cast<char>(std::tolower(u)));
 }
 
+void Input::ClearKeys() {
+    S().keys = {};
+    S().letters.clear();
+}
+
 void Input::EndFrame() {
     S().down = false;
     S().up = false;

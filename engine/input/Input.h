@@ -44,6 +44,9 @@ class Input {
     // Feeds a typed letter (other characters are ignored).
     static void TypeLetter(char c);
 
+    // Takes this frame's key presses and typed letters away from every later reader (a layer
+    // over the whole screen that owns the keyboard while it shows).
+    static void ClearKeys();
     // Clears the per-frame edges (called by the engine after each frame).
     static void EndFrame();
     // Forgets everything (tests).

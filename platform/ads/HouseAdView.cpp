@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdNetwork.h"
@@ -24,6 +26,19 @@ engine::GameObject* HouseAdView::CloseButton() {
 
 void HouseAdView::Awake() {
     root_ = ViewBuilder::Canvas(gameObject(), "HouseAds", SORTING_LAYER, 0);
+    // Before every update, so no component of the scene beneath sees the keys.
+    keysHook_ = engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [this] { TakeKeys(); });
+}
+
+void HouseAdView::OnDestroy() {
+    engine::Engine::RemoveHook(keysHook_);
+}
+
+void HouseAdView::TakeKeys() {
+    AdNetwork& net = AdNetwork::Instance();
+    if (!net.ShowingCard()) return;
+    if (engine::Input::BackKeyDown()) net.CloseCard();
+    engine::Input::ClearKeys();
 }
 
 void HouseAdView::LateUpdate() {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "content/BibleParser.h"
-#include "menus/Book.h"
 #include "content/BookAbbrv.h"
 #include "content/BookMakerEx.h"
 #include "content/BookNames.h"
+#include "menus/Book.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Forms{9, "1Sa", "1 Samuel", "1 Samuel", "1 Samuel", "History"},
                     Forms{17, "Est", "Esther", "Esther", "Esther", "History"},
                     Forms{19, "Psm", "Psalms", "Psalms", "Psalm", "Poetry"},
-                    Forms{21, "Ecc", "Ecclesistes", "Ecclesiastes", "Ecclesiastes", "Poetry"},
+                    Forms{21, "Ecc", "Ecclesiastes", "Ecclesiastes", "Ecclesiastes", "Poetry"},
                     Forms{22, "Son", "Song of Songs", "Song of Songs", "Song of Solomon", "Poetry"},
                     Forms{27, "Dan", "Daniel", "Daniel", "Daniel", "Major Prophets"},
                     Forms{39, "Mal", "Malachi", "Malachi", "Malachi", "Minor Prophets"},

@@ -93,7 +93,7 @@ TEST_F(ModeSelectionTest, ResetTexts) {
     EXPECT_EQ(ResetRandomDialog::Question(ResetRandomDialog::ToResetString(ModeType::BIBLE, 0)),
               "You are already done with ALL the verses in the Bible. Are you sure you want to "
               "reset it?");
-    EXPECT_EQ(ResetRandomDialog::ToResetString(ModeType::BOOK, 21), "whole book of Ecclesistes");
+    EXPECT_EQ(ResetRandomDialog::ToResetString(ModeType::BOOK, 21), "whole book of Ecclesiastes");
     EXPECT_EQ(ResetRandomDialog::ToResetString(ModeType::BOOK, 9), "whole book of 1 Samuel");
     EXPECT_EQ(ResetRandomDialog::ToResetString(ModeType::CHAPTER, 9), "this chapter");
     EXPECT_EQ(ResetRandomDialog::ToResetString(ModeType::CLASSIC, 9), "this chapter");

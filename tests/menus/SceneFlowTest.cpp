@@ -1,10 +1,13 @@
 #include <string>
+#include <utility>
 
+#include "content/Utils.h"
 #include "flow/SceneLoader.h"
 #include "menus/ButtonGotoScene.h"
 #include "menus/ButtonOpenDialog.h"
 #include "menus/CustomGoToButton.h"
 #include "menus/ScreenFader.h"
+#include "menus/WorldItem.h"
 #include "progress/SceneEntries.h"
 #include "scenes/UiFactory.h"
 #include "services/AdsManager.h"
@@ -122,6 +125,48 @@ TEST_F(SceneFlowTest, TheIntroductionBookStartsItsVerseAtOnce) {
     EXPECT_EQ(Scene(), "MainEx");
     EXPECT_EQ(GameState::currentSubWorldName, "Introduction");
     EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectWorld");
+}
+
+TEST_F(SceneFlowTest, TheIntroductionOpensItsFirstChapterNotFinished) {
+    ASSERT_EQ(Zenivo::Utils::GetNumSubworlds(0), 2);
+    // Nothing finished, the first finished, both finished (it starts again).
+    const std::pair<const char*, int32_t> cases[] = {{"0|0", 0}, {"1|0", 1}, {"2|0", 0}};
+    for (const auto& [unlocked, chapter] : cases) {
+        SCOPED_TRACE(unlocked);
+        SecurePrefs::SetString("unlockedinfo_world_0", unlocked);
+        Load("SelectWorld");
+        Tap("Book_0");
+        EXPECT_EQ(Scene(), "MainEx");
+        EXPECT_EQ(GameState::currentSubWorld, chapter);
+        EXPECT_EQ(GameState::currentLevel, 0);
+    }
+}
+
+TEST_F(SceneFlowTest, ARestartAfterAnIntroductionVerseReopensTheIntroduction) {
+    // A book played before leaves its number remembered.
+    Prefs::lastWorldVisited = 5;
+    Prefs::lastSubworldVisited = 3;
+    for (const char* button : {"NextButton", "MenuButton"}) {
+        SCOPED_TRACE(button);
+        GameState::currentWorld = 0;
+        GameState::currentSubWorld = 0;
+        GameState::currentLevel = 0;
+        Load("PreviewVerse");
+        Tap(button);
+        ASSERT_EQ(Scene(), "SelectSubworld");
+        EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectSubworld");
+        EXPECT_EQ(Prefs::lastWorldVisited.Get(), 0);
+        // The next launch opens the Introduction's chapters, not another book's.
+        GameState::currentWorld = 7;
+        Load("SceneChecker");
+        ASSERT_TRUE(driver.StepUntil([] { return Scene() != "SceneChecker"; }, 60 * 16));
+        EXPECT_EQ(Scene(), "SelectSubworld");
+        driver.Step(2);
+        EXPECT_EQ(GameState::currentWorld, 0);
+        ASSERT_NE(Find("Chapter_0"), nullptr);
+        EXPECT_EQ(Find("Chapter_0")->GetComponent<WorldItem>()->itemName->text, "Introduction");
+        SceneChecker::firsttimeads = false;
+    }
 }
 
 TEST_F(SceneFlowTest, BackKeyLeadsBackThroughTheMenusButNotPastAnOpenDialog) {
@@ -280,4 +325,26 @@ TEST_F(MenuAdvertsTest, ButtonOpenDialogOpensItsDialog) {
     Tap(button);
     EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::BibleModeInfo));
     EXPECT_EQ(Scene(), "SelectMode");
+}
+
+TEST_F(MenuAdvertsTest, ALoadByIndexOffersNoInterstitialFadedOrNot) {
+    int mainIndex = 0;
+    while (!engine::Engine::SceneNameAt(mainIndex).empty() &&
+           engine::Engine::SceneNameAt(mainIndex) != "MainEx") {
+        ++mainIndex;
+    }
+    ASSERT_EQ(engine::Engine::SceneNameAt(mainIndex), "MainEx");
+    for (const bool faded : {false, true}) {
+        SCOPED_TRACE(faded);
+        Load("SelectLevel");
+        ASSERT_TRUE(WaitForInterstitial());
+        SceneLoader::LoadScene(mainIndex, faded);
+        ASSERT_TRUE(driver.StepUntil([] { return Scene() == "MainEx"; }, 60));
+        EXPECT_FALSE(platform::AdNetwork::Instance().ShowingCard().has_value());
+    }
+    // By name the same load offers one.
+    Load("SelectLevel");
+    ASSERT_TRUE(WaitForInterstitial());
+    SceneLoader::LoadScene("MainEx", true);
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
 }

@@ -181,6 +181,11 @@ TEST_F(SelectionScreensTest, VerseStatesLabelsAndTitle) {
     auto buttons = All<LevelButton>();
     ASSERT_EQ(buttons.size(), static_cast<size_t>(Zenivo::Utils::GetNumLevels(1, 0)));
     EXPECT_EQ(All<SelectLevelController>()[0]->bookChapterText->text, "Genesis 1");
+    // An Introduction chapter's verse screen bears the name of its row.
+    for (int32_t chapter : {0, 1}) {
+        EXPECT_EQ(SelectLevelController::Title(0, chapter), WorldItem::ChapterName(0, chapter));
+    }
+    EXPECT_EQ(SelectLevelController::Title(0, 1), "Chapter 1");
     EXPECT_EQ(buttons[0]->state, LevelButton::State::Current);
     EXPECT_EQ(buttons[0]->levelText->text, "1");
     for (size_t i = 1; i < buttons.size(); ++i) {
@@ -328,6 +333,37 @@ TEST_F(SelectionScreensTest, SwipesTurnThePage) {
     driver.StepSeconds(2.0f);
     EXPECT_EQ(pager->index, 0);
     EXPECT_NEAR(view->horizontalNormalizedPosition(), pager->points[0], 0.01f);
+}
+
+TEST_F(SelectionScreensTest, TheVerseListOfAnEarlierBookScrollsToItsVerseInProgress) {
+    // A chapter of eighty verses, far more than the list shows at once, and a later book.
+    std::vector<std::string> lines;
+    for (int v = 1; v <= 80; ++v) {
+        lines.push_back("Ge1:" + std::to_string(v) +
+                        " And God saw the light, that it was good: and God divided the light.");
+    }
+    lines.push_back("Exo1:1 Now these are the names of the children of Israel.");
+    FixturePack longChapter(lines);
+    ASSERT_TRUE(longChapter.Ok()) << longChapter.Error();
+    longChapter.Use();
+    ASSERT_GE(Zenivo::Utils::GetNumLevels(1, 0), 60);
+    auto inView = [&](int index) {
+        engine::GameObject* view = Find("Verses");
+        float half = view->size().y / 2 / engine::Camera::PIXELS_PER_UNIT;
+        float y = All<LevelButton>()[index]->gameObject()->position().y - view->position().y;
+        return y < half && y > -half;
+    };
+    // Genesis 1 is at verse 55 while the furthest play is in Exodus.
+    SecurePrefs::SetString("unlockedinfo_world_1", "0|55");
+    Prefs::unlockedWorld = 2;
+    Prefs::unlockedSubWorld = 0;
+    Prefs::unlockedLevel = 0;
+    GameState::currentWorld = 1;
+    GameState::currentSubWorld = 0;
+    Load("SelectLevel");
+    driver.Step(2);
+    EXPECT_TRUE(inView(55));
+    EXPECT_FALSE(inView(0));
 }
 
 TEST_F(SelectionScreensTest, ClassicChapterListOpensAtTheChapterInProgress) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/AdNetwork.h"
 #include "play/CurrencyController.h"
 #include "play/ExtraProgress.h"
 #include "play/ExtraWord.h"
@@ -12,6 +13,7 @@
 #include "play/PauseDialog.h"
 #include "play/PlayActions.h"
 #include "progress/Prefs.h"
+#include "services/AdsManager.h"
 #include "tests/play/PlayScene.h"
 #include "ui/DialogController.h"
 
@@ -51,6 +53,59 @@ TEST_F(PlayDialogsTest, TheBackKeyOpensThePauseDialogAndClosesIt) {
     EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.StepSeconds(0.4f);
     Tap(engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>());
+    EXPECT_TRUE(Showing(DialogType::Pause));
+}
+
+// The play screen with a network that fills every interstitial request.
+class PlayAdvertsTest : public PlayDialogsTest {
+  protected:
+    void SetUp() override {
+        PlayDialogsTest::SetUp();
+        platform::AdNetwork::Instance().settings.fillRate = 1;
+        platform::AdNetwork::Instance().settings.interstitialCap = 0;
+    }
+    bool WaitForInterstitial() {
+        return driver.StepUntil(
+            [] {
+                return AdsManager::instance() && AdsManager::instance()->IsInsterstitialAvailable();
+            },
+            60 * 5);
+    }
+    static bool CardShowing() { return platform::AdNetwork::Instance().ShowingCard().has_value(); }
+};
+
+TEST_F(PlayAdvertsTest, ThePauseButtonOpensThePauseDialogWithoutAnAdvert) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(WaitForInterstitial());
+    Tap(engine::GameObject::Find("PauseButton")->GetComponent<engine::Button>());
+    EXPECT_TRUE(Showing(DialogType::Pause));
+    EXPECT_FALSE(CardShowing());
+}
+
+TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(WaitForInterstitial());
+    AdsManager::instance()->ShowInsterstitial();
+    driver.Step();
+    ASSERT_TRUE(CardShowing());
+    // Letters, Enter and Space do nothing beneath the card.
+    const auto order = Pan::instance->indexes;
+    for (char c : VerseControllerEx::instance->currentWord) driver.TypeLetter(c);
+    driver.Step();
+    EXPECT_TRUE(LineDrawer::instance->spelled.Empty());
+    driver.PressKey(engine::Input::Key::Space);
+    driver.PressKey(engine::Input::Key::Enter);
+    driver.Step();
+    EXPECT_EQ(Pan::instance->indexes, order);
+    EXPECT_TRUE(CardShowing());
+    // Back closes the card, not the screen beneath: no pause dialog opens.
+    Back();
+    EXPECT_FALSE(CardShowing());
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
+    driver.StepSeconds(0.5f);
+    EXPECT_FALSE(PlayActions::IsDialogShowing());
+    // With the card gone the keys reach the play screen again.
+    Back();
     EXPECT_TRUE(Showing(DialogType::Pause));
 }
 

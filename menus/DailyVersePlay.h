@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "content/DailyVerseList.h"
+#include "engine/core/Component.h"
+#include "progress/ModeType.h"
+
+// Playing the verse of the day from Home: the verse's level in the classic mode's play screen,
+// without touching the classic position. Start remembers the mode and GameState's current level,
+// switches to the classic mode and loads the play screen; while it lasts, the preview records no
+// progress for that level and leads back to Home. It lives on an object that survives scene
+// loads and ends, putting the mode and the current level back, as soon as a scene other than the
+// play screen and the preview opens.
+class DailyVersePlay : public engine::Component {
+  public:
+    // The play in progress; null when none.
+    static inline DailyVersePlay* instance = nullptr;
+
+    // The level being played.
+    int32_t world = 0;
+    int32_t subWorld = 0;
+    int32_t level = 0;
+
+    // Starts playing the verse (replacing a play already in progress) and loads the play screen.
+    static void Start(const DailyVerseList::Verse& verse);
+    // True while the verse of the day at this level is being played.
+    static bool IsPlaying(int32_t world, int32_t subWorld, int32_t level);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void OnSceneLoaded(const std::string& scene);
+
+    ModeType previousMode = ModeType::CLASSIC;
+    int32_t previousWorld = 0;
+    int32_t previousSubWorld = 0;
+    int32_t previousLevel = 0;
+    int sceneLoadedId = -1;
+    bool ended = false;
+};

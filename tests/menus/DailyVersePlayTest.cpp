@@ -1,0 +1,135 @@
+#include <string>
+
+#include "engine/core/WallClock.h"
+#include "engine/input/Clipboard.h"
+#include "engine/input/RecordingClipboard.h"
+#include "engine/ui/Text.h"
+#include "menus/DailyVersePlay.h"
+#include "menus/PreviewVerseController.h"
+#include "tests/menus/MenuFixture.h"
+#include "ui/Toast.h"
+
+namespace {
+
+// Local seconds of a date at noon.
+double Noon(int64_t days) {
+    return static_cast<double>(days) * 86400.0 + 43200.0;
+}
+double clockNow = 0;
+
+// Home's verse of the day and its "Play it", and Copy on the preview.
+class DailyVersePlayTest : public MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        clockNow = Noon(20819);  // 2027-01-01: day 0, Genesis 1:1
+        engine::WallClock::SetSource([] { return clockNow; });
+        engine::Clipboard::SetBackend(&clipboard);
+    }
+    void TearDown() override {
+        engine::Clipboard::SetBackend(nullptr);
+        engine::WallClock::SetSource(nullptr);
+        MenuFixture::TearDown();
+    }
+    std::string Unlocked(int32_t w) {
+        return SecurePrefs::GetString("unlockedinfo_world_" + std::to_string(w), "none");
+    }
+    static std::string Label(const std::string& name) {
+        auto* obj = Find(name);
+        auto* text = obj ? obj->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "(none)";
+    }
+    engine::RecordingClipboard clipboard;
+};
+
+TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheClassicPosition) {
+    SetMode(ModeType::BOOK);
+    GameState::currentWorld = 19;
+    GameState::currentSubWorld = 22;
+    GameState::currentLevel = 2;
+    Load("Home");
+    EXPECT_EQ(Label("VerseOfTheDayText"), "In the beginning God created the heaven and the earth.");
+    EXPECT_EQ(Label("VerseOfTheDayReference"), "Verse of the day \xE2\x80\x93 Genesis 1:1");
+
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_EQ(ModeController::Current(), ModeType::CLASSIC);
+    EXPECT_EQ(GameState::currentWorld, 1);
+    EXPECT_EQ(GameState::currentSubWorld, 0);
+    EXPECT_EQ(GameState::currentLevel, 0);
+
+    // The verse is finished: the preview records nothing and leads back to Home.
+    Load("PreviewVerse");
+    auto* preview = All<PreviewVerseController>()[0];
+    EXPECT_TRUE(preview->isVerseOfTheDay);
+    EXPECT_EQ(Unlocked(1), "none");
+    EXPECT_EQ(SecurePrefs::GetInt("unlocked_world", -9), -9);
+    for (int i = 0; i < 3 && Scene() == "PreviewVerse"; ++i) Tap("NextButton");
+    EXPECT_EQ(Scene(), "Home");
+    // Back home: the mode and the current level are what they were.
+    EXPECT_EQ(ModeController::Current(), ModeType::BOOK);
+    EXPECT_EQ(GameState::currentWorld, 19);
+    EXPECT_EQ(GameState::currentSubWorld, 22);
+    EXPECT_EQ(GameState::currentLevel, 2);
+    EXPECT_EQ(DailyVersePlay::instance, nullptr);
+}
+
+TEST_F(DailyVersePlayTest, LeavingThePlayScreenEndsTheDailyPlay) {
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "MainEx");
+    ASSERT_TRUE(DailyVersePlay::IsPlaying(1, 0, 0));
+    Load("SelectLevel");
+    driver.StepSeconds(0.1f);
+    EXPECT_FALSE(DailyVersePlay::IsPlaying(1, 0, 0));
+    // The same verse played the ordinary way now moves the classic position on.
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 1;
+    GameState::currentSubWorld = 0;
+    GameState::currentLevel = 0;
+    Load("PreviewVerse");
+    EXPECT_FALSE(All<PreviewVerseController>()[0]->isVerseOfTheDay);
+    EXPECT_EQ(Unlocked(1), "0|1");
+}
+
+TEST_F(DailyVersePlayTest, AnotherDayShowsAnotherVerse) {
+    clockNow = Noon(20819 + 2);  // 3 January: the third verse of the list the pack holds
+    Load("Home");
+    EXPECT_EQ(Label("VerseOfTheDayReference"), "Verse of the day \xE2\x80\x93 Psalm 23:1");
+}
+
+TEST_F(DailyVersePlayTest, CopyPutsTheShownVerseWithItsReferenceOnTheClipboard) {
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 43;  // John 11:35-36, two pages
+    GameState::currentSubWorld = 10;
+    GameState::currentLevel = 0;
+    Load("PreviewVerse");
+    Tap("CopyButton");
+    ASSERT_EQ(clipboard.Copies().size(), 1u);
+    EXPECT_EQ(clipboard.Copies()[0], "Jesus wept. - John 11:35 (KJV)");
+    ASSERT_NE(Toast::instance, nullptr);
+    EXPECT_TRUE(Toast::instance->isShowing);
+    Tap("NextButton");
+    Tap("CopyButton");
+    ASSERT_EQ(clipboard.Copies().size(), 2u);
+    EXPECT_EQ(clipboard.Copies()[1],
+              "Then said the Jews, Behold how he loved him! - John 11:36 (KJV)");
+    EXPECT_EQ(engine::Clipboard::GetText(), clipboard.Copies()[1]);
+}
+
+TEST(PreviewVerseShareText, NamesTheBookChapterAndVerse) {
+    EXPECT_EQ(PreviewVerseController::ShareText(
+                  1, 0, "Gen 1:1 In the beginning God created the heaven and the earth.", 0),
+              "In the beginning God created the heaven and the earth. - Genesis 1:1 (KJV)");
+    EXPECT_EQ(PreviewVerseController::ShareText(19, 22, "Psm 23:3 He restoreth my soul.", 2),
+              "He restoreth my soul. - Psalm 23:3 (KJV)");
+    // The introduction's pages carry the references of their verses.
+    EXPECT_EQ(PreviewVerseController::ShareText(0, 1, "Int 2:1 The LORD is my shepherd.", 0),
+              "The LORD is my shepherd. - Psalm 23:1 (KJV)");
+    EXPECT_EQ(PreviewVerseController::ShareText(0, 0, "Int 1:1 In the beginning.", 0),
+              "In the beginning. - Genesis 1:1 (KJV)");
+}
+
+}  // namespace
