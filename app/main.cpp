@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DataFiles.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
+#include "content/DataFiles.h"
 #include "content/GameState.h"
-#include "content/VerseOfTheDay.h"
 #include "content/SceneNames.h"
+#include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,11 +25,13 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/StorageSync.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
+#include "scenes/MessageScreen.h"
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
 
@@ -54,14 +56,21 @@ void ConfigureLog(const CommandLine& cl) {
     }
 }
 
-// Tells the player that the game cannot start, in a dialog for a window run and on standard
-// error for the others.
+// Tells the player that the game cannot start: on a screen of its own in a window run (with a
+// desktop dialog when no window opens), on standard error for the others.
 void Refuse(const CommandLine& cl, const std::string& text) {
-    if (cl.run == CommandLine::Run::Window) {
-        engine::MessageBox::ShowError("Velmora", text);
-    } else {
-        std::fprintf(stderr, "velmora: %s\n", text.c_str());
+    std::fprintf(stderr, "velmora: %s\n", text.c_str());
+    if (cl.run != CommandLine::Run::Window) return;
+    MessageScreen::Register("Velmora cannot start", text);
+    engine::WindowOptions options;
+    if (cl.frames >= 0) {
+        options.maxFrames = cl.frames;
+        options.idle = false;
     }
+    if (!engine::Engine::LoadSceneNow(MessageScreen::SCENE) || engine::Window::Run(options) != 0) {
+        engine::MessageBox::ShowError("Velmora", text);
+    }
+    engine::Engine::Reset();
 }
 
 // The level pack: --pack when given, else the first of the shipped places that holds one.
@@ -70,12 +79,12 @@ std::filesystem::path FindPack(const CommandLine& cl, const char* argv0) {
     if (!cl.pack.empty()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(cl.pack, ec)) return cl.pack;
-        Refuse(cl, "the level pack " + cl.pack + " does not exist.");
+        Refuse(cl, "The level pack " + cl.pack + " does not exist.");
         return {};
     }
     auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
     if (auto found = DataFiles::Find("velmora.pack", places)) return *found;
-    std::string text = "no level pack (velmora.pack) was found; the game looked in:";
+    std::string text = "No level pack (velmora.pack) was found. The game looked in:";
     for (const auto& p : places) text += "\n  " + p.string();
     text += "\nReinstall the game, or name a pack with --pack FILE.";
     Refuse(cl, text);
@@ -91,7 +100,7 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
     if (!engine::DataFolder::CreateFolder(root)) {
-        Refuse(cl, "cannot use the data folder " + root.string());
+        Refuse(cl, "The data folder " + root.string() + " cannot be used.");
         return false;
     }
     // One writer per data folder: a second game would overwrite what the first one saves.
@@ -156,6 +165,19 @@ bool StartScene(const CommandLine& cl) {
     return true;
 }
 
+// In the browser the page learns when the bot's saves are durable, so it may reload safely.
+void ReportBotEnd(int code) {
+    if (!engine::StorageSync::Deferred()) return;
+    engine::StorageSync::WhenDurable([code] {
+        if (code == 0) {
+            std::puts("velmora: bot done");
+        } else {
+            std::printf("velmora: bot stopped (exit %d)\n", code);
+        }
+        std::fflush(stdout);
+    });
+}
+
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout);
@@ -165,6 +187,7 @@ int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene.empty()) {
         int code = MenuBot::Run(cl.bot, cl.mode, cl.book, std::cout);
         CloseStorage();
+        ReportBotEnd(code);
         return code;
     }
     if (!StartScene(cl)) return 2;
@@ -200,9 +223,11 @@ int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
     return 0;
 }
 
-int RunWindow(const CommandLine& cl) {
+int RunWindow(const CommandLine& cl, const char* argv0) {
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
+    auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
+    if (auto icon = DataFiles::Find("icon.png", places)) options.iconFile = icon->string();
     if (cl.frames >= 0) {
         // A run of so many frames runs them all, changed or not.
         options.maxFrames = cl.frames;
@@ -248,7 +273,7 @@ int main(int argc, char** argv) {
         case CommandLine::Run::Window:
             if (!OpenStorage(cl, argv[0])) return 1;
             ConfigureServices(cl);
-            return RunWindow(cl);
+            return RunWindow(cl, argv[0]);
     }
     return 2;
 }

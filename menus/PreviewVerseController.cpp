@@ -18,6 +18,7 @@
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "play/VerseInProgress.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -117,6 +118,8 @@ void PreviewVerseController::Start() {
         isLastLevelInWorld = RecordClassicProgress(world, subWorld, level);
     }
     numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
+    // Recorded as finished: the verse is no longer in progress.
+    VerseInProgress::Forget(world, subWorld, level);
     SecurePrefs::Save();
     ParseVerses();
 }

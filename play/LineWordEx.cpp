@@ -1,5 +1,7 @@
 #include "play/LineWordEx.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "play/Cell.h"
@@ -83,4 +85,23 @@ void LineWordEx::ShowHint() {
         if (step == n - 1) isShown = true;
         return;
     }
+}
+
+int32_t LineWordEx::RevealedLetters() const {
+    const int n = std::min(static_cast<int>(answer.size()), static_cast<int>(cells.size()));
+    if (isShown) return n;
+    int32_t shown = 0;
+    for (int i = 0; i < n; ++i) shown += cells[i]->isShown ? 1 : 0;
+    return shown;
+}
+
+void LineWordEx::RestoreLetters(int32_t letters) {
+    const int n = std::min(static_cast<int>(answer.size()), static_cast<int>(cells.size()));
+    const int count = std::clamp(static_cast<int>(letters), 0, n);
+    for (int step = 0; step < count; ++step) {
+        Cell* cell = cells[RTL ? n - 1 - step : step];
+        cell->isShown = true;
+        if (cell->letterText) cell->letterText->text = cell->letter;
+    }
+    if (n > 0 && count == n) isShown = true;
 }

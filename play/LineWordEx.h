@@ -45,6 +45,11 @@ class LineWordEx : public engine::Component {
     void ShowAnswer();
     // Reveals the next hidden letter with a pop.
     void ShowHint();
+    // Letters of the word revealed so far (all of them once the row is revealed).
+    int32_t RevealedLetters() const;
+    // Shows the first letters in hint order at once, without animation (a verse taken up again);
+    // all of them mark the row revealed.
+    void RestoreLetters(int32_t letters);
 
   private:
     engine::Routine Reveal();

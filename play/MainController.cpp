@@ -19,6 +19,7 @@
 #include "play/LineDrawer.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -63,12 +64,16 @@ void MainController::Awake() {
     wordEventIds_ = {WordRegionEx::onWordComplete.Add([this] { OnWordComplete(); }),
                      Cell::onWordRevealed.Add([this] { OnWordComplete(); }),
                      WordRegionEx::onWordAnswered.Add([this] { SetHintButton(false); })};
+    // Every found word and bought letter is kept as the verse in progress.
+    rowsEventId_ =
+        WordRegionEx::onRowsChanged.Add([](bool flush) { VerseInProgress::Store(flush); });
 }
 
 void MainController::OnDestroy() {
     WordRegionEx::onWordComplete.Remove(wordEventIds_[0]);
     Cell::onWordRevealed.Remove(wordEventIds_[1]);
     WordRegionEx::onWordAnswered.Remove(wordEventIds_[2]);
+    WordRegionEx::onRowsChanged.Remove(rowsEventId_);
     if (instance == this) instance = nullptr;
 }
 
@@ -145,6 +150,8 @@ void MainController::ConnectBatching() {
     };
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
         if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
+        // The word on offer is part of the verse in progress (saved with the next flush).
+        VerseInProgress::Store(false);
         Pan* pan = Pan::instance;
         if (!pan) return;
         pan->Load(pool, word);
@@ -177,7 +184,16 @@ void MainController::Next() {
     };
     const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
                        GameState::currentLevel};
-    const std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
+    std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
+    // A random mode takes up its verse left in the middle first, when it is in the scope.
+    if (auto pending = VerseInProgress::Pending(mode); verse && pending) {
+        const Verse at{pending->world, pending->subWorld, pending->level};
+        const bool inScope = mode == ModeType::BIBLE
+                                 ? at.world >= 1
+                                 : at.world == chosen.world &&
+                                       (mode == ModeType::BOOK || at.subWorld == chosen.subWorld);
+        if (inScope && !progress.isDone(at)) verse = at;
+    }
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
         engine::Log::Warning("MainEx: every verse of this mode's scope is done; back to " + menu);
@@ -204,7 +220,10 @@ void MainController::Next() {
     gameLevel = std::move(*loaded);
 
     ConnectBatching();
-    if (VerseControllerEx::instance) VerseControllerEx::instance->Load(gameLevel);
+    if (VerseControllerEx::instance &&
+        !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
+        VerseControllerEx::instance->Load(gameLevel);
+    }
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });

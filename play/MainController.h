@@ -94,6 +94,7 @@ class MainController : public BaseController {
   private:
     // The handlers on the word region's and the cells' events.
     std::array<engine::Event<>::Id, 3> wordEventIds_{};
+    engine::Event<bool>::Id rowsEventId_ = 0;
 
     void ConnectBatching();
     void LeaveForPreview();

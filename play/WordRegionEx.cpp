@@ -102,6 +102,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
                 PlayActions::ShowCompliment(compliment.Get());
@@ -139,11 +140,13 @@ void WordRegionEx::HintClick() {
         PlayActions::OpenShop();
     } else if (line) {
         line->ShowHint();
+        // Letter and count are stored before the debit, whose flush saves them with the price.
+        onRowsChanged.Invoke(false);
+        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
+                            GameState::currentLevel);
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) currentAnswered = true;
         if (CheckWordComplete(line)) CheckGameComplete();
-        Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
-                            GameState::currentLevel);
     }
     PlayActions::PlayButtonSound();
 }

@@ -31,6 +31,9 @@ class WordRegionEx : public engine::Component {
     static inline engine::Event<> onWordComplete;
     // Raised when the word on the wheel is answered (its row starts its reveal).
     static inline engine::Event<> onWordAnswered;
+    // Raised when the rows change: a word found (true: keep it on disk at once) or a letter
+    // bought (false: the debit that follows flushes the store).
+    static inline engine::Event<bool> onRowsChanged;
 
     // The one-column grid; its rows are lines1.
     engine::Ref<engine::GameObject> oneC;

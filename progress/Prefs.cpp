@@ -223,3 +223,15 @@ int32_t Prefs::AddToNumOfEnterScene(std::string_view sceneName) {
     SecurePrefs::SetInt(std::string(NUM_OF_ENTER_SCENE) + std::string(sceneName), count);
     return count;
 }
+
+std::string Prefs::GetVerseState(int32_t world, int32_t subWorld, int32_t level) {
+    return SecurePrefs::GetString(LevelKey(VERSE_STATE, world, subWorld, level));
+}
+
+void Prefs::SetVerseState(int32_t world, int32_t subWorld, int32_t level, std::string_view state) {
+    SecurePrefs::SetString(LevelKey(VERSE_STATE, world, subWorld, level), state);
+}
+
+void Prefs::DeleteVerseState(int32_t world, int32_t subWorld, int32_t level) {
+    SecurePrefs::DeleteKey(LevelKey(VERSE_STATE, world, subWorld, level));
+}

@@ -132,6 +132,10 @@ class Prefs {
     static constexpr const char* NUM_OF_ENTER_SCENE = "numof_enter_scene_";
     static constexpr const char* GAME_CONFIG = "game_config";
     static constexpr const char* REWARDED_VIDEO_ACTION = "rewarded_video";
+    // Per level: the verse in progress (encrypted JSON text, see play/VerseInProgress).
+    static constexpr const char* VERSE_STATE = "verse_state_";
+    // Per random mode: the level whose verse is in progress ("w_s_l", encrypted).
+    static constexpr const char* VERSE_IN_PROGRESS = "verse_in_progress_";
 
     // Scene name to resume at.
     static inline const Property<std::string> lastSceneVisited{"lastSceneVisited",
@@ -217,6 +221,14 @@ class Prefs {
     static int32_t GetNumOfEnterScene(std::string_view sceneName);
     // Adds one to the times the scene was entered and returns the new count.
     static int32_t AddToNumOfEnterScene(std::string_view sceneName);
+
+    // The stored state of a level's verse in progress; empty when none.
+    static std::string GetVerseState(int32_t world, int32_t subWorld, int32_t level);
+    // Stores the state of a level's verse in progress.
+    static void SetVerseState(int32_t world, int32_t subWorld, int32_t level,
+                              std::string_view state);
+    // Forgets a level's verse in progress.
+    static void DeleteVerseState(int32_t world, int32_t subWorld, int32_t level);
 
     // Key of a per-level preference: prefix + world + "_" + subworld + "_" + level.
     static std::string LevelKey(std::string_view prefix, int32_t world, int32_t subWorld,

@@ -185,7 +185,7 @@ void GameLevel::ProcessWord(CharCountPairs& charCountPairs, std::string_view wor
     }
     for (const auto& [character, count] : wordCounts) {
         auto found = std::find_if(charCountPairs.begin(), charCountPairs.end(),
-                                  [&](const auto& pair) { return pair.first == character; });
+                                  [&, c = character](const auto& pair) { return pair.first == c; });
         if (found == charCountPairs.end()) {
             charCountPairs.emplace_back(character, count);
         } else if (found->second < count) {

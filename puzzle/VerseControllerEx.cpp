@@ -125,10 +125,47 @@ void VerseControllerEx::GetNewWord() {
         break;
     }
     currentWord = currentWordList[i];
-    currentLetterPool = currentWord;
     usedWordIDs.push_back(i);
+    OfferCurrentWord();
+}
+
+void VerseControllerEx::OfferCurrentWord() {
+    currentLetterPool = currentWord;
     if (onNewWord)
         onNewWord(currentLetterPool, currentWord);
     else
         engine::Log::Warning("VerseControllerEx: no wheel to take the word " + currentWord);
+}
+
+namespace {
+
+// Indices all in [0, size), none twice, at least one.
+bool DistinctIndices(const std::vector<int>& ids, size_t size) {
+    if (ids.empty()) return false;
+    std::vector<bool> seen(size, false);
+    for (int id : ids) {
+        if (id < 0 || static_cast<size_t>(id) >= size || seen[static_cast<size_t>(id)]) {
+            return false;
+        }
+        seen[static_cast<size_t>(id)] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool VerseControllerEx::Resume(std::vector<std::vector<std::string>> formed,
+                               std::vector<int> usedBatches, std::vector<int> usedWords) {
+    if (!DistinctIndices(usedBatches, formed.size())) return false;
+    const std::vector<std::string>& onScreen = formed[static_cast<size_t>(usedBatches.back())];
+    if (!DistinctIndices(usedWords, onScreen.size())) return false;
+    allWords.clear();
+    for (const auto& batch : formed) allWords.insert(allWords.end(), batch.begin(), batch.end());
+    batches = std::move(formed);
+    usedBatchIDs = std::move(usedBatches);
+    usedWordIDs = std::move(usedWords);
+    currentWordList = batches[static_cast<size_t>(usedBatchIDs.back())];
+    currentWord = currentWordList[static_cast<size_t>(usedWordIDs.back())];
+    if (onLoadBatch) onLoadBatch(currentWordList);
+    return true;
 }

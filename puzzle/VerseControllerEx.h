@@ -54,6 +54,14 @@ class VerseControllerEx : public engine::Component {
     void GetNewBatch();
     // Forms batches from allWords, drawing the short batches' sizes from the shared generator.
     void BatchWords();
+    // Takes up a verse left in the middle: the batches as they were formed, the batches drawn
+    // (the last one on screen) and the words drawn from it (the last one on offer). Lays out the
+    // batch on screen; the caller marks what was found, then offers the word (OfferCurrentWord)
+    // or moves on (GetNewWord). False, changing nothing, when the state does not fit together.
+    bool Resume(std::vector<std::vector<std::string>> formed, std::vector<int> usedBatches,
+                std::vector<int> usedWords);
+    // Puts the word on offer on the wheel again.
+    void OfferCurrentWord();
 
     // The batch rules on a word list: short words (up to 5 letters) in batches whose sizes
     // drawSize gives (one draw per batch started), long words (6 or more) in batches of 4; each

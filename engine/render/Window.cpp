@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -12,6 +14,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WebWindow.h"
 
 namespace engine {
 
@@ -130,6 +133,17 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
     return false;
 }
 
+void Window::SetIcon(SDL_Window* window, const std::string& iconFile) {
+    if (iconFile.empty()) return;
+    SDL_Surface* icon = IMG_Load(iconFile.c_str());
+    if (!icon) {
+        Log::Warning("window: cannot read the icon " + iconFile + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 namespace {
 // The SDL event type that ends the loop's sleep when the engine is woken from another thread.
 std::atomic<Uint32> wakeEvent{0};
@@ -187,6 +201,7 @@ bool Window::Create() {
         Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
         return false;
     }
+    SetIcon(window_.get(), options_.iconFile);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     sdl_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
     if (!sdl_) {
@@ -338,6 +353,10 @@ void Window::End() {
 }
 
 int Window::Run(const WindowOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // A page runs its frames from the browser, never in a loop of its own.
+    return WebWindow::Run(options);
+#endif
     std::unique_ptr<Window> window = Open(options);
     if (!window) return 1;
     while (window->Iterate()) Sleep(window->IdleSeconds());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/render/WindowOptions.h"
 
@@ -51,6 +52,8 @@ class Window {
 
     // Turns one SDL event into engine input or application state; true when it asks to quit.
     static bool HandleEvent(const SDL_Event& e, SDL_Window* window);
+    // Shows a PNG as the window's icon; a missing or unreadable file is a warning.
+    static void SetIcon(SDL_Window* window, const std::string& iconFile);
 
     // Longest idle sleep: components that poll outside state still get a frame this often.
     static constexpr double HEARTBEAT = 1.0;

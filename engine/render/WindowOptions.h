@@ -14,6 +14,8 @@ struct WindowOptions {
     int height = 800;
     // Title of the window.
     std::string title = "Velmora";
+    // PNG shown as the window's icon ("" for none).
+    std::string iconFile;
     // Wait for the display's refresh when presenting (otherwise sleep to 60 frames a second).
     bool vsync = true;
     // Stop after this many frames (negative: run until the window is closed or the game quits).

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/StorageSync.h"
 
 namespace engine {
 
@@ -268,6 +269,7 @@ bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
         return false;
     }
     SyncFolder(Root());
+    StorageSync::Written();
     return true;
 }
 

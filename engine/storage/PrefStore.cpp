@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/StorageSync.h"
 
 namespace engine {
 
@@ -563,6 +564,7 @@ bool PrefStore::Save() {
     deleteAll = false;
     asideAdded.clear();
     asideDropped.clear();
+    StorageSync::Written();
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/ui/FontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontMatcher.h"
 
 namespace engine {
 
@@ -20,9 +19,8 @@ struct State {
     bool ttfFailed = false;
     // Each face's families in order of preference.
     std::vector<std::string> families[2] = {{"EB Garamond"}, {"DejaVu Sans"}};
-    // Folders of the program's own fonts, and whether fontconfig has been told of them.
+    // Folders of the program's own fonts.
     std::vector<std::string> folders;
-    bool foldersAdded = false;
     // (face, bold) -> resolved file; absent until looked up.
     std::map<std::pair<int, bool>, std::string> files;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
@@ -54,42 +52,6 @@ bool EnsureTtf() {
     }
     s.ttfReady = true;
     return true;
-}
-
-// Asks fontconfig for the best file of a family and weight; reports the family it matched.
-std::string Match(const std::string& family, bool bold, std::string& matchedFamily) {
-    if (!FcInit()) return "";
-    State& s = S();
-    if (!s.foldersAdded) {
-        for (const std::string& dir : s.folders) {
-            if (!FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str()))) {
-                Log::Warning("fonts: cannot read the font folder " + dir);
-            }
-        }
-        s.foldersAdded = true;
-    }
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
-    std::string path;
-    if (match) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-            path = reinterpret_cast<const char*>(file);
-        }
-        FcChar8* fam = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam) {
-            matchedFamily = reinterpret_cast<const char*>(fam);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return path;
 }
 
 int SizeKey(float size) {
@@ -126,7 +88,6 @@ void FontLibrary::AddFontFolder(const std::string& folder) {
     State& s = S();
     if (std::find(s.folders.begin(), s.folders.end(), folder) != s.folders.end()) return;
     s.folders.push_back(folder);
-    s.foldersAdded = false;
     Forget(0);
     Forget(1);
 }
@@ -145,7 +106,7 @@ std::string FontLibrary::FilePath(FontFace face, bool bold) {
     std::string path, nearest, nearestFamily;
     for (const std::string& family : families) {
         std::string matched;
-        std::string file = Match(family, bold, matched);
+        std::string file = FontMatcher::Match(s.folders, family, bold, matched);
         if (file.empty()) continue;
         if (Lower(matched).rfind(Lower(family), 0) == 0) {
             path = file;
@@ -220,9 +181,7 @@ void FontLibrary::Shutdown() {
     s.ttfReady = false;
     s.ttfOwned = false;
     s.files.clear();
-    s.foldersAdded = false;
-    // Fontconfig's own tables go too; the next lookup loads them again.
-    FcFini();
+    FontMatcher::Shutdown();
 }
 
 }  // namespace engine

@@ -10,9 +10,10 @@
 namespace engine {
 
 // The fonts of the interface: each face (serif, sans) maps to a family that is found by name
-// through fontconfig, in a regular and a bold weight, and opened through SDL_ttf at the pixel
+// (FontMatcher: fontconfig on the desktop, the site's own files in a browser), in a regular and
+// a bold weight, and opened through SDL_ttf at the pixel
 // sizes asked for. SDL_ttf needs no window, so measuring works in headless runs too. A family
-// that cannot be found falls back to the nearest font fontconfig offers, with a log line; with no
+// that cannot be found falls back to the nearest font the matcher offers, with a log line; with no
 // font at all, text measures as empty boxes one line high and draws nothing.
 class FontLibrary {
   public:

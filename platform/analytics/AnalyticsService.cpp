@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "platform/net/MainThreadQueue.h"
+#include "platform/net/ServiceThread.h"
 
 namespace platform {
 
@@ -51,8 +53,7 @@ std::filesystem::path EventFileLocked() {
 }  // namespace
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-    std::lock_guard lock(S().workersMutex);
-    S().workers.emplace_back([done = std::move(done)] {
+    auto check = [done = std::move(done)] {
         // The check itself: the event file's folder must be usable.
         DependencyStatus status = S().answer.load();
         if (status == DependencyStatus::Available) {
@@ -63,7 +64,14 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
             }
         }
         if (done) done(status);
-    });
+    };
+    // Without threads the check runs on the main thread, in a later frame.
+    if (!ServiceThread::Available()) {
+        MainThreadQueue::Post(std::move(check));
+        return;
+    }
+    std::lock_guard lock(S().workersMutex);
+    S().workers.emplace_back(std::move(check));
 }
 
 void AnalyticsService::SetCheckAnswer(DependencyStatus status) {

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/net/MainThreadQueue.h"
+#include "platform/net/ServiceThread.h"
 
 namespace platform {
 
@@ -45,7 +48,7 @@ struct Service {
     ~Service() { Stop(); }
 
     void StartLocked() {
-        if (thread.joinable()) return;
+        if (thread.joinable() || !ServiceThread::Available()) return;
         stop = false;
         thread = std::thread([this] { Loop(); });
     }
@@ -65,7 +68,16 @@ struct Service {
         tasks.push_back({due, std::move(run)});
         StartLocked();
         wake.notify_all();
+        if (!ServiceThread::Available()) PumpLater(delay);
     }
+
+    // Without threads: the main thread's queue runs the due tasks when the delay has passed.
+    static void PumpLater(double delay) {
+        MainThreadQueue::Post([] { RunDue(); }, delay < 0 ? 0 : delay);
+    }
+
+    // Runs every task that is due, on the calling thread; asks to be called again for the rest.
+    static void RunDue();
 
     void Loop() {
         std::unique_lock lock(mutex);
@@ -102,6 +114,28 @@ struct Service {
 Service& S() {
     static Service s;
     return s;
+}
+
+void Service::RunDue() {
+    std::unique_lock lock(S().mutex);
+    for (;;) {
+        auto& tasks = S().tasks;
+        auto first = std::min_element(tasks.begin(), tasks.end(),
+                                      [](const Task& a, const Task& b) { return a.due < b.due; });
+        if (first == tasks.end()) return;
+        if (first->due > Clock::now()) {
+            PumpLater(std::chrono::duration<double>(first->due - Clock::now()).count());
+            return;
+        }
+        auto run = std::move(first->run);
+        tasks.erase(first);
+        lock.unlock();
+        {
+            std::lock_guard guard(S().dispatch);
+            run();
+        }
+        lock.lock();
+    }
 }
 
 std::string NewToken() {
@@ -183,6 +217,11 @@ void PushMessaging::Deliver(PushMessage message, double delaySeconds) {
 }
 
 void PushMessaging::Flush() {
+    if (!ServiceThread::Available()) {
+        // No service thread to wait for: run what is due here.
+        Service::RunDue();
+        return;
+    }
     std::unique_lock lock(S().mutex);
     S().wake.wait(lock, [] {
         if (S().busy) return false;

@@ -119,7 +119,7 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
         int status = pclose(p);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         EXPECT_EQ(r.code, 1) << args;
-        EXPECT_NE(r.out.find("no level pack"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("No level pack"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(dir + "/share/velmora"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(dir + "/none/velmora"), std::string::npos) << r.out;
     }

@@ -25,6 +25,7 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/TextPreview.h"
+#include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -76,8 +77,10 @@ class PlayScene : public EngineTest {
         RandomProgressController::SetModeSource([mode] { return mode; });
     }
 
-    // Loads the play scene on a level and runs frames until the first word is on the wheel.
-    void Start(int32_t world, int32_t subWorld, int32_t level) {
+    // Loads the play scene on a level and runs frames until the first word is on the wheel. The
+    // verse starts fresh unless keepInProgress takes up what an earlier start left.
+    void Start(int32_t world, int32_t subWorld, int32_t level, bool keepInProgress = false) {
+        if (!keepInProgress) VerseInProgress::Forget(world, subWorld, level);
         GameState::currentWorld = world;
         GameState::currentSubWorld = subWorld;
         GameState::currentLevel = level;

@@ -1,4 +1,4 @@
-#include "app/DataFiles.h"
+#include "content/DataFiles.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,0 +1,67 @@
+#include "engine/storage/StorageSync.h"
+
+#include <utility>
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+std::vector<std::function<void()>>& Waiting() {
+    static auto* waiting = new std::vector<std::function<void()>>;
+    return *waiting;
+}
+}  // namespace
+
+// The page's write-through (web/pre.js); without it (a program run under node) there is
+// nothing to write through to.
+EM_JS(void, velmora_write_through, (), {
+    if (Module["velmoraSync"]) Module["velmoraSync"]();
+});
+EM_JS(void, velmora_when_written_through, (), {
+    if (Module["velmoraWhenSynced"]) {
+        Module["velmoraWhenSynced"](function() { Module["_velmora_storage_durable"](); });
+    } else {
+        Module["_velmora_storage_durable"]();
+    }
+});
+
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_storage_durable() {
+    std::vector<std::function<void()>> done;
+    done.swap(Waiting());
+    for (auto& fn : done) fn();
+}
+
+bool StorageSync::Deferred() {
+    return true;
+}
+
+void StorageSync::Written() {
+    velmora_write_through();
+}
+
+void StorageSync::WhenDurable(std::function<void()> done) {
+    Waiting().push_back(std::move(done));
+    velmora_when_written_through();
+}
+
+#else
+
+bool StorageSync::Deferred() {
+    return false;
+}
+
+void StorageSync::Written() {}
+
+void StorageSync::WhenDurable(std::function<void()> done) {
+    if (done) done();
+}
+
+#endif
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "play/VerseInProgress.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "play/LineWordEx.h"
+#include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "progress/SecurePrefs.h"
+#include "puzzle/GameLevel.h"
+#include "puzzle/VerseControllerEx.h"
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& joined) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= joined.size()) {
+        size_t bar = joined.find('|', start);
+        if (bar == std::string::npos) bar = joined.size();
+        if (bar > start) out.push_back(joined.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return out;
+}
+
+std::string LevelText(int32_t w, int32_t s, int32_t l) {
+    return std::to_string(w) + "_" + std::to_string(s) + "_" + std::to_string(l);
+}
+
+std::string ModeKey(ModeType mode) {
+    return std::string(Prefs::VERSE_IN_PROGRESS) + std::to_string(static_cast<int>(mode));
+}
+
+// Why a state does not fit the level on screen; empty when it does.
+std::string Misfit(const VerseInProgress::State& state, const GameLevel& gameLevel,
+                   const WordRegionEx& region) {
+    if (state.words != gameLevel.regularWordsString) return "the level's words differ";
+    std::vector<std::string> stored;
+    const size_t rows = std::max(region.lines1.size(), region.lines2.size());
+    for (const auto& batch : state.batches) {
+        if (batch.empty() || batch.size() > rows) return "a batch does not fit the grid";
+        stored.insert(stored.end(), batch.begin(), batch.end());
+    }
+    std::vector<std::string> words = SplitWords(gameLevel.regularWordsString);
+    std::sort(stored.begin(), stored.end());
+    std::sort(words.begin(), words.end());
+    if (stored != words) return "the batches are not the level's words";
+    if (state.usedBatches.empty() || state.usedBatches.back() < 0 ||
+        static_cast<size_t>(state.usedBatches.back()) >= state.batches.size()) {
+        return "no batch on screen";
+    }
+    const auto& onScreen = state.batches[static_cast<size_t>(state.usedBatches.back())];
+    std::vector<bool> seen(onScreen.size(), false);
+    for (int row : state.found) {
+        if (row < 0 || static_cast<size_t>(row) >= onScreen.size() ||
+            seen[static_cast<size_t>(row)])
+            return "a found row is not a row of the batch";
+        seen[static_cast<size_t>(row)] = true;
+    }
+    for (const auto& [row, letters] : state.hinted) {
+        if (row < 0 || static_cast<size_t>(row) >= onScreen.size() ||
+            seen[static_cast<size_t>(row)] || letters < 1 ||
+            static_cast<size_t>(letters) >= onScreen[static_cast<size_t>(row)].size()) {
+            return "a hinted row is not a row of the batch";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int32_t VerseInProgress::State::WordsFound() const {
+    int32_t words = static_cast<int32_t>(found.size());
+    for (size_t i = 0; i + 1 < usedBatches.size(); ++i) {
+        const int b = usedBatches[i];
+        if (b >= 0 && static_cast<size_t>(b) < batches.size()) {
+            words += static_cast<int32_t>(batches[static_cast<size_t>(b)].size());
+        }
+    }
+    return words;
+}
+
+std::string VerseInProgress::State::ToText() const {
+    nlohmann::json j;
+    j["level"] = LevelText(world, subWorld, level);
+    j["words"] = words;
+    j["batches"] = batches;
+    j["usedBatches"] = usedBatches;
+    j["usedWords"] = usedWords;
+    j["found"] = found;
+    j["hinted"] = hinted;
+    return j.dump();
+}
+
+std::optional<VerseInProgress::State> VerseInProgress::State::FromText(const std::string& text) {
+    try {
+        const nlohmann::json j = nlohmann::json::parse(text);
+        State s;
+        const std::string level = j.at("level").get<std::string>();
+        char tail = 0;
+        if (std::sscanf(level.c_str(), "%d_%d_%d%c", &s.world, &s.subWorld, &s.level, &tail) != 3) {
+            return std::nullopt;
+        }
+        j.at("words").get_to(s.words);
+        j.at("batches").get_to(s.batches);
+        j.at("usedBatches").get_to(s.usedBatches);
+        j.at("usedWords").get_to(s.usedWords);
+        j.at("found").get_to(s.found);
+        j.at("hinted").get_to(s.hinted);
+        return s;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void VerseInProgress::Store(bool flush) {
+    const VerseControllerEx* vc = VerseControllerEx::instance;
+    const WordRegionEx* region = WordRegionEx::instance;
+    if (world_ < 0 || !vc || !region || vc->usedBatchIDs.empty()) return;
+    State state;
+    state.world = world_;
+    state.subWorld = subWorld_;
+    state.level = level_;
+    state.words = words_;
+    state.batches = vc->batches;
+    state.usedBatches = vc->usedBatchIDs;
+    state.usedWords = vc->usedWordIDs;
+    const auto& lines = region->ActiveLines();
+    for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
+        const int32_t letters = lines[i]->RevealedLetters();
+        if (lines[i]->isShown) {
+            state.found.push_back(static_cast<int>(i));
+        } else if (letters > 0) {
+            state.hinted.emplace_back(static_cast<int>(i), letters);
+        }
+    }
+    // Nothing found or bought yet: nothing to keep.
+    if (state.WordsFound() == 0 && state.hinted.empty()) return;
+    Prefs::SetVerseState(state.world, state.subWorld, state.level, state.ToText());
+    const ModeType mode = RandomProgressController::CurrentMode();
+    if (mode != ModeType::CLASSIC) {
+        SecurePrefs::SetString(ModeKey(mode), LevelText(state.world, state.subWorld, state.level));
+    }
+    if (flush) SecurePrefs::Save();
+}
+
+bool VerseInProgress::Resume(int32_t world, int32_t subWorld, int32_t level,
+                             const GameLevel& gameLevel) {
+    resumedWords = -1;
+    world_ = world;
+    subWorld_ = subWorld;
+    level_ = level;
+    words_ = gameLevel.regularWordsString;
+    VerseControllerEx* vc = VerseControllerEx::instance;
+    WordRegionEx* region = WordRegionEx::instance;
+    const std::string text = Prefs::GetVerseState(world, subWorld, level);
+    if (text.empty() || !vc || !region) return false;
+    const std::string where = LevelText(world, subWorld, level);
+    std::optional<State> state = State::FromText(text);
+    std::string misfit;
+    if (!state) {
+        misfit = "it is not a verse state";
+    } else if (state->world != world || state->subWorld != subWorld || state->level != level) {
+        misfit = "it belongs to another level";
+    } else {
+        misfit = Misfit(*state, gameLevel, *region);
+    }
+    if (misfit.empty() && !vc->Resume(state->batches, state->usedBatches, state->usedWords)) {
+        misfit = "its drawn batches and words do not fit";
+    }
+    if (!misfit.empty()) {
+        engine::Log::Warning("verse in progress of " + where + " ignored (" + misfit +
+                             "); the verse starts fresh");
+        Forget(world, subWorld, level);
+        return false;
+    }
+    const auto& lines = region->ActiveLines();
+    for (int row : state->found) {
+        LineWordEx* line = lines[static_cast<size_t>(row)];
+        line->RestoreLetters(static_cast<int32_t>(line->answer.size()));
+    }
+    for (const auto& [row, letters] : state->hinted) {
+        lines[static_cast<size_t>(row)]->RestoreLetters(letters);
+    }
+    resumedWords = state->WordsFound();
+    engine::Log::Info("verse in progress of " + where + " taken up with " +
+                      std::to_string(resumedWords) + " words found");
+    // The word on offer was found: play goes on with the next one.
+    if (region->IsRevealed(vc->currentWord)) {
+        vc->GetNewWord();
+    } else {
+        vc->OfferCurrentWord();
+    }
+    return true;
+}
+
+void VerseInProgress::Forget(int32_t world, int32_t subWorld, int32_t level) {
+    Prefs::DeleteVerseState(world, subWorld, level);
+    const std::string text = LevelText(world, subWorld, level);
+    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+        if (SecurePrefs::HasKey(ModeKey(mode)) && SecurePrefs::GetString(ModeKey(mode)) == text) {
+            SecurePrefs::DeleteKey(ModeKey(mode));
+        }
+    }
+}
+
+std::optional<VerseInProgress::State> VerseInProgress::Pending(ModeType mode) {
+    if (mode == ModeType::CLASSIC || !SecurePrefs::HasKey(ModeKey(mode))) return std::nullopt;
+    State at;
+    char tail = 0;
+    const std::string text = SecurePrefs::GetString(ModeKey(mode));
+    if (std::sscanf(text.c_str(), "%d_%d_%d%c", &at.world, &at.subWorld, &at.level, &tail) != 3 ||
+        Prefs::GetVerseState(at.world, at.subWorld, at.level).empty()) {
+        return std::nullopt;
+    }
+    return at;
+}

@@ -1,0 +1,27 @@
+#include "scenes/MessageScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
+
+void MessageScreen::Register(const std::string& title, const std::string& text) {
+    engine::Engine::RegisterScene(SCENE, [title, text] {
+        engine::GameObject* canvas = UiFactory::MakeCanvas();
+        UiFactory::Background(canvas);
+        const float top = canvas->size().y / 2;
+        UiFactory::Icon(canvas, "TopCross", "ornament_cross", {0, top - 120}, 60, Theme::GOLD);
+        UiFactory::Label(canvas, "Title", title, {0, top - 230}, {640, 110}, Theme::TEXT_TITLE,
+                         Theme::INK);
+        UiFactory::Ornament(canvas, "TitleRule", {0, top - 300}, 380);
+        auto* body = UiFactory::Label(canvas, "Text", text, {0, 40}, {600, 640}, Theme::TEXT_SMALL,
+                                      Theme::INK, Theme::LETTER_FACE, false,
+                                      engine::TextAlign::Left);
+        body->wrap = true;
+        auto* quit = UiFactory::LabelButton(canvas, "QuitButton", "Quit", {0, -top + 200},
+                                            {Theme::BUTTON_WIDTH, 112});
+        quit->onClick.Add([] { engine::Engine::Quit(); });
+    });
+}

@@ -1,0 +1,120 @@
+// velmora-icon: draws the application icon from the game's emblem, at every size a desktop asks
+// for (PNG) and as SVG, with the game's own widgets and renderer. Run by the build.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/DataFiles.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/render/Offscreen.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
+#include "scenes/Emblem.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
+#include "tools/icon/SvgPainter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The emblem fills this many canvas pixels of the icon's side.
+constexpr float ICON_SIDE = 720;
+constexpr float EMBLEM_SIDE = 700;
+
+// The canvas of one icon: the emblem alone, centred and enlarged, nothing behind it.
+void BuildIconScene() {
+    engine::GameObject* canvas = UiFactory::MakeCanvas();
+    engine::GameObject* emblem = Emblem::Build(canvas, {0, 0});
+    emblem->SetLocalScale(EMBLEM_SIDE / Emblem::SIZE);
+}
+
+// Draws the icon at side x side pixels with transparent corners: drawn once on black and once on
+// white, the difference of the two gives each pixel's coverage.
+SDL_Surface* DrawIcon(int side) {
+    int height = static_cast<int>(std::ceil(side * 1280.0 / 720.0));
+    engine::Offscreen dark(side, height), light(side, height);
+    if (!dark.ok() || !light.ok()) return nullptr;
+    dark.renderer().background = dark.renderer().barColor = engine::Color(0, 0, 0, 1);
+    light.renderer().background = light.renderer().barColor = engine::Color(1, 1, 1, 1);
+    dark.Draw();
+    light.Draw();
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    int top = (height - side) / 2;
+    auto* pixels = static_cast<Uint8*>(out->pixels);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            engine::Color b = dark.Pixel(x, y + top), w = light.Pixel(x, y + top);
+            float alpha = std::clamp(1.0f - (w.g - b.g), 0.0f, 1.0f);
+            auto channel = [&](float v) {
+                float c = alpha > 0 ? v / alpha : 0;
+                return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f);
+            };
+            Uint8* p = pixels + y * out->pitch + x * 4;
+            p[0] = channel(b.r);
+            p[1] = channel(b.g);
+            p[2] = channel(b.b);
+            p[3] = static_cast<Uint8>(alpha * 255 + 0.5f);
+        }
+    }
+    return out;
+}
+
+bool WritePng(SDL_Surface* surface, const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (!surface || IMG_SavePNG(surface, path.c_str()) != 0) {
+        std::fprintf(stderr, "velmora-icon: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: velmora-icon OUTDIR APP_ID\n", stderr);
+        return 2;
+    }
+    const fs::path out = argv[1];
+    const std::string id = argv[2];
+    engine::Log::SetEchoLevel(engine::Log::Level::Warning);
+    Theme::InstallFonts(DataFiles::Places(DataFiles::ProgramFolder(argv[0]), nullptr));
+    engine::Engine::RegisterScene("Icon", BuildIconScene);
+    if (!engine::Engine::LoadSceneNow("Icon")) return 1;
+    engine::HeadlessDriver driver;
+    driver.Step(2);
+
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        SDL_Surface* icon = DrawIcon(side);
+        std::string size = std::to_string(side) + "x" + std::to_string(side);
+        bool ok = WritePng(icon, out / "hicolor" / size / "apps" / (id + ".png"));
+        if (ok && side == 256) ok = WritePng(icon, out / "icon.png");
+        SDL_FreeSurface(icon);
+        if (!ok) return 1;
+    }
+
+    SvgPainter svg;
+    for (const engine::Graphic* g : engine::DrawOrder::Collect()) g->Paint(svg);
+    fs::path svgPath = out / "hicolor" / "scalable" / "apps" / (id + ".svg");
+    fs::create_directories(svgPath.parent_path());
+    std::ofstream file(svgPath);
+    file << svg.Document(ICON_SIDE);
+    if (!file.flush()) {
+        std::fprintf(stderr, "velmora-icon: cannot write %s\n", svgPath.c_str());
+        return 1;
+    }
+    engine::Engine::Reset();
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The page's side of the game's platform layer, run before the game starts: the game's data
+// folder lives in IndexedDB, the page's address becomes the command line, and links open in a
+// new tab that cannot reach back into the game.
+Module['arguments'] = Module['arguments'] || (function() {
+  // index.html?bot=N&mode=M[&book=B][&seed=S] runs the menu bot as `velmora --bot N --mode M`.
+  var args = [];
+  if (typeof location === 'undefined') return args;
+  var q = new URLSearchParams(location.search);
+  ['bot', 'mode', 'book', 'seed'].forEach(function(name) {
+    if (q.has(name)) args.push('--' + name, q.get(name));
+  });
+  return args;
+})();
+
+// SDL keeps the game's data folder under /libsdl; it is mounted over IndexedDB and read in
+// before the game starts.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function() {
+  FS.mkdir('/libsdl');
+  FS.mount(IDBFS, {}, '/libsdl');
+  addRunDependency('velmora-saves');
+  FS.syncfs(true, function(err) {
+    if (err) console.warn('velmora: cannot read the saved games: ' + err);
+    removeRunDependency('velmora-saves');
+  });
+});
+
+// Write-through of the data folder to IndexedDB after each completed write (StorageSync): one
+// at a time, another after it when more was written meanwhile; waiters run when all is written.
+(function() {
+  var running = false, again = false, waiters = [];
+  Module['velmoraSync'] = function() {
+    if (running) { again = true; return; }
+    running = true;
+    FS.syncfs(false, function(err) {
+      if (err) console.warn('velmora: cannot save the game to IndexedDB: ' + err);
+      running = false;
+      if (again) { again = false; Module['velmoraSync'](); return; }
+      var done = waiters; waiters = [];
+      done.forEach(function(fn) { fn(); });
+    });
+  };
+  Module['velmoraWhenSynced'] = function(fn) {
+    if (running) waiters.push(fn); else fn();
+  };
+})();
+
+// Links the game opens (SDL_OpenURL opens them in a new tab) get no hold on this page.
+if (typeof window !== 'undefined' && window.open) {
+  var openWindow = window.open.bind(window);
+  window.open = function(url, target, features) {
+    return openWindow(url, target || '_blank', features || 'noopener,noreferrer');
+  };
+}
