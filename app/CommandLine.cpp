@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "content/SceneNames.h"
 #include "content/VerseOfTheDay.h"
 #include "progress/ModeType.h"
 
@@ -33,6 +34,9 @@ std::string CommandLine::Usage() {
            "  --scene NAME            start in this scene\n"
            "  --level W:S:L           world, subworld and level to play (0-based)\n"
            "  --bot N                 play N verses as a player would, headless\n"
+           "  --words N               with --bot 1 --scene MainEx: find N words of the verse,\n"
+           "                          then quit as a closed window does (the verse stays in\n"
+           "                          progress for the next run)\n"
            "  --mode M                classic, chapter, book or bible: the bot's mode, or the\n"
            "                          mode a scene given with --scene starts in\n"
            "  --book B                book for the bot's chapter and book modes (default Genesis)\n"
@@ -97,6 +101,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 c.run = Run::Screenshot;
         } else if (a == "--bot") {
             if (number(1, n)) c.bot = static_cast<int>(n);
+        } else if (a == "--words") {
+            if (number(1, n)) c.words = static_cast<int>(n);
         } else if (a == "--mode") {
             if (value(v)) {
                 if (ModeFromName(v)) {
@@ -138,6 +144,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
     }
     if (c.bot > 0 && c.run == Run::Window) c.run = Run::Headless;
+    if (c.words > 0 && (c.bot == 0 || c.scene != SceneNames::MAIN)) {
+        fail("--words goes with --bot and --scene MainEx");
+    }
     if (!c.date.empty() && c.run != Run::VerseOfTheDay && c.run != Run::Help) {
         fail("--date goes with --verse-of-the-day");
     }

@@ -19,6 +19,7 @@ class CommandLine {
     std::string scene;             // "" for the first scene of the build
     std::string screenshot;        // PNG path
     int bot = 0;                   // verses for the bot to play (0: no bot)
+    int words = 0;                 // words the play-screen bot finds before it quits (0: all)
     std::string mode = "classic";  // classic, chapter, book or bible
     std::string level;             // W:S:L
     std::string book;              // book for the bot's chapter and book modes

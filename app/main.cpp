@@ -12,6 +12,7 @@
 #include "content/DataFiles.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
+#include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -116,6 +117,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
+    // A pack whose catalogue cannot be trusted is refused as a missing one is.
+    if (auto problem = Zenivo::Utils::PackProblem()) {
+        Refuse(cl, *problem + ".");
+        return false;
+    }
     return true;
 }
 
@@ -180,7 +186,7 @@ void ReportBotEnd(int code) {
 
 int RunHeadless(const CommandLine& cl) {
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
-        int code = VerseBot::Run(cl.level, cl.mode, std::cout);
+        int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
         return code;
     }

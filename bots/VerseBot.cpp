@@ -15,6 +15,7 @@
 #include "play/MainController.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
@@ -97,7 +98,8 @@ void VerseBot::Drag(engine::HeadlessDriver& driver, const std::vector<engine::Ve
     driver.Step();
 }
 
-int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out) {
+int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out,
+                  int maxWords) {
     int32_t lv[3];
     if (!ParseLevel(levelText, lv)) {
         out << "velmora: --level takes W:S:L (three whole numbers from 0), not \"" << levelText
@@ -141,6 +143,16 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         }
     });
 
+    // The start step chooses the verse and takes up one left in the middle.
+    driver.Step();
+    if (const MainController* mc = MainController::instance;
+        mc && VerseInProgress::resumedWords >= 0) {
+        words = VerseInProgress::resumedWords;
+        out << "resumed " << mc->world << ":" << mc->subWorld << ":" << mc->level << " with "
+            << words << " words found\n";
+    }
+    const int wordsBefore = words;
+
     while (!finished && driver.frames() < MAX_FRAMES) {
         if (engine::Engine::ActiveSceneName() != SceneNames::MAIN) break;
         if (PlayActions::IsDialogShowing()) {
@@ -170,6 +182,13 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         ++words;
         // Wait until the answer has been taken (the row revealed) before looking again.
         driver.Step();
+        if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
+            MainController::onVerseFinished.Remove(id);
+            const MainController* mc = MainController::instance;
+            out << (mc && mc->levelNameText ? mc->levelNameText->text : levelText)
+                << ": left after " << words << " words found\n";
+            return 0;
+        }
     }
     MainController::onVerseFinished.Remove(id);
     if (!finished) {
@@ -184,6 +203,8 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     }
     const MainController* mc = MainController::instance;
     const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
+    // The play screen alone: no preview follows to record the verse, so it is finished here.
+    if (mc) VerseInProgress::Forget(mc->world, mc->subWorld, mc->level);
     out << name << ": " << words << " words found, "
         << (Prefs::totalExtraAdded.Get() - extrasBefore) << " extra words, " << hints << " hints, "
         << finishFrame << " frames\n";

@@ -22,7 +22,12 @@ class VerseBot {
     // Plays the level "W:S:L" in the mode "classic", "chapter", "book" or "bible" and writes
     // the result line to out. Returns 0 when the verse was finished, 1 when it was not within
     // MAX_FRAMES, 2 for a bad level or mode or a scene that cannot be loaded.
-    static int Run(const std::string& level, const std::string& mode, std::ostream& out);
+    // With words above 0 the bot stops once it has found that many words in this run and the
+    // verse is not done, and returns 0 as a player closing the window would leave; the verse
+    // stays in progress. A verse taken up from an earlier run is announced first ("resumed
+    // W:S:L with N words found"), and its finished line counts every word of the verse.
+    static int Run(const std::string& level, const std::string& mode, std::ostream& out,
+                   int words = 0);
 
     // Drags across the given world points as a finger would and lifts it at the last one.
     static void Drag(engine::HeadlessDriver& driver, const std::vector<engine::Vec2>& slots,

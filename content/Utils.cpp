@@ -23,6 +23,7 @@ struct LoadedList {
 struct Cache {
     uint64_t generation = 0;
     std::optional<LevelCounter> catalogue;
+    std::optional<std::string> problem;
     std::map<std::string, LoadedList> lists;
 };
 
@@ -68,6 +69,46 @@ bool InList(std::string_view word, std::string (*pathOf)(int32_t)) {
     return List(pathOf(length)).set.count(lower) > 0;
 }
 
+// Number of code points of a UTF-8 text.
+int32_t Letters(std::string_view word) {
+    int32_t n = 0;
+    for (unsigned char c : word) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// What makes the catalogue unusable, or nothing. Each count is checked against the records
+// itself: the record of its last level exists and the one after it does not.
+std::optional<std::string> CatalogueProblem(const LevelCounter& catalogue,
+                                            const engine::ResourcePack& pack) {
+    const auto worlds = static_cast<int64_t>(catalogue.worlds.size());
+    if (worlds > Utils::MAX_WORLDS) {
+        return "its catalogue has " + std::to_string(worlds) + " worlds, more than " +
+               std::to_string(Utils::MAX_WORLDS);
+    }
+    int64_t subworlds = 0;
+    for (const SubworldVerseCounts& world : catalogue.worlds) subworlds += world.verseCounts.size();
+    if (subworlds > Utils::MAX_SUBWORLDS) {
+        return "its catalogue has " + std::to_string(subworlds) + " subworlds, more than " +
+               std::to_string(Utils::MAX_SUBWORLDS);
+    }
+    for (int32_t w = 0; w < worlds; ++w) {
+        const auto& counts = catalogue.worlds[static_cast<size_t>(w)].verseCounts;
+        for (int32_t s = 0; s < static_cast<int32_t>(counts.size()); ++s) {
+            const int32_t n = counts[static_cast<size_t>(s)];
+            const std::string where = "world " + std::to_string(w) + ", subworld " +
+                                      std::to_string(s);
+            if (n < 0) return "its catalogue counts " + std::to_string(n) + " levels in " + where;
+            const bool lastThere = n == 0 || pack.Find(Utils::LevelPath(w, s, n - 1)).has_value();
+            const bool nextThere = pack.Find(Utils::LevelPath(w, s, n)).has_value();
+            if (!lastThere || nextThere) {
+                return "its catalogue counts " + std::to_string(n) + " levels in " + where +
+                       ", but the pack holds another number of level records there";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 const SubworldVerseCounts* World(int32_t world) {
     const LevelCounter& catalogue = Utils::GetLevelCounter();
     if (world < 0 || world >= static_cast<int32_t>(catalogue.worlds.size())) {
@@ -82,10 +123,27 @@ const SubworldVerseCounts* World(int32_t world) {
 const LevelCounter& Utils::GetLevelCounter() {
     Cache& cache = Current();
     if (!cache.catalogue) {
-        cache.catalogue = Read<LevelCounter>(std::string(LevelCounter::PATH));
+        const engine::ResourcePack* pack = engine::Resources::Pack();
+        if (!pack) {
+            cache.problem = "the level pack " + engine::Resources::PackFile() + " cannot be opened";
+        } else {
+            cache.catalogue = Read<LevelCounter>(std::string(LevelCounter::PATH));
+            if (!cache.catalogue) {
+                cache.problem = "the level pack " + pack->File() + " has no readable catalogue";
+            } else if (auto problem = CatalogueProblem(*cache.catalogue, *pack)) {
+                cache.problem = "the level pack " + pack->File() + " is refused: " + *problem;
+                cache.catalogue.reset();
+            }
+        }
+        if (cache.problem) engine::Log::Error("Utils: " + *cache.problem);
         if (!cache.catalogue) cache.catalogue.emplace();
     }
     return *cache.catalogue;
+}
+
+std::optional<std::string> Utils::PackProblem() {
+    GetLevelCounter();
+    return Current().problem;
 }
 
 int32_t Utils::GetNumWorlds() {
@@ -125,7 +183,27 @@ int32_t Utils::GetTotalNumLevels() {
 }
 
 std::optional<GameLevel> Utils::Load(int32_t world, int32_t subWorld, int32_t level) {
-    return Read<GameLevel>(LevelPath(world, subWorld, level));
+    const std::string path = LevelPath(world, subWorld, level);
+    std::optional<GameLevel> record = Read<GameLevel>(path);
+    if (!record) return record;
+    // The wheel and the rows hold 2 to 7 letters; a longer word would make the level unplayable
+    // (and laying out thousands of letters takes the game down for seconds).
+    std::string_view words = record->regularWordsString;
+    while (!words.empty()) {
+        const size_t bar = words.find('|');
+        const std::string_view word = words.substr(0, bar);
+        const int32_t letters = Letters(word);
+        if (!word.empty() && (letters < MIN_WORD_LETTERS || letters > MAX_WORD_LETTERS)) {
+            engine::Log::Error("Utils: the record at '" + path + "' holds a hidden word of " +
+                               std::to_string(letters) + " letters; the wheel holds " +
+                               std::to_string(MIN_WORD_LETTERS) + " to " +
+                               std::to_string(MAX_WORD_LETTERS) + "; not played");
+            return std::nullopt;
+        }
+        if (bar == std::string_view::npos) break;
+        words.remove_prefix(bar + 1);
+    }
+    return record;
 }
 
 std::optional<WordCollection> Utils::GetWordCollection(int32_t wordLength) {

@@ -27,7 +27,8 @@ class Utils {
     static int32_t GetNumLevelsInWorld(int32_t world);
     // Sum of the level counts of every subworld of every world.
     static int32_t GetTotalNumLevels();
-    // The level record at LevelPath, or nothing (and a log line) when it is missing or unreadable.
+    // The level record at LevelPath, or nothing (and a log line) when it is missing, unreadable
+    // or holds a hidden word the wheel cannot hold.
     static std::optional<GameLevel> Load(int32_t world, int32_t subWorld, int32_t level);
     // The extra-word list of a length ("Database/bible/" + length), or nothing when missing.
     // Each call copies the list; lookups should use InWordCollection.
@@ -46,8 +47,22 @@ class Utils {
     static std::string WordCollectionPath(int32_t wordLength);
     // "Database/dict/" + wordLength.
     static std::string DictionaryCollectionPath(int32_t wordLength);
-    // The catalogue as loaded (no worlds when the pack has none).
+    // The catalogue as loaded (no worlds when the pack has none or it was refused).
     static const LevelCounter& GetLevelCounter();
+    // Why the pack in use cannot be played, in words for the player: it cannot be opened, has no
+    // catalogue, or its catalogue breaks a rule the game relies on (at most MAX_WORLDS worlds and
+    // MAX_SUBWORLDS subworlds in all, every level count non-negative and equal to the level
+    // records of its subworld). Nothing when the pack is fine. A refused catalogue reads as
+    // empty, so nothing loops over counts it cannot trust.
+    static std::optional<std::string> PackProblem();
+
+    // Most worlds and subworlds a catalogue may hold (the random-mode progress files have one
+    // line per world and per subworld).
+    static constexpr int32_t MAX_WORLDS = 67;
+    static constexpr int32_t MAX_SUBWORLDS = 1191;
+    // Shortest and longest hidden word the letter wheel holds; a level with another is refused.
+    static constexpr int32_t MIN_WORD_LETTERS = 2;
+    static constexpr int32_t MAX_WORD_LETTERS = 7;
 };
 
 }  // namespace Zenivo

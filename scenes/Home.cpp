@@ -14,6 +14,7 @@
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VerseOfTheDayPanel.h"
+#include "services/DailyRewardOffer.h"
 #include "services/DayAction.h"
 #include "services/HomeServices.h"
 #include "services/ShowRateDialog.h"
@@ -56,14 +57,12 @@ void Home::Build() {
     home->music = Music::Type::Menu;
     home->donotDestroyOnLoad = PersistentBundle::Template();
     // The daily reward, the rating prompt and the quit question on the back key.
-    auto* daily = ctl->AddComponent<DayAction>();
-    daily->dayInterval = 1;
-    daily->actionName = ServicesSetup::DAILY_ACTION;
+    // The reward's action starts first, so the services see whether it fired on this entry.
+    DailyRewardOffer* daily = ServicesSetup::AddDailyReward(ctl);
     auto* services = ctl->AddComponent<HomeServices>();
-    services->dayAction = daily;
+    services->dailyOffer = daily;
     services->rateDialog = ctl->AddComponent<ShowRateDialog>();
     services->sceneName = SceneNames::HOME;
-    services->dailyReward = ServicesSetup::DAILY_REWARD;
     ctl->SetActive(true);
 
     GameObject* canvas = UiFactory::MakeCanvas();

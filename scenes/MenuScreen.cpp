@@ -10,6 +10,7 @@
 #include "menus/ListEdgeFade.h"
 #include "menus/ModeController.h"
 #include "menus/ScreenFader.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 
@@ -77,4 +78,8 @@ std::string MenuScreen::ModeName() {
             return "Bible mode";
     }
     return "";
+}
+
+void MenuScreen::AddDailyReward(engine::GameObject* controller) {
+    ServicesSetup::AddDailyReward(controller);
 }

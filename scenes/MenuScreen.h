@@ -23,18 +23,22 @@ class MenuScreen {
   public:
     // Height kept free along the bottom edge for the advert banner.
     static constexpr float BANNER_HEIGHT = 100;
-    // Creates the scene's controller of type T under its own object.
+    // Creates the scene's controller of type T under its own object; a menu screen also offers
+    // the daily reward (the first scene, which only passes through, does not).
     template <typename T>
-    static T* Controller(const std::string& sceneName, Music::Type music) {
+    static T* Controller(const std::string& sceneName, Music::Type music, bool dailyReward = true) {
         engine::GameObject* obj = engine::GameObject::Create(sceneName + "Controller");
         obj->SetActive(false);
         T* controller = obj->AddComponent<T>();
         controller->sceneName = sceneName;
         controller->music = music;
         controller->donotDestroyOnLoad = PersistentBundle::Template();
+        if (dailyReward) AddDailyReward(obj);
         obj->SetActive(true);
         return controller;
     }
+    // Adds the once-a-day reward to a controller object (built inactive).
+    static void AddDailyReward(engine::GameObject* controller);
     // Makes the title bar's back button go to a scene (with a fade), also on the back key.
     static ButtonGotoScene* BackTo(engine::GameObject* titleBar, const std::string& sceneName);
     // The line under the title bar (mode and place), named "Subtitle".

@@ -11,7 +11,7 @@ using engine::GameObject;
 using engine::Image;
 
 void scenes::SceneChecker::Build() {
-    MenuScreen::Controller<::SceneChecker>(SceneNames::SCENE_CHECKER, Music::Type::None);
+    MenuScreen::Controller<::SceneChecker>(SceneNames::SCENE_CHECKER, Music::Type::None, false);
 
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);

@@ -12,6 +12,8 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsBridge.h"
 #include "services/DailyRewardDialog.h"
+#include "services/DailyRewardOffer.h"
+#include "services/DayAction.h"
 #include "services/OkDialog.h"
 #include "services/Purchaser.h"
 #include "services/QuitGameDialog.h"
@@ -138,6 +140,16 @@ void ServicesSetup::RegisterDialogs(DialogController* controller) {
     controller->SetTemplate(DialogType::Ok, Ok());
     controller->SetTemplate(DialogType::QuitGame, QuitGame());
     controller->SetTemplate(DialogType::RateGame, RateGame());
+}
+
+DailyRewardOffer* ServicesSetup::AddDailyReward(GameObject* controller) {
+    auto* action = controller->AddComponent<DayAction>();
+    action->dayInterval = 1;
+    action->actionName = DAILY_ACTION;
+    auto* offer = controller->AddComponent<DailyRewardOffer>();
+    offer->dayAction = action;
+    offer->amount = DAILY_REWARD;
+    return offer;
 }
 
 GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {

@@ -6,6 +6,7 @@
 #include "engine/core/Vec2.h"
 #include "services/IAPItem.h"
 
+class DailyRewardOffer;
 class DialogController;
 namespace engine {
 class GameObject;
@@ -30,6 +31,8 @@ class ServicesSetup {
     static void AddManagers(engine::GameObject* bundle);
     // Registers the services' dialog templates on a dialog controller.
     static void RegisterDialogs(DialogController* controller);
+    // Adds the once-a-day reward to a menu screen's controller object (built inactive).
+    static DailyRewardOffer* AddDailyReward(engine::GameObject* controller);
     // Builds the rewarded-video button at a canvas position.
     static engine::GameObject* RewardedButtonNode(engine::GameObject* parent, engine::Vec2 pos);
 

@@ -1,6 +1,7 @@
 #include "services/RewardedButton.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "content/ConfigController.h"
 #include "engine/core/GameObject.h"
@@ -39,28 +40,41 @@ void RewardedButton::Start() {
         };
         isEventAttached = true;
     }
-    bool action = IsActionAvailable();
-    bool ad = IsAdAvailable();
-    if (!(action && ad)) {
-        if (auto* c = content.Get()) c->SetActive(false);
-        if (ad && !action) {
-            ShowTimerText(SecondsLeft());
-        }
-    }
+    Refresh();
     StartRoutine(FollowAvailability());
 }
 
 engine::Routine RewardedButton::FollowAvailability() {
     while (true) {
         co_await engine::Routine::Seconds(1.0f);
-        if (auto* c = content.Get()) c->SetActive(IsActionAvailable() && IsAdAvailable());
+        Refresh();
     }
 }
 
+void RewardedButton::Refresh() {
+    const bool action = IsActionAvailable();
+    if (auto* c = content.Get()) c->SetActive(action && IsAdAvailable());
+    auto* holder = adAvailableTextHolder.Get();
+    if (action) {
+        if (holder && holder->activeSelf()) holder->SetActive(false);
+        return;
+    }
+    // The period of the last payout runs: the countdown shows what is left of it, also on an
+    // offer that did not pay (the shop's and the play screen's follow one stored time).
+    const int left = SecondsLeft();
+    const TimerText* timer = timerText.Get();
+    const bool showing = holder && holder->activeSelf() && timer && timer->isRunning;
+    if (!showing || std::abs(timer->timeValue - left) > 1) ShowTimerText(left);
+}
+
 void RewardedButton::OnClick() {
-    if (AdsManager* ads = AdsManager::instance()) {
+    AdsManager* ads = AdsManager::instance();
+    // A press on the countdown while the period runs shows no video.
+    if (ads && IsActionAvailable()) {
         engine::Ref<RewardedButton> self(this);
         ads->ShowRewardedVideo([self] {
+            // The payout starts the period, whether or not this offer is still on screen.
+            ActionTime::SetActionTime(ACTION_NAME);
             GrantReward();
             if (self) self->OnCompleteRewardedVideo();
         });

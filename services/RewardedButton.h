@@ -5,9 +5,11 @@
 
 class TimerText;
 
-// The on-screen offer of a rewarded video. Its content shows while a video can be watched; a
-// press shows the video, and its payout opens the reward dialog with the configured amount, hides
-// the content and starts the countdown of the offer's period.
+// The on-screen offer of a rewarded video. Its content shows while a video can be watched and the
+// offer's period has passed since the last payout; a press shows the video, and its payout stores
+// its time, opens the reward dialog with the configured amount, hides the content and starts the
+// countdown of the period. Every offer follows the one stored time, so the shop's and the play
+// screen's show the same cool-down.
 class RewardedButton : public engine::Component {
   public:
     // The name of the timed action of the offer.
@@ -41,6 +43,9 @@ class RewardedButton : public engine::Component {
 
   private:
     engine::Routine FollowAvailability();
+    // Shows the content exactly while a video can be watched and the period has passed, and the
+    // countdown of what is left while it runs.
+    void Refresh();
     static bool IsActionAvailable();
     static bool IsAdAvailable();
     static int Period();

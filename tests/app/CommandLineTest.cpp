@@ -36,6 +36,13 @@ TEST(CommandLineTest, RunKinds) {
     EXPECT_EQ(P({"--version"}).run, CommandLine::Run::Version);
     EXPECT_EQ(P({"--screenshot", "a.png"}).run, CommandLine::Run::Screenshot);
     EXPECT_EQ(P({"--bot", "3"}).run, CommandLine::Run::Headless);
+    auto words = P({"--bot", "1", "--scene", "MainEx", "--level", "1:0:0", "--words", "4"});
+    ASSERT_TRUE(words.valid) << words.error;
+    EXPECT_EQ(words.words, 4);
+    // --words takes a count from 1 and goes with the play-screen bot only.
+    EXPECT_FALSE(P({"--bot", "1", "--scene", "MainEx", "--words", "0"}).valid);
+    EXPECT_FALSE(P({"--bot", "1", "--words", "2"}).valid);
+    EXPECT_FALSE(P({"--scene", "MainEx", "--words", "2"}).valid);
 }
 
 TEST(CommandLineTest, BadInputIsRefused) {

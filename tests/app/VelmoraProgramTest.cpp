@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/ResourcePack.h"
 #include "tests/support/FixturePack.h"
 
 namespace {
@@ -126,6 +127,38 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
     std::system(("rm -rf " + dir).c_str());
 }
 
+// The play-screen bot stops after --words N words as a closed window would; the next run on the
+// same folder takes the verse up, says so, and counts every word of it when it is finished.
+TEST(VelmoraProgramTest, TheBotLeavesAVerseAfterSomeWordsAndTheNextRunTakesItUp) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string dir = "/tmp/velmora-words-" + std::to_string(::getpid());
+    std::system(("rm -rf " + dir).c_str());
+    const std::string args = "--headless --offline --scene MainEx --level 1:0:0 --bot 1 --pack " +
+                             FixturePack::Sample().File() + " --data-dir " + dir;
+    auto first = RunVelmora(args + " --words 2");
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_NE(first.out.find("Gen 1 : 1: left after 2 words found"), std::string::npos)
+        << first.out;
+    auto second = RunVelmora(args + " --words 1");
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_NE(second.out.find("resumed 1:0:0 with 2 words found"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("left after 3 words found"), std::string::npos) << second.out;
+    auto third = RunVelmora(args);
+    EXPECT_EQ(third.code, 0) << third.out;
+    const size_t resumed = third.out.find("resumed 1:0:0 with 3 words found");
+    const size_t finished = third.out.find("Gen 1 : 1: 7 words found");
+    EXPECT_NE(resumed, std::string::npos) << third.out;
+    EXPECT_NE(finished, std::string::npos) << third.out;
+    EXPECT_LT(resumed, finished);
+    // Finished: the next run starts the verse fresh.
+    auto fourth = RunVelmora(args);
+    EXPECT_EQ(fourth.out.find("resumed"), std::string::npos) << fourth.out;
+    EXPECT_NE(fourth.out.find("Gen 1 : 1: 7 words found"), std::string::npos) << fourth.out;
+    // --words needs the play-screen bot.
+    EXPECT_EQ(RunVelmora("--headless --bot 1 --words 2 --data-dir " + dir).code, 2);
+    std::system(("rm -rf " + dir).c_str());
+}
+
 TEST(VelmoraProgramTest, AnOrdinaryOfflineRunPrintsNothingButItsResult) {
     std::string dir = "/tmp/velmora-quiet-" + std::to_string(::getpid());
     auto r = RunVelmora("--headless --bot 1 --offline --data-dir " + dir);
@@ -143,4 +176,20 @@ TEST(VelmoraProgramTest, AnOrdinaryOfflineRunPrintsNothingButItsResult) {
     auto verbose = RunVelmora("--headless --frames 2 --verbose --offline --data-dir " + dir);
     EXPECT_NE(verbose.out.find("info: scene loaded"), std::string::npos) << verbose.out;
     std::system(("rm -rf " + dir).c_str());
+}
+
+// A pack whose catalogue counts levels it does not hold is refused before anything starts.
+TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
+    char pattern[] = "/tmp/velmora-badpack-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    {
+        engine::ResourcePack::Writer writer(dir + "/bad.pack");
+        ASSERT_TRUE(writer.Put("levels", "LevelCounter", R"({"worlds":[{"verseCounts":[-4]}]})"));
+        ASSERT_TRUE(writer.Commit());
+    }
+    auto r = RunVelmora("--headless --frames 1 --pack " + dir + "/bad.pack --data-dir " + dir);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("is refused: its catalogue counts -4 levels"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
 }

@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
 #include "bots/MenuBot.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
 #include "tests/menus/MenuFixture.h"
 
 // The bot from the first scene, in every mode, on the small pack.
@@ -66,4 +70,27 @@ TEST_F(MenuBotTest, BadModeOrBookIsRefused) {
     EXPECT_EQ(MenuBot::FindBook("1 samuel"), 9);
     EXPECT_EQ(MenuBot::FindBook("Rev"), 66);
     EXPECT_EQ(MenuBot::FindBook("psalm"), 19);
+}
+
+// Every write failing in the middle of play (a folder turned read-only, a full disk): the game
+// plays on with its progress in memory, and the first save after the fault writes all of it.
+TEST_F(MenuBotTest, PlayGoesOnWhileSavesFailAndTheNextSaveKeepsTheProgress) {
+    ASSERT_EQ(Run(1, "classic", "").size(), 1u);
+    engine::DataFolder::SetWriteFault(EROFS);
+    auto during = Run(2, "classic", "");
+    engine::DataFolder::SetWriteFault(0);
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_TRUE(engine::Log::Contains("save failed"));
+    EXPECT_TRUE(engine::PrefStore::Instance().HasPendingChanges());
+    ASSERT_TRUE(engine::PrefStore::Instance().Save());
+    // The disk now holds exactly what the game holds, the verses played during the fault too.
+    engine::PrefStore disk;
+    ASSERT_TRUE(disk.Open(dir, engine::PrefStore::Access::Inspect));
+    const auto& game = engine::PrefStore::Instance();
+    EXPECT_EQ(disk.Keys(), game.Keys());
+    for (const auto& key : game.Keys()) {
+        EXPECT_EQ(disk.GetString(key), game.GetString(key)) << key;
+        EXPECT_EQ(disk.GetInt(key), game.GetInt(key)) << key;
+    }
+    EXPECT_FALSE(game.HasPendingChanges());
 }

@@ -8,9 +8,13 @@
 #include "menus/CustomGoToButton.h"
 #include "menus/ScreenFader.h"
 #include "menus/WorldItem.h"
+#include "play/CurrencyController.h"
 #include "progress/SceneEntries.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/UiFactory.h"
 #include "services/AdsManager.h"
+#include "services/DailyRewardDialog.h"
+#include "services/DayAction.h"
 #include "tests/menus/MenuFixture.h"
 
 // The first scene, the remembered scene and the moves between the menu screens.
@@ -167,6 +171,40 @@ TEST_F(SceneFlowTest, ARestartAfterAnIntroductionVerseReopensTheIntroduction) {
         EXPECT_EQ(Find("Chapter_0")->GetComponent<WorldItem>()->itemName->text, "Introduction");
         SceneChecker::firsttimeads = false;
     }
+}
+
+TEST_F(SceneFlowTest, TheDailyRewardReachesAResumedStartOnceADay) {
+    // A returning player: the last day's reward taken, the verses of a chapter remembered.
+    Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today() - 1);
+    Prefs::lastSceneVisited = std::string("SelectLevel");
+    Prefs::lastWorldVisited = 1;
+    Prefs::lastSubworldVisited = 0;
+    auto startUp = [this] {
+        SceneChecker::firsttimeads = false;
+        ASSERT_TRUE(engine::Engine::LoadSceneNow("SceneChecker"));
+        ASSERT_TRUE(driver.StepUntil([] { return Scene() != "SceneChecker"; }, 60 * 16));
+        driver.StepSeconds(0.5f);
+        ASSERT_EQ(Scene(), "SelectLevel");
+    };
+    const int before = CurrencyController::GetBalance();
+    startUp();
+    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::DailyReward));
+    auto* daily = dynamic_cast<DailyRewardDialog*>(DialogController::instance->current.Get());
+    ASSERT_NE(daily, nullptr);
+    daily->Claim();
+    EXPECT_EQ(CurrencyController::GetBalance(), before + ServicesSetup::DAILY_REWARD);
+    // Another start, and the other menu screens, the same day: no second reward.
+    startUp();
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+    Load("SelectSubworld");
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+    ASSERT_TRUE(engine::Engine::LoadSceneNow("Home"));
+    driver.StepSeconds(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing(DialogType::DailyReward));
+    // The next day's first start offers it again.
+    Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today() - 1);
+    startUp();
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::DailyReward));
 }
 
 TEST_F(SceneFlowTest, BackKeyLeadsBackThroughTheMenusButNotPastAnOpenDialog) {

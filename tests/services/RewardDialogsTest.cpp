@@ -1,3 +1,4 @@
+#include "progress/ActionTime.h"
 #include "services/DailyRewardDialog.h"
 #include "services/GameLinks.h"
 #include "services/OkDialog.h"
@@ -6,6 +7,7 @@
 #include "services/RewardedButton.h"
 #include "services/RewardedVideoDialog.h"
 #include "services/ShowRateDialog.h"
+#include "services/TimerText.h"
 #include "tests/services/ServiceSceneFixture.h"
 
 using engine::GameObject;
@@ -88,6 +90,52 @@ TEST_F(RewardDialogsTest, RewardedButtonFollowsAvailabilityAndAVideoPaysFiveCoin
     driver.Step();
     Tap(reward->gameObject()->FindChild("Card/Claim"));
     EXPECT_EQ(CurrencyController::GetBalance(), before + 5);
+}
+
+TEST_F(RewardDialogsTest, RewardedVideosKeepTheirPeriodOnEveryOffer) {
+    platform::AdNetwork::Instance().settings.fillLatency = 0.5;
+    GameObject* canvas = GameObject::Find("Canvas");
+    // The play screen's offer and the shop's.
+    GameObject* play = ServicesSetup::RewardedButtonNode(canvas, {0, 200});
+    GameObject* shop = ServicesSetup::RewardedButtonNode(canvas, {0, -200});
+    auto offered = [](GameObject* node) { return node->FindChild("Content")->activeSelf(); };
+    auto counting = [](GameObject* node) { return node->FindChild("Countdown")->activeSelf(); };
+    ASSERT_TRUE(driver.StepUntil([] { return AdsManagerAvailable(); }, 60 * 6));
+    driver.StepSeconds(1.05f);
+    ASSERT_TRUE(offered(play) && offered(shop));
+
+    const int before = CurrencyController::GetBalance();
+    Tap(shop);
+    driver.StepSeconds(5.3f);
+    platform::AdNetwork::Instance().CloseCard();
+    auto* reward = dynamic_cast<RewardedVideoDialog*>(dc->current.Get());
+    ASSERT_NE(reward, nullptr);
+    reward->Claim();
+    EXPECT_EQ(CurrencyController::GetBalance(), before + 5);
+    // The payout's time is stored: both offers count the same period down, a new video comes
+    // in meanwhile but is not offered, and a press shows none.
+    EXPECT_TRUE(ActionTime::StoredActionTime(RewardedButton::ACTION_NAME).has_value());
+    clock += 10;
+    driver.StepSeconds(1.5f);
+    for (GameObject* node : {play, shop}) {
+        EXPECT_FALSE(offered(node));
+        EXPECT_TRUE(counting(node));
+        const int left = node->FindChild("Countdown/Timer")->GetComponent<TimerText>()->timeValue;
+        EXPECT_NEAR(left, 50, 1);
+    }
+    ASSERT_TRUE(AdsManagerAvailable());
+    driver.StepSeconds(0.5f);
+    Tap(play);
+    EXPECT_FALSE(platform::AdNetwork::Instance().ShowingCard());
+    // Once the period has passed on the wall clock, both offer a video again.
+    clock += 51;
+    driver.StepSeconds(1.5f);
+    for (GameObject* node : {play, shop}) {
+        EXPECT_TRUE(offered(node));
+        EXPECT_FALSE(counting(node));
+    }
+    Tap(play);
+    EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard());
 }
 
 TEST_F(RewardDialogsTest, RewardedButtonOfferIsReadableAndDrawnOverTheCountdown) {
