@@ -52,6 +52,10 @@ void ConfigureLog(const CommandLine& cl) {
     if (wanted == "error") level = engine::Log::Level::Error;
     if (cl.verbose) level = engine::Log::Level::Info;
     engine::Log::SetEchoLevel(level);
+    // VELMORA_QUIET=1 keeps standard error silent (the log file still gets every line).
+    if (const char* quiet = std::getenv("VELMORA_QUIET"); quiet && quiet[0] == '1') {
+        engine::Log::SetEcho(false);
+    }
     if (!wanted.empty() && wanted != "info" && wanted != "warning" && wanted != "error") {
         engine::Log::Warning("VELMORA_LOG: expected info, warning or error, not " + wanted);
     }
@@ -240,6 +244,7 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
         options.idle = false;
     }
     options.barColor = Theme::LETTERBOX;
+    options.title = "Velmora";
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);

@@ -56,6 +56,15 @@ void Arc(Mesh& m, const Rect& b, float cx, float cy, float r, float from, float 
     Stroke(m, b, pts, width, c, f);
 }
 
+// A coin: a disc with a darker rim.
+void Coin(Mesh& m, const Rect& b, Color c, float f) {
+    Vec2 lo = U(b, 0.04f, 0.04f), hi = U(b, 0.96f, 0.96f);
+    m.AddFan((lo + hi) * 0.5f, Mesh::EllipseOutline(lo, hi, 48), c, f);
+    std::vector<Vec2> ring = Mesh::EllipseOutline(U(b, 0.18f, 0.18f), U(b, 0.82f, 0.82f), 48);
+    Color dark{c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
+    m.AddStroke(ring, 0.07f * b.Width(), dark, f, true);
+}
+
 // Two quavers joined by a beam.
 void MusicNote(Mesh& m, const Rect& b, Color c, float f) {
     Ellipse(m, b, 0.3f, 0.26f, 0.12f, 0.085f, 0.45f, c, f);
@@ -127,6 +136,7 @@ void GameSprites::RegisterAll() {
         Stroke(m, b, {{0.62f, 0.64f}, {0.88f, 0.36f}}, 0.06f, c, f);
     });
     SpriteLibrary::Register("share", Share);
+    SpriteLibrary::Register("coin", Coin);
     SpriteLibrary::Register("ornament_diamond", Diamond);
     SpriteLibrary::Register("ornament_cross", OrnamentCross);
     SpriteLibrary::Register("ribbon_tail_left", [](Mesh& m, const Rect& b, Color c, float f) {

@@ -86,6 +86,7 @@ void AdsManager::Start() {
     Subscribe(subs, net.onBannerLoadFailed, [](const platform::AdError& e) {
         engine::Log::Info("AdsManager: banner failed to load: " + e.message);
     });
+    net.copy = HouseCopy();
     net.Init(appKey);
     // Started before: the network's state is already there.
     if (net.IsInitialized()) {
@@ -193,4 +194,18 @@ void AdsManager::ShowBanner() {
 
 void AdsManager::HideBanner() {
     Network().HideBanner();
+}
+
+platform::AdCopy AdsManager::HouseCopy() {
+    platform::AdCopy copy;
+    copy.sponsor = "Velmora";
+    copy.interstitials = {
+        {"Try the Bible mode", "Verses drawn from the whole Bible, one after another."},
+        {"Try the Book mode", "Pick a book and play its verses in any order."},
+        {"Try the Chapter mode", "One chapter, every verse, shuffled."},
+        {"Walk the classic road", "From Genesis to Revelation, verse by verse."},
+    };
+    copy.rewarded = {"Watch to earn coins", "Your reward arrives when the count ends."};
+    copy.banner = "Velmora: try the Bible mode";
+    return copy;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "platform/ads/AdCopy.h"
 #include "platform/ads/AdError.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ class AdsManager : public engine::Component {
 
     // The one live manager, or null.
     static AdsManager* instance() { return instance_; }
+    // The game's words on the house adverts: its modes on the cards, its name as the sponsor.
+    static platform::AdCopy HouseCopy();
 
     // The application key registered with the advert network.
     std::string appKey;

@@ -15,10 +15,7 @@ namespace {
 constexpr size_t MAX_KEPT = 20000;
 
 bool& EchoFlag() {
-    static bool echo = [] {
-        const char* quiet = std::getenv("VELMORA_QUIET");
-        return !(quiet && quiet[0] == '1');
-    }();
+    static bool echo = true;
     return echo;
 }
 

@@ -39,7 +39,7 @@ class Log {
     static bool Contains(std::string_view text);
     // Forgets the kept lines.
     static void Clear();
-    // Turns the echo to standard error on or off (on by default; VELMORA_QUIET=1 turns it off).
+    // Turns the echo to standard error on or off (on by default).
     static void SetEcho(bool echo);
     // Echoes only lines at this level or above (Info by default).
     static void SetEchoLevel(Level level);

@@ -12,8 +12,8 @@ struct WindowOptions {
     // Initial size of the window in screen points (portrait by default).
     int width = 450;
     int height = 800;
-    // Title of the window.
-    std::string title = "Velmora";
+    // Title of the window (the application names itself).
+    std::string title;
     // PNG shown as the window's icon ("" for none).
     std::string iconFile;
     // Wait for the display's refresh when presenting (otherwise sleep to 60 frames a second).

@@ -11,7 +11,7 @@ namespace engine {
 class FolderLock {
   public:
     // Name of the lock file inside the folder.
-    static constexpr const char* FILE_NAME = "velmora.lock";
+    static constexpr const char* FILE_NAME = "data.lock";
 
     // What Acquire found.
     enum class Result {

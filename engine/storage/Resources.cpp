@@ -1,7 +1,5 @@
 #include "engine/storage/Resources.h"
 
-#include <SDL.h>
-
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -12,7 +10,6 @@ namespace {
 
 struct State {
     std::string file;
-    bool fileSet = false;
     std::unique_ptr<ResourcePack> pack;
     bool openFailed = false;  // logged once; retried after the next SetPackFile
     uint64_t generation = 1;
@@ -23,38 +20,28 @@ State& Shared() {
     return state;
 }
 
-std::string DefaultPackFile() {
-    std::string dir;
-    if (char* base = SDL_GetBasePath()) {
-        dir = base;
-        SDL_free(base);
-    }
-    return dir + "velmora.pack";
-}
-
 }  // namespace
 
 void Resources::SetPackFile(std::string file) {
     State& state = Shared();
     state.file = std::move(file);
-    state.fileSet = true;
     state.pack.reset();
     state.openFailed = false;
     ++state.generation;
 }
 
 std::string Resources::PackFile() {
-    State& state = Shared();
-    if (!state.fileSet) {
-        state.file = DefaultPackFile();
-        state.fileSet = true;
-    }
-    return state.file;
+    return Shared().file;
 }
 
 const ResourcePack* Resources::Pack() {
     State& state = Shared();
     if (!state.pack && !state.openFailed) {
+        if (state.file.empty()) {
+            Log::Error("Resources: no level pack named (the application sets one)");
+            state.openFailed = true;
+            return nullptr;
+        }
         state.pack = ResourcePack::Open(PackFile());
         state.openFailed = state.pack == nullptr;
     }

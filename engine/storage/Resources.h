@@ -16,7 +16,7 @@ class Resources {
   public:
     // Names the pack file to read from now on; the next load opens it.
     static void SetPackFile(std::string file);
-    // The pack file in use: the one set, or velmora.pack beside the executable.
+    // The pack file in use: the one the application set (empty until then).
     static std::string PackFile();
     // The data text of the record at path, or nothing (and a log line) when the pack has no
     // such path, the record is of another type than expected, or the pack cannot be opened.

@@ -118,13 +118,6 @@ std::map<std::string, SpriteLibrary::DrawFn> BuiltIns() {
         arc.push_back(u(0.68f, 0.56f));
         m.AddStroke(arc, u.Len(0.1f), c, f, false);
     };
-    s["coin"] = [](Mesh& m, R b, Color c, float f) {
-        Unit u{b};
-        Disc(m, u, 0.5f, 0.5f, 0.46f, c, f);
-        std::vector<Vec2> ring = Mesh::EllipseOutline(u(0.18f, 0.18f), u(0.82f, 0.82f), 48);
-        Color dark{c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
-        m.AddStroke(ring, u.Len(0.07f), dark, f, true);
-    };
     s["menu"] = [](Mesh& m, R b, Color c, float f) {
         for (float y : {0.22f, 0.46f, 0.7f}) Box(m, Unit{b}, 0.16f, y, 0.84f, y + 0.1f, c, f);
     };

@@ -13,7 +13,7 @@ namespace engine {
 // Named pictures drawn by code: each sprite adds triangles for a box (a square fitted into the
 // image's rectangle). A few interface symbols are built in ("check", "cross", "plus", "minus",
 // "arrow_left", "arrow_right", "arrow_up", "arrow_down", "play", "pause", "star", "heart", "lock",
-// "coin", "menu", "home", "dot", "bulb", "shuffle"); the game registers its own.
+// "menu", "home", "dot", "bulb", "shuffle"); the game registers its own.
 class SpriteLibrary {
   public:
     // Draws a sprite into mesh inside box, in colour, with smoothed edges `feather` wide.

@@ -15,22 +15,6 @@ namespace platform {
 
 namespace {
 
-struct HouseCard {
-    const char* title;
-    const char* body;
-};
-
-// The house adverts, shown in turn.
-constexpr std::array<HouseCard, 4> HOUSE_CARDS{{
-    {"Try the Bible mode", "Verses drawn from the whole Bible, one after another."},
-    {"Try the Book mode", "Pick a book and play its verses in any order."},
-    {"Try the Chapter mode", "One chapter, every verse, shuffled."},
-    {"Walk the classic road", "From Genesis to Revelation, verse by verse."},
-}};
-
-constexpr HouseCard REWARDED_CARD{"Watch to earn coins",
-                                  "Your reward arrives when the count ends."};
-
 // The network's own draws, kept apart from the game's shared generator so that adverts never
 // change a seeded game.
 std::minstd_rand& FillDice() {
@@ -128,12 +112,13 @@ AdCard AdNetwork::NextHouseCard(AdCard::Kind kind) {
     card.kind = kind;
     card.serial = ++serial_;
     if (kind == AdCard::Kind::Rewarded) {
-        card.title = REWARDED_CARD.title;
-        card.body = REWARDED_CARD.body;
+        card.title = copy.rewarded.title;
+        card.body = copy.rewarded.body;
         card.secondsLeft = settings.rewardedSeconds;
-    } else {
-        const HouseCard& h = HOUSE_CARDS[nextHouseCard_];
-        nextHouseCard_ = (nextHouseCard_ + 1) % static_cast<int>(HOUSE_CARDS.size());
+    } else if (!copy.interstitials.empty()) {
+        const int count = static_cast<int>(copy.interstitials.size());
+        const AdCopy::Card& h = copy.interstitials[nextHouseCard_ % count];
+        nextHouseCard_ = (nextHouseCard_ + 1) % count;
         card.title = h.title;
         card.body = h.body;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "platform/ads/AdCard.h"
+#include "platform/ads/AdCopy.h"
 #include "platform/ads/AdError.h"
 
 namespace platform {
@@ -43,6 +44,8 @@ class AdNetwork {
 
     // The network's settings; change them before the requests they should apply to.
     Settings settings;
+    // The words of the house adverts (the game sets them before the first card).
+    AdCopy copy;
 
     // Starts the network with the application key; onInitializationCompleted follows.
     void Init(const std::string& appKey);

@@ -73,7 +73,8 @@ void HouseAdView::BuildCard() {
         image->shape = engine::Image::Shape::RoundedRectangle;
         image->cornerRadius = 36;
     }
-    ViewBuilder::Label(panel, "Sponsor", "Velmora", {0, 320}, {560, 50}, 28, ACCENT, true);
+    ViewBuilder::Label(panel, "Sponsor", AdNetwork::Instance().copy.sponsor, {0, 320}, {560, 50},
+                       28, ACCENT, true);
     ViewBuilder::Label(panel, "Title", card.title, {0, 170}, {540, 160}, 52, INK, true);
     ViewBuilder::Label(panel, "Body", card.body, {0, 0}, {520, 160}, 32, INK);
     ViewBuilder::Panel(panel, "Rule", {0, -110}, {440, 4}, ACCENT, false);
@@ -109,7 +110,7 @@ void HouseAdView::BuildBanner() {
     engine::GameObject* bar =
         ViewBuilder::Panel(root_.Get(), "Banner", {0, -590}, {720, 100}, BANNER, false);
     banner_ = bar;
-    ViewBuilder::Label(bar, "Text", "Velmora: try the Bible mode", {0, 0}, {680, 90}, 30,
+    ViewBuilder::Label(bar, "Text", AdNetwork::Instance().copy.banner, {0, 0}, {680, 90}, 30,
                        engine::Color::Hex(0xf6efe0), true);
 }
 

@@ -181,7 +181,7 @@ int PushMessaging::AddTokenReceived(TokenHandler handler) {
             if (S().token.empty()) S().token = NewToken();
             token = S().token;
         }
-        if (!token.empty()) handler("velmora-push", token);
+        if (!token.empty()) handler("push-service", token);
     });
     return id;
 }

@@ -102,6 +102,11 @@ TEST_F(CheckLayoutTest, EachBreachFailsWithALineNamingIt) {
         {"a scene name spelled outside the table",
          {{"play/Wheel.cpp", "#include \"play/Wheel.h\"\nconst char* where = \"Home\";\n"}},
          "play/Wheel.cpp: spells the scene name \"Home\"; use SceneNames"},
+        {"the engine names the game",
+         {{"engine/core/Engine.cpp",
+           "#include \"engine/core/Engine.h\"\n"
+           "const char* title = \"Velmora\";\n"}},
+         "engine/core/Engine.cpp: names the game (\"Velmora\")"},
         {"a header named after another class",
          {{"play/Wheel.h", "#pragma once\nclass Spinner {\n};\n"}},
          "play/Wheel.h: declares Spinner but is named Wheel"},

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/render/Offscreen.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/render/Gallery.h"
 #include "tests/support/EngineTest.h"
@@ -78,8 +79,9 @@ TEST_F(GalleryTest, EveryWidgetShowsWhereItWasPlacedAndThePngIsWritten) {
     EXPECT_GT(Ink(target, {250, -322}, {140, 24}), 30);
 
     // Sprites: each grid cell holds some of the sprite colour.
+    const int sprites = static_cast<int>(engine::SpriteLibrary::Names().size());
     int spriteCells = 0;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < sprites; ++i) {
         int col = i % 7, row = i / 7;
         Vec2 c{-(7 * 80 + 6 * 12) / 2.0f + 40 + col * 92.0f, 230 + 125 - 35 - row * 80.0f};
         bool found = false;
@@ -91,7 +93,7 @@ TEST_F(GalleryTest, EveryWidgetShowsWhereItWasPlacedAndThePngIsWritten) {
         }
         spriteCells += found;
     }
-    EXPECT_EQ(spriteCells, 19);
+    EXPECT_EQ(spriteCells, sprites);
 
     // Scroll view: the first rows show inside the viewport, the rest are clipped away.
     EXPECT_TRUE(Near(At(target, {250, -490 + 80 - 40}), Color::Hex(0x5d6b8a)));

@@ -40,9 +40,14 @@ class ResourcePackTest : public testing::Test {
 
 // First in this file, before any test names a pack: the default is velmora.pack beside the
 // running program.
-TEST(Resources, DefaultPackSitsBesideTheExecutable) {
-    const fs::path program = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(fs::path(engine::Resources::PackFile()), program.parent_path() / "velmora.pack");
+TEST(Resources, WithoutANamedPackNothingLoadsAndTheErrorSaysSo) {
+    // The engine knows no game's file names: until the application names a pack there is none.
+    engine::Resources::SetPackFile("");
+    engine::Log::Clear();
+    EXPECT_EQ(engine::Resources::PackFile(), "");
+    EXPECT_EQ(engine::Resources::Pack(), nullptr);
+    EXPECT_FALSE(engine::Resources::Load("Custom/World_1/SubWorld_0/Level_0", "GameLevel"));
+    EXPECT_TRUE(engine::Log::Contains("no level pack named"));
 }
 
 TEST_F(ResourcePackTest, WrittenRecordsReadBackByPath) {

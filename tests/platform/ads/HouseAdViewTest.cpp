@@ -31,6 +31,7 @@ TEST_F(OverlayViewTest, CardCoversTheScreenUntilItsCloseButtonIsPressed) {
     auto& net = platform::AdNetwork::Instance();
     int closed = 0;
     net.onInterstitialClosed.Add([&] { ++closed; });
+    net.copy.interstitials = {{"Try the Bible mode", "Verses from the whole Bible."}};
     net.Init("house");
     driver.StepSeconds(0.6f);
     net.LoadInterstitial();
