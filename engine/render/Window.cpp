@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
@@ -193,6 +194,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
 bool Window::Create() {
     if (!video_.ok) return false;
+    // With no display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen until killed: a window run never takes one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Error(
+            "window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); --headless and --screenshot run without one");
+        return false;
+    }
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, std::max(1, options_.width),
                                    std::max(1, options_.height),
