@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "content/GameState.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,17 +25,6 @@
 #include "scenes/SceneList.h"
 
 namespace {
-
-bool ParseLevel(const std::string& text, int32_t out[3]) {
-    int32_t w = 0, s = 0, l = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &w, &s, &l, &tail) != 3) return false;
-    if (w < 0 || s < 0 || l < 0) return false;
-    out[0] = w;
-    out[1] = s;
-    out[2] = l;
-    return true;
-}
 
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -100,8 +90,8 @@ void VerseBot::Drag(engine::HeadlessDriver& driver, const std::vector<engine::Ve
 
 int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out,
                   int maxWords) {
-    int32_t lv[3];
-    if (!ParseLevel(levelText, lv)) {
+    const std::optional<LevelAddress> at = LevelAddress::Parse(levelText);
+    if (!at) {
         out << "velmora: --level takes W:S:L (three whole numbers from 0), not \"" << levelText
             << "\"\n";
         return 2;
@@ -113,9 +103,9 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         return 2;
     }
     const ModeType mode = *parsed;
-    GameState::currentWorld = lv[0];
-    GameState::currentSubWorld = lv[1];
-    GameState::currentLevel = lv[2];
+    GameState::currentWorld = at->world;
+    GameState::currentSubWorld = at->subWorld;
+    GameState::currentLevel = at->level;
     RandomProgressController::SetModeSource([mode] { return mode; });
 
     SceneList::RegisterAll();
@@ -138,8 +128,9 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     const auto id = MainController::onVerseFinished.Add([&] {
         finished = true;
         finishFrame = driver.frames();
-        if (MainController::instance && MainController::instance->levelNameText) {
-            name = MainController::instance->levelNameText->text;
+        // The bot reports the verse in the reference form ("Gen 1 : 1").
+        if (const MainController* mc = MainController::instance) {
+            name = MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel);
         }
     });
 
@@ -185,7 +176,8 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
             MainController::onVerseFinished.Remove(id);
             const MainController* mc = MainController::instance;
-            out << (mc && mc->levelNameText ? mc->levelNameText->text : levelText)
+            out << (mc ? MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel)
+                       : levelText)
                 << ": left after " << words << " words found\n";
             return 0;
         }
