@@ -13,6 +13,7 @@
 #include "play/PlayActions.h"
 #include "play/TextPreview.h"
 #include "progress/Prefs.h"
+#include "progress/Statistics.h"
 #include "puzzle/VerseControllerEx.h"
 
 namespace {
@@ -102,6 +103,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            Statistics::AddWordFound();  // before the flush below, which keeps it on disk
             onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
@@ -144,6 +146,7 @@ void WordRegionEx::HintClick() {
         onRowsChanged.Invoke(false);
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);
+        Statistics::AddHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) currentAnswered = true;
         if (CheckWordComplete(line)) CheckGameComplete();
