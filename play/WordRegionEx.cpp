@@ -11,7 +11,9 @@
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
 #include "play/PlayActions.h"
+#include "play/RowsLayout.h"
 #include "play/TextPreview.h"
+#include "play/VerseStrip.h"
 #include "progress/Prefs.h"
 #include "progress/Statistics.h"
 #include "puzzle/VerseControllerEx.h"
@@ -57,6 +59,7 @@ void WordRegionEx::Load(const std::vector<std::string>& wordList) {
         lines[i]->Build(false, one);
         lines[i]->gameObject()->SetActive(true);
     }
+    if (rowsLayout) rowsLayout->Fit(one ? oneC.Get() : twoC.Get(), lines, batchSize, one);
 }
 
 void WordRegionEx::Clear() {
@@ -86,6 +89,8 @@ LineWordEx* WordRegionEx::FindRow(const std::string& upperWord) const {
 }
 
 void WordRegionEx::CheckAnswer(const std::string& checkWord) {
+    // A tap that joined no letter spelled nothing: there is nothing to judge or show.
+    if (checkWord.empty()) return;
     TextPreview* preview = textPreview.Get();
     LineWordEx* line = FindRow(checkWord);
     const size_t currentLength =
@@ -104,6 +109,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             Statistics::AddWordFound();  // before the flush below, which keeps it on disk
+            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
             onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
@@ -148,7 +154,10 @@ void WordRegionEx::HintClick() {
                             GameState::currentLevel);
         Statistics::AddHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
-        if (line->isShown) currentAnswered = true;
+        if (line->isShown) {
+            currentAnswered = true;
+            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+        }
         if (CheckWordComplete(line)) CheckGameComplete();
     }
     PlayActions::PlayButtonSound();

@@ -212,8 +212,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             if (!index.Append(0, entry)) return;
             auto record = Zenivo::Utils::Load(world, subworld, level);
             int32_t verses = record && !record->secondVerse.empty() ? 2 : 1;
-            randomBibleProgress =
-                Saturating::Add(Prefs::randomBibleProgress, verses, Prefs::randomBibleProgress.Key());
+            randomBibleProgress = Saturating::Add(Prefs::randomBibleProgress, verses,
+                                                  Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;
             return;
         }
