@@ -44,17 +44,18 @@ std::string Upper(std::string s) {
 }  // namespace
 
 bool VerseBot::WheelReady() {
-    const Pan* pan = Pan::instance;
-    const VerseControllerEx* vc = VerseControllerEx::instance;
+    const Pan* pan = Pan::instance();
+    const VerseControllerEx* vc = VerseControllerEx::instance();
     if (!pan || !vc || vc->currentWord.empty() || pan->letterTexts.empty()) return false;
     if (PlayActions::IsDialogShowing()) return false;
     for (const auto& label : pan->letterTexts) {
         if (!label || !label->gameObject()->activeInHierarchy()) return false;
     }
-    if (const LineDrawer* drawer = LineDrawer::instance; drawer && drawer->isDragging) return false;
+    if (const LineDrawer* drawer = LineDrawer::instance(); drawer && drawer->isDragging)
+        return false;
     // The word answered (its row, or an anagram's, revealed and still animating): wait for the
     // next word.
-    if (const WordRegionEx* region = WordRegionEx::instance; region && region->currentAnswered) {
+    if (const WordRegionEx* region = WordRegionEx::instance(); region && region->currentAnswered) {
         return false;
     }
     return true;
@@ -62,7 +63,7 @@ bool VerseBot::WheelReady() {
 
 std::vector<engine::Vec2> VerseBot::SlotsFor(const std::string& word) {
     std::vector<engine::Vec2> out;
-    const Pan* pan = Pan::instance;
+    const Pan* pan = Pan::instance();
     if (!pan || !pan->letterPositions) return out;
     const std::string upper = Upper(word);
     const std::string slots = Upper(pan->panWord);
@@ -123,7 +124,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         out << "velmora: the play scene could not be loaded\n";
         return 2;
     }
-    if (!RandomProgressController::instance) {
+    if (!RandomProgressController::instance()) {
         engine::GameObject* keeper = engine::GameObject::Create("RandomProgress");
         keeper->AddComponent<RandomProgressController>();
         keeper->DontDestroyOnLoad();
@@ -138,14 +139,14 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     const auto id = MainController::onVerseFinished.Add([&] {
         finished = true;
         finishFrame = driver.frames();
-        if (MainController::instance && MainController::instance->levelNameText) {
-            name = MainController::instance->levelNameText->text;
+        if (MainController::instance() && MainController::instance()->levelNameText) {
+            name = MainController::instance()->levelNameText->text;
         }
     });
 
     // The start step chooses the verse and takes up one left in the middle.
     driver.Step();
-    if (const MainController* mc = MainController::instance;
+    if (const MainController* mc = MainController::instance();
         mc && VerseInProgress::resumedWords >= 0) {
         words = VerseInProgress::resumedWords;
         out << "resumed " << mc->world << ":" << mc->subWorld << ":" << mc->level << " with "
@@ -161,7 +162,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             continue;
         }
         if (!WheelReady()) {
-            const VerseControllerEx* vc = VerseControllerEx::instance;
+            const VerseControllerEx* vc = VerseControllerEx::instance();
             if (driver.frames() > 10 && vc && vc->batches.empty()) {
                 out << "velmora: no verse to play for " << levelText << " in the " << modeText
                     << " mode\n";
@@ -171,7 +172,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             driver.Step();
             continue;
         }
-        const std::string word = VerseControllerEx::instance->currentWord;
+        const std::string word = VerseControllerEx::instance()->currentWord;
         std::vector<engine::Vec2> slots = SlotsFor(word);
         if (slots.empty()) {
             out << "velmora: the wheel does not hold the letters of \"" << word << "\"\n";
@@ -184,7 +185,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         driver.Step();
         if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
             MainController::onVerseFinished.Remove(id);
-            const MainController* mc = MainController::instance;
+            const MainController* mc = MainController::instance();
             out << (mc && mc->levelNameText ? mc->levelNameText->text : levelText)
                 << ": left after " << words << " words found\n";
             return 0;
@@ -201,7 +202,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         }
         return 1;
     }
-    const MainController* mc = MainController::instance;
+    const MainController* mc = MainController::instance();
     const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
     // The play screen alone: no preview follows to record the verse, so it is finished here.
     if (mc) VerseInProgress::Forget(mc->world, mc->subWorld, mc->level);

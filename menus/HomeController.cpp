@@ -19,5 +19,5 @@ void HomeController::OnClick(int index) {
         default:
             break;
     }
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }

@@ -74,8 +74,8 @@ bool PreviewVerseController::RecordClassicProgress(int32_t world, int32_t subWor
     const int32_t nextLevel = GameState::currentLevel;
 
     // The global position: the furthest unlocked classic level, in world, subworld, level order.
-    auto global = std::make_tuple(int32_t{Prefs::unlockedWorld},
-                                  Prefs::unlockedSubWorld.Stored(), Prefs::unlockedLevel.Stored());
+    auto global = std::make_tuple(int32_t{Prefs::unlockedWorld}, Prefs::unlockedSubWorld.Stored(),
+                                  Prefs::unlockedLevel.Stored());
     bool globalForward = std::make_tuple(world, nextSub, nextLevel) > global;
     // The world's own position (this read also replaces the cached subworld and level).
     auto [storedSub, storedLevel] = Prefs::GetUnlockedSubworldAndLevel(world);
@@ -109,8 +109,8 @@ void PreviewVerseController::Start() {
     if (isVerseOfTheDay) {
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
     } else if (ModeController::Current() != ModeType::CLASSIC) {
-        if (RandomProgressController::instance) {
-            RandomProgressController::instance->SaveDoneVerse(world, subWorld, level);
+        if (RandomProgressController::instance()) {
+            RandomProgressController::instance()->SaveDoneVerse(world, subWorld, level);
         }
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
     } else {
@@ -164,7 +164,7 @@ void PreviewVerseController::PrevClick() {
 }
 
 std::string PreviewVerseController::NextTarget(bool& remember) const {
-    auto* rp = RandomProgressController::instance;
+    auto* rp = RandomProgressController::instance();
     remember = false;
     if (isVerseOfTheDay) return SceneNames::HOME;
     std::string menu;
@@ -239,8 +239,9 @@ void PreviewVerseController::CopyClick() {
         ShareText(world, subWorld, second ? gameLevel->secondVerse : gameLevel->firstVerse,
                   second ? gameLevel->secondVerseID : gameLevel->firstVerseID);
     const bool copied = engine::Clipboard::SetText(text);
-    if (Toast::instance) {
-        Toast::instance->ShowMessage(copied ? "Verse copied" : "The verse could not be copied", 2);
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(copied ? "Verse copied" : "The verse could not be copied",
+                                       2);
     }
 }
 

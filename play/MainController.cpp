@@ -58,7 +58,7 @@ int32_t Pick(const std::vector<int32_t>& from) {
 
 void MainController::Awake() {
     BaseController::Awake();
-    instance = this;
+    MakeCurrent(this);
     // A row done: by a hint (the word region) or when its last revealed letter lands (a cell).
     // An answered word has nothing left for the hint to sell until the next one is on the wheel.
     wordEventIds_ = {WordRegionEx::onWordComplete.Add([this] { OnWordComplete(); }),
@@ -74,7 +74,7 @@ void MainController::OnDestroy() {
     Cell::onWordRevealed.Remove(wordEventIds_[1]);
     WordRegionEx::onWordAnswered.Remove(wordEventIds_[2]);
     WordRegionEx::onRowsChanged.Remove(rowsEventId_);
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 std::optional<MainController::Verse> MainController::ChooseVerse(ModeType mode, Verse chosen,
@@ -140,30 +140,34 @@ std::string MainController::MenuScene(ModeType mode, int32_t world) {
 }
 
 void MainController::ConnectBatching() {
-    VerseControllerEx* vc = VerseControllerEx::instance;
+    VerseControllerEx* vc = VerseControllerEx::instance();
     if (!vc) return;
     vc->onLoadBatch = [](const std::vector<std::string>& words) {
-        if (WordRegionEx::instance) WordRegionEx::instance->Load(words);
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Load(words);
     };
     vc->onClearBatch = [] {
-        if (WordRegionEx::instance) WordRegionEx::instance->Clear();
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Clear();
     };
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
-        if (WordRegionEx::instance) WordRegionEx::instance->currentAnswered = false;
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a new word")) {
+            region->currentAnswered = false;
+        }
         // The word on offer is part of the verse in progress (saved with the next flush).
         VerseInProgress::Store(false);
-        Pan* pan = Pan::instance;
+        Pan* pan = Pan::Require("MainEx: a new word");
         if (!pan) return;
         pan->Load(pool, word);
         // The wheel's input follows the new letters, and the hint button comes back on.
-        if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(pan->letterPositions);
-        if (MainController::instance) MainController::instance->SetHintButton(true);
+        if (LineDrawer* input = LineDrawer::Require("MainEx: a new word")) {
+            input->SetLetterPositions(pan->letterPositions);
+        }
+        if (MainController::instance()) MainController::instance()->SetHintButton(true);
     };
     vc->isWordRevealed = [](const std::string& word) {
-        return WordRegionEx::instance && WordRegionEx::instance->IsRevealed(word);
+        return WordRegionEx::instance() && WordRegionEx::instance()->IsRevealed(word);
     };
     vc->onLevelComplete = [] {
-        if (MainController::instance) MainController::instance->OnComplete();
+        if (MainController::instance()) MainController::instance()->OnComplete();
     };
 }
 
@@ -171,7 +175,7 @@ void MainController::Next() {
     if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
 
     const ModeType mode = RandomProgressController::CurrentMode();
-    const RandomProgressController* rp = RandomProgressController::instance;
+    const RandomProgressController* rp = RandomProgressController::instance();
     Progress progress;
     progress.isDone = [rp, mode](const Verse& v) {
         return rp ? rp->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
@@ -220,9 +224,9 @@ void MainController::Next() {
     gameLevel = std::move(*loaded);
 
     ConnectBatching();
-    if (VerseControllerEx::instance &&
+    if (VerseControllerEx::instance() &&
         !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
-        VerseControllerEx::instance->Load(gameLevel);
+        VerseControllerEx::instance()->Load(gameLevel);
     }
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
@@ -244,13 +248,17 @@ void MainController::SetHintButton(bool interactable) {
 }
 
 void MainController::OnWordComplete() {
-    if (Pan* pan = Pan::instance) {
+    if (Pan* pan = Pan::Require("MainEx: a completed word")) {
         pan->Clear();
-        if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(pan->letterPositions);
+        if (LineDrawer* input = LineDrawer::Require("MainEx: a completed word")) {
+            input->SetLetterPositions(pan->letterPositions);
+        }
     }
     SetHintButton(false);
     Invoke("NextWord", NEXT_WORD_DELAY, [] {
-        if (VerseControllerEx::instance) VerseControllerEx::instance->GetNewWord();
+        if (VerseControllerEx* vc = VerseControllerEx::Require("MainEx: the next word")) {
+            vc->GetNewWord();
+        }
     });
 }
 

@@ -27,13 +27,13 @@ size_t Slot(ModeType mode) {
 }  // namespace
 
 void RandomProgressController::Awake() {
-    instance = this;
+    MakeCurrent(this);
     // The files are read once, when the game starts, and the counters checked against them.
     for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) Index(mode);
 }
 
 void RandomProgressController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void RandomProgressController::SetModeSource(std::function<ModeType()> source) {
@@ -212,8 +212,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             if (!index.Append(0, entry)) return;
             auto record = Zenivo::Utils::Load(world, subworld, level);
             int32_t verses = record && !record->secondVerse.empty() ? 2 : 1;
-            randomBibleProgress =
-                Saturating::Add(Prefs::randomBibleProgress, verses, Prefs::randomBibleProgress.Key());
+            randomBibleProgress = Saturating::Add(Prefs::randomBibleProgress, verses,
+                                                  Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;
             return;
         }

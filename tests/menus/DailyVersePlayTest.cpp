@@ -72,7 +72,7 @@ TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheC
     EXPECT_EQ(GameState::currentWorld, 19);
     EXPECT_EQ(GameState::currentSubWorld, 22);
     EXPECT_EQ(GameState::currentLevel, 2);
-    EXPECT_EQ(DailyVersePlay::instance, nullptr);
+    EXPECT_EQ(DailyVersePlay::instance(), nullptr);
 }
 
 TEST_F(DailyVersePlayTest, LeavingThePlayScreenEndsTheDailyPlay) {
@@ -109,8 +109,8 @@ TEST_F(DailyVersePlayTest, CopyPutsTheShownVerseWithItsReferenceOnTheClipboard) 
     Tap("CopyButton");
     ASSERT_EQ(clipboard.Copies().size(), 1u);
     EXPECT_EQ(clipboard.Copies()[0], "Jesus wept. - John 11:35 (KJV)");
-    ASSERT_NE(Toast::instance, nullptr);
-    EXPECT_TRUE(Toast::instance->isShowing);
+    ASSERT_NE(Toast::instance(), nullptr);
+    EXPECT_TRUE(Toast::instance()->isShowing);
     Tap("NextButton");
     Tap("CopyButton");
     ASSERT_EQ(clipboard.Copies().size(), 2u);

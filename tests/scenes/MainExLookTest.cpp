@@ -38,12 +38,12 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     Start(1, 0, 0);
     target.Draw();
     Save("play.png");
-    const LineWordEx* row = WordRegionEx::instance->ActiveLines()[0];
+    const LineWordEx* row = WordRegionEx::instance()->ActiveLines()[0];
     EXPECT_TRUE(Near(At(row->cells[0]->gameObject()), Theme::CARD));
-    EXPECT_TRUE(Near(At(Pan::instance->gameObject()), Theme::CARD));
+    EXPECT_TRUE(Near(At(Pan::instance()->gameObject()), Theme::CARD));
     EXPECT_TRUE(Near(At(HintButton()->gameObject(), {-36, -24}), Theme::GOLD));
 
-    const auto& slots = *Pan::instance->letterPositions;
+    const auto& slots = *Pan::instance()->letterPositions;
     driver.PressWorld(slots[0]);
     driver.Step();
     driver.MoveWorld(slots[1]);
@@ -53,6 +53,6 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     // The marks sit under the letters; look beside the glyph, inside the mark.
     EXPECT_TRUE(Near(target.PixelAtWorld(slots[0] + engine::Vec2{0.36f, 0}), Theme::GOLD));
     EXPECT_TRUE(Near(target.PixelAtWorld((slots[0] + slots[1]) * 0.5f), Theme::GOLD, 0.15f));
-    engine::GameObject* bubble = TextPreview::instance->backgroundRT->gameObject();
+    engine::GameObject* bubble = TextPreview::instance()->backgroundRT->gameObject();
     EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::INK));
 }
