@@ -1,27 +1,20 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <limits>
 
+#include "bots/MenuBot.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
 #include "content/VerseOfTheDay.h"
 #include "progress/ModeType.h"
 
 namespace {
-bool ParseInt(const std::string& s, long long& out) {
+// A whole number in [min, max]; false for anything else (a number past the range never wraps).
+bool ParseNumber(const std::string& s, long long min, long long max, long long& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool ValidLevel(const std::string& s) {
-    // W:S:L with three non-negative integers.
-    size_t a = s.find(':');
-    if (a == std::string::npos) return false;
-    size_t b = s.find(':', a + 1);
-    if (b == std::string::npos || s.find(':', b + 1) != std::string::npos) return false;
-    long long v;
-    return ParseInt(s.substr(0, a), v) && v >= 0 && ParseInt(s.substr(a + 1, b - a - 1), v) &&
-           v >= 0 && ParseInt(s.substr(b + 1), v) && v >= 0;
+    return ec == std::errc() && p == s.data() + s.size() && out >= min && out <= max;
 }
 }  // namespace
 
@@ -60,8 +53,24 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (c.error.empty()) c.error = msg;
     };
     for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--opt=value" is the same as "--opt value".
+        std::string a = args[i];
+        std::optional<std::string> attached;
+        if (const size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
+        bool tookValue = false;
         auto value = [&](std::string& out) {
+            tookValue = true;
+            if (attached) {
+                if (attached->empty()) {
+                    fail(a + " needs a value");
+                    return false;
+                }
+                out = *attached;
+                return true;
+            }
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 fail(a + " needs a value");
                 return false;
@@ -69,15 +78,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
-        auto number = [&](long long min, long long& out) {
+        auto number = [&](long long min, long long max, long long& out) {
             std::string v;
             if (!value(v)) return false;
-            if (!ParseInt(v, out) || out < min) {
-                fail(a + ": not a valid number: " + v);
+            if (!ParseNumber(v, min, max, out)) {
+                fail(a + ": not a whole number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ": " + v);
                 return false;
             }
             return true;
         };
+        constexpr long long INT_LIMIT = std::numeric_limits<int>::max();
         long long n = 0;
         std::string v;
         if (a == "--help" || a == "-h") {
@@ -87,9 +98,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--headless") {
             if (c.run == Run::Window) c.run = Run::Headless;
         } else if (a == "--frames") {
-            if (number(0, n)) c.frames = static_cast<int>(n);
+            if (number(0, INT_LIMIT, n)) c.frames = static_cast<int>(n);
         } else if (a == "--seed") {
-            if (number(0, n)) c.seed = static_cast<unsigned long long>(n);
+            if (value(v)) {
+                unsigned long long seed = 0;
+                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+                if (ec == std::errc() && p == v.data() + v.size() && !v.empty() && v[0] != '-') {
+                    c.seed = seed;
+                } else {
+                    fail("--seed: not a whole number from 0 to " +
+                         std::to_string(std::numeric_limits<unsigned long long>::max()) + ": " + v);
+                }
+            }
         } else if (a == "--data-dir") {
             value(c.dataDir);
         } else if (a == "--pack") {
@@ -100,9 +120,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (value(c.screenshot) && c.run != Run::Help && c.run != Run::Version)
                 c.run = Run::Screenshot;
         } else if (a == "--bot") {
-            if (number(1, n)) c.bot = static_cast<int>(n);
+            if (number(1, INT_LIMIT, n)) c.bot = static_cast<int>(n);
         } else if (a == "--words") {
-            if (number(1, n)) c.words = static_cast<int>(n);
+            if (number(1, INT_LIMIT, n)) c.words = static_cast<int>(n);
         } else if (a == "--mode") {
             if (value(v)) {
                 if (ModeFromName(v)) {
@@ -113,14 +133,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             }
         } else if (a == "--level") {
             if (value(v)) {
-                if (ValidLevel(v)) {
+                if (LevelAddress::Parse(v)) {
                     c.level = v;
                 } else {
-                    fail("--level: expected W:S:L, not " + v);
+                    fail("--level: expected W:S:L (three whole numbers from 0), not " + v);
                 }
             }
         } else if (a == "--book") {
-            value(c.book);
+            if (value(v)) {
+                if (MenuBot::FindBook(v)) {
+                    c.book = v;
+                } else {
+                    fail("--book: no book named " + v);
+                }
+            }
         } else if (a == "--offline") {
             c.offline = true;
         } else if (a == "--verbose") {
@@ -142,6 +168,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else {
             fail("unknown option: " + a);
         }
+        if (attached && !tookValue) fail(a + " takes no value");
     }
     if (c.bot > 0 && c.run == Run::Window) c.run = Run::Headless;
     if (c.words > 0 && (c.bot == 0 || c.scene != SceneNames::MAIN)) {

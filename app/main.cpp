@@ -11,6 +11,7 @@
 #include "bots/VerseBot.h"
 #include "content/DataFiles.h"
 #include "content/GameState.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
@@ -136,13 +137,12 @@ void CloseStorage() {
 
 // Sets the level asked for with --level (W:S:L, 0-based) as the one to play.
 void ApplyLevel(const CommandLine& cl) {
-    if (cl.level.empty()) return;
-    int w = 0, s = 0, l = 0;
-    if (std::sscanf(cl.level.c_str(), "%d:%d:%d", &w, &s, &l) == 3) {
-        GameState::currentWorld = w;
-        GameState::currentSubWorld = s;
-        GameState::currentLevel = l;
-    }
+    // The parser accepted only a real address, so this never wraps to another level.
+    const std::optional<LevelAddress> at = LevelAddress::Parse(cl.level);
+    if (!at) return;
+    GameState::currentWorld = at->world;
+    GameState::currentSubWorld = at->subWorld;
+    GameState::currentLevel = at->level;
 }
 
 // Sets up the outside services (network, push messages, links) before any scene is made: the

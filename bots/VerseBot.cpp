@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "content/GameState.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,17 +25,6 @@
 #include "scenes/SceneList.h"
 
 namespace {
-
-bool ParseLevel(const std::string& text, int32_t out[3]) {
-    int32_t w = 0, s = 0, l = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &w, &s, &l, &tail) != 3) return false;
-    if (w < 0 || s < 0 || l < 0) return false;
-    out[0] = w;
-    out[1] = s;
-    out[2] = l;
-    return true;
-}
 
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -101,8 +91,8 @@ void VerseBot::Drag(engine::HeadlessDriver& driver, const std::vector<engine::Ve
 
 int VerseBot::Run(const std::string& levelText, const std::string& modeText, std::ostream& out,
                   int maxWords) {
-    int32_t lv[3];
-    if (!ParseLevel(levelText, lv)) {
+    const std::optional<LevelAddress> at = LevelAddress::Parse(levelText);
+    if (!at) {
         out << "velmora: --level takes W:S:L (three whole numbers from 0), not \"" << levelText
             << "\"\n";
         return 2;
@@ -114,9 +104,9 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         return 2;
     }
     const ModeType mode = *parsed;
-    GameState::currentWorld = lv[0];
-    GameState::currentSubWorld = lv[1];
-    GameState::currentLevel = lv[2];
+    GameState::currentWorld = at->world;
+    GameState::currentSubWorld = at->subWorld;
+    GameState::currentLevel = at->level;
     RandomProgressController::SetModeSource([mode] { return mode; });
 
     SceneList::RegisterAll();

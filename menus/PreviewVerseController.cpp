@@ -24,6 +24,7 @@
 #include "progress/SecurePrefs.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
+#include "ui/MeaningDialog.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -229,6 +230,15 @@ void PreviewVerseController::MenuClick() {
     std::string target = MenuTarget();
     Remember(target);
     SceneLoader::LoadScene(target, true);
+}
+
+bool PreviewVerseController::VerseTap(engine::Vec2 world) {
+    if (!verseText || DialogController::AnyDialogShowing()) return false;
+    int line = -1;
+    const std::string word = verseText->WordAt(world, &line);
+    // The last line is the reference ("-Gen 1:1, King James (KJV)").
+    if (word.empty() || line + 1 >= static_cast<int>(verseText->Lines().size())) return false;
+    return MeaningDialog::Show(word) != nullptr;
 }
 
 void PreviewVerseController::CopyClick() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
 #include "puzzle/GameLevel.h"
 
 namespace engine {
@@ -57,6 +58,9 @@ class PreviewVerseController : public engine::Component {
     void NextClick();
     // Goes back to the mode's menu.
     void MenuClick();
+    // A tap on the verse at a world point: the word there opens its meaning card (the reference
+    // line opens none). Returns whether a card opened.
+    bool VerseTap(engine::Vec2 world);
     // Copies the shown page's verse with its reference and says so in a toast.
     void CopyClick();
     // Plays the button sound (the leaderboard is not offered).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Meanings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -23,7 +24,7 @@ void ExtraWord::OnDestroy() {
 
 void ExtraWord::Start() {
     answeredExtras = Prefs::GetAnsweredExtras();
-    for (engine::GameObject* m : {existMessage.Get(), notWordMessage.Get()}) {
+    for (engine::GameObject* m : {existMessage.Get(), notWordMessage.Get(), meaningMessage.Get()}) {
         if (!m) continue;
         m->SetAlpha(0);
         m->SetActive(false);
@@ -54,6 +55,7 @@ void ExtraWord::ProcessExtraWord(const std::string& word) {
     Prefs::extraProgress = Saturating::Add(Prefs::extraProgress, 1, Prefs::extraProgress.Key());
     Prefs::totalExtraAdded =
         Saturating::Add(Prefs::totalExtraAdded, 1, Prefs::totalExtraAdded.Key());
+    ShowMeaningMessage(word);
 
     const AdShortcut* shortcut = AdShortcut::instance();
     if (!shortcut || !beginPoint || !endPoint) {
@@ -105,6 +107,33 @@ void ExtraWord::OnLanded(engine::Ref<engine::GameObject> word) {
             if (word) engine::GameObject::Destroy(word.Get());
         });
     }
+}
+
+std::string ExtraWord::MeaningLine(const std::string& word, const std::string& meaning) {
+    std::string upper = word;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    // "1. To procreate, ... 2. ..." reads as its first sense.
+    std::string text = meaning.rfind("1. ", 0) == 0 ? meaning.substr(3) : meaning;
+    const size_t two = text.find(" 2. ");
+    if (two != std::string::npos) text.resize(two);
+    constexpr size_t LIMIT = 90;
+    if (text.size() > LIMIT) {
+        const size_t cut = text.rfind(' ', LIMIT - 3);
+        text = text.substr(0, cut == std::string::npos ? LIMIT - 3 : cut) + "...";
+    }
+    return upper + ": " + text;
+}
+
+bool ExtraWord::ShowMeaningMessage(const std::string& word) {
+    if (!meaningMessage) return false;
+    const auto meaning = Meanings::Find(word);
+    if (!meaning) return false;
+    meaningWord = word;
+    if (meaningText) meaningText->text = MeaningLine(word, meaning->meaning);
+    ShowMessage(meaningMessage.Get(), isMeaningMessageShowing);
+    return true;
 }
 
 void ExtraWord::ShowNotWordMessage(const std::string& /*message*/) {

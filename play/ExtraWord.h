@@ -46,6 +46,14 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     // A message of that kind is on screen.
     bool isMessageShowing = false;
     bool isNotWordMessageShowing = false;
+    // The message with a new extra word's meaning (a tap on it opens the meaning card); it is
+    // shown only when the pack holds a meaning for the word.
+    engine::Ref<engine::GameObject> meaningMessage;
+    // Its label.
+    engine::Ref<engine::Text> meaningText;
+    bool isMeaningMessageShowing = false;
+    // The extra word whose meaning the message shows.
+    std::string meaningWord;
     // The word in flight.
     engine::Ref<engine::Text> flyText;
     // Colour of the word in flight (set in the scene).
@@ -57,6 +65,11 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     void ProcessExtraWord(const std::string& word);
     // Shows the not-a-word message (its text is set in the scene).
     void ShowNotWordMessage(const std::string& message);
+    // Shows the meaning of an extra word in the meaning message; false when it has none.
+    bool ShowMeaningMessage(const std::string& word);
+    // The meaning message's text: the word in capitals and the meaning's first sentence (cut to
+    // at most about 90 characters).
+    static std::string MeaningLine(const std::string& word, const std::string& meaning);
     // Shows the glow exactly while the progress has reached the target, and the count.
     void UpdateUI();
 

@@ -6,6 +6,7 @@
 #include "scenes/UiFactory.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
+#include "ui/MeaningDialog.h"
 #include "ui/YesNoDialog.h"
 
 using engine::GameObject;
@@ -41,9 +42,35 @@ engine::Template CommonDialogs::YesNo() {
     });
 }
 
+engine::Template CommonDialogs::Meaning() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 600};
+        auto* dialog = UiFactory::DialogCard<MeaningDialog>(parent, "MeaningDialog", cardSize, "");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        const float inner = cardSize.x - 2 * Theme::PADDING;
+        dialog->headwordText = UiFactory::Label(card, "Headword", "", {0, cardSize.y / 2 - 150},
+                                                {inner, 40}, Theme::TEXT_SMALL, Theme::GOLD_DEEP);
+        engine::Text* meaning = UiFactory::Label(card, "Meaning", "", {0, -5}, {inner, 250},
+                                                 Theme::TEXT_SMALL + 2, Theme::INK_SOFT);
+        meaning->lineSpacing = 1.12f;
+        meaning->alignment = engine::TextAlign::Left;
+        dialog->meaningText = meaning;
+        dialog->message = meaning->gameObject();
+        const float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+        auto* close = UiFactory::LabelButton(card, "Close", "Close", {0, buttonY},
+                                             {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT});
+        engine::Ref<MeaningDialog> ref(dialog);
+        close->onClick.Add([ref] {
+            if (ref) ref->OnCloseClick();
+        });
+        return dialog->gameObject();
+    });
+}
+
 void CommonDialogs::Register(DialogController* controller) {
     if (!controller) return;
     controller->SetTemplate(DialogType::YesNo, YesNo());
+    controller->SetTemplate(DialogType::Meaning, Meaning());
     ServicesSetup::RegisterDialogs(controller);
 }
 

@@ -14,6 +14,8 @@ class CommonDialogs {
   public:
     // The yes/no question: a title, a message of up to three lines, "Yes" and "No".
     static engine::Template YesNo();
+    // The meaning card: the word as its title, the headword line, the meaning and "Close".
+    static engine::Template Meaning();
     // Registers every shared template on the controller.
     static void Register(DialogController* controller);
     // Adds the dialog layer to a screen: the dim overlay, the dialog controller (with the common

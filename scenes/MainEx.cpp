@@ -44,6 +44,7 @@
 #include "scenes/UiFactory.h"
 #include "ui/Compliment.h"
 #include "ui/DialogController.h"
+#include "ui/MeaningDialog.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -151,7 +152,12 @@ GameObject* MakeCell(GameObject* parent, float size) {
 GameObject* MakeRow(GameObject* parent, float cell, float spacing) {
     const float width = MainEx::CELLS_PER_ROW * cell + (MainEx::CELLS_PER_ROW - 1) * spacing;
     GameObject* go = Node("Row", parent, {}, {width, cell});
-    go->AddComponent<LineWordEx>();
+    auto* row = go->AddComponent<LineWordEx>();
+    // A found word's row opens its meaning card.
+    engine::Ref<LineWordEx> rowRef(row);
+    go->AddComponent<engine::Button>()->onClick.Add([rowRef] {
+        if (rowRef && rowRef->isShown) MeaningDialog::Show(rowRef->answer);
+    });
     auto* grid = go->AddComponent<engine::GridLayout>();
     grid->cellSize = {cell, cell};
     grid->spacing = {spacing, 0};
@@ -430,6 +436,20 @@ void MainEx::Build() {
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
     extra->notWordMessage =
         MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
+    // A new extra word's meaning, over the same place; a tap opens the whole card.
+    GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY_SOFT);
+    meaning->SetSize({640, 96});
+    meaning->GetComponent<Image>()->raycastTarget = true;
+    meaning->SetLocalPosition({0, -76});
+    GameObject* meaningLabel = meaning->FindChild("Text");
+    meaningLabel->SetSize({600, 90});
+    extra->meaningText = meaningLabel->GetComponent<engine::Text>();
+    extra->meaningText->fontSize = Theme::TEXT_MIN;
+    extra->meaningMessage = meaning;
+    engine::Ref<ExtraWord> extraRef(extra);
+    meaning->AddComponent<engine::Button>()->onClick.Add([extraRef] {
+        if (extraRef && !extraRef->meaningWord.empty()) MeaningDialog::Show(extraRef->meaningWord);
+    });
 
     // The wheel: a disc, the trail, the letters' centre.
     GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});

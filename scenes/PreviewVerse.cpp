@@ -3,6 +3,9 @@
 #include "content/BookNames.h"
 #include "content/GameState.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "menus/PreviewVerseController.h"
 #include "scenes/CommonDialogs.h"
@@ -44,6 +47,16 @@ void PreviewVerse::Build() {
     verse->lineSpacing = 1.12f;
     verse->verticalAlignment = engine::TextVerticalAlign::Middle;
     ctl->verseText = verse;
+    // Over the verse, a clear area whose taps open the meaning of the word under the finger.
+    GameObject* tapArea =
+        UiFactory::Node(card, "VerseTapArea", {0, -10}, {cardSize.x - 2 * Theme::PADDING, 540});
+    auto* clear = tapArea->AddComponent<Image>();
+    clear->color = engine::Color{1, 1, 1, 0};
+    clear->raycastTarget = true;
+    engine::Ref<PreviewVerseController> tapRef(ctl);
+    tapArea->AddComponent<engine::Button>()->onClick.Add([tapRef] {
+        if (tapRef) tapRef->VerseTap(engine::Input::PointerWorld());
+    });
     ctl->pageText = UiFactory::Label(card, "Page", "", {0, -cardSize.y / 2 + 40}, {400, 40},
                                      Theme::TEXT_SMALL, Theme::INK_MUTED);
     engine::Ref<PreviewVerseController> copyRef(ctl);

@@ -22,7 +22,9 @@ enum class DialogType {
     BibleModeInfo = 17,
     DailyReward = 18,
     ResetRandom = 19,
+    Meaning = 20,
+    Statistics = 21,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 20;
+inline constexpr int DIALOG_TYPE_COUNT = 22;

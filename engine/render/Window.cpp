@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
@@ -153,6 +154,16 @@ int Window::Run(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("window: SDL could not start video: ") + SDL_GetError());
+        return 1;
+    }
+    // With no display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen until killed: a window run never takes one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Error(
+            "window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); --headless and --screenshot run without one");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
     SDL_Window* window =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Painter.h"
 
 namespace engine {
@@ -66,6 +67,36 @@ Vec2 Text::LineOrigin(int i) const {
         if (l.align == TextAlign::Right) x = r.max.x - l.width;
     }
     return {x, top - static_cast<float>(i) * lh};
+}
+
+std::string Text::WordAt(Vec2 world, int* lineIndex) const {
+    if (text.empty() || fontSize <= 0) return {};
+    const Vec2 local = gameObject()->InverseTransformPoint(world);
+    const auto& lines = Lines();
+    const float lh = TextLayout::LineHeight(Style());
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const Vec2 origin = LineOrigin(i);
+        if (local.y > origin.y || local.y < origin.y - lh) continue;
+        const std::string& line = lines[i].text;
+        // Each word's extent is measured by the width of the text up to its ends.
+        for (size_t start = 0; start < line.size();) {
+            start = line.find_first_not_of(' ', start);
+            if (start == std::string::npos) break;
+            size_t end = line.find(' ', start);
+            if (end == std::string::npos) end = line.size();
+            const float left =
+                origin.x + FontLibrary::TextWidth(font, bold, fontSize, line.substr(0, start));
+            const float right =
+                origin.x + FontLibrary::TextWidth(font, bold, fontSize, line.substr(0, end));
+            if (local.x >= left && local.x <= right) {
+                if (lineIndex) *lineIndex = i;
+                return line.substr(start, end - start);
+            }
+            start = end;
+        }
+        return {};
+    }
+    return {};
 }
 
 void Text::Paint(Painter& painter) const {

@@ -47,6 +47,9 @@ class Text : public Graphic {
     TextLayout::Style Style() const;
     // Local top-left corner of line i as drawn.
     Vec2 LineOrigin(int i) const;
+    // The word drawn at a world point (the run of characters between spaces it falls in, as
+    // drawn), or empty when the point is on no word; lineIndex (when given) gets its line.
+    std::string WordAt(Vec2 world, int* lineIndex = nullptr) const;
 
     void Paint(Painter& painter) const override;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "content/LevelAddress.h"
 
 namespace {
 CommandLine P(std::vector<std::string> args) {
@@ -47,14 +48,74 @@ TEST(CommandLineTest, RunKinds) {
 
 TEST(CommandLineTest, BadInputIsRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},         {"--frames"},         {"--frames", "x"},
-        {"--frames", "-1"},  {"--bot", "0"},       {"--mode", "arcade"},
-        {"--level", "1:2"},  {"--level", "a:b:c"}, {"--level", "1:2:3:4"},
-        {"--seed", "12abc"}, {"--data-dir", ""},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "x"},
+        {"--frames", "-1"},
+        {"--bot", "0"},
+        {"--mode", "arcade"},
+        {"--level", "1:2"},
+        {"--level", "a:b:c"},
+        {"--level", "1:2:3:4"},
+        {"--seed", "12abc"},
+        {"--data-dir", ""},
+        // Numbers past the range are refused, never wrapped.
+        {"--bot", "2147483648"},
+        {"--frames", "4294967296"},
+        {"--level", "4294967297:0:0"},
+        {"--level", "0:2147483648:0"},
+        {"--level", "0:0:-1"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        // An unknown book; a value given to a flag; an empty attached value.
+        {"--book", "Nowhere"},
+        {"--offline=yes"},
+        {"--frames="},
+        {"--mode=arcade"},
     };
     for (const auto& args : bad) {
         auto c = P(args);
-        EXPECT_FALSE(c.valid) << args[0];
+        EXPECT_FALSE(c.valid) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(c.error.empty());
+    }
+}
+
+TEST(CommandLineTest, TheAttachedFormAndTheLimitsOfTheRangesAreAccepted) {
+    struct Case {
+        std::vector<std::string> args;
+        int frames, bot;
+        std::string level, book;
+    };
+    const Case cases[] = {
+        {{"--frames=12", "--bot=3", "--level=1:0:0", "--book=Ruth"}, 12, 3, "1:0:0", "Ruth"},
+        {{"--frames", "2147483647", "--bot", "2147483647"}, 2147483647, 2147483647, "", ""},
+        {{"--level", "2147483647:2147483647:2147483647", "--book", "ecc"},
+         -1,
+         0,
+         "2147483647:2147483647:2147483647",
+         "ecc"},
+    };
+    for (const Case& c : cases) {
+        auto cl = P(c.args);
+        ASSERT_TRUE(cl.valid) << c.args[0] << ": " << cl.error;
+        EXPECT_EQ(cl.frames, c.frames);
+        EXPECT_EQ(cl.bot, c.bot);
+        EXPECT_EQ(cl.level, c.level);
+        EXPECT_EQ(cl.book, c.book);
+    }
+    auto seeded = P({"--seed=18446744073709551615"});
+    ASSERT_TRUE(seeded.valid) << seeded.error;
+    EXPECT_EQ(*seeded.seed, 18446744073709551615ull);
+}
+
+TEST(LevelAddressTest, ThreeIndicesInRangeOrNothing) {
+    const auto at = LevelAddress::Parse("43:2:15");
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->world, 43);
+    EXPECT_EQ(at->subWorld, 2);
+    EXPECT_EQ(at->level, 15);
+    for (const char* bad : {"", "1:2", "1:2:3:4", "a:b:c", "+1:0:0", " 1:0:0", "1:0:0 ",
+                            "4294967297:0:0", "0:0:2147483648", "-1:0:0", "1::0"}) {
+        EXPECT_FALSE(LevelAddress::Parse(bad)) << bad;
     }
 }

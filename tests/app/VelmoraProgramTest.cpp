@@ -1,9 +1,8 @@
 // Runs the built `velmora` program as a player or a script would and checks what it answers.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,11 +43,59 @@ TEST(VelmoraProgramTest, HelpPrintsTheCommandLine) {
 }
 
 TEST(VelmoraProgramTest, UnknownFlagOrBadValueExitsWithUsage) {
-    for (const char* args : {"--nope", "--frames x", "--mode arcade", "--level 1"}) {
+    for (const char* args : {"--nope", "--frames x", "--mode arcade", "--level 1",
+                             "--book Nowhere --bot 1", "--bot 2147483648", "--frames 4294967296",
+                             "--level 4294967297:0:0 --scene MainEx --bot 1", "--offline=yes"}) {
         auto r = RunVelmora(args);
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
     }
+}
+
+TEST(VelmoraProgramTest, EveryProgramAnswersHelpWithZeroAndTakesTheAttachedForm) {
+    for (const char* program : {"velmora", "velmora-levels", "velmora-prefs"}) {
+        const std::string cmd = std::string(VELMORA_BINARY_DIR) + "/" + program + " --help";
+        FILE* p = popen((cmd + " >/dev/null 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        const int status = pclose(p);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << program;
+    }
+    char pattern[] = "/tmp/velmora-attached-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    ASSERT_TRUE(FixturePack::Sample().Ok());
+    auto r = RunVelmora("--headless --frames=3 --offline --data-dir=" + dir +
+                        " --pack=" + FixturePack::Sample().File());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_FALSE(std::filesystem::is_empty(dir));
+    const std::string prefs = std::string(VELMORA_BINARY_DIR) + "/velmora-prefs --data-dir=" + dir +
+                              " set coins 41 >/dev/null 2>&1";
+    FILE* p = popen(prefs.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(VelmoraProgramTest, AWindowRunWithNoDisplayExitsOneAtOnce) {
+    char pattern[] = "/tmp/velmora-nodisplay-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    // No frame limit: before, such a run went on unseen until killed (timeout answers 124).
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
+                            std::string(VELMORA_BINARY_DIR) + "/velmora --data-dir " + dir +
+                            " 2>&1";
+    Result out{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.out.append(buf, n);
+    const int status = pclose(p);
+    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(out.code, 1) << out.out;
+    EXPECT_NE(out.out.find("no display"), std::string::npos) << out.out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(VelmoraProgramTest, VersionAnswers) {
@@ -109,8 +156,8 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
                         std::string(VELMORA_BINARY_DIR) + "/velmora " + dir + "/bin/";
     ASSERT_EQ(std::system(setup.c_str()), 0);
     for (const char* args : {"--headless --frames 1", "--headless --bot 1", "--screenshot x.png"}) {
-        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " +
-                          args + " --data-dir " + dir + "/data 2>&1";
+        std::string cmd = "cd " + dir + " && XDG_DATA_DIRS=" + dir + "/none ./bin/velmora " + args +
+                          " --data-dir " + dir + "/data 2>&1";
         Result r{-1, ""};
         FILE* p = popen(cmd.c_str(), "r");
         ASSERT_NE(p, nullptr);

@@ -3,10 +3,14 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/RecordingClipboard.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/PreviewVerseController.h"
 #include "tests/menus/MenuFixture.h"
+#include "tests/support/FixtureDictionary.h"
+#include "ui/DialogController.h"
+#include "ui/MeaningDialog.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -130,6 +134,61 @@ TEST(PreviewVerseShareText, NamesTheBookChapterAndVerse) {
               "The LORD is my shepherd. - Psalm 23:1 (KJV)");
     EXPECT_EQ(PreviewVerseController::ShareText(0, 0, "Int 1:1 In the beginning.", 0),
               "In the beginning. - Genesis 1:1 (KJV)");
+}
+
+}  // namespace
+
+namespace {
+
+// The words of the verse on the preview open their meanings.
+class PreviewMeaningTest : public MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        ASSERT_TRUE(dictionary.Ok());
+        ASSERT_TRUE(pack.Ok()) << pack.Error();
+        pack.Use();
+    }
+    // A world point on the first place where the verse label shows the word, or (1e9, 1e9).
+    static engine::Vec2 PointOn(const engine::Text* label, const std::string& word, int* line) {
+        const engine::GameObject* obj = label->gameObject();
+        const engine::Vec2 size = obj->size();
+        for (float y = size.y / 2; y > -size.y / 2; y -= 4) {
+            for (float x = -size.x / 2; x < size.x / 2; x += 4) {
+                const engine::Vec2 world = obj->TransformPoint({x, y});
+                if (label->WordAt(world, line) == word) return world;
+            }
+        }
+        return {1e9f, 1e9f};
+    }
+    FixtureDictionary dictionary;
+    FixturePack pack{FixturePack::SampleVerses(), FixturePack::SampleDictionary(),
+                     dictionary.File()};
+};
+
+TEST_F(PreviewMeaningTest, TappingAWordOfTheVerseOpensItsCard) {
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 1;  // Genesis 1:3, "... Let there be light: and there was light."
+    GameState::currentSubWorld = 0;
+    GameState::currentLevel = 2;
+    Load("PreviewVerse");
+    auto* preview = All<PreviewVerseController>()[0];
+    int line = -1;
+    const engine::Vec2 at = PointOn(preview->verseText, "light:", &line);
+    ASSERT_LT(at.x, 1e8f) << preview->verseText->text;
+    driver.TapWorld(at);
+    driver.StepSeconds(0.5f);
+    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance->current.Get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->shown.word, "light");
+    card->Close();
+    driver.StepSeconds(1.0f);
+    // The reference line and words without a meaning open nothing.
+    const engine::Vec2 reference = PointOn(preview->verseText, "King", &line);
+    ASSERT_LT(reference.x, 1e8f);
+    EXPECT_FALSE(preview->VerseTap(reference));
+    EXPECT_FALSE(preview->VerseTap(PointOn(preview->verseText, "said,", &line)));
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // velmora-levels: builds the level pack from the King James text and reports on a pack.
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -25,13 +24,23 @@ int Usage() {
 int Build(int argc, char** argv) {
     std::string kjv, dict, out, definitions;
     for (int i = 2; i < argc; ++i) {
+        // "--opt=value" is the same as "--opt value".
+        std::string option = argv[i];
+        const size_t eq = option.find('=');
+        const bool attached = option.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (attached) option.resize(eq);
         std::string* target = nullptr;
-        if (std::strcmp(argv[i], "--kjv") == 0) target = &kjv;
-        if (std::strcmp(argv[i], "--dict") == 0) target = &dict;
-        if (std::strcmp(argv[i], "--out") == 0) target = &out;
-        if (std::strcmp(argv[i], "--definitions") == 0) target = &definitions;
-        if (!target || i + 1 >= argc) return Usage();
-        *target = argv[++i];
+        if (option == "--kjv") target = &kjv;
+        if (option == "--dict") target = &dict;
+        if (option == "--out") target = &out;
+        if (option == "--definitions") target = &definitions;
+        if (!target) return Usage();
+        if (attached) {
+            *target = std::string(argv[i]).substr(eq + 1);
+        } else {
+            if (i + 1 >= argc) return Usage();
+            *target = argv[++i];
+        }
     }
     if (kjv.empty() || dict.empty() || out.empty()) return Usage();
     LevelPackBuilder builder;

@@ -118,6 +118,13 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[0] == "--data-dir") {
         dataDir = args[1];
         args.erase(args.begin(), args.begin() + 2);
+    } else if (!args.empty() && args[0].rfind("--data-dir=", 0) == 0) {
+        dataDir = args[0].substr(std::string("--data-dir=").size());
+        args.erase(args.begin());
+        if (dataDir.empty()) {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
     }
     if (args.empty()) {
         std::fputs(USAGE, stderr);
@@ -140,10 +147,8 @@ int main(int argc, char** argv) {
     // write, so they need the folder's writer lock and refuse a damaged store instead of
     // replacing it.
     const bool writes = command == "set" || command == "delete";
-    if (writes &&
-        engine::FolderLock::Acquire(dataDir) == engine::FolderLock::Result::Busy) {
-        std::fprintf(stderr,
-                     "velmora-prefs: Velmora is already running on %s; close it first\n",
+    if (writes && engine::FolderLock::Acquire(dataDir) == engine::FolderLock::Result::Busy) {
+        std::fprintf(stderr, "velmora-prefs: Velmora is already running on %s; close it first\n",
                      dataDir.c_str());
         return 1;
     }
@@ -154,8 +159,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (writes && store.IsReadOnly()) {
-        std::fprintf(stderr, "velmora-prefs: the store in %s cannot be written\n",
-                     dataDir.c_str());
+        std::fprintf(stderr, "velmora-prefs: the store in %s cannot be written\n", dataDir.c_str());
         return 1;
     }
     // A value the current salts cannot read is kept aside before anything overwrites it.
