@@ -178,7 +178,7 @@ TEST_F(PreviewMeaningTest, TappingAWordOfTheVerseOpensItsCard) {
     ASSERT_LT(at.x, 1e8f) << preview->verseText->text;
     driver.TapWorld(at);
     driver.StepSeconds(0.5f);
-    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance->current.Get());
+    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->shown.word, "light");
     card->Close();
