@@ -129,8 +129,9 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     const auto id = MainController::onVerseFinished.Add([&] {
         finished = true;
         finishFrame = driver.frames();
-        if (MainController::instance() && MainController::instance()->levelNameText) {
-            name = MainController::instance()->levelNameText->text;
+        // The bot reports the verse in the reference form ("Gen 1 : 1").
+        if (const MainController* mc = MainController::instance()) {
+            name = MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel);
         }
     });
 
@@ -176,7 +177,8 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
             MainController::onVerseFinished.Remove(id);
             const MainController* mc = MainController::instance();
-            out << (mc && mc->levelNameText ? mc->levelNameText->text : levelText)
+            out << (mc ? MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel)
+                       : levelText)
                 << ": left after " << words << " words found\n";
             return 0;
         }

@@ -95,8 +95,8 @@ std::optional<std::string> CatalogueProblem(const LevelCounter& catalogue,
         const auto& counts = catalogue.worlds[static_cast<size_t>(w)].verseCounts;
         for (int32_t s = 0; s < static_cast<int32_t>(counts.size()); ++s) {
             const int32_t n = counts[static_cast<size_t>(s)];
-            const std::string where = "world " + std::to_string(w) + ", subworld " +
-                                      std::to_string(s);
+            const std::string where =
+                "world " + std::to_string(w) + ", subworld " + std::to_string(s);
             if (n < 0) return "its catalogue counts " + std::to_string(n) + " levels in " + where;
             const bool lastThere = n == 0 || pack.Find(Utils::LevelPath(w, s, n - 1)).has_value();
             const bool nextThere = pack.Find(Utils::LevelPath(w, s, n)).has_value();

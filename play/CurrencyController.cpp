@@ -26,7 +26,8 @@ void CurrencyController::CreditBalance(int32_t value) {
 }
 
 bool CurrencyController::DebitBalance(int32_t value) {
-    const int32_t left = Saturating::Add(GetBalance(), -static_cast<int64_t>(value), PrefKeys::CURRENCY);
+    const int32_t left =
+        Saturating::Add(GetBalance(), -static_cast<int64_t>(value), PrefKeys::CURRENCY);
     if (left < 0) return false;
     SetBalance(left);
     onBalanceChanged.Invoke();

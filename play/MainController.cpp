@@ -1,8 +1,10 @@
 #include "play/MainController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/BookAbbrv.h"
+#include "content/BookMakerEx.h"
 #include "content/Const.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
@@ -15,11 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
+#include "play/BatchIndicator.h"
 #include "play/Cell.h"
 #include "play/LineDrawer.h"
+#include "play/LineWordEx.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
 #include "play/VerseInProgress.h"
+#include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -125,6 +130,40 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
     return name;
 }
 
+void MainController::SyncVerseStrip() {
+    VerseStrip* strip = VerseStrip::instance();
+    const VerseControllerEx* vc = VerseControllerEx::instance();
+    if (!strip || !vc) return;
+    // A resumed verse: the words of the batches already played, and the rows found in the one
+    // on screen.
+    for (size_t i = 0; i + 1 < vc->usedBatchIDs.size(); ++i) {
+        const int id = vc->usedBatchIDs[i];
+        if (id < 0 || id >= static_cast<int>(vc->batches.size())) continue;
+        for (const std::string& word : vc->batches[static_cast<size_t>(id)]) strip->Reveal(word);
+    }
+    if (const WordRegionEx* region = WordRegionEx::instance()) {
+        for (size_t i = 0; i < region->batchSize && i < region->ActiveLines().size(); ++i) {
+            const LineWordEx* line = region->ActiveLines()[i];
+            if (line->isShown) strip->Reveal(line->answer);
+        }
+    }
+}
+
+float MainController::WheelScale(int letters) {
+    // Seven letters fill the whole wheel; each letter fewer takes a little off, down to two.
+    const int n = std::clamp(letters, 2, 7);
+    return 1.0f - 0.07f * static_cast<float>(7 - n);
+}
+
+std::string MainController::TitleName(int32_t world, int32_t subWorld, const GameLevel& level) {
+    if (world <= 0 || world >= BOOK_COUNT) return "Introduction";
+    // The builder's names say "Psalm" for one psalm.
+    std::string name = std::string(BookMakerEx::names[static_cast<size_t>(world)]) + " " +
+                       std::to_string(subWorld + 1) + ":" + std::to_string(level.firstVerseID + 1);
+    if (!level.secondVerse.empty()) name += "\u2013" + std::to_string(level.secondVerseID + 1);
+    return name;
+}
+
 std::string MainController::MenuScene(ModeType mode, int32_t world) {
     switch (mode) {
         case ModeType::CLASSIC:
@@ -144,6 +183,12 @@ void MainController::ConnectBatching() {
     if (!vc) return;
     vc->onLoadBatch = [](const std::vector<std::string>& words) {
         if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Load(words);
+        VerseControllerEx* batching = VerseControllerEx::instance();
+        MainController* self = MainController::instance();
+        if (batching && self && self->batchIndicator) {
+            self->batchIndicator->Show(static_cast<int>(batching->usedBatchIDs.size()),
+                                       static_cast<int>(batching->batches.size()));
+        }
     };
     vc->onClearBatch = [] {
         if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Clear();
@@ -151,9 +196,17 @@ void MainController::ConnectBatching() {
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
         if (WordRegionEx* region = WordRegionEx::Require("MainEx: a new word")) {
             region->currentAnswered = false;
+            // The row of the word on the wheel is marked.
+            region->HighlightCurrentWord(word);
         }
         // The word on offer is part of the verse in progress (saved with the next flush).
         VerseInProgress::Store(false);
+        MainController* self = MainController::instance();
+        if (self && self->wheel) {
+            // Sized before the letters are placed: their positions come from the wheel.
+            const float scale = WheelScale(static_cast<int>(word.size()));
+            self->wheel->SetLocalScale({scale, scale});
+        }
         Pan* pan = Pan::Require("MainEx: a new word");
         if (!pan) return;
         pan->Load(pool, word);
@@ -224,16 +277,23 @@ void MainController::Next() {
     gameLevel = std::move(*loaded);
 
     ConnectBatching();
+    if (VerseStrip::instance()) VerseStrip::instance()->Load(gameLevel);
     if (VerseControllerEx::instance() &&
         !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
         VerseControllerEx::instance()->Load(gameLevel);
     }
+    SyncVerseStrip();
 
     if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });
         Prefs::introHelpShown = true;
     }
-    if (levelNameText) levelNameText->text = LevelName(world, subWorld, gameLevel);
+    if (engine::Text* title = levelNameText.Get()) {
+        title->text = TitleName(world, subWorld, gameLevel);
+        // A long book name takes a smaller size rather than running into the buttons.
+        const float width = title->gameObject()->size().x;
+        while (title->fontSize > 30 && title->PreferredWidth() > width) title->fontSize -= 2;
+    }
 }
 
 void MainController::Update() {

@@ -15,8 +15,10 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
+class BatchIndicator;
 
 // The controller of the play scene. When the scene starts it chooses the verse (the player's
 // choice in the classic mode, a random undone verse of the chapter, book or Bible in the random
@@ -43,6 +45,15 @@ class MainController : public BaseController, public engine::Current<MainControl
     GameLevel gameLevel;
     // The hint button; interactable exactly while a word is on the wheel (set in the scene).
     engine::Ref<engine::Button> hintButton;
+    // The batch counter and the rows' soft entry (set in the scene; may be empty).
+    engine::Ref<BatchIndicator> batchIndicator;
+    // The wheel, sized to each word's letter count (set in the scene; may be empty).
+    engine::Ref<engine::GameObject> wheel;
+
+    // Fills the verse strip with what a resumed verse has already found.
+    void SyncVerseStrip();
+    // The wheel's scale for a word of `letters` letters: a short word gets a smaller wheel.
+    static float WheelScale(int letters);
 
     // Raised once per scene when the finished verse is about to leave for the preview scene.
     static inline engine::Event<> onVerseFinished;
@@ -74,6 +85,9 @@ class MainController : public BaseController, public engine::Current<MainControl
     static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen, const Progress& progress);
     // The verse's name in the title: "Introduction", or "Gen 1 : 1" with " - 2" for two verses.
     static std::string LevelName(int32_t world, int32_t subWorld, const GameLevel& level);
+    // The verse's name as the title shows it, the book named in full as everywhere on screen:
+    // "Introduction", "Genesis 1:1", "Psalm 23:1", "John 11:35–36".
+    static std::string TitleName(int32_t world, int32_t subWorld, const GameLevel& level);
     // The menu scene a mode returns to from play.
     static std::string MenuScene(ModeType mode, int32_t world);
 

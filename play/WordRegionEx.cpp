@@ -11,7 +11,9 @@
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
 #include "play/PlayActions.h"
+#include "play/RowsLayout.h"
 #include "play/TextPreview.h"
+#include "play/VerseStrip.h"
 #include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
 
@@ -56,6 +58,7 @@ void WordRegionEx::Load(const std::vector<std::string>& wordList) {
         lines[i]->Build(false, one);
         lines[i]->gameObject()->SetActive(true);
     }
+    if (rowsLayout) rowsLayout->Fit(one ? oneC.Get() : twoC.Get(), lines, batchSize, one);
 }
 
 void WordRegionEx::Clear() {
@@ -85,6 +88,8 @@ LineWordEx* WordRegionEx::FindRow(const std::string& upperWord) const {
 }
 
 void WordRegionEx::CheckAnswer(const std::string& checkWord) {
+    // A tap that joined no letter spelled nothing: there is nothing to judge or show.
+    if (checkWord.empty()) return;
     TextPreview* preview = textPreview.Get();
     LineWordEx* line = FindRow(checkWord);
     const size_t currentLength =
@@ -102,6 +107,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
             onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
@@ -145,7 +151,10 @@ void WordRegionEx::HintClick() {
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);
         CurrencyController::DebitBalance(Const::HINT_COST);
-        if (line->isShown) currentAnswered = true;
+        if (line->isShown) {
+            currentAnswered = true;
+            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
+        }
         if (CheckWordComplete(line)) CheckGameComplete();
     }
     PlayActions::PlayButtonSound();

@@ -13,6 +13,7 @@ class GameObject;
 }
 class Compliment;
 class LineWordEx;
+class RowsLayout;
 class TextPreview;
 
 // The answer grid of the play screen and the judge of every spelled word. A batch of up to 4
@@ -42,6 +43,8 @@ class WordRegionEx : public engine::Component, public engine::Current<WordRegion
     engine::Ref<TextPreview> textPreview;
     // The praise pop-up.
     engine::Ref<Compliment> compliment;
+    // Sizes the cells of each batch to the rows' area (may be empty: the built sizes stay).
+    engine::Ref<RowsLayout> rowsLayout;
     // The rows of the one-column grid, in screen order.
     std::vector<LineWordEx*> lines1;
     // The rows of the two-column grid, in screen order.

@@ -80,20 +80,28 @@ std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_v
     };
     static const std::string_view BOOLS[] = {introHelpShown.Key(), musicEnabled.Key(),
                                              soundEnabled.Key(), rateGame.Key()};
-    static const std::string_view INTS[] = {
-        lastModeUsed.Key(),       lastWorldVisited.Key(),   lastSubworldVisited.Key(),
-        lastDivisionSelected.Key(), randomChapterProgress.Key(), randomBookProgress.Key(),
-        randomBibleProgress.Key(), extraProgress.Key(),     extraTarget.Key(),
-        totalExtraAdded.Key(),    coins.Key(),              unlockedWorld.Key(),
-        unlockedSubWorld.Key(),   unlockedLevel.Key()};
+    static const std::string_view INTS[] = {lastModeUsed.Key(),
+                                            lastWorldVisited.Key(),
+                                            lastSubworldVisited.Key(),
+                                            lastDivisionSelected.Key(),
+                                            randomChapterProgress.Key(),
+                                            randomBookProgress.Key(),
+                                            randomBibleProgress.Key(),
+                                            extraProgress.Key(),
+                                            extraTarget.Key(),
+                                            totalExtraAdded.Key(),
+                                            coins.Key(),
+                                            unlockedWorld.Key(),
+                                            unlockedSubWorld.Key(),
+                                            unlockedLevel.Key()};
     for (std::string_view k : BOOLS) {
         if (key == k) {
             if (value == "0" || value == "1") return std::nullopt;
             return "0 or 1";
         }
     }
-    bool intKey = startsWith(NUM_HINT_USED) || startsWith(DAY_ACTION) ||
-                  startsWith(NUM_OF_ENTER_SCENE);
+    bool intKey =
+        startsWith(NUM_HINT_USED) || startsWith(DAY_ACTION) || startsWith(NUM_OF_ENTER_SCENE);
     for (std::string_view k : INTS) intKey = intKey || key == k;
     if (intKey) return isInt(value) ? std::nullopt : std::optional<std::string>("an integer");
     if (startsWith(UNLOCKED_INFO_WORLD)) {
@@ -202,8 +210,9 @@ int32_t Prefs::GetNumHint(int32_t world, int32_t subWorld, int32_t level) {
 }
 
 void Prefs::AddToNumHint(int32_t world, int32_t subWorld, int32_t level) {
-    engine::PrefStore::Instance().SetInt(LevelKey(NUM_HINT_USED, world, subWorld, level),
-                                         Saturating::Add(GetNumHint(world, subWorld, level), 1, NUM_HINT_USED));
+    engine::PrefStore::Instance().SetInt(
+        LevelKey(NUM_HINT_USED, world, subWorld, level),
+        Saturating::Add(GetNumHint(world, subWorld, level), 1, NUM_HINT_USED));
 }
 
 int32_t Prefs::GetDayAction(std::string_view action) {

@@ -9,7 +9,8 @@ int32_t Saturating::Add(int32_t value, int64_t delta, std::string_view key) {
     constexpr int64_t LOW = std::numeric_limits<int32_t>::min();
     constexpr int64_t HIGH = std::numeric_limits<int32_t>::max();
     // delta is clamped first so the 64-bit sum itself cannot overflow.
-    const int64_t step = delta < LOW - HIGH ? LOW - HIGH : (delta > HIGH - LOW ? HIGH - LOW : delta);
+    const int64_t step =
+        delta < LOW - HIGH ? LOW - HIGH : (delta > HIGH - LOW ? HIGH - LOW : delta);
     const int64_t sum = static_cast<int64_t>(value) + step;
     if (sum < LOW || sum > HIGH) {
         engine::Log::Warning("preferences: " + std::string(key) + " stays at " +

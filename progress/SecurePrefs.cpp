@@ -117,8 +117,7 @@ std::optional<std::string> SecurePrefs::TryDecrypt(std::string_view key) {
     return Encryption().Decrypt(Store().GetString(key), EncryptionPassword(key));
 }
 
-int SecurePrefs::CheckStoredValues(
-    const std::function<bool(std::string_view key)>& isEncrypted) {
+int SecurePrefs::CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted) {
     engine::PrefStore& store = Store();
     int unreadable = 0;
     int restored = 0;

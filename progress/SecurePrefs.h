@@ -20,9 +20,10 @@ class TextEncryption;
 class SecurePrefs {
   public:
     // The two salts of the scheme. They are settings, not code, and not secrets (the defaults are
-    // published with the game): the defaults below keep values stored by earlier runs readable, and each can be replaced at start-up through the
-    // environment (VELMORA_PREFS_SALT: a decimal 32-bit integer; VELMORA_PREFS_KDF_SALT: 26
-    // hexadecimal digits) or by code through SetSettings. Game and velmora-prefs read the same.
+    // published with the game): the defaults below keep values stored by earlier runs readable, and
+    // each can be replaced at start-up through the environment (VELMORA_PREFS_SALT: a decimal
+    // 32-bit integer; VELMORA_PREFS_KDF_SALT: 26 hexadecimal digits) or by code through
+    // SetSettings. Game and velmora-prefs read the same.
     struct Settings {
         // Mixed into every per-key password.
         int32_t salt = 1593062851;

@@ -117,6 +117,42 @@ void RibbonTail(Mesh& m, const Rect& b, Color c, float f, bool right) {
         f);
 }
 
+// A five-pointed star (the bonus).
+void Star(Mesh& m, const Rect& b, Color c, float f) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = PI / 2 + PI * static_cast<float>(i) / 5;
+        const float r = i % 2 == 0 ? 0.48f : 0.2f;
+        pts.push_back({0.5f + r * std::cos(a), 0.47f + r * std::sin(a)});
+    }
+    Fan(m, b, pts, c, f);
+}
+
+// A circling arrow (shuffle): most of a circle with an arrowhead at its open end.
+void Circling(Mesh& m, const Rect& b, Color c, float f) {
+    Arc(m, b, 0.5f, 0.5f, 0.3f, 60, 330, 0.1f, c, f);
+    const float a = 60 * PI / 180;
+    const Vec2 tip{0.5f + 0.3f * std::cos(a), 0.5f + 0.3f * std::sin(a)};
+    Fan(m, b,
+        {{tip.x - 0.16f, tip.y + 0.06f},
+         {tip.x + 0.08f, tip.y + 0.14f},
+         {tip.x + 0.02f, tip.y - 0.14f}},
+        c, f);
+}
+
+// A cog wheel (settings): a ring with eight teeth.
+void Cog(Mesh& m, const Rect& b, Color c, float f) {
+    for (int i = 0; i < 8; ++i) {
+        const float a = PI * static_cast<float>(i) / 4;
+        const float ca = std::cos(a), sa = std::sin(a);
+        auto at = [&](float along, float across) {
+            return Vec2{0.5f + along * ca - across * sa, 0.5f + along * sa + across * ca};
+        };
+        Fan(m, b, {at(0.26f, -0.07f), at(0.46f, -0.06f), at(0.46f, 0.06f), at(0.26f, 0.07f)}, c, f);
+    }
+    Arc(m, b, 0.5f, 0.5f, 0.24f, 0, 360, 0.14f, c, f);
+}
+
 }  // namespace
 
 void GameSprites::RegisterAll() {
@@ -136,6 +172,9 @@ void GameSprites::RegisterAll() {
         Stroke(m, b, {{0.62f, 0.64f}, {0.88f, 0.36f}}, 0.06f, c, f);
     });
     SpriteLibrary::Register("share", Share);
+    SpriteLibrary::Register("star", Star);
+    SpriteLibrary::Register("shuffle", Circling);
+    SpriteLibrary::Register("settings", Cog);
     SpriteLibrary::Register("coin", Coin);
     SpriteLibrary::Register("ornament_diamond", Diamond);
     SpriteLibrary::Register("ornament_cross", OrnamentCross);

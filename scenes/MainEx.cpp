@@ -15,11 +15,13 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SortingGroup.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "play/AdShortcut.h"
+#include "play/BatchIndicator.h"
 #include "play/ButtonPause.h"
 #include "play/Cell.h"
 #include "play/CurrencyBallance.h"
@@ -32,12 +34,16 @@
 #include "play/Pan.h"
 #include "play/PauseDialog.h"
 #include "play/PlayActions.h"
+#include "play/RowsLayout.h"
 #include "play/RubyFly.h"
 #include "play/TextPreview.h"
+#include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/GameSprites.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
@@ -61,11 +67,19 @@ constexpr Color GOLD = Theme::GOLD;
 constexpr Color GOLD_LIGHT = Theme::GOLD_PALE;
 constexpr Color CREAM = Theme::CARD;
 constexpr Color WHITE = Theme::ON_INK;
-constexpr Color GREEN = Color::Hex(0x2E7D4F);
-constexpr Color AMBER = Color::Hex(0xC07A12);
-constexpr Color RED = Color::Hex(0xB23A2E);
+constexpr Color GREEN = Theme::SUCCESS;
+constexpr Color AMBER = Theme::GOLD_DEEP;
+constexpr Color RED = Theme::ERROR;
 
 // Sizes in canvas pixels.
+// The band of the answer rows: its centre and size.
+constexpr float ROWS_Y = 232;
+constexpr Vec2 ROWS_AREA{620, 290};
+// The verse strip's centre and size, under the top bar.
+constexpr float STRIP_Y = 442;
+constexpr Vec2 STRIP_SIZE{640, 116};
+// The word preview's centre.
+constexpr float PREVIEW_Y = 30;
 constexpr float ONE_COLUMN_CELL = 76;
 constexpr float TWO_COLUMN_CELL = 44;
 constexpr float CELL_FONT = 56;
@@ -110,7 +124,12 @@ engine::Button* RoundButton(const std::string& name, GameObject* parent, Vec2 po
     GameObject* go = Node(name, parent, pos, {BUTTON, BUTTON});
     AddImage(go, Image::Shape::Circle, fill, true);
     auto* button = go->AddComponent<engine::Button>();
-    AddText(Node("Glyph", go, {0, 2}, {BUTTON, BUTTON}), glyph, 52, glyphColor);
+    // A glyph of one or two characters is set as text; a longer name is a sprite.
+    if (glyph.size() > 2) {
+        UiFactory::Icon(go, "Glyph", glyph, {0, 0}, 56, glyphColor);
+    } else {
+        AddText(Node("Glyph", go, {0, 2}, {BUTTON, BUTTON}), glyph, 52, glyphColor);
+    }
     if (!caption.empty()) {
         AddText(Node("Caption", go, {0, -BUTTON / 2 - 22}, {200, 36}), caption, 28, NAVY);
     }
@@ -136,9 +155,9 @@ GameObject* MakeCell(GameObject* parent, float size) {
     GameObject* highlight = Node("Highlight", go, {}, {size, size});
     AddImage(highlight, Image::Shape::RoundedRectangle, GOLD_LIGHT)->cornerRadius = size * 0.18f;
     highlight->SetActive(false);
-    GameObject* shine = Node("Shine", go, {}, {size, size});
-    auto* shineImage = AddImage(shine, Image::Shape::Ring, GOLD);
-    shineImage->ringThickness = 3;
+    // The current row's mark: a gold rule along the foot of each cell.
+    GameObject* shine = Node("Shine", go, {0, -size * 0.36f}, {size * 0.56f, 5});
+    AddImage(shine, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 2.5f;
     shine->SetActive(false);
     GameObject* label = Node("Letter", go, {}, {size, size});
     cell->letterText = AddText(label, "", CELL_FONT, NAVY);
@@ -191,7 +210,8 @@ std::vector<LineWordEx*> MakeGrid(GameObject* grid, int rows, int columns, float
 // A short message in a pill, hidden until asked for.
 GameObject* MakeMessage(const std::string& name, GameObject* parent, const std::string& text,
                         Color fill) {
-    GameObject* go = Node(name, parent, {0, -58}, {520, 60});
+    // Under the preview bubble, clear of it and of the wheel.
+    GameObject* go = Node(name, parent, {0, -80}, {520, 60});
     auto* pill = AddImage(go, Image::Shape::RoundedRectangle, fill);
     pill->cornerRadius = 30;
     AddText(Node("Text", go, {}, {520, 60}), text, 30, WHITE);
@@ -397,20 +417,50 @@ void MainEx::Build() {
     balance->SetTag("RubyBalance");
     AddText(balance, "", 36, WHITE);
     balance->AddComponent<CurrencyBallance>();
-    // The rewarded video, under the coin balance.
-    ServicesSetup::RewardedButtonNode(top, {236, -96});
+    // The free coins of a rewarded video, folded into the coin pill.
+    ServicesSetup::FreeCoinsBadge(coins, {0, -40});
+    // Which batch of a long verse is on screen, under the verse's name.
+    auto* batchLabel = AddText(Node("Batch", top, {0, -44}, {300, 36}), "", Theme::TEXT_MIN,
+                               Theme::GOLD_DEEP, true);
 
-    // The answer grids.
-    GameObject* grids = Node("Grids", canvas, {0, 310}, {700, 400});
-    GameObject* oneC = Node("OneColumn", grids, {}, {700, 400});
+    // The verse strip: the verse as it reads, its hidden words blank until found.
+    {
+        engine::ScrollView* view =
+            MenuScreen::VerticalList(canvas, "VerseStrip", {0, STRIP_Y}, STRIP_SIZE);
+        GameObject* content = view->content.Get();
+        content->SetSize(STRIP_SIZE);
+        auto* label = content->AddComponent<Text>();
+        label->font = Theme::TITLE_FACE;
+        label->color = NAVY;
+        label->alignment = engine::TextAlign::Center;
+        label->wrap = true;
+        label->lineSpacing = 0.92f;
+        auto* strip = view->gameObject()->AddComponent<VerseStrip>();
+        strip->label = label;
+        strip->scroll = view;
+        strip->sizeFactor = Theme::TextSizeFactor(Prefs::textSize.Get());
+    }
+
+    // The answer grids, in the band between the verse strip and the word preview; the cells
+    // of each batch are sized to it.
+    GameObject* grids = Node("Grids", canvas, {0, ROWS_Y}, ROWS_AREA);
+    auto* rowsLayout = grids->AddComponent<RowsLayout>();
+    rowsLayout->area = ROWS_AREA;
+    rowsLayout->letterScalePerPixel = LineWordEx::ONE_COLUMN_SCALE / ONE_COLUMN_CELL;
+    region->rowsLayout = rowsLayout;
+    GameObject* oneC = Node("OneColumn", grids, {}, ROWS_AREA);
     region->lines1 = MakeGrid(oneC, ONE_COLUMN_ROWS, 1, ONE_COLUMN_CELL, 8, {0, 18});
-    GameObject* twoC = Node("TwoColumns", grids, {}, {700, 400});
+    GameObject* twoC = Node("TwoColumns", grids, {}, ROWS_AREA);
     region->lines2 = MakeGrid(twoC, TWO_COLUMN_ROWS, 2, TWO_COLUMN_CELL, 4, {20, 24});
     region->oneC = oneC;
     region->twoC = twoC;
+    auto* batches = grids->AddComponent<BatchIndicator>();
+    batches->label = batchLabel;
+    batches->rows = grids;
+    controller->batchIndicator = batches;
 
     // The preview bubble of the word being spelled.
-    GameObject* previewNode = Node("Preview", canvas, {0, 40}, {600, 84});
+    GameObject* previewNode = Node("Preview", canvas, {0, PREVIEW_Y}, {600, 84});
     auto* preview = previewNode->AddComponent<TextPreview>();
     GameObject* content = Node("Content", previewNode, {}, {600, 84});
     GameObject* bubble = Node("Bubble", content, {}, {120, 80});
@@ -453,6 +503,7 @@ void MainEx::Build() {
 
     // The wheel: a disc, the trail, the letters' centre.
     GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});
+    controller->wheel = wheel;
     AddImage(Node("Rim", wheel, {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
     AddImage(Node("Disc", wheel, {}, {440, 440}), Image::Shape::Circle, CREAM);
     GameObject* marks = Node("Marks", wheel, {}, {460, 460});
@@ -480,7 +531,7 @@ void MainEx::Build() {
     // Buttons around the wheel.
     GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});
     auto* shuffle =
-        RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "\u21BB", WHITE, "Shuffle");
+        RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "shuffle", WHITE, "Shuffle");
     shuffle->onClick.Add([] {
         if (Pan::instance()) Pan::instance()->Shuffle();
     });
@@ -505,7 +556,7 @@ void MainEx::Build() {
     flash->SetActive(false);
     AddImage(extraButtonNode, Image::Shape::Circle, NAVY, true);
     auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
-    AddText(Node("Glyph", extraButtonNode, {0, 2}, {BUTTON, BUTTON}), "\u2605", 52, GOLD_LIGHT);
+    UiFactory::Icon(extraButtonNode, "Glyph", "star", {0, 0}, 60, GOLD_LIGHT);
     AddText(Node("Caption", extraButtonNode, {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus", 28, NAVY);
     GameObject* count = Node("Count", extraButtonNode, {40, 40}, {72, 40});
     AddImage(count, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 20;

@@ -192,6 +192,45 @@ GameObject* ServicesSetup::RewardedButtonNode(GameObject* parent, Vec2 pos) {
     offer->gameObject()->SetLocalPosition({left + coinD + gap + textW / 2, 2});
     offer->gameObject()->SetSize({textW, 60});
     rewarded->content = content;
+    rewarded->amountText = offer;
+    rewarded->amountSuffix = " Free";
+
+    engine::Ref<RewardedButton> ref(rewarded);
+    button->onClick.Add([ref] {
+        if (ref) ref->OnClick();
+    });
+    return root;
+}
+
+GameObject* ServicesSetup::FreeCoinsBadge(GameObject* parent, Vec2 pos) {
+    // The badge is small; its touch area is larger and clear, hanging under the coin pill.
+    const Vec2 hit{160, 72}, face{124, 40};
+    GameObject* root = UiFactory::Node(parent, "RewardedButton", pos, hit);
+    auto* button = root->AddComponent<engine::Button>();
+    auto* rewarded = root->AddComponent<RewardedButton>();
+
+    GameObject* holder = UiFactory::Node(root, "Countdown", {0, 0}, hit);
+    UiFactory::Panel(holder, "Face", {0, 0}, face, Theme::PARCHMENT_DEEP,
+                     Image::Shape::RoundedRectangle, face.y / 2);
+    engine::Text* timer =
+        UiFactory::Label(holder, "Timer", "00:00", {0, 1}, {face.x - 12, 36}, Theme::TEXT_MIN,
+                         Theme::INK_MUTED, Theme::LETTER_FACE, true);
+    timer->wrap = false;
+    rewarded->timerText = timer->gameObject()->AddComponent<TimerText>();
+    holder->SetActive(false);
+    rewarded->adAvailableTextHolder = holder;
+
+    GameObject* content = UiFactory::Node(root, "Content", {0, 0}, hit);
+    auto* pill = UiFactory::Panel(content, "Face", {0, 0}, face, Theme::GOLD,
+                                  Image::Shape::RoundedRectangle, face.y / 2);
+    button->targetGraphic = pill;
+    engine::Text* offer = UiFactory::Label(content, "Label", "+0", {-12, 1}, {80, 36},
+                                           Theme::TEXT_MIN, Theme::INK, Theme::LETTER_FACE, true);
+    offer->wrap = false;
+    // A play mark says a press shows a video.
+    UiFactory::Icon(content, "Play", "play", {40, 0}, 24, Theme::INK);
+    rewarded->content = content;
+    rewarded->amountText = offer;
 
     engine::Ref<RewardedButton> ref(rewarded);
     button->onClick.Add([ref] {

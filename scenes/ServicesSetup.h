@@ -35,6 +35,9 @@ class ServicesSetup {
     static DailyRewardOffer* AddDailyReward(engine::GameObject* controller);
     // Builds the rewarded-video button at a canvas position.
     static engine::GameObject* RewardedButtonNode(engine::GameObject* parent, engine::Vec2 pos);
+    // The free-coins offer folded into the play screen's coin pill: a small gold "+N" badge
+    // with a play mark, or the countdown of its period in its place.
+    static engine::GameObject* FreeCoinsBadge(engine::GameObject* parent, engine::Vec2 pos);
 
     // The dialog templates.
     static engine::Template Shop();

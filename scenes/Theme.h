@@ -97,6 +97,12 @@ struct Theme {
     // Nothing is set smaller than this.
     static constexpr float TEXT_MIN = 28;
 
+    // The scale of verse text for the player's text-size choice (0 normal, 1 large, 2 larger;
+    // anything else reads as normal).
+    static constexpr float TextSizeFactor(int choice) {
+        return choice == 1 ? 1.15f : (choice == 2 ? 1.3f : 1.0f);
+    }
+
     // --- Metrics ---
 
     // The smallest side of anything the player touches.

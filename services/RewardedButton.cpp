@@ -6,6 +6,7 @@
 #include "content/ConfigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "play/CurrencyController.h"
 #include "progress/ActionTime.h"
 #include "services/AdsManager.h"
@@ -32,7 +33,14 @@ bool RewardedButton::IsAdAvailable() {
     return ads && ads->rewardedVideoAvailability;
 }
 
+std::string RewardedButton::OfferLabel(int amount, const std::string& suffix) {
+    return "+" + std::to_string(amount) + suffix;
+}
+
 void RewardedButton::Start() {
+    if (auto* label = amountText.Get()) {
+        label->text = OfferLabel(ConfigController::Config().rewardedVideoAmount, amountSuffix);
+    }
     if (auto* timer = timerText.Get()) {
         engine::Ref<RewardedButton> self(this);
         timer->onCountDownComplete = [self] {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 class TimerText;
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 // The on-screen offer of a rewarded video. Its content shows while a video can be watched and the
 // offer's period has passed since the last payout; a press shows the video, and its payout stores
@@ -21,10 +27,18 @@ class RewardedButton : public engine::Component {
     engine::Ref<engine::GameObject> adAvailableTextHolder;
     // The countdown label.
     engine::Ref<TimerText> timerText;
+    // The offer's label (may be empty): on start it reads "+" and the configured amount, then
+    // amountSuffix, so it always names what a video pays.
+    engine::Ref<engine::Text> amountText;
+    // Words after the amount ("" or " Free").
+    std::string amountSuffix;
     // True once the countdown's completion is bound.
     bool isEventAttached = false;
 
-    // The button's press.
+    // The label of the offer for an amount ("+5 Free").
+    static std::string OfferLabel(int amount, const std::string& suffix);
+    // The button's press; it does nothing while the offer is hidden (its period not over, or no
+    // video to show), so the period is honoured whatever covers the button.
     void OnClick();
     // The video paid out.
     void OnCompleteRewardedVideo();

@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
-
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <system_error>

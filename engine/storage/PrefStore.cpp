@@ -1,7 +1,6 @@
 #include "engine/storage/PrefStore.h"
 
 #include <sqlite3.h>
-
 #include <sys/stat.h>
 
 #include <csignal>
@@ -226,8 +225,8 @@ PrefStore::Outcome PrefStore::OpenFile(bool create) {
 }
 
 bool PrefStore::OpenReadOnlyFile() {
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
-                      SQLITE_OPEN_URI;
+    const int flags =
+        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI;
     lastError = sqlite3_open_v2(FileUri(path, "mode=ro").c_str(), &db, flags, nullptr);
     if (lastError == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
@@ -265,7 +264,8 @@ PrefStore::Outcome PrefStore::CheckSchema(bool create) {
     }
     Statement check(db, "PRAGMA quick_check");
     lastError = check ? sqlite3_step(check.get()) : sqlite3_errcode(db);
-    if (lastError != SQLITE_ROW) return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
+    if (lastError != SQLITE_ROW)
+        return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
     if (TextOf(check.get(), 0) != "ok") {
         lastError = SQLITE_CORRUPT;
         lastMessage = "integrity check failed: " + TextOf(check.get(), 0);

@@ -1,8 +1,7 @@
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <cerrno>
 
 #include "bots/MenuBot.h"
 #include "engine/storage/DataFolder.h"

@@ -26,6 +26,11 @@ TEST(MainControllerNames, TitleForOneAndTwoVersesAndTheIntroduction) {
     two.secondVerse = "Jhn 11:36 Then said the Jews, Behold how he loved him!";
     EXPECT_EQ(MainController::LevelName(43, 10, two), "Jhn 11 : 35 - 36");
     EXPECT_EQ(MainController::LevelName(0, 1, two), "Introduction");
+    // The title names the book in full, one psalm as "Psalm", with an en dash for a pair.
+    EXPECT_EQ(MainController::TitleName(1, 0, one), "Genesis 1:1");
+    EXPECT_EQ(MainController::TitleName(19, 118, one), "Psalm 119:1");
+    EXPECT_EQ(MainController::TitleName(43, 10, two), "John 11:35\u201336");
+    EXPECT_EQ(MainController::TitleName(0, 1, two), "Introduction");
 }
 
 TEST(MainControllerNames, MenuSceneByMode) {
@@ -91,7 +96,7 @@ class PlayControllerTest : public PlayScene {};
 
 TEST_F(PlayControllerTest, TheTitleNamesTheVerseAndTheHintPriceShows) {
     Start(43, 10, 0);
-    EXPECT_EQ(MainController::instance()->levelNameText->text, "Jhn 11 : 35 - 36");
+    EXPECT_EQ(MainController::instance()->levelNameText->text, "John 11:35\u201336");
     EXPECT_EQ(MainController::instance()->hintCostText->text, "3");
 }
 

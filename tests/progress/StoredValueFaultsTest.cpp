@@ -29,9 +29,9 @@ TEST(SaturatingTest, SumsStopAtTheEndsOfTheRange) {
         bool logged;
     };
     const Case cases[] = {
-        {5, 3, 8, false},           {MAX, 1, MAX, true},        {MAX - 1, 1, MAX, false},
-        {MIN, -1, MIN, true},       {0, INT64_MAX, MAX, true},  {0, INT64_MIN, MIN, true},
-        {MAX, -MAX, 0, false},      {-5, 10, 5, false},
+        {5, 3, 8, false},      {MAX, 1, MAX, true},       {MAX - 1, 1, MAX, false},
+        {MIN, -1, MIN, true},  {0, INT64_MAX, MAX, true}, {0, INT64_MIN, MIN, true},
+        {MAX, -MAX, 0, false}, {-5, 10, 5, false},
     };
     for (const Case& c : cases) {
         engine::Log::Clear();
@@ -103,8 +103,7 @@ TEST_F(StoredValueFaults, UnlockPositionsOutsideTheCatalogueAreClamped) {
         SecurePrefs::SetString("unlockedinfo_world_1", c.stored);
         engine::Log::Clear();
         EXPECT_EQ(Prefs::GetUnlockedSubworldAndLevel(1), c.read) << c.stored;
-        EXPECT_EQ(engine::Log::Contains("\"unlockedinfo_world_1\""),
-                  std::string(c.stored) != "0|0")
+        EXPECT_EQ(engine::Log::Contains("\"unlockedinfo_world_1\""), std::string(c.stored) != "0|0")
             << c.stored;
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -6,6 +8,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Image.h"
 #include "play/Cell.h"
+#include "puzzle/VerseControllerEx.h"
 #include "scenes/Theme.h"
 #include "tests/play/PlayScene.h"
 
@@ -38,8 +41,23 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     Start(1, 0, 0);
     target.Draw();
     Save("play.png");
-    const LineWordEx* row = WordRegionEx::instance()->ActiveLines()[0];
-    EXPECT_TRUE(Near(At(row->cells[0]->gameObject()), Theme::CARD));
+    // The current word's row is marked in pale gold; the others are plain cards.
+    std::string current = VerseControllerEx::instance()->currentWord;
+    std::transform(current.begin(), current.end(), current.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    int marked = 0;
+    for (size_t i = 0; i < WordRegionEx::instance()->batchSize; ++i) {
+        const LineWordEx* row = WordRegionEx::instance()->ActiveLines()[i];
+        engine::Color face =
+            At(row->cells[0]->gameObject(), {0, row->cells[0]->gameObject()->size().y * 0.3f});
+        if (row->answer == current) {
+            ++marked;
+            EXPECT_TRUE(Near(face, Theme::GOLD_PALE)) << row->answer;
+        } else {
+            EXPECT_TRUE(Near(face, Theme::CARD)) << row->answer;
+        }
+    }
+    EXPECT_EQ(marked, 1);
     EXPECT_TRUE(Near(At(Pan::instance()->gameObject()), Theme::CARD));
     EXPECT_TRUE(Near(At(HintButton()->gameObject(), {-36, -24}), Theme::GOLD));
 
@@ -51,7 +69,7 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     target.Draw();
     Save("play-drag.png");
     // The marks sit under the letters; look beside the glyph, inside the mark.
-    EXPECT_TRUE(Near(target.PixelAtWorld(slots[0] + engine::Vec2{0.36f, 0}), Theme::GOLD));
+    EXPECT_TRUE(Near(target.PixelAtWorld(slots[0] + engine::Vec2{0.3f, 0}), Theme::GOLD));
     EXPECT_TRUE(Near(target.PixelAtWorld((slots[0] + slots[1]) * 0.5f), Theme::GOLD, 0.15f));
     engine::GameObject* bubble = TextPreview::instance()->backgroundRT->gameObject();
     EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::INK));

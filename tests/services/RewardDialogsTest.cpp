@@ -1,3 +1,4 @@
+#include "content/ConfigController.h"
 #include "progress/ActionTime.h"
 #include "services/DailyRewardDialog.h"
 #include "services/GameLinks.h"
@@ -154,6 +155,35 @@ TEST_F(RewardDialogsTest, RewardedButtonOfferIsReadableAndDrawnOverTheCountdown)
     float faceHalf = node->size().x / 2 - 8;  // clear of the rim
     EXPECT_GE(coinLeft, -faceHalf);
     EXPECT_LE(textRight, faceHalf) << "the words run off the face";
+}
+
+// The play screen's free-coins badge names the amount a video really pays, and a press while
+// its period runs shows no video, even with one ready and the press landing on the badge.
+TEST_F(RewardDialogsTest, FreeCoinsBadgeShowsItsAmountAndHonoursItsPeriod) {
+    platform::AdNetwork::Instance().settings.fillLatency = 1;
+    GameObject* node = ServicesSetup::FreeCoinsBadge(GameObject::Find("Canvas"), {0, 0});
+    driver.Step(2);
+    auto* label = node->FindChild("Content/Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, "+" + std::to_string(ConfigController::Config().rewardedVideoAmount));
+    ASSERT_TRUE(driver.StepUntil([] { return AdsManagerAvailable(); }, 60 * 6));
+    driver.StepSeconds(1.05f);
+    Tap(node);
+    ASSERT_TRUE(platform::AdNetwork::Instance().ShowingCard());
+    driver.StepSeconds(5.3f);
+    platform::AdNetwork::Instance().CloseCard();
+    driver.Step();
+    if (dc->IsDialogShowing()) dc->current->Close();
+    driver.StepSeconds(0.5f);
+    EXPECT_TRUE(node->FindChild("Countdown")->activeSelf());
+    EXPECT_FALSE(node->FindChild("Content")->activeSelf());
+
+    // A new video is ready, but the period is not over: the press does nothing.
+    ASSERT_TRUE(driver.StepUntil([] { return AdsManagerAvailable(); }, 60 * 6));
+    int before = CurrencyController::GetBalance();
+    Tap(node);
+    driver.Step();
+    EXPECT_FALSE(platform::AdNetwork::Instance().ShowingCard());
+    EXPECT_EQ(CurrencyController::GetBalance(), before);
 }
 
 TEST_F(RewardDialogsTest, RatePromptOpensUntilThePlayerHasRated) {

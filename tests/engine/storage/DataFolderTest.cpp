@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,7 +179,9 @@ TEST_F(DataFolderTest, FailingWritesAreReportedAndLeaveTheOldFile) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        struct rlimit limit {1024, 1024};
+        struct rlimit limit {
+            1024, 1024
+        };
         setrlimit(RLIMIT_FSIZE, &limit);
         DataFolder::SetRoot(root);
         bool ok = DataFolder::WriteAllText("big.txt", std::string(4096, 'x'));

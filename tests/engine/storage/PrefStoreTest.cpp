@@ -141,8 +141,9 @@ TEST_F(PrefStoreTest, FilesThatAreNotOurStoreAreMovedAsideAndSavingWorksAgain) {
          "no table prefs"},
         {"foreign schema",
          [](const fs::path& f) {
-             Sql(f, "CREATE TABLE prefs(name TEXT PRIMARY KEY, data); "
-                    "INSERT INTO prefs VALUES('coins', 5)");
+             Sql(f,
+                 "CREATE TABLE prefs(name TEXT PRIMARY KEY, data); "
+                 "INSERT INTO prefs VALUES('coins', 5)");
          },
          "no table prefs"},
         {"truncated",
@@ -178,8 +179,8 @@ TEST_F(PrefStoreTest, FilesThatAreNotOurStoreAreMovedAsideAndSavingWorksAgain) {
         EXPECT_TRUE(engine::Log::Contains("damaged or not ours"));
         EXPECT_TRUE(engine::Log::Contains(c.reason));
         EXPECT_FALSE(engine::Log::Contains("not an error"));
-        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / (std::string(PrefStore::FILE_NAME) +
-                                                         ".corrupt"))));
+        EXPECT_TRUE(
+            fs::exists(fs::symlink_status(dir / (std::string(PrefStore::FILE_NAME) + ".corrupt"))));
         store.SetInt("coins", 5);
         ASSERT_TRUE(store.Save());
         store.Close();

@@ -7,9 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <filesystem>
 
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
@@ -130,9 +130,9 @@ TEST_F(VelmoraPrefsTest, ReadsChangeNothingAndWritesRefuseWhatTheyCannotDoSafely
     const fs::path typo = dir / "typo";
     for (const char* command : {"list", "get coins", "set coins 5"}) {
         std::string line = "velmora-prefs --data-dir '" + typo.string() + "' " + command;
-        EXPECT_NE(std::system((std::string(VELMORA_BINARY_DIR) + "/" + line + " 2>/dev/null")
-                                  .c_str()),
-                  0);
+        EXPECT_NE(
+            std::system((std::string(VELMORA_BINARY_DIR) + "/" + line + " 2>/dev/null").c_str()),
+            0);
         EXPECT_FALSE(fs::exists(typo)) << command;
     }
 
