@@ -69,7 +69,10 @@ void Refuse(const CommandLine& cl, const std::string& text) {
     if (cl.run != CommandLine::Run::Window) return;
     MessageScreen::Register("Velmora cannot start", text);
     engine::WindowOptions options;
-    if (cl.frames >= 0) options.maxFrames = cl.frames;
+    if (cl.frames >= 0) {
+        options.maxFrames = cl.frames;
+        options.idle = false;
+    }
     if (!engine::Engine::LoadSceneNow(MessageScreen::SCENE) || engine::Window::Run(options) != 0) {
         engine::MessageBox::ShowError("Velmora", text);
     }
@@ -235,7 +238,11 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     engine::WindowOptions options;
     auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
     if (auto icon = DataFiles::Find("icon.png", places)) options.iconFile = icon->string();
-    if (cl.frames >= 0) options.maxFrames = cl.frames;
+    if (cl.frames >= 0) {
+        // A run of so many frames runs them all, changed or not.
+        options.maxFrames = cl.frames;
+        options.idle = false;
+    }
     options.barColor = Theme::LETTERBOX;
     options.title = "Velmora";
     // The player's data is saved before the window goes.

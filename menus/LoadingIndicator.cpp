@@ -17,3 +17,7 @@ void LoadingIndicator::Update() {
         gameObject()->GetChild(i)->SetAlpha(restAlpha + (1 - restAlpha) * glow);
     }
 }
+
+bool LoadingIndicator::NeedsFrames() const {
+    return period > 0 && gameObject()->childCount() > 0;
+}

@@ -11,6 +11,9 @@ class LoadingIndicator : public engine::Component {
     // Alpha of a dot at rest.
     float restAlpha = 0.25f;
 
+    // The wave runs every frame while the sign shows.
+    bool NeedsFrames() const override;
+
   protected:
     void Update() override;
 };

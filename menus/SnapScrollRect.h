@@ -76,6 +76,9 @@ class SnapScrollRect : public engine::Component {
     // One frame of a glide: the position moved toward the target.
     static float GlideStep(float position, float target, float elasticity, int32_t speed, float dt);
 
+    // True while it glides to its target.
+    bool NeedsFrames() const override { return lerp && scroll; }
+
   protected:
     void Start() override;
     void Update() override;

@@ -29,7 +29,8 @@ engine::Template PersistentBundle::Template() {
         musicSource->SetLoop(true);
         auto* music = musicObj->AddComponent<Music>();
         music->audioSource = musicSource;
-        // The tracks are synthesised when first played, so start-up makes only the menu track.
+        // The tracks are synthesised on a helper thread while the first scene shows.
+        SoundBank::PrepareMusic();
         music->musicClips.resize(5);
         music->clipSource = SoundBank::MusicClip;
 

@@ -1,5 +1,6 @@
 #include "services/AnalyticsBridge.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/DependencyStatus.h"
@@ -57,6 +58,8 @@ void AnalyticsBridge::OnMessageReceived(const std::string& sender, const platfor
     if (e.notificationOpened) {
         notificationopened = true;
         RequestInterstitial();
+        // The flag is read in Update: a sleeping window runs a frame for it.
+        engine::Engine::Wake();
     }
     engine::Log::Info("Received a new message from: " + Printable(sender));
 }

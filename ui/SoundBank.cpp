@@ -1,6 +1,8 @@
 #include "ui/SoundBank.h"
 
 #include <array>
+#include <future>
+#include <mutex>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -189,14 +191,65 @@ std::shared_ptr<engine::AudioClip> Cached(std::shared_ptr<engine::AudioClip>& sl
 
 }  // namespace
 
+namespace {
+constexpr size_t TRACKS = 5;
+const char* const TRACK_NAMES[TRACKS] = {"", "music_menu", "music_main_0", "music_main_1",
+                                         "music_main_2"};
+
+std::shared_ptr<engine::AudioClip> MakeTrack(size_t i) {
+    return std::make_shared<engine::AudioClip>(TRACK_NAMES[i],
+                                               SoundBank::RenderMusic(static_cast<Music::Type>(i)),
+                                               SoundBank::SAMPLE_RATE);
+}
+
+// The tracks, made on the first ask on the caller's thread, or by the helper thread that
+// PrepareMusic starts.
+struct Tracks {
+    std::mutex mutex;
+    std::array<std::shared_ptr<engine::AudioClip>, TRACKS> clips;
+    std::array<std::shared_future<std::shared_ptr<engine::AudioClip>>, TRACKS> pending;
+    std::future<void> worker;
+};
+Tracks& T() {
+    static Tracks t;
+    return t;
+}
+}  // namespace
+
+void SoundBank::PrepareMusic() {
+    Tracks& t = T();
+    std::lock_guard lock(t.mutex);
+    if (t.worker.valid()) return;
+    auto promises =
+        std::make_shared<std::array<std::promise<std::shared_ptr<engine::AudioClip>>, TRACKS>>();
+    for (size_t i = 1; i < TRACKS; ++i) {
+        if (!t.clips[i]) t.pending[i] = (*promises)[i].get_future().share();
+    }
+    std::array<bool, TRACKS> wanted{};
+    for (size_t i = 1; i < TRACKS; ++i) wanted[i] = !t.clips[i];
+    // The menu track first: the first scene asks for it.
+    t.worker = std::async(std::launch::async, [promises, wanted] {
+        for (size_t i = 1; i < TRACKS; ++i) {
+            if (wanted[i]) (*promises)[i].set_value(MakeTrack(i));
+        }
+    });
+}
+
 std::shared_ptr<engine::AudioClip> SoundBank::MusicClip(Music::Type type) {
-    static std::array<std::shared_ptr<engine::AudioClip>, 5> clips;
-    static const char* names[] = {"", "music_menu", "music_main_0", "music_main_1", "music_main_2"};
     auto i = static_cast<size_t>(type);
-    if (type == Music::Type::None || i >= clips.size()) return nullptr;
-    if (!clips[i])
-        clips[i] = std::make_shared<engine::AudioClip>(names[i], RenderMusic(type), SAMPLE_RATE);
-    return clips[i];
+    if (type == Music::Type::None || i >= TRACKS) return nullptr;
+    Tracks& t = T();
+    std::shared_future<std::shared_ptr<engine::AudioClip>> pending;
+    {
+        std::lock_guard lock(t.mutex);
+        if (t.clips[i]) return t.clips[i];
+        pending = t.pending[i];
+    }
+    // Made by the helper thread (waiting for it if it is not done yet), or here.
+    std::shared_ptr<engine::AudioClip> clip = pending.valid() ? pending.get() : MakeTrack(i);
+    std::lock_guard lock(t.mutex);
+    if (!t.clips[i]) t.clips[i] = clip;
+    return t.clips[i];
 }
 
 std::shared_ptr<engine::AudioClip> SoundBank::ButtonClip(Sound::Button type) {

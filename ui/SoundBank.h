@@ -14,14 +14,18 @@ class AudioClip;
 // two-note chime for a matched word, a short rising jingle for a finished verse, and four gentle
 // looping tracks (slow arpeggiated chord progressions in different keys, tempos and voices) for
 // the menus and the play screen. Each clip is synthesised the first time it is asked for and
-// kept for the run, so start-up pays only for what the first scene plays.
+// kept for the run; the music tracks are made ahead on a helper thread (PrepareMusic).
 class SoundBank {
   public:
     // Samples per second of every clip (mono).
     static constexpr int SAMPLE_RATE = 22050;
 
-    // The clip of a music track (null for None).
+    // The clip of a music track (null for None); waits for the helper thread when it is still
+    // making that track.
     static std::shared_ptr<engine::AudioClip> MusicClip(Music::Type type);
+    // Starts a helper thread that synthesises every track not made yet, the menu track first,
+    // so no frame pays for it (once; the game calls it at start-up).
+    static void PrepareMusic();
     // The clip of a button sound.
     static std::shared_ptr<engine::AudioClip> ButtonClip(Sound::Button type);
     // The clip of another effect.

@@ -107,4 +107,20 @@ void Animator::Update() {
     if (t >= 1 && !s.next.empty() && s.next != current_) Enter(s.next);
 }
 
+bool Animator::NeedsFrames() const {
+    if (current_.empty()) return !default_.empty();
+    for (const auto& tr : transitions_) {
+        if (tr.from != "*" && tr.from != current_) continue;
+        if (!tr.trigger.empty() ? triggers_.count(tr.trigger) > 0
+                                : GetBool(tr.param) == tr.value && current_ != tr.to) {
+            return true;
+        }
+    }
+    auto it = states_.find(current_);
+    if (it == states_.end()) return false;
+    const AnimState& s = it->second;
+    if (s.length > 0 && elapsed_ < s.length) return true;
+    return !s.next.empty() && s.next != current_;
+}
+
 }  // namespace engine

@@ -46,6 +46,9 @@ class Animator : public Component {
     // Runs on real time, ignoring Time::timeScale.
     void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
 
+    // True while a state animates, moves on to its next state, or a transition is due.
+    bool NeedsFrames() const override;
+
   protected:
     void Awake() override;
     void Update() override;

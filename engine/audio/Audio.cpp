@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
@@ -19,6 +22,55 @@ AudioBackend& Audio::Backend() {
     return *Current();
 }
 
+namespace {
+// The device opened by the helper thread, handed over when the thread is done.
+struct PendingOpen {
+    std::thread thread;
+    std::unique_ptr<MixerBackend> mixer;
+    std::atomic<bool> done{false};
+};
+PendingOpen& Pending() {
+    static PendingOpen p;
+    return p;
+}
+
+void Adopt(std::unique_ptr<AudioBackend> next) {
+    AudioSource::MoveVoices(*Current(), *next);
+    Current() = std::move(next);
+}
+}  // namespace
+
+void Audio::OpenDeviceAsync() {
+    PendingOpen& p = Pending();
+    if (p.thread.joinable() || dynamic_cast<MixerBackend*>(Current().get())) return;
+    p.done = false;
+    p.thread = std::thread([&p] {
+        auto mixer = std::make_unique<MixerBackend>();
+        if (mixer->Open()) {
+            p.mixer = std::move(mixer);
+        } else {
+            Log::Info("audio: no sound device; sound stays silent");
+        }
+        p.done = true;
+    });
+}
+
+bool Audio::Poll() {
+    PendingOpen& p = Pending();
+    if (!p.thread.joinable() || !p.done) return false;
+    p.thread.join();
+    if (!p.mixer) return false;
+    Adopt(std::move(p.mixer));
+    return true;
+}
+
+void Audio::FinishOpening() {
+    PendingOpen& p = Pending();
+    if (!p.thread.joinable()) return;
+    p.thread.join();
+    if (p.mixer) Adopt(std::move(p.mixer));
+}
+
 bool Audio::OpenDevice() {
     if (dynamic_cast<MixerBackend*>(Current().get())) return true;
     auto mixer = std::make_unique<MixerBackend>();
@@ -26,11 +78,12 @@ bool Audio::OpenDevice() {
         Log::Info("audio: no sound device; sound stays silent");
         return false;
     }
-    Current() = std::move(mixer);
+    Adopt(std::move(mixer));
     return true;
 }
 
 SilentBackend& Audio::UseSilent() {
+    FinishOpening();
     auto silent = std::make_unique<SilentBackend>();
     SilentBackend& ref = *silent;
     Current() = std::move(silent);

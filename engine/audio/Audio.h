@@ -15,6 +15,14 @@ class Audio {
     static AudioBackend& Backend();
     // Tries to open the sound device; true when sound now goes to it.
     static bool OpenDevice();
+    // Starts opening the sound device on a helper thread and returns at once, so a slow or
+    // failing device costs the caller nothing; Poll switches to it when it is open.
+    static void OpenDeviceAsync();
+    // Main thread, once a frame: when the helper thread has opened the device, sound goes to it
+    // from now on (a looping clip that plays, the music, carries on there). True when it switched.
+    static bool Poll();
+    // Waits for an open in progress and takes its result (the window calls it when it closes).
+    static void FinishOpening();
     // Switches to a fresh silent backend (forgetting every voice and record) and returns it.
     static SilentBackend& UseSilent();
     // The silent backend when it is the one in use, or null.

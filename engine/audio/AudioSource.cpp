@@ -7,6 +7,22 @@
 
 namespace engine {
 
+namespace {
+// Every source that is awake, so a change of backend reaches their voices.
+std::vector<AudioSource*>& Live() {
+    static std::vector<AudioSource*> live;
+    return live;
+}
+}  // namespace
+
+void AudioSource::MoveVoices(AudioBackend& from, AudioBackend& to) {
+    for (AudioSource* s : Live()) {
+        bool keep = s->main_ && s->loop_ && s->clip && from.IsPlaying(s->main_);
+        s->main_ = keep ? to.Play(s->clip, s->Effective(1), true) : 0;
+        s->shots_.clear();
+    }
+}
+
 float AudioSource::Effective(float scale) const {
     return mute_ ? 0.0f : std::clamp(volume_ * scale, 0.0f, 1.0f);
 }
@@ -56,7 +72,12 @@ bool AudioSource::isPlaying() const {
     return main_ && Audio::Backend().IsPlaying(main_);
 }
 
+AudioSource::~AudioSource() {
+    std::erase(Live(), this);
+}
+
 void AudioSource::Awake() {
+    Live().push_back(this);
     if (playOnAwake) Play();
 }
 
@@ -65,6 +86,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::OnDestroy() {
+    std::erase(Live(), this);
     Stop();
 }
 

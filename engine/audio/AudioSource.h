@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AudioBackend;
+
 // A sound player on a scene object: its clip, volume, mute and loop settings, started with Play
 // (one voice at a time: Play restarts it) or PlayOneShot (overlapping voices of any clip), and
 // stopped with Stop. Volume and mute changes reach the playing voices at once. Its voices stop
@@ -40,6 +42,12 @@ class AudioSource : public Component {
     void Stop();
     // True while the clip started by Play is playing.
     bool isPlaying() const;
+
+    // The sound output changes from one backend to another: every live source's looping clip
+    // that plays on `from` starts again on `to`; short one-shot voices are let go.
+    static void MoveVoices(AudioBackend& from, AudioBackend& to);
+
+    ~AudioSource() override;
 
   protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -123,6 +124,23 @@ void Component::RunDueInvokes() {
         if (destroyed_) break;
         fn();
     }
+}
+
+double Component::WakeIn() const {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    double wake = NEVER;
+    for (const Delayed& d : delayed_) {
+        if (d.cancelled) continue;
+        if (d.unscaled) {
+            wake = std::min(wake, d.due - Time::unscaledTime);
+        } else if (Time::timeScale > 0) {
+            wake = std::min(wake, (d.due - Time::time) / Time::timeScale);
+        }
+    }
+    if (!isActiveAndEnabled()) return std::max(0.0, wake);
+    if (!started_ || NeedsFrames()) return 0;
+    for (const auto& r : routines_) wake = std::min(wake, r->WakeIn());
+    return std::max(0.0, wake);
 }
 
 }  // namespace engine

@@ -54,6 +54,10 @@ class Component {
     // True while a delayed call with this name is pending.
     bool IsInvoking(const std::string& name) const;
 
+    // True while the component changes what is drawn every frame on its own (an animation in
+    // progress); the window keeps running frames while any component says so.
+    virtual bool NeedsFrames() const { return false; }
+
     // The token whose expiry tells weak references that this component is gone.
     std::shared_ptr<const void> LifeToken() const { return life_; }
 
@@ -87,6 +91,8 @@ class Component {
     void CallDisable();
     void StepRoutines(Routine::Phase phase);
     void RunDueInvokes();
+    // Real seconds until this component has work without input (see Engine::NextWake).
+    double WakeIn() const;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -38,6 +40,7 @@ struct State {
     Event<const std::string&> sceneLoaded;
     std::vector<HookEntry> hooks;
     int lastHookId = 0;
+    std::vector<std::pair<int, std::function<double()>>> wakeSources;
     bool paused = false;
     bool quit = false;
 };
@@ -150,6 +153,44 @@ int Engine::AddHook(Hook hook, std::function<void()> fn) {
 
 void Engine::RemoveHook(int id) {
     std::erase_if(S().hooks, [id](const HookEntry& h) { return h.id == id; });
+}
+
+double Engine::NextWake() {
+    State& s = S();
+    if (s.pendingLoad || s.quit || !s.destroyObjects.empty() || !s.destroyComponents.empty() ||
+        Tween::Count() > 0) {
+        return 0;
+    }
+    double wake = std::numeric_limits<double>::infinity();
+    for (Component* c : s.components) {
+        if (c->destroyed_ || c->gameObject_->IsDestroyed()) continue;
+        wake = std::min(wake, c->WakeIn());
+        if (wake <= 0) return 0;
+    }
+    for (auto& [id, fn] : s.wakeSources) wake = std::min(wake, fn());
+    return std::max(0.0, wake);
+}
+
+int Engine::AddWakeSource(std::function<double()> fn) {
+    int id = ++S().lastHookId;
+    S().wakeSources.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::RemoveWakeSource(int id) {
+    std::erase_if(S().wakeSources, [id](const auto& w) { return w.first == id; });
+}
+
+namespace {
+std::atomic<void (*)()> wakeHandler{nullptr};
+}
+
+void Engine::SetWakeHandler(void (*handler)()) {
+    wakeHandler.store(handler);
+}
+
+void Engine::Wake() {
+    if (auto* h = wakeHandler.load()) h();
 }
 
 void Engine::RunHooks(Hook hook) {

@@ -74,6 +74,24 @@ class Engine {
     // Removes a hook by id.
     static void RemoveHook(int id);
 
+    // Real seconds from now until a frame has work to do without input: 0 while something runs
+    // every frame (a tween, a routine waiting for a frame, a component that needs frames, a
+    // component not started yet, a pending load or destruction), the time left to the earliest
+    // delayed call, routine wait or wake source otherwise, infinity when only input can change
+    // anything. A window sleeps that long when the last frame changed nothing.
+    static double NextWake();
+    // Adds a source of wake times outside the component tree (a service's queue of answers): fn
+    // returns real seconds until it needs a frame, as NextWake. Returns its id.
+    static int AddWakeSource(std::function<double()> fn);
+    // Removes a wake source by id.
+    static void RemoveWakeSource(int id);
+    // Sets what Wake calls (the window: an event that ends its wait); null for nothing. The
+    // function must be safe to call from any thread.
+    static void SetWakeHandler(void (*handler)());
+    // Ends a sleeping window's wait so the next frame runs soon. Safe from any thread (a service
+    // thread that queued an answer calls it).
+    static void Wake();
+
     // Destroys every object at once and forgets scenes, time and pending work (hooks stay).
     static void Reset();
 

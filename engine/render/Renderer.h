@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -17,6 +18,11 @@ namespace engine {
 // with bars on the long sides. Shapes and lines go through SDL_RenderGeometry in as few batches
 // as the text between them allows; text lines are rasterised once through SDL_ttf and kept as
 // textures. Drawing reads the scene and changes nothing in it.
+//
+// A frame is drawn in two steps: Prepare records everything the scene would draw (shapes, text,
+// clips) and tells whether that differs from the frame last sent, and Submit sends the recorded
+// frame to SDL. The window skips Submit and the present of an unchanged frame, so a still screen
+// costs no drawing.
 class Renderer : public Painter {
   public:
     // A renderer drawing with sdl (not owned) into an output of the given pixel size.
@@ -32,8 +38,16 @@ class Renderer : public Painter {
 
     // Sets the output's size in pixels.
     void SetOutputSize(int width, int height);
-    // Draws a whole frame (does not present it).
+    // Draws a whole frame (does not present it): Prepare, then Submit.
     void DrawFrame();
+    // Records the frame the loaded scenes would draw; true when it differs from the frame last
+    // submitted (or none was submitted yet, or the output size changed since).
+    bool Prepare();
+    // Sends the frame recorded by Prepare to SDL (does not present it).
+    void Submit();
+    // Forgets the last submitted frame, so the next Prepare reports a change (the window's
+    // contents were lost, for example when it was uncovered).
+    void Invalidate() { submitted_ = false; }
     // Output pixels per canvas pixel.
     float Scale() const { return scale_; }
     // Top-left corner of the canvas in output pixels.
@@ -50,8 +64,25 @@ class Renderer : public Painter {
     void DrawText(const TextRun& run) override;
 
   private:
+    // One recorded drawing step of a frame.
+    struct Command {
+        enum class Kind { Clip, Shapes, Text } kind;
+        // Clip: the clip rectangle in output pixels.
+        SDL_Rect clip{};
+        // Shapes: the range of indices_ drawn.
+        size_t first = 0;
+        size_t count = 0;
+        // Text: the cached line, where it goes, its tint and rotation.
+        const TextCache::Entry* text = nullptr;
+        SDL_FRect dst{};
+        SDL_Color color{};
+        float rotation = 0;
+    };
+
     void Flush();
     void ClipTo(const RectMask* mask);
+    void SubmitShapes(const Command& c);
+    uint64_t Signature() const;
 
     SDL_Renderer* sdl_;
     int width_ = 0;
@@ -62,6 +93,11 @@ class Renderer : public Painter {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> expanded_;
+    std::vector<Command> commands_;
+    size_t flushed_ = 0;
+    uint64_t prepared_ = 0;
+    uint64_t last_ = 0;
+    bool submitted_ = false;
     bool software_ = false;
     std::vector<Graphic*> order_;
     std::vector<RectMask*> masks_;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "engine/audio/Audio.h"
@@ -143,19 +145,55 @@ void Window::SetIcon(SDL_Window* window, const std::string& iconFile) {
     SDL_FreeSurface(icon);
 }
 
-int Window::Run(const WindowOptions& options) {
-#ifdef __EMSCRIPTEN__
-    // A page runs its frames from the browser, never in a loop of its own.
-    return WebWindow::Run(options);
-#endif
+namespace {
+// The SDL event type that ends the loop's sleep when the engine is woken from another thread.
+std::atomic<Uint32> wakeEvent{0};
+
+void PushWake() {
+    Uint32 type = wakeEvent.load();
+    if (type == 0) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+Window::VideoSystem::VideoSystem() {
     // Phones deliver their back key; Windows reports real pixels; scaled text is filtered.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("window: SDL could not start video: ") + SDL_GetError());
-        return 1;
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!ok) Log::Error(std::string("window: SDL could not start video: ") + SDL_GetError());
+}
+
+Window::VideoSystem::~VideoSystem() {
+    if (!ok) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // With nothing else of SDL in use, let it release the rest (its desktop-bus connection).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+Window::Window(const WindowOptions& options) : options_(options) {}
+
+Window::~Window() {
+    End();
+    Engine::SetWakeHandler(nullptr);
+    // Members go in reverse order: the renderer's textures, the SDL renderer, the window, then
+    // the video system.
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    std::unique_ptr<Window> w(new Window(options));
+    if (!w->Create()) {
+        w->ended_ = true;  // never ran: onQuit is not called
+        return nullptr;
     }
+    return w;
+}
+
+bool Window::Create() {
+    if (!video_.ok) return false;
     // With no display SDL falls back to a driver that shows nothing, and the game would run
     // unseen until killed: a window run never takes one.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -163,112 +201,175 @@ int Window::Run(const WindowOptions& options) {
         Log::Error(
             "window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
             "set); --headless and --screenshot run without one");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        return false;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, options.width), std::max(1, options.height),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, std::max(1, options_.width),
+                                   std::max(1, options_.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
         Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        return false;
     }
-    SetIcon(window, options.iconFile);
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, flags);
-    if (!sdl) {
+    SetIcon(window_.get(), options_.iconFile);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    sdl_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+    if (!sdl_) {
         Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() +
                      "); drawing in software");
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!sdl) {
+    if (!sdl_) {
         Log::Error(std::string("window: cannot make a renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+        return false;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl, &info);
-    bool vsyncOn = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetRendererInfo(sdl_.get(), &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     int refresh = 60;
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+    if (vsync_ && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 &&
         mode.refresh_rate > 0) {
         refresh = mode.refresh_rate;
     }
-    if (!vsyncOn) refresh = 60;
+    interval_ = 1.0 / refresh;
     Log::Info("window: renderer " + std::string(info.name ? info.name : "?") +
-              (vsyncOn ? ", vsync" : ", paced by sleeping") + " at " + std::to_string(refresh) +
+              (vsync_ ? ", vsync" : ", paced by sleeping") + " at " + std::to_string(refresh) +
               " Hz");
-    if (options.audio) Audio::OpenDevice();
-
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(sdl, &ow, &oh);
-    {
-        Renderer renderer(sdl, ow, oh);
-        renderer.barColor = options.barColor;
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double interval = 1.0 / refresh;
-        Uint64 last = SDL_GetPerformanceCounter();
-        bool minimised = false;
-        int frames = 0;
-        bool quit = false;
-        haveFinger = false;
-        while (!quit) {
-            Uint64 frameStart = SDL_GetPerformanceCounter();
-            SDL_Event e;
-            if (minimised) {
-                // Nothing to show: sleep in the event queue until something happens.
-                if (SDL_WaitEventTimeout(&e, 250)) {
-                    quit = HandleEvent(e, window);
-                    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                        minimised = false;
-                    }
-                }
-                last = SDL_GetPerformanceCounter();
-                continue;
-            }
-            while (!quit && SDL_PollEvent(&e)) {
-                quit = HandleEvent(e, window);
-                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    minimised = true;
-                }
-            }
-            if (quit || minimised) continue;
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window, &ww, &wh);
-            Camera::SetScreenSize(static_cast<float>(ww), static_cast<float>(wh));
+    SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
+    renderer_ = std::make_unique<Renderer>(sdl_.get(), ow, oh);
+    renderer_->barColor = options_.barColor;
+    if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
+    Engine::SetWakeHandler(&PushWake);
+    freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = Now();
+    haveFinger = false;
+    return true;
+}
 
-            Uint64 now = SDL_GetPerformanceCounter();
-            float dt = static_cast<float>((now - last) / freq);
-            last = now;
-            Engine::Step(std::clamp(dt, 0.0f, 0.1f));
-            if (Engine::QuitRequested()) break;
+double Window::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / freq_;
+}
 
-            SDL_GetRendererOutputSize(sdl, &ow, &oh);
-            renderer.SetOutputSize(ow, oh);
-            renderer.DrawFrame();
-            SDL_RenderPresent(sdl);
-            ++frames;
-            if (options.afterFrame) options.afterFrame(frames);
-            if (options.maxFrames >= 0 && frames >= options.maxFrames) break;
-
-            // Without a working refresh wait, sleep away the rest of the frame.
-            double spent = (SDL_GetPerformanceCounter() - frameStart) / freq;
-            if (!vsyncOn || spent < interval * 0.5) {
-                double rest = interval - spent;
-                if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
-            }
+void Window::ReadEvents() {
+    SDL_Event e;
+    while (!ended_ && SDL_PollEvent(&e)) {
+        input_ = true;
+        if (e.type == wakeEvent.load()) continue;
+        if (HandleEvent(e, window_.get())) {
+            End();
+            return;
         }
-        if (options.onQuit) options.onQuit();
+        if (e.type != SDL_WINDOWEVENT) continue;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (minimised_) {
+                    // The game's clock does not run while minimised.
+                    minimised_ = false;
+                    lastFrame_ = Now() - interval_;
+                    wake_ = 0;
+                }
+                renderer_->Invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The shown picture may be gone: the next frame is presented even if unchanged.
+                renderer_->Invalidate();
+                break;
+            default:
+                break;
+        }
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    // With nothing else of SDL in use, let it release the rest (its desktop-bus connection).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+double Window::IdleSeconds() const {
+    if (ended_) return 0;
+    if (minimised_) return HEARTBEAT;
+    // Busy frames keep the display's pace; an idle loop waits for the engine's next timer.
+    double due = input_ || !options_.idle ? 0 : std::min(wake_, HEARTBEAT);
+    return std::max(0.0, std::max(due, interval_) - (Now() - lastFrame_));
+}
+
+void Window::Sleep(double seconds) {
+    if (seconds <= 0.0005) return;
+    // Waits without taking the event, so the next Iterate reads it.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
+bool Window::FrameDue(double now) const {
+    if (minimised_) return false;
+    double due = input_ || !options_.idle ? 0 : std::min(wake_, HEARTBEAT);
+    // A millisecond of slack: sleeps end on whole milliseconds.
+    return now - lastFrame_ >= std::max(due, interval_) - 0.001;
+}
+
+void Window::RunFrame(double now) {
+    // Game time is real time. A busy frame takes at most 0.1 s (a stall does not jump the game
+    // ahead); a frame after an idle sleep takes the time slept, so due timers come due.
+    double limit = std::max(0.1, wake_ + 0.1);
+    float dt = static_cast<float>(std::clamp(now - lastFrame_, 0.0, limit));
+    lastFrame_ = now;
+    input_ = false;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    Camera::SetScreenSize(static_cast<float>(ww), static_cast<float>(wh));
+    Engine::Step(dt);
+    ++frames_;
+    if (Engine::QuitRequested()) {
+        End();
+        return;
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &ow, &oh);
+    renderer_->SetOutputSize(ow, oh);
+    bool changed = renderer_->Prepare();
+    if (changed || !options_.idle) {
+        renderer_->Submit();
+        SDL_RenderPresent(sdl_.get());
+        ++presented_;
+        // The first picture is up: now the sound device may take its time, off this thread.
+        if (!audioAsked_ && options_.audio) {
+            audioAsked_ = true;
+            Audio::OpenDeviceAsync();
+        }
+    }
+    // A changed picture may come from a component animating in its Update: one more frame
+    // shows whether it goes on.
+    wake_ = changed ? 0 : Engine::NextWake();
+    if (options_.afterFrame) options_.afterFrame(frames_, changed || !options_.idle);
+}
+
+bool Window::Iterate() {
+    if (ended_) return false;
+    ReadEvents();
+    if (ended_) return false;
+    Audio::Poll();
+    double now = Now();
+    if (FrameDue(now)) RunFrame(now);
+    if (!ended_ && options_.maxFrames >= 0 && frames_ >= options_.maxFrames) End();
+    return !ended_;
+}
+
+void Window::End() {
+    if (ended_) return;
+    ended_ = true;
+    Audio::FinishOpening();
+    if (options_.onQuit) options_.onQuit();
+}
+
+int Window::Run(const WindowOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // A page runs its frames from the browser, never in a loop of its own.
+    return WebWindow::Run(options);
+#endif
+    std::unique_ptr<Window> window = Open(options);
+    if (!window) return 1;
+    while (window->Iterate()) Sleep(window->IdleSeconds());
     return 0;
 }
 

@@ -20,14 +20,18 @@ struct WindowOptions {
     bool vsync = true;
     // Stop after this many frames (negative: run until the window is closed or the game quits).
     int maxFrames = -1;
+    // Sleep while nothing changes and present only changed pictures (off: every turn runs and
+    // presents a frame at the display's pace, as a run of a fixed number of frames wants).
+    bool idle = true;
     // Open an audio device for the game's sounds (otherwise sound stays silent).
     bool audio = true;
     // Colour of the bars beside the canvas when the window's shape differs from it.
     Color barColor = Color(0, 0, 0, 1);
     // Runs once when the loop ends, before the window goes (save the player's data here).
     std::function<void()> onQuit;
-    // Runs after each presented frame with its number, counted from 1 (tests, tools).
-    std::function<void(int frame)> afterFrame;
+    // Runs after each frame with its number, counted from 1, and whether it was presented (tests,
+    // tools).
+    std::function<void(int frame, bool presented)> afterFrame;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/routines/Routine.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -113,6 +115,25 @@ bool Routine::StepHandle(Handle h, Phase phase) {
 
 bool Routine::Step(Phase phase) {
     return StepHandle(h_, phase);
+}
+
+double Routine::WakeIn() const {
+    return Done() ? std::numeric_limits<double>::infinity() : WakeOf(h_);
+}
+
+double Routine::WakeOf(Handle h) {
+    const promise_type& p = h.promise();
+    switch (p.kind) {
+        case WaitKind::Seconds:
+            if (Time::timeScale <= 0) return std::numeric_limits<double>::infinity();
+            return std::max(0.0, (p.until - Time::time) / Time::timeScale);
+        case WaitKind::RealSeconds:
+            return std::max(0.0, p.until - Time::unscaledTime);
+        case WaitKind::Child:
+            return p.child ? WakeOf(p.child) : 0.0;
+        default:
+            return 0.0;
+    }
 }
 
 }  // namespace engine

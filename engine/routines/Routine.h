@@ -73,11 +73,16 @@ class Routine {
     bool Done() const { return !h_ || h_.done(); }
     // Resumes the routine if what it waits for has come in this phase; returns Done().
     bool Step(Phase phase);
+    // Real seconds until the routine can go on by itself: 0 when it waits for a frame or the end
+    // of one, the time left of a wait in seconds (game seconds through Time::timeScale; never
+    // while it is 0), infinity when it is done.
+    double WakeIn() const;
 
   private:
     explicit Routine(Handle h) : h_(h) {}
     static bool Ready(promise_type& p, Phase phase);
     static bool StepHandle(Handle h, Phase phase);
+    static double WakeOf(Handle h);
     static void DestroyChain(Handle h);
     Handle h_;
 };

@@ -234,4 +234,10 @@ void ScrollView::SetVerticalNormalizedPosition(float y) {
     SetNormalizedPosition({normalizedPosition().x, y});
 }
 
+bool ScrollView::NeedsFrames() const {
+    if (dragging_ || !content.Get()) return false;
+    Vec2 off = Offset({});
+    return off.x != 0 || off.y != 0 || velocity_.x != 0 || velocity_.y != 0;
+}
+
 }  // namespace engine

@@ -77,6 +77,9 @@ class ScrollView : public PointerHandler {
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;
 
+    // True while the content moves by itself (inertia or the spring back of an elastic end).
+    bool NeedsFrames() const override;
+
   protected:
     void Awake() override;
     void LateUpdate() override;

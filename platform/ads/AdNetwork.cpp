@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <random>
 
 #include "engine/core/Engine.h"
@@ -33,6 +34,9 @@ void AdNetwork::Init(const std::string& appKey) {
     if (tickHook_ == 0) {
         tickHook_ = engine::Engine::AddHook(engine::Engine::Hook::AfterUpdate,
                                             [this] { Tick(engine::Time::unscaledDeltaTime); });
+        // A showing card counts down on every frame.
+        engine::Engine::AddWakeSource(
+            [this] { return card_ && !paused_ ? 0.0 : std::numeric_limits<double>::infinity(); });
     }
     if (initialized_ || initRequested_) return;
     if (appKey.empty()) engine::Log::Warning("advert network: starting without an application key");

@@ -1,5 +1,7 @@
 #include "platform/net/MainThreadQueue.h"
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -31,13 +33,25 @@ Queue& Q() {
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> fn, double delay) {
-    std::lock_guard lock(Q().mutex);
-    Q().entries.push_back({std::move(fn), delay < 0 ? 0 : delay});
+    {
+        std::lock_guard lock(Q().mutex);
+        Q().entries.push_back({std::move(fn), delay < 0 ? 0 : delay});
+    }
+    // A sleeping window runs a frame to see the answer (its delay starts then).
+    engine::Engine::Wake();
 }
 
 void MainThreadQueue::Install() {
     if (Q().hookId != 0) return;
     Q().hookId = engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [] { Pump(); });
+    engine::Engine::AddWakeSource([] {
+        std::lock_guard lock(Q().mutex);
+        double wake = std::numeric_limits<double>::infinity();
+        for (const Entry& e : Q().entries) {
+            wake = std::min(wake, e.due < 0 ? 0.0 : e.due - engine::Time::unscaledTime);
+        }
+        return wake;
+    });
 }
 
 void MainThreadQueue::Pump() {

@@ -15,7 +15,8 @@ class MainThreadQueue {
   public:
     // Queues fn to run on the main thread once delay real seconds have passed. Any thread.
     static void Post(std::function<void()> fn, double delay = 0);
-    // Installs the frame hook that pumps the queue (main thread; repeated calls do nothing).
+    // Installs the frame hook that pumps the queue, and tells the engine when the next answer is
+    // due so a sleeping window wakes for it (main thread; repeated calls do nothing).
     static void Install();
     // Runs every due answer (the frame hook calls it; tests may too). Main thread.
     static void Pump();

@@ -57,3 +57,19 @@ TEST(SoundBankTest, EffectsAreShortAndClipsAreMadeOnce) {
     EXPECT_EQ(SoundBank::OtherClip(Sound::Others::Win)->name(), "win");
     EXPECT_EQ(SoundBank::MusicClip(Music::Type::None), nullptr);
 }
+
+// The helper thread makes the same tracks the synthesis gives, once each, and an ask while it
+// works waits for its result instead of making a second copy.
+TEST(SoundBankTest, PreparedTracksAreTheSynthesisedOnesMadeOnce) {
+    SoundBank::PrepareMusic();
+    SoundBank::PrepareMusic();  // a second start does nothing
+    auto menu = SoundBank::MusicClip(Music::Type::Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->name(), "music_menu");
+    EXPECT_EQ(menu->samples(), SoundBank::RenderMusic(Music::Type::Menu));
+    EXPECT_EQ(menu, SoundBank::MusicClip(Music::Type::Menu));
+    auto last = SoundBank::MusicClip(Music::Type::Main_2);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->name(), "music_main_2");
+    EXPECT_EQ(last, SoundBank::MusicClip(Music::Type::Main_2));
+}

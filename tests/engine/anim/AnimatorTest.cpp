@@ -71,3 +71,25 @@ TEST_F(AnimatorTest, TriggerFromTheWrongStateWaitsAndBoolsMove) {
     driver.Step();
     EXPECT_EQ(anim->CurrentStateName(), "hide");
 }
+
+// The window sleeps only while no animator has work: a resting state needs no frames, a trigger
+// that a transition takes, a state that animates or moves on, and a bool transition that is due
+// do; a trigger no transition takes does not keep it awake.
+TEST_F(AnimatorTest, NeedsFramesOnlyWhileItHasWork) {
+    driver.Step();
+    EXPECT_FALSE(anim->NeedsFrames()) << "resting";
+    anim->SetTrigger("nothing takes this");
+    EXPECT_FALSE(anim->NeedsFrames());
+    anim->SetTrigger("show");
+    EXPECT_TRUE(anim->NeedsFrames()) << "a trigger to take";
+    driver.Step();
+    EXPECT_TRUE(anim->NeedsFrames()) << "animating";
+    driver.Step(20);
+    ASSERT_EQ(anim->CurrentStateName(), "Idle");
+    EXPECT_FALSE(anim->NeedsFrames()) << "back at rest";
+    anim->SetBool("gone", true);
+    EXPECT_TRUE(anim->NeedsFrames()) << "a bool transition is due";
+    driver.Step(20);
+    ASSERT_EQ(anim->CurrentStateName(), "hide");
+    EXPECT_FALSE(anim->NeedsFrames()) << "a state that has ended and stays";
+}

@@ -128,4 +128,36 @@ TEST_F(AudioTest, MixerBackendPlaysOnTheDummyDeviceOrReportsNone) {
     EXPECT_FALSE(mixer.IsPlaying(v + 256));  // an unknown voice
 }
 
+// The device opens on a helper thread after the game has started: the music that already plays
+// carries on on the device at its volume, short effects that were playing are let go, and a
+// stopped source stays stopped.
+TEST_F(AudioTest, OpeningTheDeviceLaterMovesThePlayingMusicOver) {
+    AudioSource* music = Source(ClipSynth::Tone("theme", 220, 0.2f));
+    music->SetLoop(true);
+    music->SetVolume(0.6f);
+    music->Play();
+    AudioSource* quiet = Source(ClipSynth::Tone("hum", 110, 0.2f));
+    quiet->SetLoop(true);
+    music->PlayOneShot(ClipSynth::Tone("pop", 660, 0.1f));
+    driver.Step();
+
+    engine::SilentBackend device;
+    AudioSource::MoveVoices(*silent, device);
+    EXPECT_EQ(device.PlayCount("theme"), 1);
+    EXPECT_FLOAT_EQ(device.LastPlayVolume("theme"), 0.6f);
+    EXPECT_TRUE(device.IsClipPlaying("theme"));
+    EXPECT_EQ(device.PlayCount("pop"), 0);
+    EXPECT_EQ(device.PlayCount("hum"), 0);
+    AudioSource::MoveVoices(device, *silent);
+    ASSERT_TRUE(music->isPlaying());
+
+    // Through the helper thread: with SDL's dummy driver the device opens and Poll adopts it.
+    Audio::OpenDeviceAsync();
+    Audio::FinishOpening();
+    if (Audio::Silent()) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
+    EXPECT_TRUE(music->isPlaying()) << "the music goes on on the device";
+    EXPECT_FALSE(quiet->isPlaying());
+    Audio::UseSilent();
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -6,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/tween/Tween.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Component;
@@ -173,3 +178,109 @@ TEST_F(LifecycleTest, ResetDestroysEverything) {
     EXPECT_EQ(calls.back(), "R.OnDestroy");
     EXPECT_EQ(Engine::ComponentCount(), 0u);
 }
+
+namespace {
+
+// Counts its frames and waits as it is told, so NextWake can be read against it.
+class Waiter : public Component {
+  public:
+    std::function<engine::Routine(Waiter*)> routine;
+    bool animating = false;
+    bool NeedsFrames() const override { return animating; }
+
+  protected:
+    void Start() override {
+        if (routine) StartRoutine(routine(this));
+    }
+};
+
+// How long a window may sleep: what runs every frame keeps it awake, timers set its alarm.
+TEST_F(LifecycleTest, NextWakeIsTheTimeToTheEarliestWorkWithoutInput) {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Waiter*)> setup;
+        double wake;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Waiter*) {}, NEVER},
+        {"a delayed call", [](Waiter* w) { w->Invoke("x", 0.5f, [] {}); }, 0.5},
+        {"a real-time call at half speed",
+         [](Waiter* w) {
+             engine::Time::timeScale = 0.5f;
+             w->Invoke(
+                 "x", 0.5f, [] {}, true);
+         },
+         0.5},
+        {"a game-time call at half speed",
+         [](Waiter* w) {
+             engine::Time::timeScale = 0.5f;
+             w->Invoke("x", 0.5f, [] {});
+         },
+         1.0},
+        {"a game-time call with time stopped",
+         [](Waiter* w) {
+             engine::Time::timeScale = 0;
+             w->Invoke("x", 0.5f, [] {});
+         },
+         NEVER},
+        {"a cancelled call",
+         [](Waiter* w) {
+             w->Invoke("x", 0.5f, [] {});
+             w->CancelInvoke("x");
+         },
+         NEVER},
+        {"a routine waiting seconds",
+         [](Waiter* w) {
+             w->StartRoutine([]() -> engine::Routine { co_await engine::Routine::Seconds(2); }());
+         },
+         2.0},
+        {"a routine waiting for a child's wait",
+         [](Waiter* w) {
+             w->StartRoutine([]() -> engine::Routine {
+                 co_await
+                     []() -> engine::Routine { co_await engine::Routine::RealSeconds(1.5f); }();
+             }());
+         },
+         1.5},
+        {"a routine waiting a frame",
+         [](Waiter* w) {
+             w->StartRoutine([]() -> engine::Routine { co_await engine::Routine::NextFrame(); }());
+         },
+         0},
+        {"a component animating", [](Waiter* w) { w->animating = true; }, 0},
+        {"a tween",
+         [](Waiter* w) {
+             engine::Tween::MoveTo(w->gameObject(), {1, 1}, 1.0f);
+         },
+         0},
+        {"a scene load", [](Waiter*) { Engine::LoadScene("Still"); }, 0},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        engine::Time::timeScale = 1;
+        Engine::RegisterScene("Still", [] {});
+        Engine::LoadSceneNow("Still");
+        auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+        EXPECT_EQ(Engine::NextWake(), 0) << c.what << ": a component not started yet";
+        driver.Step();
+        c.setup(w);
+        double got = Engine::NextWake();
+        if (std::isinf(c.wake)) {
+            EXPECT_TRUE(std::isinf(got)) << c.what << ": " << got;
+        } else {
+            EXPECT_NEAR(got, c.wake, 1e-4) << c.what;
+        }
+    }
+    engine::Time::timeScale = 1;
+}
+
+// A wake source outside the tree (a service's queue) sets the alarm too, until it is removed.
+TEST_F(LifecycleTest, WakeSourcesJoinNextWake) {
+    int id = Engine::AddWakeSource([] { return 0.25; });
+    EXPECT_NEAR(Engine::NextWake(), 0.25, 1e-9);
+    Engine::RemoveWakeSource(id);
+    EXPECT_TRUE(std::isinf(Engine::NextWake()));
+}
+
+}  // namespace

@@ -2,9 +2,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Offscreen.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/SortingLayer.h"
@@ -246,6 +249,50 @@ TEST_F(OffscreenTest, ScreenshotWritesAPng) {
     std::filesystem::remove(path);
     EXPECT_FALSE(Offscreen::RenderScreenshot("/nonexistent-dir/x.png", 1));
     EXPECT_TRUE(engine::Log::Contains("cannot write"));
+}
+
+}  // namespace
+
+namespace {
+
+// A frame is recorded before it is sent: an unchanged scene records the same frame, and any
+// change that shows (colour, place, text, a new graphic) records a different one.
+TEST_F(OffscreenTest, PrepareTellsWhetherTheFrameChanged) {
+    Image* box = Box({0, 0}, {100, 100}, Color(0.2f, 0.6f, 0.9f, 1));
+    auto* label = GameObject::Create("label", canvas)->AddComponent<engine::Text>();
+    label->gameObject()->SetSize({300, 60});
+    label->text = "Still";
+    engine::Renderer& r = target.renderer();
+    EXPECT_TRUE(r.Prepare()) << "the first frame is always new";
+    r.Submit();
+    EXPECT_FALSE(r.Prepare());
+    EXPECT_FALSE(r.Prepare()) << "preparing twice changes nothing";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"colour", [&] { box->color = Color(0.9f, 0.2f, 0.2f, 1); }},
+             {"place",
+              [&] {
+                  box->gameObject()->SetLocalPosition({3, 0});
+              }},
+             {"alpha", [&] { box->gameObject()->SetAlpha(0.5f); }},
+             {"text", [&] { label->text = "Moved"; }},
+             {"new graphic",
+              [&] {
+                  Box({200, 200}, {10, 10}, Color(1, 1, 1, 1));
+              }},
+             {"output size", [&] { r.SetOutputSize(360, 640); }},
+         }) {
+        c.change();
+        EXPECT_TRUE(r.Prepare()) << c.what;
+        r.Submit();
+        EXPECT_FALSE(r.Prepare()) << c.what << ", once sent";
+    }
+    r.Invalidate();
+    EXPECT_TRUE(r.Prepare()) << "a lost picture is drawn again";
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentBackend.h"
@@ -15,6 +20,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/render/Gallery.h"
 #include "tests/support/EngineTest.h"
 
@@ -174,8 +180,10 @@ WindowRun RunGalleryWindow(const std::string& display) {
     Vec2 buttonScreen;
     engine::WindowOptions opts;
     opts.audio = false;
+    // Every turn runs a frame, so the script below meets frames 3, 4 and 8.
+    opts.idle = false;
     opts.onQuit = [&] { out.quitCalled = 1; };
-    opts.afterFrame = [&](int frame) {
+    opts.afterFrame = [&](int frame, bool) {
         out.lastFrame = frame;
         if (frame == 3) {
             out.screenWidth = engine::Camera::ScreenWidth();
@@ -241,6 +249,137 @@ TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
     EXPECT_FLOAT_EQ(r.screenWidth, 450);
     EXPECT_EQ(r.clicks, 1);
     EXPECT_EQ(r.backs, 1);
+}
+
+// What the idle run saw: frames run and presented in each stretch of its timeline (seconds from
+// the first frame), and whether the press reached the engine.
+struct IdleRun {
+    int rc = -1;
+    int framesStill = -1;       // 0.3 .. 0.95 s: nothing runs
+    int presentedAtTimer = -1;  // the timer's frame, at 1.0 s
+    double timerAt = -1;
+    int presentedTween = -1;    // 0.4 s from the timer: a 0.3 s fade
+    int framesAfterTween = -1;  // from 0.6 s after the timer to 1.95 s: still again
+    double pressSeenAt = -1;    // the press is pushed at 2.0 s
+};
+
+// Recolours its image and starts a fade when its timer runs out; notes when the pointer goes
+// down.
+class Waker : public engine::Component {
+  public:
+    double timerAt = -1;
+    double pressAt = -1;
+    std::function<double()> clock;
+    engine::Image* image = nullptr;
+    std::function<void()> onStart;
+
+  protected:
+    void Start() override {
+        onStart();
+        Invoke("fade", 1.0f, [this] {
+            timerAt = clock();
+            image->color = engine::Color(0.9f, 0.2f, 0.2f, 1);
+            engine::Tween::AlphaTo(gameObject(), 0.4f, 0.3f);
+        });
+    }
+    void Update() override {
+        if (Input::PointerDown() && pressAt < 0) pressAt = clock();
+    }
+};
+
+IdleRun RunIdleWindow(const std::string& display) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_IM_MODULE", "none", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    engine::Audio::UseSilent();
+
+    Gallery gallery;
+    gallery.Build();
+    // The timeline counts from the waker's start in the first frame, when its timer starts.
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> first{0};
+    auto clock = [&first] {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch() -
+                                             Clock::duration(first.load()))
+            .count();
+    };
+    auto* waker = gallery.rect->gameObject()->AddComponent<Waker>();
+    waker->clock = clock;
+    waker->image = gallery.rect;
+    std::vector<std::pair<double, bool>> frames;
+    engine::WindowOptions opts;
+    opts.audio = false;
+    waker->onStart = [&first] { first = Clock::now().time_since_epoch().count(); };
+    opts.afterFrame = [&](int, bool presented) { frames.push_back({clock(), presented}); };
+    // Input from outside, as a player's: a press at 2.0 s, then closing at 2.4 s.
+    std::thread player([&first] {
+        while (first.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Clock::time_point zero{Clock::duration(first.load())};
+        std::this_thread::sleep_until(zero + std::chrono::milliseconds(2000));
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 5;
+        e.button.y = 5;
+        SDL_PushEvent(&e);
+        std::this_thread::sleep_until(zero + std::chrono::milliseconds(2400));
+        SDL_Event q{};
+        q.type = SDL_QUIT;
+        SDL_PushEvent(&q);
+    });
+    IdleRun out;
+    out.rc = engine::Window::Run(opts);
+    player.join();
+    auto count = [&](double from, double to, bool presentedOnly) {
+        int n = 0;
+        for (auto [t, p] : frames) n += t >= from && t < to && (p || !presentedOnly);
+        return n;
+    };
+    out.framesStill = count(0.3, 0.95, false);
+    out.timerAt = waker->timerAt;
+    for (auto [t, p] : frames) {
+        if (t >= waker->timerAt) {
+            out.presentedAtTimer = p;
+            break;
+        }
+    }
+    out.presentedTween = count(out.timerAt, out.timerAt + 0.4, true);
+    out.framesAfterTween = count(out.timerAt + 0.6, 1.95, false);
+    out.pressSeenAt = waker->pressAt;
+    return out;
+}
+
+TEST_F(WindowTest, AStillSceneSleepsAndInputATweenAndATimerEachWakeIt) {
+    Xvfb x;
+    if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        IdleRun r = RunIdleWindow(x.display());
+        ssize_t n = write(fds[1], &r, sizeof r);
+        _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    IdleRun r;
+    pollfd p{fds[0], POLLIN, 0};
+    bool got = poll(&p, 1, 60000) > 0 && read(fds[0], &r, sizeof r) == sizeof r;
+    close(fds[0]);
+    if (!got) kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(got) << "the windowed run did not report back";
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.framesStill, 0) << "a still scene ran frames";
+    EXPECT_GE(r.timerAt, 0.99);
+    EXPECT_LT(r.timerAt, 1.25) << "the timer woke the loop late";
+    EXPECT_EQ(r.presentedAtTimer, 1);
+    EXPECT_GE(r.presentedTween, 6) << "a running fade is drawn frame by frame";
+    EXPECT_EQ(r.framesAfterTween, 0) << "the loop did not go back to sleep after the fade";
+    EXPECT_GE(r.pressSeenAt, 2.0);
+    EXPECT_LT(r.pressSeenAt, 2.2) << "a press did not wake the loop at once";
 }
 
 TEST_F(WindowTest, WithoutADisplayRunReportsFailure) {
