@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Spline.h"
 #include "engine/ui/LineRenderer.h"
+#include "platform/ads/AdNetwork.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
 #include "play/TextPreview.h"
@@ -78,7 +79,8 @@ std::vector<Vec2> LineDrawer::SmoothTrail(const std::vector<Vec2>& controlPoints
 }
 
 void LineDrawer::Update() {
-    if (PlayActions::IsDialogShowing()) {
+    // An advert card over the screen is as modal as a dialog: its buttons sit over the wheel.
+    if (PlayActions::IsDialogShowing() || platform::AdNetwork::Instance().ShowingCard()) {
         // A drag in progress is frozen; a press that starts on a dialog is the dialog's.
         if (Input::PointerDown()) pressForDialog = true;
         return;

@@ -25,9 +25,10 @@ class TextPreview;
 //
 // The keyboard shares the selection: a typed letter selects the next unselected slot holding
 // it, Backspace removes the last selected slot, Enter submits as lifting the finger does and
-// Space shuffles the wheel. Nothing reacts while a dialog is showing; a drag in progress is
-// frozen, not cancelled, and ends without an answer if the finger was lifted meanwhile. A press
-// that began on a dialog never becomes a word, even when the dialog closes before its release.
+// Space shuffles the wheel. Nothing reacts while a dialog or an advert card is showing; a drag in
+// progress is frozen, not cancelled, and ends without an answer if the finger was lifted meanwhile.
+// A press that began on a dialog never becomes a word, even when the dialog closes before its
+// release.
 class LineDrawer : public engine::Component, public engine::Current<LineDrawer> {
   public:
     // Trail samples per control point.

@@ -297,7 +297,8 @@ PrefStore::Outcome PrefStore::CheckSchema(bool create) {
 }
 
 bool PrefStore::LoadAll() {
-    Statement select(db, "SELECT key, value FROM prefs");
+    // In key order, so each value goes in at the end of the map without a search.
+    Statement select(db, "SELECT key, value FROM prefs ORDER BY key");
     if (!select) {
         lastError = sqlite3_errcode(db);
         return false;
@@ -315,14 +316,15 @@ bool PrefStore::LoadAll() {
                                  " ignored");
                     continue;
                 }
-                values.emplace(std::move(key), static_cast<int32_t>(v));
+                values.emplace_hint(values.end(), std::move(key), static_cast<int32_t>(v));
                 break;
             }
             case SQLITE_FLOAT:
-                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1)));
+                values.emplace_hint(values.end(), std::move(key),
+                                    static_cast<float>(sqlite3_column_double(s, 1)));
                 break;
             case SQLITE_TEXT:
-                values.emplace(std::move(key), TextOf(s, 1));
+                values.emplace_hint(values.end(), std::move(key), TextOf(s, 1));
                 break;
             default:
                 Log::Warning("preference store: value of unknown type under key " + key +

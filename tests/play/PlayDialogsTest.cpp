@@ -98,6 +98,12 @@ TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
     driver.Step();
     EXPECT_EQ(Pan::instance()->indexes, order);
     EXPECT_TRUE(CardShowing());
+    // Nor does a drag across the wheel beneath it.
+    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance()->currentWord));
+    driver.Step();
+    EXPECT_TRUE(LineDrawer::instance()->spelled.Empty());
+    EXPECT_EQ(TextPreview::instance()->GetText(), "");
+    EXPECT_FALSE(WordRegionEx::instance()->currentAnswered);
     // Back closes the card, not the screen beneath: no pause dialog opens.
     Back();
     EXPECT_FALSE(CardShowing());
