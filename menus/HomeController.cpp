@@ -3,6 +3,7 @@
 #include "content/ConfigController.h"
 #include "content/SceneNames.h"
 #include "flow/SceneLoader.h"
+#include "menus/StatisticsDialog.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
 #include "ui/Sound.h"
@@ -15,6 +16,9 @@ void HomeController::OnClick(int index) {
             break;
         case SOCIAL:
             GameLinks::LikeSocialPage(ConfigController::Config().socialPageID);
+            break;
+        case STATISTICS:
+            StatisticsDialog::Open();
             break;
         default:
             break;

@@ -22,6 +22,7 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "progress/Statistics.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/MeaningDialog.h"
@@ -109,6 +110,7 @@ void PreviewVerseController::Start() {
     isVerseOfTheDay = DailyVersePlay::IsPlaying(world, subWorld, level);
     if (isVerseOfTheDay) {
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
+        Statistics::AddDailyVerse();
     } else if (ModeController::Current() != ModeType::CLASSIC) {
         if (RandomProgressController::instance()) {
             RandomProgressController::instance()->SaveDoneVerse(world, subWorld, level);

@@ -15,6 +15,7 @@
 #include "play/TextPreview.h"
 #include "play/VerseStrip.h"
 #include "progress/Prefs.h"
+#include "progress/Statistics.h"
 #include "puzzle/VerseControllerEx.h"
 
 namespace {
@@ -107,6 +108,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            Statistics::AddWordFound();  // before the flush below, which keeps it on disk
             if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
             onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
@@ -150,6 +152,7 @@ void WordRegionEx::HintClick() {
         onRowsChanged.Invoke(false);
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);
+        Statistics::AddHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) {
             currentAnswered = true;
