@@ -222,7 +222,7 @@ Dialog* OpenDialog(const std::string& name) {
     // The scene's controllers and dialog layer come to life in its first frames.
     for (int i = 0; i < 10 && !engine::Engine::QuitRequested(); ++i) driver.Step();
     const std::optional<DialogType> type = DialogController::TypeFromName(name);
-    DialogController* dc = DialogController::instance;
+    DialogController* dc = DialogController::instance();
     if (!type || !dc || !dc->HasTemplate(*type)) {
         std::fprintf(stderr, "velmora: the scene %s has no dialog %s\n",
                      engine::Engine::ActiveSceneName().c_str(), name.c_str());

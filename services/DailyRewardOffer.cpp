@@ -11,7 +11,7 @@
 #include "ui/DialogController.h"
 
 void DailyRewardOffer::Show(int amount, bool firstEver) {
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (controller && controller->HasTemplate(DialogType::DailyReward)) {
         if (auto* dialog =
                 dynamic_cast<DailyRewardDialog*>(controller->GetDialog(DialogType::DailyReward))) {

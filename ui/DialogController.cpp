@@ -49,14 +49,14 @@ std::optional<DialogType> DialogController::TypeFromName(std::string_view name) 
 }
 
 void DialogController::Awake() {
-    instance = this;
+    MakeCurrent(this);
     Dialog::ForgetBackKey();
     Dialog::topDialog = [this]() -> const Dialog* { return current.Get(); };
 }
 
 void DialogController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (instance() != this) return;
+    ForgetCurrent(this);
     Dialog::topDialog = nullptr;
 }
 
