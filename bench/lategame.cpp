@@ -203,7 +203,7 @@ void BM_SaveAfterAFoundWord(benchmark::State& state) {
     GameState::currentLevel = 0;
     engine::Engine::LoadSceneNow(SceneNames::MAIN);
     driver.StepUntil([] { return VerseBot::WheelReady(); }, 120);
-    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance->currentWord));
+    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance()->currentWord));
     driver.Step();
     if (Prefs::GetVerseState(1, 0, 0).empty()) {
         state.SkipWithError("the word was not found");
