@@ -16,6 +16,16 @@ bool ParseNumber(const std::string& s, long long min, long long max, long long& 
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && out >= min && out <= max;
 }
+// True for the name of one of the game's eight scenes.
+bool IsSceneName(const std::string& name) {
+    for (const char* scene :
+         {SceneNames::SCENE_CHECKER, SceneNames::HOME, SceneNames::SELECT_MODE,
+          SceneNames::SELECT_WORLD, SceneNames::SELECT_SUBWORLD, SceneNames::SELECT_LEVEL,
+          SceneNames::MAIN, SceneNames::PREVIEW_VERSE}) {
+        if (name == scene) return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -115,7 +125,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--pack") {
             value(c.pack);
         } else if (a == "--scene") {
-            value(c.scene);
+            if (value(v)) {
+                if (IsSceneName(v)) {
+                    c.scene = v;
+                } else {
+                    fail("--scene: no scene named " + v);
+                }
+            }
         } else if (a == "--screenshot") {
             if (value(c.screenshot) && c.run != Run::Help && c.run != Run::Version)
                 c.run = Run::Screenshot;

@@ -67,8 +67,9 @@ TEST(CommandLineTest, BadInputIsRefused) {
         {"--level", "0:0:-1"},
         {"--seed", "-1"},
         {"--seed", "18446744073709551616"},
-        // An unknown book; a value given to a flag; an empty attached value.
+        // An unknown book or scene; a value given to a flag; an empty attached value.
         {"--book", "Nowhere"},
+        {"--scene", "Nowhere"},
         {"--offline=yes"},
         {"--frames="},
         {"--mode=arcade"},
