@@ -47,15 +47,18 @@ struct Saves {
         engine::Resources::SetPackFile(PACK);
         fresh = TempFolder("fresh");
         full = TempFolder("full");
-        ok = !fresh.empty() && !full.empty() && FullSave::Write(full).ok;
+        empty = TempFolder("empty");
+        ok = !fresh.empty() && !full.empty() && !empty.empty() && FullSave::Write(full).ok;
     }
     ~Saves() {
         engine::Engine::Reset();
         engine::PrefStore::Instance().Close();
         std::filesystem::remove_all(fresh);
         std::filesystem::remove_all(full);
+        std::filesystem::remove_all(empty);
     }
-    std::filesystem::path fresh, full;
+    // The two saves, and an empty folder the timed opens start from.
+    std::filesystem::path fresh, full, empty;
     bool ok = false;
 };
 
@@ -101,7 +104,11 @@ void BM_StartUpToTheFirstFrame(benchmark::State& state) {
     const std::filesystem::path dir = engine::DataFolder::Root();
     engine::HeadlessDriver driver;
     for (auto _ : state) {
+        // A process starts with nothing in memory: what the last round read is dropped untimed.
+        state.PauseTiming();
         engine::Engine::Reset();
+        engine::PrefStore::Instance().Open(TheSaves().empty);
+        state.ResumeTiming();
         engine::PrefStore::Instance().Open(dir);
         SceneList::RegisterAll();
         engine::Engine::LoadSceneNow(SceneList::FirstScene());
@@ -116,7 +123,12 @@ BENCHMARK(BM_StartUpToTheFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 void BM_StartUpOpenTheStore(benchmark::State& state) {
     if (!Use(state, state.range(0))) return;
     const std::filesystem::path dir = engine::DataFolder::Root();
-    for (auto _ : state) engine::PrefStore::Instance().Open(dir);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::PrefStore::Instance().Open(TheSaves().empty);
+        state.ResumeTiming();
+        engine::PrefStore::Instance().Open(dir);
+    }
 }
 BENCHMARK(BM_StartUpOpenTheStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -191,7 +203,7 @@ void BM_SaveAfterAFoundWord(benchmark::State& state) {
     GameState::currentLevel = 0;
     engine::Engine::LoadSceneNow(SceneNames::MAIN);
     driver.StepUntil([] { return VerseBot::WheelReady(); }, 120);
-    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance->currentWord));
+    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance()->currentWord));
     driver.Step();
     if (Prefs::GetVerseState(1, 0, 0).empty()) {
         state.SkipWithError("the word was not found");

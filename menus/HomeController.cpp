@@ -23,5 +23,5 @@ void HomeController::OnClick(int index) {
         default:
             break;
     }
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }

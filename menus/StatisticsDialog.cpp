@@ -39,7 +39,7 @@ int32_t StatisticsDialog::ClassicDoneLevels(int32_t world) {
 
 StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
     Figures f;
-    const RandomProgressController* progress = RandomProgressController::instance;
+    const RandomProgressController* progress = RandomProgressController::instance();
     const int32_t worlds = Zenivo::Utils::GetNumWorlds();
     for (int32_t w = 0; w < worlds; ++w) {
         const int32_t classic = ClassicDoneLevels(w);
@@ -117,7 +117,7 @@ void StatisticsDialog::OnCloseClick() {
 }
 
 StatisticsDialog* StatisticsDialog::Open() {
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (!controller || !controller->HasTemplate(DialogType::Statistics)) return nullptr;
     auto* dialog = dynamic_cast<StatisticsDialog*>(controller->GetDialog(DialogType::Statistics));
     if (!dialog) return nullptr;

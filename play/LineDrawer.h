@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "play/SpelledWord.h"
@@ -28,10 +29,8 @@ class TextPreview;
 // progress is frozen, not cancelled, and ends without an answer if the finger was lifted meanwhile.
 // A press that began on a dialog never becomes a word, even when the dialog closes before its
 // release.
-class LineDrawer : public engine::Component {
+class LineDrawer : public engine::Component, public engine::Current<LineDrawer> {
   public:
-    // The component of the current play scene.
-    static inline LineDrawer* instance = nullptr;
     // Trail samples per control point.
     static constexpr int SAMPLES_PER_POINT = 8;
 

@@ -32,8 +32,8 @@ void PauseDialog::OnShareClick() {
 
 void PauseDialog::OnHowToPlayClick() {
     PlayButton();
-    if (!DialogController::instance) return;
-    if (Dialog* howTo = DialogController::instance->GetDialog(DialogType::HowtoPlay)) {
-        DialogController::instance->ShowDialog(howTo, DialogShow::REPLACE_CURRENT);
+    if (!DialogController::instance()) return;
+    if (Dialog* howTo = DialogController::instance()->GetDialog(DialogType::HowtoPlay)) {
+        DialogController::instance()->ShowDialog(howTo, DialogShow::REPLACE_CURRENT);
     }
 }

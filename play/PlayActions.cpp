@@ -12,15 +12,15 @@ bool PlayActions::IsDialogShowing() {
 }
 
 void PlayActions::PlayButtonSound() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }
 
 void PlayActions::PlayMatchSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1.0f);
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Match, 1.0f);
 }
 
 void PlayActions::PlayWinSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Win, 1.0f);
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Win, 1.0f);
 }
 
 void PlayActions::ShowCompliment(Compliment* compliment) {
@@ -30,8 +30,8 @@ void PlayActions::ShowCompliment(Compliment* compliment) {
 namespace {
 
 void ShowDialog(DialogType type) {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+    if (DialogController::instance()) {
+        DialogController::instance()->ShowDialog(type, DialogShow::REPLACE_CURRENT);
     } else {
         engine::Log::Error("MainEx: no dialog controller to show a dialog");
     }

@@ -28,11 +28,11 @@ std::string Upper(std::string s) {
 }  // namespace
 
 void WordRegionEx::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void WordRegionEx::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 bool WordRegionEx::InOneColumn() const {
@@ -94,7 +94,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     TextPreview* preview = textPreview.Get();
     LineWordEx* line = FindRow(checkWord);
     const size_t currentLength =
-        VerseControllerEx::instance ? VerseControllerEx::instance->currentWord.size() : 0;
+        VerseControllerEx::instance() ? VerseControllerEx::instance()->currentWord.size() : 0;
     if (line && line->answer.size() == currentLength) {
         if (line->isShown) {
             if (preview) preview->SetExistColor();
@@ -109,7 +109,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
             Statistics::AddWordFound();  // before the flush below, which keeps it on disk
-            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
             onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
@@ -121,9 +121,9 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     }
     const bool d = IsDictionaryWord(checkWord);
     const bool e = IsValidExtraWord(checkWord);
-    if (d && !e && ExtraWord::instance) ExtraWord::instance->ShowNotWordMessage("");
+    if (d && !e && ExtraWord::instance()) ExtraWord::instance()->ShowNotWordMessage("");
     if (!d && !e && preview) preview->SetWrongColor();
-    if (e && !line && ExtraWord::instance) ExtraWord::instance->ProcessExtraWord(checkWord);
+    if (e && !line && ExtraWord::instance()) ExtraWord::instance()->ProcessExtraWord(checkWord);
     if (preview) preview->FadeOut();
 }
 
@@ -139,7 +139,7 @@ bool WordRegionEx::IsValidExtraWord(const std::string& word) {
 
 void WordRegionEx::HintClick() {
     const std::string current =
-        VerseControllerEx::instance ? Upper(VerseControllerEx::instance->currentWord) : "";
+        VerseControllerEx::instance() ? Upper(VerseControllerEx::instance()->currentWord) : "";
     LineWordEx* line = current.empty() ? nullptr : FindRow(current);
     // A press after the row was revealed (its reveal still playing) must not charge, count or
     // report the word a second time.
@@ -156,7 +156,7 @@ void WordRegionEx::HintClick() {
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) {
             currentAnswered = true;
-            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
         }
         if (CheckWordComplete(line)) CheckGameComplete();
     }

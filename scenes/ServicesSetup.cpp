@@ -242,7 +242,7 @@ GameObject* ServicesSetup::FreeCoinsBadge(GameObject* parent, Vec2 pos) {
 engine::Template ServicesSetup::Shop() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         const auto& items =
-            Purchaser::instance ? Purchaser::instance->iapItems : std::vector<IAPItem>{};
+            Purchaser::instance() ? Purchaser::instance()->iapItems : std::vector<IAPItem>{};
         const float rowH = 120;
         const float listH = rowH * static_cast<float>(items.size());
         const Vec2 cardSize{Theme::DIALOG_WIDTH, 360 + listH + 110};

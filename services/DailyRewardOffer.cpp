@@ -9,7 +9,7 @@
 #include "ui/DialogController.h"
 
 void DailyRewardOffer::Show(int amount) {
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (controller && controller->HasTemplate(DialogType::DailyReward)) {
         if (auto* dialog =
                 dynamic_cast<DailyRewardDialog*>(controller->GetDialog(DialogType::DailyReward))) {

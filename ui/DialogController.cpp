@@ -20,14 +20,14 @@ bool ValidType(DialogType type) {
 }  // namespace
 
 void DialogController::Awake() {
-    instance = this;
+    MakeCurrent(this);
     Dialog::ForgetBackKey();
     Dialog::topDialog = [this]() -> const Dialog* { return current.Get(); };
 }
 
 void DialogController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (instance() != this) return;
+    ForgetCurrent(this);
     Dialog::topDialog = nullptr;
 }
 

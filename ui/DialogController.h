@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -21,11 +22,8 @@
 //
 // A dialog that closes while it is not the current one (possible only under OVER_CURRENT) leaves
 // the stack, so it never comes back when the dialogs above it close.
-class DialogController : public engine::Component {
+class DialogController : public engine::Component, public engine::Current<DialogController> {
   public:
-    // The controller of the scene; null when there is none.
-    static inline DialogController* instance = nullptr;
-
     // The dialog on top, the one the policies act on.
     engine::Ref<Dialog> current;
     // The dialog templates, indexed by DialogType (empty where the scene has none).
@@ -66,7 +64,7 @@ class DialogController : public engine::Component {
     bool IsDialogShowing(DialogType type) const;
 
     // True when the scene's controller has a dialog showing (false without a controller).
-    static bool AnyDialogShowing() { return instance && instance->IsDialogShowing(); }
+    static bool AnyDialogShowing() { return instance() && instance()->IsDialogShowing(); }
 
   protected:
     void Awake() override;

@@ -79,7 +79,7 @@ TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheC
     EXPECT_EQ(GameState::currentWorld, 19);
     EXPECT_EQ(GameState::currentSubWorld, 22);
     EXPECT_EQ(GameState::currentLevel, 2);
-    EXPECT_EQ(DailyVersePlay::instance, nullptr);
+    EXPECT_EQ(DailyVersePlay::instance(), nullptr);
 }
 
 TEST_F(DailyVersePlayTest, LeavingThePlayScreenEndsTheDailyPlay) {
@@ -116,8 +116,8 @@ TEST_F(DailyVersePlayTest, CopyPutsTheShownVerseWithItsReferenceOnTheClipboard) 
     Tap("CopyButton");
     ASSERT_EQ(clipboard.Copies().size(), 1u);
     EXPECT_EQ(clipboard.Copies()[0], "Jesus wept. - John 11:35 (KJV)");
-    ASSERT_NE(Toast::instance, nullptr);
-    EXPECT_TRUE(Toast::instance->isShowing);
+    ASSERT_NE(Toast::instance(), nullptr);
+    EXPECT_TRUE(Toast::instance()->isShowing);
     Tap("NextButton");
     Tap("CopyButton");
     ASSERT_EQ(clipboard.Copies().size(), 2u);
@@ -181,7 +181,7 @@ TEST_F(PreviewMeaningTest, TappingAWordOfTheVerseOpensItsCard) {
     ASSERT_LT(at.x, 1e8f) << preview->verseText->text;
     driver.TapWorld(at);
     driver.StepSeconds(0.5f);
-    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance->current.Get());
+    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->shown.word, "light");
     card->Close();
@@ -213,7 +213,7 @@ TEST_F(StatisticsScreenTest, ShowsTheStoredFiguresAndABarPerBook) {
     Progress()->SaveDoneVerse(ModeType::BOOK, 19, 22, 0);
     Progress()->SaveDoneVerse(ModeType::BOOK, 19, 22, 1);
     Tap("StatisticsButton");
-    auto* screen = dynamic_cast<StatisticsDialog*>(DialogController::instance->current.Get());
+    auto* screen = dynamic_cast<StatisticsDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->shown.classicVerses, 3);
     EXPECT_EQ(screen->shown.bookVerses, 2);
