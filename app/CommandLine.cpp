@@ -8,6 +8,7 @@
 #include "content/SceneNames.h"
 #include "content/VerseOfTheDay.h"
 #include "progress/ModeType.h"
+#include "ui/DialogController.h"
 
 namespace {
 // A whole number in [min, max]; false for anything else (a number past the range never wraps).
@@ -35,6 +36,8 @@ std::string CommandLine::Usage() {
            "  --frames N              frames to run headless, or before a screenshot (default 30)\n"
            "  --screenshot FILE       render offscreen and write a PNG of the canvas\n"
            "  --scene NAME            start in this scene\n"
+           "  --dialog NAME           with --screenshot: open dialog NAME (Shop, Settings,\n"
+           "                          ExtraWord, Pause, DailyReward, Rate, Quit, ...) first\n"
            "  --level W:S:L           world, subworld and level to play (0-based)\n"
            "  --bot N                 play N verses as a player would, headless\n"
            "  --words N               with --bot 1 --scene MainEx: find N words of the verse,\n"
@@ -132,6 +135,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                     fail("--scene: no scene named " + v);
                 }
             }
+        } else if (a == "--dialog") {
+            if (value(v)) {
+                if (DialogController::TypeFromName(v)) {
+                    c.dialog = v;
+                } else {
+                    fail("--dialog: no dialog named " + v);
+                }
+            }
         } else if (a == "--screenshot") {
             if (value(c.screenshot) && c.run != Run::Help && c.run != Run::Version)
                 c.run = Run::Screenshot;
@@ -189,6 +200,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (c.bot > 0 && c.run == Run::Window) c.run = Run::Headless;
     if (c.words > 0 && (c.bot == 0 || c.scene != SceneNames::MAIN)) {
         fail("--words goes with --bot and --scene MainEx");
+    }
+    if (!c.dialog.empty() && c.run != Run::Screenshot && c.run != Run::Help) {
+        fail("--dialog goes with --screenshot");
     }
     if (!c.date.empty() && c.run != Run::VerseOfTheDay && c.run != Run::Help) {
         fail("--date goes with --verse-of-the-day");

@@ -22,6 +22,13 @@ void PauseDialog::OnMenuClick() {
 }
 
 void PauseDialog::OnQuitClick() {
+    // Leaving the game is asked first, as from the menus.
+    DialogController* dc = DialogController::instance();
+    if (dc && dc->HasTemplate(DialogType::QuitGame)) {
+        PlayButton();
+        dc->ShowDialog(DialogType::QuitGame, DialogShow::REPLACE_CURRENT);
+        return;
+    }
     engine::Engine::Quit();
 }
 

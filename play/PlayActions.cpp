@@ -1,7 +1,10 @@
 #include "play/PlayActions.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "ui/Compliment.h"
+#include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogShow.h"
 #include "ui/DialogType.h"
@@ -41,6 +44,21 @@ void ShowDialog(DialogType type) {
 
 void PlayActions::OpenShop() {
     ShowDialog(DialogType::Shop);
+}
+
+void PlayActions::OpenShop(const std::string& reason) {
+    DialogController* dc = DialogController::instance();
+    Dialog* shop =
+        dc && dc->HasTemplate(DialogType::Shop) ? dc->GetDialog(DialogType::Shop) : nullptr;
+    if (!shop) {
+        ShowDialog(DialogType::Shop);
+        return;
+    }
+    if (engine::GameObject* line = shop->message.Get()) {
+        if (auto* text = line->GetComponent<engine::Text>()) text->text = reason;
+        line->SetActive(!reason.empty());
+    }
+    dc->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
 }
 
 void PlayActions::OpenPause() {

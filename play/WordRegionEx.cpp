@@ -145,7 +145,8 @@ void WordRegionEx::HintClick() {
     // report the word a second time.
     if (currentAnswered || (line && line->isShown)) return;
     if (CurrencyController::GetBalance() < Const::HINT_COST) {
-        PlayActions::OpenShop();
+        PlayActions::OpenShop("A hint costs " + std::to_string(Const::HINT_COST) +
+                              " coins. Get more here.");
     } else if (line) {
         line->ShowHint();
         // Letter and count are stored before the debit, whose flush saves them with the price.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -65,6 +67,11 @@ class DialogController : public engine::Component, public engine::Current<Dialog
 
     // True when the scene's controller has a dialog showing (false without a controller).
     static bool AnyDialogShowing() { return instance() && instance()->IsDialogShowing(); }
+    // The name of a dialog kind as the command line takes it ("Shop", "Quit", "DailyReward").
+    static std::string NameOf(DialogType type);
+    // The dialog kind of a name, in any letter case; the short names "Quit", "Rate" and
+    // "HowToPlay" are taken too. Nothing for an unknown name.
+    static std::optional<DialogType> TypeFromName(std::string_view name);
 
   protected:
     void Awake() override;
