@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -57,6 +59,8 @@ void Audio::OpenDeviceAsync() {
         } else {
             Log::Info("audio: no sound device; sound stays silent");
         }
+        // SDL keeps per-thread state (its error text) that only its own threads free.
+        SDL_TLSCleanup();
         p.done = true;
     });
 }
