@@ -8,6 +8,7 @@
 #include "content/SceneNames.h"
 #include "content/VerseOfTheDay.h"
 #include "progress/ModeType.h"
+#include "ui/DialogController.h"
 
 namespace {
 // A whole number in [min, max]; false for anything else (a number past the range never wraps).
@@ -15,6 +16,16 @@ bool ParseNumber(const std::string& s, long long min, long long max, long long& 
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && out >= min && out <= max;
+}
+// True for the name of one of the game's eight scenes.
+bool IsSceneName(const std::string& name) {
+    for (const char* scene :
+         {SceneNames::SCENE_CHECKER, SceneNames::HOME, SceneNames::SELECT_MODE,
+          SceneNames::SELECT_WORLD, SceneNames::SELECT_SUBWORLD, SceneNames::SELECT_LEVEL,
+          SceneNames::MAIN, SceneNames::PREVIEW_VERSE}) {
+        if (name == scene) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -25,6 +36,8 @@ std::string CommandLine::Usage() {
            "  --frames N              frames to run headless, or before a screenshot (default 30)\n"
            "  --screenshot FILE       render offscreen and write a PNG of the canvas\n"
            "  --scene NAME            start in this scene\n"
+           "  --dialog NAME           with --screenshot: open dialog NAME (Shop, Settings,\n"
+           "                          ExtraWord, Pause, DailyReward, Rate, Quit, ...) first\n"
            "  --level W:S:L           world, subworld and level to play (0-based)\n"
            "  --bot N                 play N verses as a player would, headless\n"
            "  --words N               with --bot 1 --scene MainEx: find N words of the verse,\n"
@@ -115,7 +128,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--pack") {
             value(c.pack);
         } else if (a == "--scene") {
-            value(c.scene);
+            if (value(v)) {
+                if (IsSceneName(v)) {
+                    c.scene = v;
+                } else {
+                    fail("--scene: no scene named " + v);
+                }
+            }
+        } else if (a == "--dialog") {
+            if (value(v)) {
+                if (DialogController::TypeFromName(v)) {
+                    c.dialog = v;
+                } else {
+                    fail("--dialog: no dialog named " + v);
+                }
+            }
         } else if (a == "--screenshot") {
             if (value(c.screenshot) && c.run != Run::Help && c.run != Run::Version)
                 c.run = Run::Screenshot;
@@ -173,6 +200,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (c.bot > 0 && c.run == Run::Window) c.run = Run::Headless;
     if (c.words > 0 && (c.bot == 0 || c.scene != SceneNames::MAIN)) {
         fail("--words goes with --bot and --scene MainEx");
+    }
+    if (!c.dialog.empty() && c.run != Run::Screenshot && c.run != Run::Help) {
+        fail("--dialog goes with --screenshot");
     }
     if (!c.date.empty() && c.run != Run::VerseOfTheDay && c.run != Run::Help) {
         fail("--date goes with --verse-of-the-day");

@@ -18,13 +18,14 @@ class CommandLine {
     std::string pack;              // "" for the pack beside the executable
     std::string scene;             // "" for the first scene of the build
     std::string screenshot;        // PNG path
+    std::string dialog;            // dialog kind opened over the scene before the picture
     int bot = 0;                   // verses for the bot to play (0: no bot)
     int words = 0;                 // words the play-screen bot finds before it quits (0: all)
     std::string mode = "classic";  // classic, chapter, book or bible
     std::string level;             // W:S:L
     std::string book;              // book for the bot's chapter and book modes
     bool offline = false;
-    bool verbose = false;  // info lines on the terminal too, not only warnings and errors
+    bool verbose = false;    // info lines on the terminal too, not only warnings and errors
     std::string push;        // sender of a push message delivered while running
     std::string pushOpened;  // sender of a push message the game was opened from
     std::string date;        // YYYY-MM-DD for --verse-of-the-day ("" for today)

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "bots/MenuBot.h"
 #include "bots/VerseBot.h"
+#include "content/ConfigController.h"
 #include "content/DataFiles.h"
 #include "content/GameState.h"
 #include "content/LevelAddress.h"
@@ -28,6 +30,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageSync.h"
+#include "engine/ui/Text.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
@@ -36,6 +39,9 @@
 #include "scenes/MessageScreen.h"
 #include "scenes/SceneList.h"
 #include "scenes/Theme.h"
+#include "services/DailyRewardDialog.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
 
 namespace {
 
@@ -209,9 +215,45 @@ int RunHeadless(const CommandLine& cl) {
     return 0;
 }
 
+// Opens the dialog asked for with --dialog over the started scene, as the game itself would
+// (a reward dialog with its amount). Null when the scene has no such dialog.
+Dialog* OpenDialog(const std::string& name) {
+    engine::HeadlessDriver driver;
+    // The scene's controllers and dialog layer come to life in its first frames.
+    for (int i = 0; i < 10 && !engine::Engine::QuitRequested(); ++i) driver.Step();
+    const std::optional<DialogType> type = DialogController::TypeFromName(name);
+    DialogController* dc = DialogController::instance();
+    if (!type || !dc || !dc->HasTemplate(*type)) {
+        std::fprintf(stderr, "velmora: the scene %s has no dialog %s\n",
+                     engine::Engine::ActiveSceneName().c_str(), name.c_str());
+        return nullptr;
+    }
+    Dialog* dialog = dc->GetDialog(*type);
+    if (!dialog) return nullptr;
+    if (auto* reward = dynamic_cast<DailyRewardDialog*>(dialog)) {
+        reward->SetAmount(
+            *type == DialogType::DailyReward ? 10 : ConfigController::Config().rewardedVideoAmount);
+    }
+    dc->ShowDialog(dialog, DialogShow::STACK);
+    return dialog;
+}
+
 int RunScreenshot(const CommandLine& cl) {
     if (!StartScene(cl)) return 2;
+    Dialog* dialog = nullptr;
+    if (!cl.dialog.empty()) {
+        dialog = OpenDialog(cl.dialog);
+        if (!dialog) {
+            CloseStorage();
+            return 1;
+        }
+    }
+    engine::Ref<Dialog> shown(dialog);
     bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames);
+    // A reward opened only to be pictured pays nothing when the run ends.
+    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) {
+        if (reward->amountText) reward->amountText->text.clear();
+    }
     CloseStorage();
     if (!ok) return 1;
     std::printf("velmora: wrote %s\n", cl.screenshot.c_str());

@@ -1,5 +1,6 @@
-// Speed of the content layer: building the whole pack, loading a level, the catalogue sums and
-// word-list lookups, all on the real pack and text made by scripts/build.
+// Speed of the content layer: building the whole pack, loading a level, opening and checking the
+// catalogue, the catalogue sums and word-list lookups, all on the real pack and text made by
+// scripts/build.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -60,6 +61,20 @@ void BM_GetTotalNumLevels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Zenivo::Utils::GetTotalNumLevels());
 }
 BENCHMARK(BM_GetTotalNumLevels)->Unit(benchmark::kMicrosecond);
+
+// Opening the pack: the catalogue read and checked against the level records (every count
+// against its subworld's records), as every start does once.
+void BM_OpenAndCheckCatalogue(benchmark::State& state) {
+    if (!std::filesystem::exists(PACK)) {
+        state.SkipWithError("build/velmora.pack is missing (run scripts/build)");
+        return;
+    }
+    for (auto _ : state) {
+        engine::Resources::SetPackFile(PACK);
+        benchmark::DoNotOptimize(Zenivo::Utils::PackProblem());
+    }
+}
+BENCHMARK(BM_OpenAndCheckCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_WordLookup(benchmark::State& state) {
     if (!UsePack(state)) return;

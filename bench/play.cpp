@@ -65,7 +65,7 @@ void BM_FrameWhileDragging(benchmark::State& state) {
     if (!Prepare(state)) return;
     engine::HeadlessDriver driver;
     LoadPlay(driver);
-    const auto& slots = *Pan::instance->letterPositions;
+    const auto& slots = *Pan::instance()->letterPositions;
     driver.PressWorld(slots[0]);
     driver.Step();
     size_t i = 0;

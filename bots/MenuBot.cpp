@@ -128,7 +128,7 @@ struct MenuBot::Session {
     // key, as a player would; the reset offer is left for the screen to judge.
     bool CloseDialogs() {
         for (int tries = 0; tries < 10; ++tries) {
-            DialogController* dc = DialogController::instance;
+            DialogController* dc = DialogController::instance();
             if (!dc || !dc->IsDialogShowing() || dc->IsDialogShowing(DialogType::ResetRandom)) {
                 return true;
             }
@@ -140,8 +140,8 @@ struct MenuBot::Session {
 
     // Steps while the screen fader is dark (nothing can be pressed then).
     void WaitForFader() {
-        driver.StepUntil([] { return !ScreenFader::instance || !ScreenFader::instance->IsDark(); },
-                         120);
+        driver.StepUntil(
+            [] { return !ScreenFader::instance() || !ScreenFader::instance()->IsDark(); }, 120);
     }
 
     // Clears what covers the target as a player would: an advert card through its close button,
@@ -155,7 +155,7 @@ struct MenuBot::Session {
                 driver.Step();
                 continue;
             }
-            DialogController* dc = DialogController::instance;
+            DialogController* dc = DialogController::instance();
             Dialog* current = dc ? dc->current.Get() : nullptr;
             if (!current || target->IsChildOf(current->gameObject())) return;
             driver.PressKey(engine::Input::Key::Back);
@@ -285,7 +285,7 @@ struct MenuBot::Session {
         if (mode == ModeType::CLASSIC) {
             target = StoredUnlock(world).first;
         } else {
-            auto* rp = RandomProgressController::instance;
+            auto* rp = RandomProgressController::instance();
             for (int32_t s = 0; s < chapters && target < 0; ++s) {
                 int32_t n = Zenivo::Utils::GetNumLevels(world, s);
                 if (n > 0 && (!rp || rp->GetDoneLevelsCountInChapterMode(world, s) < n)) target = s;
@@ -337,10 +337,10 @@ struct MenuBot::Session {
             }
             // A lift the wheel missed (a dialog was up at that moment) leaves it thinking the
             // finger is still down; a player's next touch clears it, and so does this one.
-            if (LineDrawer::instance && LineDrawer::instance->isDragging &&
-                !engine::Input::PointerHeld() && Pan::instance && Pan::instance->letterPositions &&
-                !Pan::instance->letterPositions->empty()) {
-                engine::Vec2 slot = (*Pan::instance->letterPositions)[0];
+            if (LineDrawer::instance() && LineDrawer::instance()->isDragging &&
+                !engine::Input::PointerHeld() && Pan::instance() &&
+                Pan::instance()->letterPositions && !Pan::instance()->letterPositions->empty()) {
+                engine::Vec2 slot = (*Pan::instance()->letterPositions)[0];
                 driver.PressWorld(slot);
                 driver.Step();
                 driver.ReleaseWorld(slot);
@@ -348,16 +348,16 @@ struct MenuBot::Session {
                 continue;
             }
             if (!VerseBot::WheelReady()) {
-                const VerseControllerEx* vc = VerseControllerEx::instance;
+                const VerseControllerEx* vc = VerseControllerEx::instance();
                 if (driver.frames() - start > 60 && vc && vc->batches.empty() &&
-                    vc->currentWord.empty() && MainController::instance &&
-                    !MainController::instance->isGameComplete) {
+                    vc->currentWord.empty() && MainController::instance() &&
+                    !MainController::instance()->isGameComplete) {
                     return Fail("no verse to play");
                 }
                 driver.Step();
                 continue;
             }
-            const std::string word = VerseControllerEx::instance->currentWord;
+            const std::string word = VerseControllerEx::instance()->currentWord;
             std::vector<engine::Vec2> slots = VerseBot::SlotsFor(word);
             if (slots.empty())
                 return Fail("the wheel does not hold the letters of \"" + word + "\"");

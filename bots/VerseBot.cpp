@@ -34,17 +34,18 @@ std::string Upper(std::string s) {
 }  // namespace
 
 bool VerseBot::WheelReady() {
-    const Pan* pan = Pan::instance;
-    const VerseControllerEx* vc = VerseControllerEx::instance;
+    const Pan* pan = Pan::instance();
+    const VerseControllerEx* vc = VerseControllerEx::instance();
     if (!pan || !vc || vc->currentWord.empty() || pan->letterTexts.empty()) return false;
     if (PlayActions::IsDialogShowing()) return false;
     for (const auto& label : pan->letterTexts) {
         if (!label || !label->gameObject()->activeInHierarchy()) return false;
     }
-    if (const LineDrawer* drawer = LineDrawer::instance; drawer && drawer->isDragging) return false;
+    if (const LineDrawer* drawer = LineDrawer::instance(); drawer && drawer->isDragging)
+        return false;
     // The word answered (its row, or an anagram's, revealed and still animating): wait for the
     // next word.
-    if (const WordRegionEx* region = WordRegionEx::instance; region && region->currentAnswered) {
+    if (const WordRegionEx* region = WordRegionEx::instance(); region && region->currentAnswered) {
         return false;
     }
     return true;
@@ -52,7 +53,7 @@ bool VerseBot::WheelReady() {
 
 std::vector<engine::Vec2> VerseBot::SlotsFor(const std::string& word) {
     std::vector<engine::Vec2> out;
-    const Pan* pan = Pan::instance;
+    const Pan* pan = Pan::instance();
     if (!pan || !pan->letterPositions) return out;
     const std::string upper = Upper(word);
     const std::string slots = Upper(pan->panWord);
@@ -113,7 +114,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         out << "velmora: the play scene could not be loaded\n";
         return 2;
     }
-    if (!RandomProgressController::instance) {
+    if (!RandomProgressController::instance()) {
         engine::GameObject* keeper = engine::GameObject::Create("RandomProgress");
         keeper->AddComponent<RandomProgressController>();
         keeper->DontDestroyOnLoad();
@@ -129,14 +130,14 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         finished = true;
         finishFrame = driver.frames();
         // The bot reports the verse in the reference form ("Gen 1 : 1").
-        if (const MainController* mc = MainController::instance) {
+        if (const MainController* mc = MainController::instance()) {
             name = MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel);
         }
     });
 
     // The start step chooses the verse and takes up one left in the middle.
     driver.Step();
-    if (const MainController* mc = MainController::instance;
+    if (const MainController* mc = MainController::instance();
         mc && VerseInProgress::resumedWords >= 0) {
         words = VerseInProgress::resumedWords;
         out << "resumed " << mc->world << ":" << mc->subWorld << ":" << mc->level << " with "
@@ -152,7 +153,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             continue;
         }
         if (!WheelReady()) {
-            const VerseControllerEx* vc = VerseControllerEx::instance;
+            const VerseControllerEx* vc = VerseControllerEx::instance();
             if (driver.frames() > 10 && vc && vc->batches.empty()) {
                 out << "velmora: no verse to play for " << levelText << " in the " << modeText
                     << " mode\n";
@@ -162,7 +163,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             driver.Step();
             continue;
         }
-        const std::string word = VerseControllerEx::instance->currentWord;
+        const std::string word = VerseControllerEx::instance()->currentWord;
         std::vector<engine::Vec2> slots = SlotsFor(word);
         if (slots.empty()) {
             out << "velmora: the wheel does not hold the letters of \"" << word << "\"\n";
@@ -175,7 +176,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         driver.Step();
         if (maxWords > 0 && words - wordsBefore >= maxWords && !finished) {
             MainController::onVerseFinished.Remove(id);
-            const MainController* mc = MainController::instance;
+            const MainController* mc = MainController::instance();
             out << (mc ? MainController::LevelName(mc->world, mc->subWorld, mc->gameLevel)
                        : levelText)
                 << ": left after " << words << " words found\n";
@@ -193,7 +194,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
         }
         return 1;
     }
-    const MainController* mc = MainController::instance;
+    const MainController* mc = MainController::instance();
     const int32_t hints = mc ? Prefs::GetNumHint(mc->world, mc->subWorld, mc->level) : 0;
     // The play screen alone: no preview follows to record the verse, so it is finished here.
     if (mc) VerseInProgress::Forget(mc->world, mc->subWorld, mc->level);

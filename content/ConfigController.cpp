@@ -1,23 +1,23 @@
 #include "content/ConfigController.h"
 
 ConfigController::~ConfigController() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void ConfigController::Awake() {
-    instance = this;
+    MakeCurrent(this);
     if (const OverrideSource& source = Source()) {
         if (std::optional<GameConfig> stored = source()) config = std::move(*stored);
     }
 }
 
 void ConfigController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 const GameConfig& ConfigController::Config() {
     static const GameConfig defaults;
-    return instance ? instance->config : defaults;
+    return instance() ? instance()->config : defaults;
 }
 
 void ConfigController::SetOverrideSource(OverrideSource source) {

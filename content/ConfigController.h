@@ -5,11 +5,12 @@
 
 #include "content/GameConfig.h"
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 
 // Holds the game's configuration record on a scene object. When created it becomes the shared
 // instance and lets the stored override (the preference "game_config") replace the configured
 // record. Config() reads the shared instance's record, or a default record when there is none.
-class ConfigController : public engine::Component {
+class ConfigController : public engine::Component, public engine::Current<ConfigController> {
   public:
     // Supplies the stored configuration override, if any. The preference layer installs it;
     // while none is installed the configured record is used unchanged.
@@ -17,9 +18,6 @@ class ConfigController : public engine::Component {
 
     // The configuration as set on the object.
     GameConfig config;
-
-    // The shared instance; nullptr while none exists.
-    static inline ConfigController* instance = nullptr;
 
     // Takes the configured record; pass it here (AddComponent<ConfigController>(record)) since
     // the override is applied as soon as the component is added.

@@ -7,7 +7,7 @@
 #include "progress/SecurePrefs.h"
 
 void BaseController::Awake() {
-    if (!DonotDestroyOnLoad::instance && donotDestroyOnLoad) {
+    if (!DonotDestroyOnLoad::instance() && donotDestroyOnLoad) {
         if (!donotDestroyOnLoad.Instantiate(nullptr)) {
             engine::Log::Error("BaseController: the persistent bundle template built nothing");
         }
@@ -22,7 +22,7 @@ void BaseController::Start() {
     lastModeUsed = Prefs::lastModeUsed.Get();
     lastWorldVisited = Prefs::lastWorldVisited.Get();
     lastSubworldVisited = Prefs::lastSubworldVisited.Get();
-    if (Music::instance) Music::instance->Play(music);
+    if (Music::instance()) Music::instance()->Play(music);
     Next();
 }
 

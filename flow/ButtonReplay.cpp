@@ -11,13 +11,13 @@ void ButtonReplay::OnButtonClick() {
         Replay();
         return;
     }
-    if (!DialogController::instance) {
+    if (!DialogController::instance()) {
         engine::Log::Error("ButtonReplay: the scene has no dialog controller to ask with");
         return;
     }
     engine::Ref<ButtonReplay> self(this);
     bool fade = useScreenFader;
-    DialogController::instance->ShowYesNoDialog(
+    DialogController::instance()->ShowYesNoDialog(
         "", QUESTION,
         [self, fade] {
             if (self) {

@@ -3,14 +3,14 @@
 #include "engine/core/GameObject.h"
 
 void DonotDestroyOnLoad::Awake() {
-    if (instance && instance != this) {
+    if (instance() && instance() != this) {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    instance = this;
+    MakeCurrent(this);
     gameObject()->DontDestroyOnLoad();
 }
 
 void DonotDestroyOnLoad::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }

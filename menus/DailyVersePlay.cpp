@@ -11,14 +11,14 @@ void DailyVersePlay::Start(const DailyVerseList::Verse& verse) {
     ModeType mode = ModeController::Current();
     int32_t w = GameState::currentWorld, s = GameState::currentSubWorld,
             l = GameState::currentLevel;
-    if (instance && !instance->ended) {
+    if (instance() && !instance()->ended) {
         // A second start keeps what the first one will restore.
-        mode = instance->previousMode;
-        w = instance->previousWorld;
-        s = instance->previousSubWorld;
-        l = instance->previousLevel;
-        instance->ended = true;
-        engine::GameObject::Destroy(instance->gameObject());
+        mode = instance()->previousMode;
+        w = instance()->previousWorld;
+        s = instance()->previousSubWorld;
+        l = instance()->previousLevel;
+        instance()->ended = true;
+        engine::GameObject::Destroy(instance()->gameObject());
     }
     engine::GameObject* obj = engine::GameObject::Create("DailyVersePlay");
     obj->DontDestroyOnLoad();
@@ -41,12 +41,12 @@ void DailyVersePlay::Start(const DailyVerseList::Verse& verse) {
 }
 
 bool DailyVersePlay::IsPlaying(int32_t w, int32_t s, int32_t l) {
-    return instance && !instance->ended && instance->world == w && instance->subWorld == s &&
-           instance->level == l;
+    return instance() && !instance()->ended && instance()->world == w &&
+           instance()->subWorld == s && instance()->level == l;
 }
 
 void DailyVersePlay::Awake() {
-    instance = this;
+    MakeCurrent(this);
     sceneLoadedId = engine::Engine::SceneLoaded().Add(
         [this](const std::string& scene) { OnSceneLoaded(scene); });
 }
@@ -63,5 +63,5 @@ void DailyVersePlay::OnSceneLoaded(const std::string& scene) {
 
 void DailyVersePlay::OnDestroy() {
     if (sceneLoadedId >= 0) engine::Engine::SceneLoaded().Remove(sceneLoadedId);
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }

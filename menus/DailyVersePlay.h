@@ -4,6 +4,7 @@
 
 #include "content/DailyVerseList.h"
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "progress/ModeType.h"
 
 // Playing the verse of the day from Home: the verse's level in the classic mode's play screen,
@@ -12,11 +13,8 @@
 // progress for that level and leads back to Home. It lives on an object that survives scene
 // loads and ends, putting the mode and the current level back, as soon as a scene other than the
 // play screen and the preview opens.
-class DailyVersePlay : public engine::Component {
+class DailyVersePlay : public engine::Component, public engine::Current<DailyVersePlay> {
   public:
-    // The play in progress; null when none.
-    static inline DailyVersePlay* instance = nullptr;
-
     // The level being played.
     int32_t world = 0;
     int32_t subWorld = 0;

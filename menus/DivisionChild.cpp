@@ -63,12 +63,12 @@ void DivisionChild::OnButtonClick() {
         SceneLoader::LoadScene(SceneNames::SELECT_SUBWORLD, true);
         MenuAudio::PlayButton();
     } else if (mode == ModeType::BOOK) {
-        auto* rp = RandomProgressController::instance;
+        auto* rp = RandomProgressController::instance();
         int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(world) : 0;
         if (done >= Zenivo::Utils::GetNumLevelsInWorld(world)) {
-            if (DialogController::instance) {
-                DialogController::instance->ShowDialog(DialogType::ResetRandom,
-                                                       DialogShow::REPLACE_CURRENT);
+            if (DialogController::instance()) {
+                DialogController::instance()->ShowDialog(DialogType::ResetRandom,
+                                                         DialogShow::REPLACE_CURRENT);
             }
             MenuAudio::PlayButton();
         } else {

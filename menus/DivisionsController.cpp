@@ -65,7 +65,7 @@ void DivisionsController::UpdateDivisionChildren() {
     if (!scrollContent) return;
     std::vector<std::string> completed = Prefs::GetClassicWorldsCompleted();
     ModeType mode = ModeController::Current();
-    auto* rp = RandomProgressController::instance;
+    auto* rp = RandomProgressController::instance();
     // The chapter file is read once for every book of the screen.
     std::vector<int32_t> chaptersDone;
     if (rp && mode == ModeType::CHAPTER) chaptersDone = rp->GetDoneChaptersPerWorldInChapterMode();

@@ -3,6 +3,7 @@
 #include "content/ConfigController.h"
 #include "content/SceneNames.h"
 #include "flow/SceneLoader.h"
+#include "menus/StatisticsDialog.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
 #include "ui/Sound.h"
@@ -16,8 +17,11 @@ void HomeController::OnClick(int index) {
         case SOCIAL:
             GameLinks::LikeSocialPage(ConfigController::Config().socialPageID);
             break;
+        case STATISTICS:
+            StatisticsDialog::Open();
+            break;
         default:
             break;
     }
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }

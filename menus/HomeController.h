@@ -9,8 +9,10 @@ class HomeController : public BaseController {
     static constexpr int PLAY = 0;
     // Index of the social button.
     static constexpr int SOCIAL = 1;
+    // Index of the statistics button.
+    static constexpr int STATISTICS = 2;
 
     // Plays the button sound; PLAY remembers and loads the mode selection (with a fade), SOCIAL
-    // opens the game's social page.
+    // opens the game's social page, STATISTICS the statistics screen.
     void OnClick(int index);
 };

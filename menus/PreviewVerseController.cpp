@@ -22,6 +22,7 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "progress/Statistics.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/MeaningDialog.h"
@@ -109,9 +110,10 @@ void PreviewVerseController::Start() {
     isVerseOfTheDay = DailyVersePlay::IsPlaying(world, subWorld, level);
     if (isVerseOfTheDay) {
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
+        Statistics::AddDailyVerse();
     } else if (ModeController::Current() != ModeType::CLASSIC) {
-        if (RandomProgressController::instance) {
-            RandomProgressController::instance->SaveDoneVerse(world, subWorld, level);
+        if (RandomProgressController::instance()) {
+            RandomProgressController::instance()->SaveDoneVerse(world, subWorld, level);
         }
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
     } else {
@@ -165,7 +167,7 @@ void PreviewVerseController::PrevClick() {
 }
 
 std::string PreviewVerseController::NextTarget(bool& remember) const {
-    auto* rp = RandomProgressController::instance;
+    auto* rp = RandomProgressController::instance();
     remember = false;
     if (isVerseOfTheDay) return SceneNames::HOME;
     std::string menu;
@@ -249,8 +251,9 @@ void PreviewVerseController::CopyClick() {
         ShareText(world, subWorld, second ? gameLevel->secondVerse : gameLevel->firstVerse,
                   second ? gameLevel->secondVerseID : gameLevel->firstVerseID);
     const bool copied = engine::Clipboard::SetText(text);
-    if (Toast::instance) {
-        Toast::instance->ShowMessage(copied ? "Verse copied" : "The verse could not be copied", 2);
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(copied ? "Verse copied" : "The verse could not be copied",
+                                       2);
     }
 }
 

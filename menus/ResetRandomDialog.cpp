@@ -38,7 +38,7 @@ void ResetRandomDialog::Start() {
 }
 
 void ResetRandomDialog::Reset() {
-    auto* progress = RandomProgressController::instance;
+    auto* progress = RandomProgressController::instance();
     std::string remember;
     switch (ModeController::Current()) {
         case ModeType::BIBLE:

@@ -8,11 +8,11 @@
 #include "ui/Timer.h"
 
 void ScreenFader::Awake() {
-    if (instance && instance != this) {
+    if (instance() && instance() != this) {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    instance = this;
+    MakeCurrent(this);
     // Inside the persistent bundle it lives as long as the bundle; alone it keeps itself.
     if (!gameObject()->parent()) gameObject()->DontDestroyOnLoad();
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
@@ -22,11 +22,11 @@ void ScreenFader::Awake() {
 }
 
 void ScreenFader::OnDestroy() {
-    if (instance != this) return;
+    if (instance() != this) return;
     engine::Engine::SceneLoaded().Remove(loadedId_);
     SceneLoader::fadedSceneLoad = nullptr;
     SceneLoader::fadedSceneIndexLoad = nullptr;
-    instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void ScreenFader::FadeOut(std::function<void()> onComplete) {

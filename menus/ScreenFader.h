@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -16,15 +17,12 @@ class Image;
 // overlay image is enabled while the screen is dark, so nothing can be pressed mid-fade. The
 // fader is one of the objects that live across loads: it sees each new scene arrive and, when the
 // screen is dark, fades back in. A later copy brought by another scene destroys itself.
-class ScreenFader : public engine::Component {
+class ScreenFader : public engine::Component, public engine::Current<ScreenFader> {
   public:
     // Seconds a fade takes.
     static constexpr float DURATION = 0.37f;
     // Name of the faded-out animation state.
     static constexpr const char* OUT_STATE = "ScreenFader_Out";
-
-    // The fader of the run; null before one is created.
-    static inline ScreenFader* instance = nullptr;
 
     // The animation controller (the object's own when not set).
     engine::Animator* animator = nullptr;

@@ -26,17 +26,17 @@ bool SelectModeController::IsClassicDone() {
 }
 
 bool SelectModeController::IsChapterModeDone() {
-    auto* rp = RandomProgressController::instance;
+    auto* rp = RandomProgressController::instance();
     return rp && rp->AreAllBooksDoneInChapterMode();
 }
 
 bool SelectModeController::IsBookModeDone() {
-    auto* rp = RandomProgressController::instance;
+    auto* rp = RandomProgressController::instance();
     return rp && rp->AreAllBooksDoneInBookMode();
 }
 
 bool SelectModeController::IsBibleModeDone() {
-    auto* rp = RandomProgressController::instance;
+    auto* rp = RandomProgressController::instance();
     int32_t done = rp ? rp->GetDoneLevelsCountInBibleMode() : 0;
     return done >= Zenivo::Utils::GetTotalNumLevels() - 2;
 }
@@ -107,33 +107,33 @@ void SelectModeController::OnBibleBtnPress() {
         MenuAudio::PlayGameMusic();
         return;
     }
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogType::ResetRandom,
-                                               DialogShow::REPLACE_CURRENT);
+    if (DialogController::instance()) {
+        DialogController::instance()->ShowDialog(DialogType::ResetRandom,
+                                                 DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }
 
 void SelectModeController::OnChapterModeInfoButtonPress() {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogType::ChapterModeInfo,
-                                               DialogShow::REPLACE_CURRENT);
+    if (DialogController::instance()) {
+        DialogController::instance()->ShowDialog(DialogType::ChapterModeInfo,
+                                                 DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }
 
 void SelectModeController::OnBookModeInfoButtonPress() {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogType::BookModeInfo,
-                                               DialogShow::REPLACE_CURRENT);
+    if (DialogController::instance()) {
+        DialogController::instance()->ShowDialog(DialogType::BookModeInfo,
+                                                 DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }
 
 void SelectModeController::OnBibleModeInfoButtonPress() {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(DialogType::BibleModeInfo,
-                                               DialogShow::REPLACE_CURRENT);
+    if (DialogController::instance()) {
+        DialogController::instance()->ShowDialog(DialogType::BibleModeInfo,
+                                                 DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }

@@ -41,7 +41,7 @@ void WorldItem::Start() {
     auto [u, v] = Prefs::GetUnlockedSubworldAndLevel(world);
     ModeType mode = ModeController::Current();
     if (mode == ModeType::CHAPTER) {
-        auto* rp = RandomProgressController::instance;
+        auto* rp = RandomProgressController::instance();
         int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
         if (processText) processText->text = std::to_string(d) + "/" + std::to_string(n);
         if (d == n) {
@@ -82,12 +82,12 @@ void WorldItem::OnButtonClick() {
     if (subWorldName) GameState::currentSubWorldName = subWorldName->text;
     switch (ModeController::Current()) {
         case ModeType::CHAPTER: {
-            auto* rp = RandomProgressController::instance;
+            auto* rp = RandomProgressController::instance();
             int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
             if (d == Zenivo::Utils::GetNumLevels(world, subWorld)) {
-                if (DialogController::instance) {
-                    DialogController::instance->ShowDialog(DialogType::ResetRandom,
-                                                           DialogShow::REPLACE_CURRENT);
+                if (DialogController::instance()) {
+                    DialogController::instance()->ShowDialog(DialogType::ResetRandom,
+                                                             DialogShow::REPLACE_CURRENT);
                 }
                 MenuAudio::PlayButton();
             } else {

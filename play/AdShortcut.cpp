@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 
 void AdShortcut::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void AdShortcut::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void AdShortcut::showad() {

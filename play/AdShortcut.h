@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
@@ -10,10 +11,8 @@
 // letter label, the answer cell and row, the flying coin, the verse button, and the node under
 // which words and letters fly. Its own operation, showad, shows an interstitial advert through
 // the hook the advert service installs.
-class AdShortcut : public engine::Component {
+class AdShortcut : public engine::Component, public engine::Current<AdShortcut> {
   public:
-    // The object of the current scene; null when there is none.
-    static inline AdShortcut* instance = nullptr;
     // Shows an interstitial advert; installed by the advert service (empty until then).
     static inline std::function<void()> showInterstitial;
 

@@ -11,15 +11,15 @@ void Cell::Animate() {
     engine::Text* label = letterText.Get();
     if (!label) return;
     engine::GameObject* go = label->gameObject();
-    const TextPreview* preview = TextPreview::instance;
+    const TextPreview* preview = TextPreview::instance();
     const engine::Vec2 begin = preview ? preview->gameObject()->position() : go->position();
     const engine::Vec2 end = gameObject()->position();
     const engine::Vec2 middle = CUtils::GetMiddlePoint(begin, end, FLY_SHIFT);
 
     label->text = letter;
     go->SetPosition(begin);
-    if (AdShortcut::instance && AdShortcut::instance->textFlyTransform) {
-        go->SetParent(AdShortcut::instance->textFlyTransform.Get(), true);
+    if (AdShortcut::instance() && AdShortcut::instance()->textFlyTransform) {
+        go->SetParent(AdShortcut::instance()->textFlyTransform.Get(), true);
     }
     if (preview && preview->text) go->SetLocalScale(preview->text->gameObject()->localScale());
 

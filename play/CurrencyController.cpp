@@ -6,6 +6,7 @@
 #include "progress/Prefs.h"
 #include "progress/Saturating.h"
 #include "progress/SecurePrefs.h"
+#include "progress/Statistics.h"
 
 int32_t CurrencyController::GetBalance() {
     return Prefs::coins.Get();
@@ -21,6 +22,7 @@ void CurrencyController::SetBalance(int32_t value) {
 
 void CurrencyController::CreditBalance(int32_t value) {
     SetBalance(Saturating::Add(GetBalance(), value, PrefKeys::CURRENCY));
+    Statistics::AddCoinsEarned(value);
     onBalanceChanged.Invoke();
     onBallanceIncreased.Invoke(value);
 }
@@ -29,6 +31,7 @@ bool CurrencyController::DebitBalance(int32_t value) {
     const int32_t left =
         Saturating::Add(GetBalance(), -static_cast<int64_t>(value), PrefKeys::CURRENCY);
     if (left < 0) return false;
+    Statistics::AddCoinsSpent(value);
     SetBalance(left);
     onBalanceChanged.Invoke();
     return true;

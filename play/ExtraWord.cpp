@@ -15,11 +15,11 @@
 #include "progress/Saturating.h"
 
 void ExtraWord::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void ExtraWord::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void ExtraWord::Start() {
@@ -57,7 +57,7 @@ void ExtraWord::ProcessExtraWord(const std::string& word) {
         Saturating::Add(Prefs::totalExtraAdded, 1, Prefs::totalExtraAdded.Key());
     ShowMeaningMessage(word);
 
-    const AdShortcut* shortcut = AdShortcut::instance;
+    const AdShortcut* shortcut = AdShortcut::instance();
     if (!shortcut || !beginPoint || !endPoint) {
         UpdateUI();
         return;
@@ -72,14 +72,14 @@ void ExtraWord::ProcessExtraWord(const std::string& word) {
     flyText = label;
     label->text = word;
     // The word leaves the bubble at the bubble's own size, so it reads as the same word.
-    const TextPreview* preview = TextPreview::instance;
+    const TextPreview* preview = TextPreview::instance();
     label->fontSize = preview && preview->text ? preview->text->fontSize : FLY_FONT_SIZE;
     label->color = flyColor;
     const engine::Vec2 begin = beginPoint->position();
     const engine::Vec2 end = endPoint->position();
     go->SetPosition(begin);
-    if (TextPreview::instance && TextPreview::instance->text) {
-        go->SetLocalScale(TextPreview::instance->text->gameObject()->localScale());
+    if (TextPreview::instance() && TextPreview::instance()->text) {
+        go->SetLocalScale(TextPreview::instance()->text->gameObject()->localScale());
     }
     engine::Ref<ExtraWord> self(this);
     engine::Ref<engine::GameObject> flying(go);

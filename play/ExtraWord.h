@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,10 +17,8 @@ class Text;
 // the verse flies from the preview to the extra-word button and counts once in the whole game
 // toward the bonus; the button glows while a bonus can be claimed. It also shows the two short
 // messages (a word already found, a dictionary word the game does not accept).
-class ExtraWord : public engine::Component {
+class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
   public:
-    // The component of the current play scene.
-    static inline ExtraWord* instance = nullptr;
     // Seconds of the word's flight.
     static constexpr float FLY_TIME = 0.3f;
     // Sideways shift of the flight's middle point, in world units.

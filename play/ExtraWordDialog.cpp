@@ -40,7 +40,7 @@ void ExtraWordDialog::Claim() {
     UpdateUI();
     coinsPending += claimQuantity;
     StartRoutine(Payout(claimQuantity));
-    if (ExtraWord::instance) ExtraWord::instance->UpdateUI();
+    if (ExtraWord::instance()) ExtraWord::instance()->UpdateUI();
     if (Prefs::extraTarget.Get() == 5 && Prefs::totalExtraAdded.Get() >= 11) {
         Prefs::extraTarget = 10;
         extraProgress->target = 10;
@@ -50,7 +50,7 @@ void ExtraWordDialog::Claim() {
 
 engine::Routine ExtraWordDialog::Payout(int32_t coins) {
     engine::GameObject* balance = engine::GameObject::FindWithTag("RubyBalance");
-    const AdShortcut* shortcut = AdShortcut::instance;
+    const AdShortcut* shortcut = AdShortcut::instance();
     for (int32_t i = 0; i < coins; ++i) {
         --coinsPending;
         engine::GameObject* coin =

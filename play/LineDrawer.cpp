@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Spline.h"
 #include "engine/ui/LineRenderer.h"
+#include "platform/ads/AdNetwork.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
 #include "play/TextPreview.h"
@@ -17,11 +18,11 @@ using engine::Input;
 using engine::Vec2;
 
 void LineDrawer::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void LineDrawer::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void LineDrawer::Start() {
@@ -78,7 +79,8 @@ std::vector<Vec2> LineDrawer::SmoothTrail(const std::vector<Vec2>& controlPoints
 }
 
 void LineDrawer::Update() {
-    if (PlayActions::IsDialogShowing()) {
+    // An advert card over the screen is as modal as a dialog: its buttons sit over the wheel.
+    if (PlayActions::IsDialogShowing() || platform::AdNetwork::Instance().ShowingCard()) {
         // A drag in progress is frozen; a press that starts on a dialog is the dialog's.
         if (Input::PointerDown()) pressForDialog = true;
         return;
@@ -136,10 +138,10 @@ void LineDrawer::HandlePointer() {
 }
 
 void LineDrawer::HandleKeys() {
-    if (Input::KeyDown(Input::Key::Space) && !isDragging && !isTyping && Pan::instance) {
-        Pan::instance->Shuffle();
+    if (Input::KeyDown(Input::Key::Space) && !isDragging && !isTyping && Pan::instance()) {
+        Pan::instance()->Shuffle();
     }
-    const Pan* pan = Pan::instance;
+    const Pan* pan = Pan::instance();
     for (char typed : Input::TypedLetters()) {
         if (!pan) break;
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
@@ -175,7 +177,7 @@ void LineDrawer::Select(int slot) {
 
 void LineDrawer::Add(int slot) {
     // The letter the slot holds now: the wheel's letters read slot by slot.
-    const std::string& letters = Pan::instance ? Pan::instance->panWord : std::string();
+    const std::string& letters = Pan::instance() ? Pan::instance()->panWord : std::string();
     const char letter =
         slot >= 0 && slot < static_cast<int>(letters.size())
             ? static_cast<char>(std::toupper(static_cast<unsigned char>(letters[slot])))
@@ -199,15 +201,17 @@ void LineDrawer::Submit() {
     const std::string word = spelled.Text(ConfigController::Config().isWordRightToLeft);
     spelled.Clear();
     shownSelection.clear();
-    if (Pan::instance) Pan::instance->ShowSelection({});
+    if (Pan* pan = Pan::Require("LineDrawer: a spelled word")) pan->ShowSelection({});
     points.clear();
     SetLine({});
-    if (WordRegionEx::instance) WordRegionEx::instance->CheckAnswer(word);
+    if (WordRegionEx* region = WordRegionEx::Require("LineDrawer: a spelled word")) {
+        region->CheckAnswer(word);
+    }
 }
 
 void LineDrawer::DrawTrail() {
-    if (spelled.Slots() != shownSelection && Pan::instance) {
-        Pan::instance->ShowSelection(spelled.Slots());
+    if (spelled.Slots() != shownSelection && Pan::instance()) {
+        Pan::instance()->ShowSelection(spelled.Slots());
         shownSelection = spelled.Slots();
     }
     if (points.size() >= 2 && (isDragging || isTyping)) {

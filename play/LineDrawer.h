@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "play/SpelledWord.h"
@@ -24,13 +25,12 @@ class TextPreview;
 //
 // The keyboard shares the selection: a typed letter selects the next unselected slot holding
 // it, Backspace removes the last selected slot, Enter submits as lifting the finger does and
-// Space shuffles the wheel. Nothing reacts while a dialog is showing; a drag in progress is
-// frozen, not cancelled, and ends without an answer if the finger was lifted meanwhile. A press
-// that began on a dialog never becomes a word, even when the dialog closes before its release.
-class LineDrawer : public engine::Component {
+// Space shuffles the wheel. Nothing reacts while a dialog or an advert card is showing; a drag in
+// progress is frozen, not cancelled, and ends without an answer if the finger was lifted meanwhile.
+// A press that began on a dialog never becomes a word, even when the dialog closes before its
+// release.
+class LineDrawer : public engine::Component, public engine::Current<LineDrawer> {
   public:
-    // The component of the current play scene.
-    static inline LineDrawer* instance = nullptr;
     // Trail samples per control point.
     static constexpr int SAMPLES_PER_POINT = 8;
 

@@ -63,7 +63,7 @@ int32_t Pick(const std::vector<int32_t>& from) {
 
 void MainController::Awake() {
     BaseController::Awake();
-    instance = this;
+    MakeCurrent(this);
     // A row done: by a hint (the word region) or when its last revealed letter lands (a cell).
     // An answered word has nothing left for the hint to sell until the next one is on the wheel.
     wordEventIds_ = {WordRegionEx::onWordComplete.Add([this] { OnWordComplete(); }),
@@ -79,7 +79,7 @@ void MainController::OnDestroy() {
     Cell::onWordRevealed.Remove(wordEventIds_[1]);
     WordRegionEx::onWordAnswered.Remove(wordEventIds_[2]);
     WordRegionEx::onRowsChanged.Remove(rowsEventId_);
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 std::optional<MainController::Verse> MainController::ChooseVerse(ModeType mode, Verse chosen,
@@ -131,8 +131,8 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
 }
 
 void MainController::SyncVerseStrip() {
-    VerseStrip* strip = VerseStrip::instance;
-    const VerseControllerEx* vc = VerseControllerEx::instance;
+    VerseStrip* strip = VerseStrip::instance();
+    const VerseControllerEx* vc = VerseControllerEx::instance();
     if (!strip || !vc) return;
     // A resumed verse: the words of the batches already played, and the rows found in the one
     // on screen.
@@ -141,7 +141,7 @@ void MainController::SyncVerseStrip() {
         if (id < 0 || id >= static_cast<int>(vc->batches.size())) continue;
         for (const std::string& word : vc->batches[static_cast<size_t>(id)]) strip->Reveal(word);
     }
-    if (const WordRegionEx* region = WordRegionEx::instance) {
+    if (const WordRegionEx* region = WordRegionEx::instance()) {
         for (size_t i = 0; i < region->batchSize && i < region->ActiveLines().size(); ++i) {
             const LineWordEx* line = region->ActiveLines()[i];
             if (line->isShown) strip->Reveal(line->answer);
@@ -179,46 +179,48 @@ std::string MainController::MenuScene(ModeType mode, int32_t world) {
 }
 
 void MainController::ConnectBatching() {
-    VerseControllerEx* vc = VerseControllerEx::instance;
+    VerseControllerEx* vc = VerseControllerEx::instance();
     if (!vc) return;
     vc->onLoadBatch = [](const std::vector<std::string>& words) {
-        if (WordRegionEx::instance) WordRegionEx::instance->Load(words);
-        VerseControllerEx* batching = VerseControllerEx::instance;
-        MainController* self = MainController::instance;
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Load(words);
+        VerseControllerEx* batching = VerseControllerEx::instance();
+        MainController* self = MainController::instance();
         if (batching && self && self->batchIndicator) {
             self->batchIndicator->Show(static_cast<int>(batching->usedBatchIDs.size()),
                                        static_cast<int>(batching->batches.size()));
         }
     };
     vc->onClearBatch = [] {
-        if (WordRegionEx::instance) WordRegionEx::instance->Clear();
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Clear();
     };
     vc->onNewWord = [](const std::string& pool, const std::string& word) {
-        if (WordRegionEx::instance) {
-            WordRegionEx::instance->currentAnswered = false;
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a new word")) {
+            region->currentAnswered = false;
             // The row of the word on the wheel is marked.
-            WordRegionEx::instance->HighlightCurrentWord(word);
+            region->HighlightCurrentWord(word);
         }
         // The word on offer is part of the verse in progress (saved with the next flush).
         VerseInProgress::Store(false);
-        MainController* self = MainController::instance;
+        MainController* self = MainController::instance();
         if (self && self->wheel) {
             // Sized before the letters are placed: their positions come from the wheel.
             const float scale = WheelScale(static_cast<int>(word.size()));
             self->wheel->SetLocalScale({scale, scale});
         }
-        Pan* pan = Pan::instance;
+        Pan* pan = Pan::Require("MainEx: a new word");
         if (!pan) return;
         pan->Load(pool, word);
         // The wheel's input follows the new letters, and the hint button comes back on.
-        if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(pan->letterPositions);
-        if (MainController::instance) MainController::instance->SetHintButton(true);
+        if (LineDrawer* input = LineDrawer::Require("MainEx: a new word")) {
+            input->SetLetterPositions(pan->letterPositions);
+        }
+        if (MainController::instance()) MainController::instance()->SetHintButton(true);
     };
     vc->isWordRevealed = [](const std::string& word) {
-        return WordRegionEx::instance && WordRegionEx::instance->IsRevealed(word);
+        return WordRegionEx::instance() && WordRegionEx::instance()->IsRevealed(word);
     };
     vc->onLevelComplete = [] {
-        if (MainController::instance) MainController::instance->OnComplete();
+        if (MainController::instance()) MainController::instance()->OnComplete();
     };
 }
 
@@ -226,7 +228,7 @@ void MainController::Next() {
     if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
 
     const ModeType mode = RandomProgressController::CurrentMode();
-    const RandomProgressController* rp = RandomProgressController::instance;
+    const RandomProgressController* rp = RandomProgressController::instance();
     Progress progress;
     progress.isDone = [rp, mode](const Verse& v) {
         return rp ? rp->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
@@ -275,10 +277,10 @@ void MainController::Next() {
     gameLevel = std::move(*loaded);
 
     ConnectBatching();
-    if (VerseStrip::instance) VerseStrip::instance->Load(gameLevel);
-    if (VerseControllerEx::instance &&
+    if (VerseStrip::instance()) VerseStrip::instance()->Load(gameLevel);
+    if (VerseControllerEx::instance() &&
         !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
-        VerseControllerEx::instance->Load(gameLevel);
+        VerseControllerEx::instance()->Load(gameLevel);
     }
     SyncVerseStrip();
 
@@ -306,13 +308,17 @@ void MainController::SetHintButton(bool interactable) {
 }
 
 void MainController::OnWordComplete() {
-    if (Pan* pan = Pan::instance) {
+    if (Pan* pan = Pan::Require("MainEx: a completed word")) {
         pan->Clear();
-        if (LineDrawer::instance) LineDrawer::instance->SetLetterPositions(pan->letterPositions);
+        if (LineDrawer* input = LineDrawer::Require("MainEx: a completed word")) {
+            input->SetLetterPositions(pan->letterPositions);
+        }
     }
     SetHintButton(false);
     Invoke("NextWord", NEXT_WORD_DELAY, [] {
-        if (VerseControllerEx::instance) VerseControllerEx::instance->GetNewWord();
+        if (VerseControllerEx* vc = VerseControllerEx::Require("MainEx: the next word")) {
+            vc->GetNewWord();
+        }
     });
 }
 

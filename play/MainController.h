@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "flow/BaseController.h"
@@ -25,10 +26,8 @@ class BatchIndicator;
 // A completed word clears the wheel, switches the hint button off and brings the next word half
 // a second later; the completed verse plays the win sound and moves on to the verse preview half
 // a second later. The back key opens the pause dialog.
-class MainController : public BaseController {
+class MainController : public BaseController, public engine::Current<MainController> {
   public:
-    // The component of the current play scene.
-    static inline MainController* instance = nullptr;
     // Seconds between a completed word and the next one, and before leaving a finished verse.
     static constexpr float NEXT_WORD_DELAY = 0.5f;
 

@@ -33,11 +33,11 @@ float RandomTilt() {
 }  // namespace
 
 void Pan::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void Pan::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 std::vector<engine::Vec2> Pan::SlotPositions(int n) {
@@ -69,7 +69,7 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
         letterPositions->push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
     }
 
-    const AdShortcut* shortcut = AdShortcut::instance;
+    const AdShortcut* shortcut = AdShortcut::instance();
     const int configured = ConfigController::Config().fontSizeInDiskMainScene;
     for (int i = 0; i < numLetters; ++i) {
         engine::GameObject* go =

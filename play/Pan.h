@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vec2.h"
@@ -20,10 +21,8 @@ class Text;
 // straight above the centre, the others counter-clockwise), keeps the slot order (entry p of
 // indexes is the pool position of the letter in slot p) and reshuffles it. A level's slot order is
 // stored; every load shows a fresh order that differs from the stored one.
-class Pan : public engine::Component {
+class Pan : public engine::Component, public engine::Current<Pan> {
   public:
-    // The component of the current play scene.
-    static inline Pan* instance = nullptr;
     // Radius of the circle in the local units of centerPoint.
     static constexpr float RADIUS = 90;
     // Seconds the letters take to reach their new slots after a shuffle.

@@ -22,6 +22,13 @@ void PauseDialog::OnMenuClick() {
 }
 
 void PauseDialog::OnQuitClick() {
+    // Leaving the game is asked first, as from the menus.
+    DialogController* dc = DialogController::instance();
+    if (dc && dc->HasTemplate(DialogType::QuitGame)) {
+        PlayButton();
+        dc->ShowDialog(DialogType::QuitGame, DialogShow::REPLACE_CURRENT);
+        return;
+    }
     engine::Engine::Quit();
 }
 
@@ -32,8 +39,8 @@ void PauseDialog::OnShareClick() {
 
 void PauseDialog::OnHowToPlayClick() {
     PlayButton();
-    if (!DialogController::instance) return;
-    if (Dialog* howTo = DialogController::instance->GetDialog(DialogType::HowtoPlay)) {
-        DialogController::instance->ShowDialog(howTo, DialogShow::REPLACE_CURRENT);
+    if (!DialogController::instance()) return;
+    if (Dialog* howTo = DialogController::instance()->GetDialog(DialogType::HowtoPlay)) {
+        DialogController::instance()->ShowDialog(howTo, DialogShow::REPLACE_CURRENT);
     }
 }

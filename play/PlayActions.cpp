@@ -1,7 +1,10 @@
 #include "play/PlayActions.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "ui/Compliment.h"
+#include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogShow.h"
 #include "ui/DialogType.h"
@@ -12,15 +15,15 @@ bool PlayActions::IsDialogShowing() {
 }
 
 void PlayActions::PlayButtonSound() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }
 
 void PlayActions::PlayMatchSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1.0f);
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Match, 1.0f);
 }
 
 void PlayActions::PlayWinSound() {
-    if (Sound::instance) Sound::instance->Play(Sound::Others::Win, 1.0f);
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Win, 1.0f);
 }
 
 void PlayActions::ShowCompliment(Compliment* compliment) {
@@ -30,8 +33,8 @@ void PlayActions::ShowCompliment(Compliment* compliment) {
 namespace {
 
 void ShowDialog(DialogType type) {
-    if (DialogController::instance) {
-        DialogController::instance->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+    if (DialogController::instance()) {
+        DialogController::instance()->ShowDialog(type, DialogShow::REPLACE_CURRENT);
     } else {
         engine::Log::Error("MainEx: no dialog controller to show a dialog");
     }
@@ -41,6 +44,21 @@ void ShowDialog(DialogType type) {
 
 void PlayActions::OpenShop() {
     ShowDialog(DialogType::Shop);
+}
+
+void PlayActions::OpenShop(const std::string& reason) {
+    DialogController* dc = DialogController::instance();
+    Dialog* shop =
+        dc && dc->HasTemplate(DialogType::Shop) ? dc->GetDialog(DialogType::Shop) : nullptr;
+    if (!shop) {
+        ShowDialog(DialogType::Shop);
+        return;
+    }
+    if (engine::GameObject* line = shop->message.Get()) {
+        if (auto* text = line->GetComponent<engine::Text>()) text->text = reason;
+        line->SetActive(!reason.empty());
+    }
+    dc->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
 }
 
 void PlayActions::OpenPause() {

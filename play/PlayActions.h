@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Compliment;
 
 // The play screen's links to the user-interface framework: the sounds, the compliment and the
@@ -19,6 +21,8 @@ class PlayActions {
     static void ShowCompliment(Compliment* compliment);
     // Opens the shop (a hint the balance cannot pay).
     static void OpenShop();
+    // Opens the shop saying why it opened (the dialog's message line; empty says nothing).
+    static void OpenShop(const std::string& reason);
     // Opens the pause dialog.
     static void OpenPause();
     // Opens the how-to-play dialog.

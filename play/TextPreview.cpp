@@ -6,11 +6,11 @@
 #include "engine/ui/Text.h"
 
 void TextPreview::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void TextPreview::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void TextPreview::SetWord(const std::string& shown) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -16,10 +17,8 @@ class Text;
 // hands it (the spelled word is the input's value, not this label's). While a word is formed the
 // bubble shows at full opacity in the default colour; after an attempt it is tinted by the outcome
 // (a new hidden word, a word already found, a wrong word) and fades out over 0.4 seconds.
-class TextPreview : public engine::Component {
+class TextPreview : public engine::Component, public engine::Current<TextPreview> {
   public:
-    // The component of the current play scene.
-    static inline TextPreview* instance = nullptr;
     // Seconds of the fade after an attempt.
     static constexpr float FADE_TIME = 0.4f;
     // Width the bubble adds around the text, in canvas pixels.

@@ -118,8 +118,8 @@ std::optional<VerseInProgress::State> VerseInProgress::State::FromText(const std
 }
 
 void VerseInProgress::Store(bool flush) {
-    const VerseControllerEx* vc = VerseControllerEx::instance;
-    const WordRegionEx* region = WordRegionEx::instance;
+    const VerseControllerEx* vc = VerseControllerEx::instance();
+    const WordRegionEx* region = WordRegionEx::instance();
     if (world_ < 0 || !vc || !region || vc->usedBatchIDs.empty()) return;
     State state;
     state.world = world_;
@@ -155,8 +155,8 @@ bool VerseInProgress::Resume(int32_t world, int32_t subWorld, int32_t level,
     subWorld_ = subWorld;
     level_ = level;
     words_ = gameLevel.regularWordsString;
-    VerseControllerEx* vc = VerseControllerEx::instance;
-    WordRegionEx* region = WordRegionEx::instance;
+    VerseControllerEx* vc = VerseControllerEx::instance();
+    WordRegionEx* region = WordRegionEx::instance();
     const std::string text = Prefs::GetVerseState(world, subWorld, level);
     if (text.empty() || !vc || !region) return false;
     const std::string where = LevelText(world, subWorld, level);

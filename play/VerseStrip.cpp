@@ -108,11 +108,11 @@ std::string VerseStrip::Render(const std::vector<Piece>& pieces, const std::set<
 }
 
 void VerseStrip::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void VerseStrip::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void VerseStrip::Load(const GameLevel& level) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 
 class GameLevel;
@@ -19,11 +20,8 @@ class Text;
 // blank of its length that fills with the word once its row is found, in the verse's own order
 // (a word that occurs three times fills three blanks). A verse too long for the strip first
 // takes a smaller size, then wraps and scrolls; the strip never takes the rows' room.
-class VerseStrip : public engine::Component {
+class VerseStrip : public engine::Component, public engine::Current<VerseStrip> {
   public:
-    // The component of the current play scene; null when there is none.
-    static inline VerseStrip* instance = nullptr;
-
     // One piece of the verse: text shown as it is, or a hidden word (lower case) shown as a
     // blank until found.
     struct Piece {

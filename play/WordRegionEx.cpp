@@ -15,6 +15,7 @@
 #include "play/TextPreview.h"
 #include "play/VerseStrip.h"
 #include "progress/Prefs.h"
+#include "progress/Statistics.h"
 #include "puzzle/VerseControllerEx.h"
 
 namespace {
@@ -27,11 +28,11 @@ std::string Upper(std::string s) {
 }  // namespace
 
 void WordRegionEx::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void WordRegionEx::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 bool WordRegionEx::InOneColumn() const {
@@ -93,7 +94,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     TextPreview* preview = textPreview.Get();
     LineWordEx* line = FindRow(checkWord);
     const size_t currentLength =
-        VerseControllerEx::instance ? VerseControllerEx::instance->currentWord.size() : 0;
+        VerseControllerEx::instance() ? VerseControllerEx::instance()->currentWord.size() : 0;
     if (line && line->answer.size() == currentLength) {
         if (line->isShown) {
             if (preview) preview->SetExistColor();
@@ -107,7 +108,8 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
-            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+            Statistics::AddWordFound();  // before the flush below, which keeps it on disk
+            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
             onRowsChanged.Invoke(true);
             const std::vector<LineWordEx*>& lines = ActiveLines();
             if (!lines.empty() && lines.back() == line)
@@ -119,9 +121,9 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     }
     const bool d = IsDictionaryWord(checkWord);
     const bool e = IsValidExtraWord(checkWord);
-    if (d && !e && ExtraWord::instance) ExtraWord::instance->ShowNotWordMessage("");
+    if (d && !e && ExtraWord::instance()) ExtraWord::instance()->ShowNotWordMessage("");
     if (!d && !e && preview) preview->SetWrongColor();
-    if (e && !line && ExtraWord::instance) ExtraWord::instance->ProcessExtraWord(checkWord);
+    if (e && !line && ExtraWord::instance()) ExtraWord::instance()->ProcessExtraWord(checkWord);
     if (preview) preview->FadeOut();
 }
 
@@ -137,23 +139,25 @@ bool WordRegionEx::IsValidExtraWord(const std::string& word) {
 
 void WordRegionEx::HintClick() {
     const std::string current =
-        VerseControllerEx::instance ? Upper(VerseControllerEx::instance->currentWord) : "";
+        VerseControllerEx::instance() ? Upper(VerseControllerEx::instance()->currentWord) : "";
     LineWordEx* line = current.empty() ? nullptr : FindRow(current);
     // A press after the row was revealed (its reveal still playing) must not charge, count or
     // report the word a second time.
     if (currentAnswered || (line && line->isShown)) return;
     if (CurrencyController::GetBalance() < Const::HINT_COST) {
-        PlayActions::OpenShop();
+        PlayActions::OpenShop("A hint costs " + std::to_string(Const::HINT_COST) +
+                              " coins. Get more here.");
     } else if (line) {
         line->ShowHint();
         // Letter and count are stored before the debit, whose flush saves them with the price.
         onRowsChanged.Invoke(false);
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);
+        Statistics::AddHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
         if (line->isShown) {
             currentAnswered = true;
-            if (VerseStrip::instance) VerseStrip::instance->Reveal(line->answer);
+            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
         }
         if (CheckWordComplete(line)) CheckGameComplete();
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -20,10 +21,8 @@ class TextPreview;
 // a new hidden word (its row is revealed), a hidden word already found, an extra word (counted by
 // ExtraWord), a dictionary word that is not accepted, or no word. Hints reveal one letter of the
 // current word's row for Const::HINT_COST coins.
-class WordRegionEx : public engine::Component {
+class WordRegionEx : public engine::Component, public engine::Current<WordRegionEx> {
   public:
-    // The component of the current play scene.
-    static inline WordRegionEx* instance = nullptr;
     // Batches of fewer words than this use the one-column grid.
     static constexpr size_t ONE_COLUMN_MAX = 4;
     // Rows a full grid needs before a completed grid earns a compliment.

@@ -162,6 +162,20 @@ class Prefs {
     static inline const Property<int32_t> extraTarget{"extra_target", 5};
     // Extra words ever counted.
     static inline const Property<int32_t> totalExtraAdded{"total_extra_added", 0};
+    // Statistics kept since they were introduced (Statistics): hidden words found by spelling,
+    // hints bought, coins credited and debited, days on which a word was found, the last such
+    // day (days since 1970-01-01 on the local clock, -1 for none), the current run of
+    // consecutive days and the longest run.
+    static inline const Property<int32_t> statsWordsFound{"stats_words_found", 0};
+    static inline const Property<int32_t> statsHintsUsed{"stats_hints_used", 0};
+    static inline const Property<int32_t> statsCoinsEarned{"stats_coins_earned", 0};
+    static inline const Property<int32_t> statsCoinsSpent{"stats_coins_spent", 0};
+    static inline const Property<int32_t> statsDaysPlayed{"stats_days_played", 0};
+    static inline const Property<int32_t> statsLastDay{"stats_last_day", -1};
+    static inline const Property<int32_t> statsDayRun{"stats_day_run", 0};
+    static inline const Property<int32_t> statsLongestRun{"stats_longest_run", 0};
+    // Verses of the day finished.
+    static inline const Property<int32_t> statsDailyVerses{"stats_daily_verses", 0};
     // The coin balance.
     static inline const Property<int32_t> coins{PrefKeys::CURRENCY, 18};
     // Whether music plays.

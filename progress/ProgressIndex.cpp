@@ -109,8 +109,9 @@ void ProgressIndex::Load(const char* fileName, int32_t count) {
 
 void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badParts) {
     bool bad = text.empty() || text[0] != '|';
-    std::string rebuilt = "|";
     int32_t outside = 0;
+    // The well-formed entries, for the line written back when the line is bad.
+    std::vector<std::string_view> kept;
     size_t start = 0;
     while (start <= text.size()) {
         const size_t bar = text.find('|', start);
@@ -133,23 +134,33 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
             ++badParts;
             continue;
         }
-        rebuilt += EntryText(level);
-        if (LevelNumber(level.world, level.subworld, level.level) < 0) {
+        kept.push_back(piece);
+        const int32_t number = LevelNumber(level.world, level.subworld, level.level);
+        if (number < 0) {
             ++outside;
             continue;
         }
         lineLevels[index].push_back(level);
         ++lineEntries[index];
         ++totalEntries;
-        Count(level, 1);
+        Count(level, number, 1);
     }
     if (outside > 0) {
         Log::Warning("random progress: line " + std::to_string(index) + " of " + file + " has " +
                      std::to_string(outside) +
                      " entries of levels this pack does not hold; kept, not counted");
     }
-    if (bad) damaged = true;
-    lines[index] = bad ? rebuilt : std::string(text);
+    if (!bad) {
+        lines[index] = std::string(text);
+        return;
+    }
+    damaged = true;
+    std::string rebuilt = "|";
+    for (std::string_view piece : kept) {
+        rebuilt += piece;
+        rebuilt += '|';
+    }
+    lines[index] = std::move(rebuilt);
 }
 
 int32_t ProgressIndex::ChapterNumber(int32_t world, int32_t subworld) const {
@@ -171,10 +182,9 @@ int32_t ProgressIndex::LevelNumber(int32_t world, int32_t subworld, int32_t leve
     return first + level;
 }
 
-void ProgressIndex::Count(const Level& level, int add) {
-    const int32_t n = LevelNumber(level.world, level.subworld, level.level);
-    if (n < 0) return;
-    int32_t& times = timesDone[static_cast<size_t>(n)];
+void ProgressIndex::Count(const Level& level, int32_t number, int add) {
+    if (number < 0) return;
+    int32_t& times = timesDone[static_cast<size_t>(number)];
     const bool wasDone = times > 0;
     times += add;
     if (wasDone == (times > 0)) return;
@@ -235,11 +245,12 @@ bool ProgressIndex::Append(int32_t line, const Level& level) {
     std::vector<std::string> newLines = lines;
     newLines[static_cast<size_t>(line)] += EntryText(level);
     if (!Write(newLines)) return false;
-    if (LevelNumber(level.world, level.subworld, level.level) >= 0) {
+    const int32_t number = LevelNumber(level.world, level.subworld, level.level);
+    if (number >= 0) {
         lineLevels[static_cast<size_t>(line)].push_back(level);
         ++lineEntries[static_cast<size_t>(line)];
         ++totalEntries;
-        Count(level, 1);
+        Count(level, number, 1);
     }
     return true;
 }
@@ -249,7 +260,9 @@ bool ProgressIndex::ResetLine(int32_t line) {
     std::vector<std::string> newLines = lines;
     newLines[static_cast<size_t>(line)] = "|";
     if (!Write(newLines)) return false;
-    for (const Level& level : lineLevels[static_cast<size_t>(line)]) Count(level, -1);
+    for (const Level& level : lineLevels[static_cast<size_t>(line)]) {
+        Count(level, LevelNumber(level.world, level.subworld, level.level), -1);
+    }
     totalEntries -= lineEntries[static_cast<size_t>(line)];
     lineEntries[static_cast<size_t>(line)] = 0;
     lineLevels[static_cast<size_t>(line)].clear();

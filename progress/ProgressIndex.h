@@ -67,7 +67,8 @@ class ProgressIndex {
     void ParseLine(size_t index, std::string_view text, int32_t& badParts);
     // The level's number over the whole catalogue; -1 outside it.
     int32_t LevelNumber(int32_t world, int32_t subworld, int32_t level) const;
-    void Count(const Level& level, int add);
+    // Adds to (or takes from) the times a level, of the given number, is recorded.
+    void Count(const Level& level, int32_t number, int add);
     bool Write(const std::vector<std::string>& newLines);
     void KeepAside() const;
 

@@ -27,13 +27,13 @@ size_t Slot(ModeType mode) {
 }  // namespace
 
 void RandomProgressController::Awake() {
-    instance = this;
+    MakeCurrent(this);
     // The files are read once, when the game starts, and the counters checked against them.
     for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) Index(mode);
 }
 
 void RandomProgressController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void RandomProgressController::SetModeSource(std::function<ModeType()> source) {

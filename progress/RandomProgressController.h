@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "progress/ModeType.h"
 #include "progress/ProgressIndex.h"
 
@@ -26,11 +27,9 @@
 // counts its readable entries; the next write keeps the original as ".corrupt". When a file is
 // first read, a counter that has fallen behind it (a save cut short between the file and the
 // preference store) is set from the file, with a log line.
-class RandomProgressController : public engine::Component {
+class RandomProgressController : public engine::Component,
+                                 public engine::Current<RandomProgressController> {
   public:
-    // The live instance (set when created).
-    static inline RandomProgressController* instance = nullptr;
-
     // File of the chapter mode.
     static constexpr const char* CHAPTER_FILE = "randomChapter.txt";
     // File of the book mode.

@@ -26,11 +26,11 @@ bool Contains(const std::vector<int>& ids, int id) {
 }  // namespace
 
 void VerseControllerEx::Awake() {
-    instance = this;
+    MakeCurrent(this);
 }
 
 void VerseControllerEx::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void VerseControllerEx::Load(const GameLevel& gameLevel) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "puzzle/GameLevel.h"
 
 // The word batching of the play screen. Load shuffles the level's hidden words and cuts them into
@@ -14,11 +15,8 @@
 //
 // The screen is reached through the hooks below, which the play controller connects to the word
 // region, the wheel and itself; this keeps the batching free of the play screen's widgets.
-class VerseControllerEx : public engine::Component {
+class VerseControllerEx : public engine::Component, public engine::Current<VerseControllerEx> {
   public:
-    // The component of the current play scene; null when there is none.
-    static inline VerseControllerEx* instance = nullptr;
-
     // The hidden words of the level, shuffled.
     std::vector<std::string> allWords;
     // The batches, in the order they were formed.

@@ -97,6 +97,13 @@ void Share(Mesh& m, const Rect& b, Color c, float f) {
     Stroke(m, b, {{0.26f, 0.5f}, {0.74f, 0.22f}}, 0.06f, c, f);
 }
 
+// Three bars of a chart, for the statistics.
+void Chart(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.14f, 0.12f}, {0.34f, 0.12f}, {0.34f, 0.52f}, {0.14f, 0.52f}}, c, f);
+    Fan(m, b, {{0.40f, 0.12f}, {0.60f, 0.12f}, {0.60f, 0.88f}, {0.40f, 0.88f}}, c, f);
+    Fan(m, b, {{0.66f, 0.12f}, {0.86f, 0.12f}, {0.86f, 0.68f}, {0.66f, 0.68f}}, c, f);
+}
+
 void Diamond(Mesh& m, const Rect& b, Color c, float f) {
     Fan(m, b, {{0.5f, 0.0f}, {1.0f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.5f}}, c, f);
 }
@@ -172,6 +179,7 @@ void GameSprites::RegisterAll() {
         Stroke(m, b, {{0.62f, 0.64f}, {0.88f, 0.36f}}, 0.06f, c, f);
     });
     SpriteLibrary::Register("share", Share);
+    SpriteLibrary::Register("chart", Chart);
     SpriteLibrary::Register("star", Star);
     SpriteLibrary::Register("shuffle", Circling);
     SpriteLibrary::Register("settings", Cog);

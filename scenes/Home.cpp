@@ -11,6 +11,7 @@
 #include "scenes/Emblem.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
+#include "scenes/StatisticsCard.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "scenes/VerseOfTheDayPanel.h"
@@ -20,6 +21,7 @@
 #include "services/ShowRateDialog.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
+#include "ui/DialogController.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -96,5 +98,12 @@ void Home::Build() {
         if (ref) ref->OnClick(HomeController::SOCIAL);
     });
 
-    CommonDialogs::DialogLayer(canvas);
+    // The statistics screen, from the top right corner.
+    auto* statistics = UiFactory::IconButton(canvas, "StatisticsButton", "chart", {262, top - 100});
+    statistics->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::STATISTICS);
+    });
+
+    CommonDialogs::DialogLayer(canvas)->SetTemplate(DialogType::Statistics,
+                                                    StatisticsCard::Template());
 }

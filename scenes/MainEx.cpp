@@ -533,12 +533,12 @@ void MainEx::Build() {
     auto* shuffle =
         RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "shuffle", WHITE, "Shuffle");
     shuffle->onClick.Add([] {
-        if (Pan::instance) Pan::instance->Shuffle();
+        if (Pan::instance()) Pan::instance()->Shuffle();
     });
     auto* hint = RoundButton("HintButton", buttons, {272, -515}, GOLD, "?", NAVY, "Hint");
     hint->interactable = false;
     hint->onClick.Add([] {
-        if (WordRegionEx::instance) WordRegionEx::instance->HintClick();
+        if (WordRegionEx::instance()) WordRegionEx::instance()->HintClick();
     });
     controller->hintButton = hint;
     // Above the button, inside the screen's edge.
@@ -563,8 +563,8 @@ void MainEx::Build() {
     extra->progressText = AddText(Node("Text", count, {}, {72, 36}), "", 28, NAVY);
     extraButton->onClick.Add([] {
         PlayActions::PlayButtonSound();
-        if (DialogController::instance)
-            DialogController::instance->ShowDialog(DialogType::ExtraWord);
+        if (DialogController::instance())
+            DialogController::instance()->ShowDialog(DialogType::ExtraWord);
     });
     glow->SetAsFirstSibling();
     extra->lightOpenEffect = glow;

@@ -62,8 +62,8 @@ GameObject* RewardCard(GameObject* parent, const std::string& name, const std::s
     float inner = cardSize.x - 2 * Theme::PADDING;
     Coin(card, "Coin", {-90, 80}, 84);
     dialog->amountText =
-        UiFactory::Label(card, "Amount", "0", {50, 80}, {160, 100}, Theme::TEXT_TITLE,
-                         Theme::GOLD_DEEP, Theme::LETTER_FACE, true, engine::TextAlign::Left);
+        UiFactory::Label(card, "Amount", "0", {50, 80}, {160, 100}, Theme::TEXT_TITLE + 12,
+                         Theme::GOLD_DEEP, Theme::TITLE_FACE, false, engine::TextAlign::Left);
     engine::Text* msg = Message(card, {0, -40}, inner, 110);
     msg->text = message;
     dialog->messageText = msg;
@@ -80,7 +80,8 @@ GameObject* RewardCard(GameObject* parent, const std::string& name, const std::s
 // A question card with two buttons bound to the dialog's yes and no handlers.
 template <typename T>
 T* QuestionCard(GameObject* parent, const std::string& name, const std::string& title,
-                const std::string& message, const std::string& yes, const std::string& no) {
+                const std::string& message, const std::string& yes, const std::string& no,
+                bool yesIsPrimary = true) {
     const Vec2 cardSize{Theme::DIALOG_WIDTH, 500};
     auto* dialog = UiFactory::DialogCard<T>(parent, name, cardSize, title);
     GameObject* card = dialog->gameObject()->FindChild("Card");
@@ -90,11 +91,14 @@ T* QuestionCard(GameObject* parent, const std::string& name, const std::string& 
     dialog->message = msg->gameObject();
     float w = (inner - Theme::GAP_M) / 2;
     float y = ButtonRowY(cardSize);
-    auto* noButton =
-        UiFactory::LabelButton(card, "No", no, {-(w + Theme::GAP_M) / 2, y},
-                               {w, Theme::BUTTON_HEIGHT}, UiFactory::ButtonStyle::Secondary);
+    using Style = UiFactory::ButtonStyle;
+    // The primary button is the one the question recommends (staying, for the quit question).
+    auto* noButton = UiFactory::LabelButton(card, "No", no, {-(w + Theme::GAP_M) / 2, y},
+                                            {w, Theme::BUTTON_HEIGHT},
+                                            yesIsPrimary ? Style::Secondary : Style::Primary);
     auto* yesButton = UiFactory::LabelButton(card, "Yes", yes, {(w + Theme::GAP_M) / 2, y},
-                                             {w, Theme::BUTTON_HEIGHT});
+                                             {w, Theme::BUTTON_HEIGHT},
+                                             yesIsPrimary ? Style::Primary : Style::Secondary);
     engine::Ref<T> ref(dialog);
     yesButton->onClick.Add([ref] {
         if (ref) ref->OnYesClick();
@@ -242,15 +246,21 @@ GameObject* ServicesSetup::FreeCoinsBadge(GameObject* parent, Vec2 pos) {
 engine::Template ServicesSetup::Shop() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         const auto& items =
-            Purchaser::instance ? Purchaser::instance->iapItems : std::vector<IAPItem>{};
+            Purchaser::instance() ? Purchaser::instance()->iapItems : std::vector<IAPItem>{};
         const float rowH = 120;
         const float listH = rowH * static_cast<float>(items.size());
-        const Vec2 cardSize{Theme::DIALOG_WIDTH, 360 + listH + 110};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 360 + listH + 110 + 56};
         auto* dialog = UiFactory::DialogCard<ShopDialog>(parent, "ShopDialog", cardSize, "Shop");
         dialog->ingameCurrencyName = "Coins";
         GameObject* card = dialog->gameObject()->FindChild("Card");
         float inner = cardSize.x - 2 * Theme::PADDING;
-        float top = UiFactory::CardTitleY(cardSize) - 90;
+        // Why the shop opened, when it was opened for a reason (a hint that could not be paid).
+        auto* reason =
+            UiFactory::Label(card, "Reason", "", {0, UiFactory::CardTitleY(cardSize) - 96},
+                             {inner, 44}, Theme::TEXT_SMALL, Theme::ERROR);
+        reason->gameObject()->SetActive(false);
+        dialog->message = reason->gameObject();
+        float top = UiFactory::CardTitleY(cardSize) - 90 - 56;
         engine::Ref<ShopDialog> ref(dialog);
         for (size_t i = 0; i < items.size(); ++i) {
             float y = top - rowH * static_cast<float>(i) - rowH / 2;
@@ -296,8 +306,12 @@ engine::Template ServicesSetup::RewardedVideo() {
 
 engine::Template ServicesSetup::DailyReward() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        return RewardCard<DailyRewardDialog>(parent, "DailyRewardDialog", "Daily reward",
-                                             "Welcome back! Here are {0} coins for today.");
+        GameObject* root =
+            RewardCard<DailyRewardDialog>(parent, "DailyRewardDialog", "Daily reward",
+                                          "Welcome back! Here are {0} coins for today.");
+        root->GetComponent<DailyRewardDialog>()->firstLaunchMessage =
+            "Welcome! Here are {0} coins for today.";
+        return root;
     });
 }
 
@@ -321,7 +335,7 @@ engine::Template ServicesSetup::Ok() {
 engine::Template ServicesSetup::QuitGame() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         return QuestionCard<QuitGameDialog>(parent, "QuitGameDialog", "Quit",
-                                            "Do you want to quit the game?", "Quit", "Stay")
+                                            "Do you want to quit the game?", "Quit", "Stay", false)
             ->gameObject();
     });
 }

@@ -26,35 +26,35 @@ void Subscribe(std::vector<std::function<void()>>& removers, Event& event, Fn fn
 }  // namespace
 
 void AdsManager::Awake() {
-    if (instance_ && instance_ != this) {
+    if (instance() && instance() != this) {
         engine::GameObject::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    MakeCurrent(this);
     gameObject()->DontDestroyOnLoad();
     if (!gameObject()->GetComponent<platform::HouseAdView>()) {
         gameObject()->AddComponent<platform::HouseAdView>();
     }
     // The play screen's one-call advert entry goes through the live manager.
     AdShortcut::showInterstitial = [] {
-        if (instance_) instance_->ShowInsterstitial();
+        if (instance()) instance()->ShowInsterstitial();
     };
     // Every load of the play scene by name offers an interstitial first.
     SceneLoader::beforePlaySceneLoad = [] {
-        if (instance_) instance_->ShowInsterstitial();
+        if (instance()) instance()->ShowInsterstitial();
     };
     // The banner belongs to the menu screens, which display it when they start. The title
     // screen and the play screen keep their bottom edge for their own buttons, so it goes when
     // either of them loads.
     sceneLoadedId_ = engine::Engine::SceneLoaded().Add([](const std::string& scene) {
-        if (instance_ && (scene == SceneNames::HOME || scene == SceneNames::MAIN)) {
-            instance_->HideBanner();
+        if (instance() && (scene == SceneNames::HOME || scene == SceneNames::MAIN)) {
+            instance()->HideBanner();
         }
     });
 }
 
 void AdsManager::OnEnable() {
-    if (instance_ != this || !interstitialSubscriptions_.empty()) return;
+    if (instance() != this || !interstitialSubscriptions_.empty()) return;
     auto& net = Network();
     auto& subs = interstitialSubscriptions_;
     Subscribe(subs, net.onInterstitialReady, [this] { OnInterstitialReady(); });
@@ -73,7 +73,7 @@ void AdsManager::OnDisable() {
 }
 
 void AdsManager::Start() {
-    if (instance_ != this) return;
+    if (instance() != this) return;
     if (auto* debug = DebugTxt.Get()) debug->gameObject()->SetActive(DebugMode);
     auto& net = Network();
     auto& subs = serviceSubscriptions_;
@@ -98,9 +98,9 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
     Unsubscribe(interstitialSubscriptions_);
     Unsubscribe(serviceSubscriptions_);
-    if (instance_ == this) {
+    if (instance() == this) {
         engine::Engine::SceneLoaded().Remove(sceneLoadedId_);
-        instance_ = nullptr;
+        ForgetCurrent(this);
         AdShortcut::showInterstitial = nullptr;
         SceneLoader::beforePlaySceneLoad = nullptr;
     }
@@ -112,7 +112,7 @@ void AdsManager::Unsubscribe(std::vector<std::function<void()>>& removers) {
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
-    if (instance_ == this) Network().OnApplicationPause(paused);
+    if (instance() == this) Network().OnApplicationPause(paused);
 }
 
 void AdsManager::ShowDebug(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "platform/ads/AdCopy.h"
@@ -21,13 +22,11 @@ class Text;
 // play screen takes it away. It paces nothing itself: any pacing is the network's. The first
 // manager keeps itself alive across scene loads; a later one destroys itself and leaves the first
 // in charge.
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public engine::Current<AdsManager> {
   public:
     // Seconds after a shown interstitial before the next one is asked for.
     static constexpr float RELOAD_DELAY = 5.0f;
 
-    // The one live manager, or null.
-    static AdsManager* instance() { return instance_; }
     // The game's words on the house adverts: its modes on the cards, its name as the sponsor.
     static platform::AdCopy HouseCopy();
 
@@ -81,7 +80,6 @@ class AdsManager : public engine::Component {
     void OnRewardedPaidOut(const std::string& placement);
     void Unsubscribe(std::vector<std::function<void()>>& removers);
 
-    static inline AdsManager* instance_ = nullptr;
     std::vector<std::function<void()>> interstitialSubscriptions_;
     std::vector<std::function<void()>> serviceSubscriptions_;
     engine::Event<const std::string&>::Id sceneLoadedId_ = 0;

@@ -20,6 +20,8 @@ class DailyRewardDialog : public Dialog {
     // The label whose text is a sentence with {0} for the amount.
     engine::Ref<engine::Text> messageText;
 
+    // The sentence (with {0}) used instead on the very first launch; empty keeps messageText.
+    std::string firstLaunchMessage;
     // Writes the amount into the amount label and the message.
     void SetAmount(int32_t amount);
     // The claim button: closes the dialog (which pays), then the button sound.

@@ -19,8 +19,9 @@ class DailyRewardOffer : public engine::Component {
     bool offered = false;
 
     // Opens the daily reward dialog with an amount (stacked over any open dialog, so the day's
-    // reward is never dropped); credits it at once when the scene has no such dialog.
-    static void Show(int amount);
+    // reward is never dropped); credits it at once when the scene has no such dialog. The first
+    // reward of all (no day stored before) greets a new player rather than welcoming them back.
+    static void Show(int amount, bool firstEver = false);
 
   protected:
     // Binds the action before any start step, so its firing on this entry is seen.

@@ -16,7 +16,7 @@ void HomeServices::Start() {
 
 void HomeServices::Update() {
     if (!engine::Input::BackKeyDown() || Dialog::BackKeyTakenThisFrame()) return;
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (!controller || controller->IsDialogShowing()) return;
     controller->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }

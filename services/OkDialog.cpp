@@ -14,7 +14,7 @@ void OkDialog::OnOkClick() {
 
 void OkDialog::ShowOkDialog(const std::string& title, const std::string& content,
                             std::function<void()> onOkListener, DialogShow option) {
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (!controller) return;
     auto* dialog = dynamic_cast<OkDialog*>(controller->GetDialog(DialogType::Ok));
     if (!dialog) return;

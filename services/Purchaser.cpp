@@ -19,7 +19,7 @@ void Purchaser::ResetStore() {
 }
 
 void Purchaser::Awake() {
-    instance = this;
+    MakeCurrent(this);
     if (!gameObject()->GetComponent<platform::PurchaseSheetView>()) {
         gameObject()->AddComponent<platform::PurchaseSheetView>();
     }
@@ -36,7 +36,7 @@ void Purchaser::Start() {
 
 void Purchaser::OnDestroy() {
     platform::PurchaseStore::Instance().RemoveListener(this);
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void Purchaser::InitializePurchasing() {
@@ -139,8 +139,8 @@ void Purchaser::OnPurchaseFailed(const platform::Product& product,
 }
 
 void Purchaser::ShowToast(const char* message) {
-    if (Toast::instance) {
-        Toast::instance->ShowMessage(message, TOAST_TIME);
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(message, TOAST_TIME);
     } else {
         engine::Log::Warning(std::string("Purchaser: no toast in this scene for: ") + message);
     }

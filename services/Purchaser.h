@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 #include "platform/store/StoreListener.h"
 #include "services/IAPItem.h"
@@ -18,7 +19,9 @@ class StoreController;
 // completed ones. Every completed purchase of a configured consumable product credits its coins
 // once and shows a success toast, whether or not the shop is open, and is then reported
 // complete to the store. Lives for the run in the persistent bundle.
-class Purchaser : public engine::Component, public platform::StoreListener {
+class Purchaser : public engine::Component,
+                  public platform::StoreListener,
+                  public engine::Current<Purchaser> {
   public:
     // The environment name given to the store services.
     static constexpr const char* Environment = "production";
@@ -29,8 +32,6 @@ class Purchaser : public engine::Component, public platform::StoreListener {
     // Seconds each toast stays.
     static constexpr float TOAST_TIME = 1.5f;
 
-    // The live purchaser, or null.
-    static inline Purchaser* instance = nullptr;
     // The store's handles, set once purchasing is ready.
     static inline platform::StoreController* storeController = nullptr;
     static inline platform::ExtensionProvider* extensionProvider = nullptr;

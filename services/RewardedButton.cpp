@@ -87,7 +87,7 @@ void RewardedButton::OnClick() {
             if (self) self->OnCompleteRewardedVideo();
         });
     }
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }
 
 void RewardedButton::OnCompleteRewardedVideo() {
@@ -120,7 +120,7 @@ void RewardedButton::OnApplicationPause(bool paused) {
 
 void RewardedButton::GrantReward() {
     const int32_t amount = ConfigController::Config().rewardedVideoAmount;
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (controller && controller->HasTemplate(DialogType::RewardedVideo)) {
         if (auto* dialog = dynamic_cast<RewardedVideoDialog*>(
                 controller->GetDialog(DialogType::RewardedVideo))) {

@@ -16,7 +16,7 @@ std::string ShopDialog::PriceText(float price) {
 
 void ShopDialog::Start() {
     Dialog::Start();
-    Purchaser* purchaser = Purchaser::instance;
+    Purchaser* purchaser = Purchaser::instance();
     if (!purchaser) {
         engine::Log::Warning("ShopDialog: no purchaser; the packs show nothing");
         return;
@@ -40,5 +40,5 @@ void ShopDialog::Start() {
 
 void ShopDialog::OnBuyProduct(int index) {
     PlayButton();
-    if (Purchaser::instance) Purchaser::instance->BuyProduct(index);
+    if (Purchaser::instance()) Purchaser::instance()->BuyProduct(index);
 }

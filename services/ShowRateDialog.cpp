@@ -7,9 +7,9 @@
 void ShowRateDialog::Show() {
     if (GameLinks::IsGameRated()) return;
     Timer::Schedule(this, DELAY, [] {
-        if (DialogController::instance) {
-            DialogController::instance->ShowDialog(DialogType::RateGame,
-                                                   DialogShow::REPLACE_CURRENT);
+        if (DialogController::instance()) {
+            DialogController::instance()->ShowDialog(DialogType::RateGame,
+                                                     DialogShow::REPLACE_CURRENT);
         }
     });
 }

@@ -11,8 +11,8 @@ void ButtonMusicToggle::Start() {
 
 void ButtonMusicToggle::OnButtonClick() {
     TButton::OnButtonClick();
-    if (Music::instance) {
-        Music::instance->SetEnabled(isOn, true);
+    if (Music::instance()) {
+        Music::instance()->SetEnabled(isOn, true);
     } else {
         // Without a player the switch is still remembered for the next run.
         Prefs::musicEnabled = isOn;

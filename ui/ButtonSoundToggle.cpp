@@ -11,8 +11,8 @@ void ButtonSoundToggle::Start() {
 
 void ButtonSoundToggle::OnButtonClick() {
     TButton::OnButtonClick();
-    if (Sound::instance) {
-        Sound::instance->SetEnabled(isOn);
+    if (Sound::instance()) {
+        Sound::instance()->SetEnabled(isOn);
     } else {
         // Without a player the switch is still remembered for the next run.
         Prefs::soundEnabled = isOn;

@@ -75,7 +75,7 @@ void Dialog::FinishClosing() {
 }
 
 void Dialog::PlayButton() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }
 
 bool Dialog::BackKeyTakenThisFrame() {

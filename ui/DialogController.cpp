@@ -1,6 +1,7 @@
 #include "ui/DialogController.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,17 +18,45 @@ bool ValidType(DialogType type) {
     return i >= 0 && i < DIALOG_TYPE_COUNT;
 }
 
+// The kinds' names, in kind order.
+constexpr const char* NAMES[DIALOG_TYPE_COUNT] = {
+    "PromoteQuit",     "PromotePopup", "QuitGame",      "Pause",         "Settings",
+    "YesNo",           "Ok",           "Shop",          "InviteFriends", "HowtoPlay",
+    "ExtraWord",       "Win",          "RewardedVideo", "RateGame",      "ClassicModeInfo",
+    "ChapterModeInfo", "BookModeInfo", "BibleModeInfo", "DailyReward",   "ResetRandom",
+    "Meaning",         "Statistics"};
+
+std::string Folded(std::string_view s) {
+    std::string out;
+    for (char c : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 }  // namespace
 
+std::string DialogController::NameOf(DialogType type) {
+    return ValidType(type) ? NAMES[static_cast<int>(type)] : TypeName(type);
+}
+
+std::optional<DialogType> DialogController::TypeFromName(std::string_view name) {
+    const std::string key = Folded(name);
+    if (key == "quit") return DialogType::QuitGame;
+    if (key == "rate") return DialogType::RateGame;
+    for (int i = 0; i < DIALOG_TYPE_COUNT; ++i) {
+        if (Folded(NAMES[i]) == key) return static_cast<DialogType>(i);
+    }
+    return std::nullopt;
+}
+
 void DialogController::Awake() {
-    instance = this;
+    MakeCurrent(this);
     Dialog::ForgetBackKey();
     Dialog::topDialog = [this]() -> const Dialog* { return current.Get(); };
 }
 
 void DialogController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (instance() != this) return;
+    ForgetCurrent(this);
     Dialog::topDialog = nullptr;
 }
 

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -21,11 +24,8 @@
 //
 // A dialog that closes while it is not the current one (possible only under OVER_CURRENT) leaves
 // the stack, so it never comes back when the dialogs above it close.
-class DialogController : public engine::Component {
+class DialogController : public engine::Component, public engine::Current<DialogController> {
   public:
-    // The controller of the scene; null when there is none.
-    static inline DialogController* instance = nullptr;
-
     // The dialog on top, the one the policies act on.
     engine::Ref<Dialog> current;
     // The dialog templates, indexed by DialogType (empty where the scene has none).
@@ -66,7 +66,12 @@ class DialogController : public engine::Component {
     bool IsDialogShowing(DialogType type) const;
 
     // True when the scene's controller has a dialog showing (false without a controller).
-    static bool AnyDialogShowing() { return instance && instance->IsDialogShowing(); }
+    static bool AnyDialogShowing() { return instance() && instance()->IsDialogShowing(); }
+    // The name of a dialog kind as the command line takes it ("Shop", "Quit", "DailyReward").
+    static std::string NameOf(DialogType type);
+    // The dialog kind of a name, in any letter case; the short names "Quit", "Rate" and
+    // "HowToPlay" are taken too. Nothing for an unknown name.
+    static std::optional<DialogType> TypeFromName(std::string_view name);
 
   protected:
     void Awake() override;

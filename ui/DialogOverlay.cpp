@@ -17,7 +17,7 @@ void DialogOverlay::Awake() {
 }
 
 void DialogOverlay::Start() {
-    DialogController* dc = DialogController::instance;
+    DialogController* dc = DialogController::instance();
     if (!dc) {
         engine::Log::Warning("DialogOverlay: the scene has no dialog controller");
         return;

@@ -39,7 +39,7 @@ void MeaningDialog::OnCloseClick() {
 }
 
 MeaningDialog* MeaningDialog::Show(std::string_view word) {
-    DialogController* controller = DialogController::instance;
+    DialogController* controller = DialogController::instance();
     if (!controller || !controller->HasTemplate(DialogType::Meaning)) return nullptr;
     const auto meaning = Meanings::Find(word);
     if (!meaning) return nullptr;

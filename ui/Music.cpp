@@ -9,11 +9,11 @@ bool Music::IsEnabled() {
 }
 
 void Music::Awake() {
-    if (!instance) instance = this;
+    if (!instance()) MakeCurrent(this);
 }
 
 void Music::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void Music::OnDisable() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/routines/Routine.h"
 
 namespace engine {
@@ -15,13 +16,10 @@ class AudioSource;
 // The background music: one looping track at a time, switched by fading the old one out before
 // the new one starts. One of the persistent objects, so the track plays on across scene loads.
 // The player's switch is the preference "music_enabled" (on by default).
-class Music : public engine::Component {
+class Music : public engine::Component, public engine::Current<Music> {
   public:
     // The tracks, by the value scenes ask for; None asks for no change.
     enum class Type { None = 0, Menu = 1, Main_0 = 2, Main_1 = 3, Main_2 = 4 };
-
-    // The music player of the run; null before one is created.
-    static inline Music* instance = nullptr;
 
     // The source the tracks play through.
     engine::AudioSource* audioSource = nullptr;

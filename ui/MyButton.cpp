@@ -19,5 +19,5 @@ void MyButton::Start() {
 }
 
 void MyButton::OnButtonClick() {
-    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
 }

@@ -11,7 +11,7 @@ bool Sound::IsEnabled() {
 }
 
 void Sound::Awake() {
-    if (!instance) instance = this;
+    if (!instance()) MakeCurrent(this);
 }
 
 void Sound::Start() {
@@ -19,7 +19,7 @@ void Sound::Start() {
 }
 
 void Sound::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 void Sound::SetEnabled(bool enabled) {

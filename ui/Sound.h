@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 
 namespace engine {
 class AudioClip;
@@ -13,15 +14,12 @@ class AudioSource;
 // The sound effects: button clicks, the word match and the win jingle on one source, and a
 // second source for a looped effect. Effects are always started; while the player's switch
 // ("sound_enabled", on by default) is off both sources are muted, so they play silently.
-class Sound : public engine::Component {
+class Sound : public engine::Component, public engine::Current<Sound> {
   public:
     // Button sounds, indexing buttonClips.
     enum class Button { Default = 0 };
     // Other effects, indexing otherClips.
     enum class Others { Match = 0, Win = 1 };
-
-    // The effects player of the run; null before one is created.
-    static inline Sound* instance = nullptr;
 
     // The source effects play on.
     engine::AudioSource* audioSource = nullptr;

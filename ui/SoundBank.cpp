@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Threads.h"
 #include "ui/NoteSynth.h"
 
 namespace {
@@ -218,6 +219,8 @@ Tracks& T() {
 }  // namespace
 
 void SoundBank::PrepareMusic() {
+    // Without threads (a web page) each track is made when first asked for.
+    if (!engine::Threads::Available()) return;
     Tracks& t = T();
     std::lock_guard lock(t.mutex);
     if (t.worker.valid()) return;

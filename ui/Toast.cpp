@@ -28,12 +28,12 @@ void Fit(engine::GameObject* node, engine::Vec2 size) {
 }  // namespace
 
 void Toast::Awake() {
-    instance = this;
+    MakeCurrent(this);
     ShowChildren(false);
 }
 
 void Toast::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ForgetCurrent(this);
 }
 
 engine::Animator* Toast::Anim() {

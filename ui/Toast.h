@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Current.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class GameObject;
 // own time, then the bubble fades out over one second before the next one comes. The toast's
 // animation controller has the bool "show"; its direct children (the bubble) are shown only while
 // a message is up.
-class Toast : public engine::Component {
+class Toast : public engine::Component, public engine::Current<Toast> {
   public:
     // One queued message.
     struct AToast {
@@ -24,9 +25,6 @@ class Toast : public engine::Component {
         // Seconds on screen.
         float time = 0;
     };
-
-    // The toast of the scene; null when there is none.
-    static inline Toast* instance = nullptr;
 
     // Rectangle node of the bubble.
     engine::Ref<engine::GameObject> backgroundTransform;

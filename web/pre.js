@@ -2,11 +2,12 @@
 // folder lives in IndexedDB, the page's address becomes the command line, and links open in a
 // new tab that cannot reach back into the game.
 Module['arguments'] = Module['arguments'] || (function() {
-  // index.html?bot=N&mode=M[&book=B][&seed=S] runs the menu bot as `velmora --bot N --mode M`.
+  // index.html?bot=N&mode=M[&book=B][&seed=S] runs the menu bot as `velmora --bot N --mode M`;
+  // ?scene=NAME[&level=W:S:L] opens a scene as `velmora --scene NAME --level W:S:L` does.
   var args = [];
   if (typeof location === 'undefined') return args;
   var q = new URLSearchParams(location.search);
-  ['bot', 'mode', 'book', 'seed'].forEach(function(name) {
+  ['bot', 'mode', 'book', 'seed', 'scene', 'level'].forEach(function(name) {
     if (q.has(name)) args.push('--' + name, q.get(name));
   });
   return args;
@@ -24,6 +25,22 @@ Module['preRun'].push(function() {
     removeRunDependency('velmora-saves');
   });
 });
+
+// The level pack travels zstd-compressed in the data file; it is expanded in memory (fzstd, the
+// page's zstd.js) before the game looks for it.
+Module['onRuntimeInitialized'] = function() {
+  var packed = '/velmora.pack.zst';
+  if (FS.analyzePath(packed).exists) {
+    try {
+      var pack = fzstd.decompress(FS.readFile(packed));
+      FS.writeFile('/velmora.pack', pack, {canOwn: true});
+    } catch (err) {
+      console.error('velmora: cannot expand the level pack: ' + err);
+    }
+    FS.unlink(packed);
+  }
+  if (Module['canvas']) Module['canvas'].focus();
+};
 
 // Write-through of the data folder to IndexedDB after each completed write (StorageSync): one
 // at a time, another after it when more was written meanwhile; waiters run when all is written.

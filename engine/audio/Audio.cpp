@@ -9,6 +9,7 @@
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -42,6 +43,11 @@ void Adopt(std::unique_ptr<AudioBackend> next) {
 }  // namespace
 
 void Audio::OpenDeviceAsync() {
+    // Without threads (a web page) the device opens here; it is quick there.
+    if (!Threads::Available()) {
+        OpenDevice();
+        return;
+    }
     PendingOpen& p = Pending();
     if (p.thread.joinable() || dynamic_cast<MixerBackend*>(Current().get())) return;
     p.done = false;

@@ -100,7 +100,6 @@ void PrefStore::Reset() {
     asideAdded.clear();
     asideDropped.clear();
     readOnly = false;
-    readOnlyReported = false;
 }
 
 bool PrefStore::Open(const std::filesystem::path& folder, Access access) {
@@ -166,6 +165,13 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access access) {
         }
         Close();
         values.clear();
+        // An empty file this attempt made (a file-size limit, a full disk) would read as damage
+        // next time; it goes.
+        struct stat made {};
+        if (!exists && ::lstat(path.c_str(), &made) == 0 && S_ISREG(made.st_mode) &&
+            made.st_size == 0) {
+            ::unlink(path.c_str());
+        }
         problem = "cannot be opened (" + damage + ")";
         Log::Error("preference store " + path.string() + " cannot be opened (" + damage +
                    "); starting from defaults, changes will not be saved");
@@ -210,6 +216,13 @@ PrefStore::Outcome PrefStore::OpenFile(bool create) {
     if (lastError != SQLITE_OK) return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    // SQLite quietly opens a file it may not write (an immutable file, a read-only mount) for
+    // reading only; that is the read-only case, not a store to save into.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        lastError = SQLITE_READONLY;
+        lastMessage = "the file or its folder is read-only";
+        return Outcome::Unwritable;
+    }
     // Owner-only, like every file of the data folder; the journal takes the same mode.
     ::chmod(path.c_str(), 0600);
     // Each save is one atomic commit through the rollback journal, made durable by FULL sync.
@@ -297,7 +310,8 @@ PrefStore::Outcome PrefStore::CheckSchema(bool create) {
 }
 
 bool PrefStore::LoadAll() {
-    Statement select(db, "SELECT key, value FROM prefs");
+    // In key order, so each value goes in at the end of the map without a search.
+    Statement select(db, "SELECT key, value FROM prefs ORDER BY key");
     if (!select) {
         lastError = sqlite3_errcode(db);
         return false;
@@ -315,14 +329,15 @@ bool PrefStore::LoadAll() {
                                  " ignored");
                     continue;
                 }
-                values.emplace(std::move(key), static_cast<int32_t>(v));
+                values.emplace_hint(values.end(), std::move(key), static_cast<int32_t>(v));
                 break;
             }
             case SQLITE_FLOAT:
-                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(s, 1)));
+                values.emplace_hint(values.end(), std::move(key),
+                                    static_cast<float>(sqlite3_column_double(s, 1)));
                 break;
             case SQLITE_TEXT:
-                values.emplace(std::move(key), TextOf(s, 1));
+                values.emplace_hint(values.end(), std::move(key), TextOf(s, 1));
                 break;
             default:
                 Log::Warning("preference store: value of unknown type under key " + key +
@@ -488,14 +503,8 @@ void PrefStore::DropAside(std::string_view key, std::string_view text) {
 
 bool PrefStore::Save() {
     if (!HasPendingChanges()) return true;
-    if (readOnly) {
-        // Said once: the open already explained why.
-        if (!readOnlyReported) {
-            Log::Warning("preference store: opened read-only; changes cannot be saved");
-        }
-        readOnlyReported = true;
-        return false;
-    }
+    // Said once, by Open: a read-only store fails every save without another line.
+    if (readOnly) return false;
     if (!db) {
         Log::Error("preference store: no file is open; changes are not saved");
         return false;

@@ -129,7 +129,6 @@ class PrefStore {
     std::set<std::pair<std::string, std::string>, std::less<>> asideAdded;
     std::set<std::pair<std::string, std::string>, std::less<>> asideDropped;
     bool readOnly = false;
-    bool readOnlyReported = false;
     std::string problem;
     // What the last failed open step found, in words (empty: SQLite's own message).
     std::string lastMessage;

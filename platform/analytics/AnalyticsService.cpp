@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/storage/DataFolder.h"
 #include "platform/net/MainThreadQueue.h"
-#include "platform/net/ServiceThread.h"
 
 namespace platform {
 
@@ -66,7 +66,7 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
         if (done) done(status);
     };
     // Without threads the check runs on the main thread, in a later frame.
-    if (!ServiceThread::Available()) {
+    if (!engine::Threads::Available()) {
         MainThreadQueue::Post(std::move(check));
         return;
     }

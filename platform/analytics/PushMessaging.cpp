@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "platform/net/MainThreadQueue.h"
-#include "platform/net/ServiceThread.h"
 
 namespace platform {
 
@@ -48,7 +48,7 @@ struct Service {
     ~Service() { Stop(); }
 
     void StartLocked() {
-        if (thread.joinable() || !ServiceThread::Available()) return;
+        if (thread.joinable() || !engine::Threads::Available()) return;
         stop = false;
         thread = std::thread([this] { Loop(); });
     }
@@ -68,7 +68,7 @@ struct Service {
         tasks.push_back({due, std::move(run)});
         StartLocked();
         wake.notify_all();
-        if (!ServiceThread::Available()) PumpLater(delay);
+        if (!engine::Threads::Available()) PumpLater(delay);
     }
 
     // Without threads: the main thread's queue runs the due tasks when the delay has passed.
@@ -217,7 +217,7 @@ void PushMessaging::Deliver(PushMessage message, double delaySeconds) {
 }
 
 void PushMessaging::Flush() {
-    if (!ServiceThread::Available()) {
+    if (!engine::Threads::Available()) {
         // No service thread to wait for: run what is due here.
         Service::RunDue();
         return;

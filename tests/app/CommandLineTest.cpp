@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "content/LevelAddress.h"
+#include "ui/DialogController.h"
 
 namespace {
 CommandLine P(std::vector<std::string> args) {
@@ -67,11 +68,15 @@ TEST(CommandLineTest, BadInputIsRefused) {
         {"--level", "0:0:-1"},
         {"--seed", "-1"},
         {"--seed", "18446744073709551616"},
-        // An unknown book; a value given to a flag; an empty attached value.
+        // An unknown book or scene; a value given to a flag; an empty attached value.
         {"--book", "Nowhere"},
+        {"--scene", "Nowhere"},
         {"--offline=yes"},
         {"--frames="},
         {"--mode=arcade"},
+        // A dialog that does not exist, or one asked for without a picture.
+        {"--screenshot", "x.png", "--dialog", "Nowhere"},
+        {"--dialog", "Shop"},
     };
     for (const auto& args : bad) {
         auto c = P(args);
@@ -106,6 +111,19 @@ TEST(CommandLineTest, TheAttachedFormAndTheLimitsOfTheRangesAreAccepted) {
     auto seeded = P({"--seed=18446744073709551615"});
     ASSERT_TRUE(seeded.valid) << seeded.error;
     EXPECT_EQ(*seeded.seed, 18446744073709551615ull);
+}
+
+TEST(CommandLineTest, DialogsAreNamedByKindOrShortName) {
+    for (const std::string name :
+         {"Shop", "settings", "Quit", "Rate", "DailyReward", "ExtraWord"}) {
+        auto c = P({"--screenshot", "x.png", "--scene", "Home", "--dialog", name});
+        EXPECT_TRUE(c.valid) << name << ": " << c.error;
+        EXPECT_EQ(c.dialog, name);
+    }
+    EXPECT_EQ(DialogController::TypeFromName("quit"), DialogType::QuitGame);
+    EXPECT_EQ(DialogController::TypeFromName("RATE"), DialogType::RateGame);
+    EXPECT_EQ(DialogController::NameOf(DialogType::ExtraWord), "ExtraWord");
+    EXPECT_FALSE(DialogController::TypeFromName(""));
 }
 
 TEST(LevelAddressTest, ThreeIndicesInRangeOrNothing) {

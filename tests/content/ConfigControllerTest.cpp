@@ -26,11 +26,11 @@ TEST_F(ConfigControllerTest, CreatedControllerIsTheSharedConfiguration) {
     EXPECT_EQ(ConfigController::Config().rewardedVideoPeriod, 0);
     auto* controller =
         engine::GameObject::Create("Config")->AddComponent<ConfigController>(Configured());
-    EXPECT_EQ(ConfigController::instance, controller);
+    EXPECT_EQ(ConfigController::instance(), controller);
     EXPECT_EQ(ConfigController::Config().rewardedVideoPeriod, 120);
     EXPECT_EQ(ConfigController::Config().socialPageID, "velmora");
     engine::Engine::Reset();
-    EXPECT_EQ(ConfigController::instance, nullptr);
+    EXPECT_EQ(ConfigController::instance(), nullptr);
     EXPECT_EQ(ConfigController::Config().socialPageID, "");
 }
 

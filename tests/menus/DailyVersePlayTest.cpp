@@ -1,12 +1,15 @@
 #include <string>
 
+#include "content/Utils.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/RecordingClipboard.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/PreviewVerseController.h"
+#include "menus/StatisticsDialog.h"
 #include "tests/menus/MenuFixture.h"
 #include "tests/support/FixtureDictionary.h"
 #include "ui/DialogController.h"
@@ -76,7 +79,7 @@ TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheC
     EXPECT_EQ(GameState::currentWorld, 19);
     EXPECT_EQ(GameState::currentSubWorld, 22);
     EXPECT_EQ(GameState::currentLevel, 2);
-    EXPECT_EQ(DailyVersePlay::instance, nullptr);
+    EXPECT_EQ(DailyVersePlay::instance(), nullptr);
 }
 
 TEST_F(DailyVersePlayTest, LeavingThePlayScreenEndsTheDailyPlay) {
@@ -113,8 +116,8 @@ TEST_F(DailyVersePlayTest, CopyPutsTheShownVerseWithItsReferenceOnTheClipboard) 
     Tap("CopyButton");
     ASSERT_EQ(clipboard.Copies().size(), 1u);
     EXPECT_EQ(clipboard.Copies()[0], "Jesus wept. - John 11:35 (KJV)");
-    ASSERT_NE(Toast::instance, nullptr);
-    EXPECT_TRUE(Toast::instance->isShowing);
+    ASSERT_NE(Toast::instance(), nullptr);
+    EXPECT_TRUE(Toast::instance()->isShowing);
     Tap("NextButton");
     Tap("CopyButton");
     ASSERT_EQ(clipboard.Copies().size(), 2u);
@@ -178,7 +181,7 @@ TEST_F(PreviewMeaningTest, TappingAWordOfTheVerseOpensItsCard) {
     ASSERT_LT(at.x, 1e8f) << preview->verseText->text;
     driver.TapWorld(at);
     driver.StepSeconds(0.5f);
-    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance->current.Get());
+    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->shown.word, "light");
     card->Close();
@@ -189,6 +192,62 @@ TEST_F(PreviewMeaningTest, TappingAWordOfTheVerseOpensItsCard) {
     EXPECT_FALSE(preview->VerseTap(reference));
     EXPECT_FALSE(preview->VerseTap(PointOn(preview->verseText, "said,", &line)));
     EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics screen from Home.
+class StatisticsScreenTest : public MenuFixture {};
+
+TEST_F(StatisticsScreenTest, ShowsTheStoredFiguresAndABarPerBook) {
+    // Genesis: the classic position at chapter 1, verse 4 (3 of its 8 levels done); the book
+    // mode finished two levels of Psalms; counters of our own.
+    SecurePrefs::SetString("unlockedinfo_world_1", "0|3");
+    Prefs::statsWordsFound = 40;
+    Prefs::totalExtraAdded = 6;
+    Prefs::statsCoinsEarned = 25;
+    Load("Home");
+    ASSERT_NE(Progress(), nullptr);
+    Progress()->SaveDoneVerse(ModeType::BOOK, 19, 22, 0);
+    Progress()->SaveDoneVerse(ModeType::BOOK, 19, 22, 1);
+    Tap("StatisticsButton");
+    auto* screen = dynamic_cast<StatisticsDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->shown.classicVerses, 3);
+    EXPECT_EQ(screen->shown.bookVerses, 2);
+    EXPECT_EQ(screen->shown.wordsFound, 40);
+    EXPECT_EQ(screen->shown.extraWords, 6);
+    EXPECT_EQ(screen->shown.coinsEarned, 25 + 10);  // and the daily reward Home just paid
+    ASSERT_EQ(screen->bars.size(), 66u);
+    const int32_t genesis = Zenivo::Utils::GetNumLevelsInWorld(1);
+    EXPECT_FLOAT_EQ(screen->bars[0]->fillAmount, 3.0f / static_cast<float>(genesis));
+    EXPECT_FLOAT_EQ(screen->bars[18]->fillAmount, 2.0f / 3.0f);  // Psalms: 2 of the 3 levels
+    EXPECT_FLOAT_EQ(screen->bars[65]->fillAmount, 0);
+    // The furthest book is named at first; a tap on a bar names another.
+    EXPECT_EQ(screen->bookText->text, "Psalm: 66% of its verses");
+    Tap(screen->bars[0]->gameObject()->parent());
+    EXPECT_EQ(screen->bookText->text,
+              "Genesis: " + std::to_string(300 / genesis) + "% of its verses");
+    // Reading the classic position leaves GameState's unlock cache alone.
+    EXPECT_EQ(GameState::unlockedSubWorld, -1);
+    Tap(screen->gameObject()->FindChild("Card")->FindChild("Close"));
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
+TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceADayWasMissed) {
+    Prefs::statsDaysPlayed = 9;
+    Prefs::statsLastDay = 1000;
+    Prefs::statsDayRun = 4;
+    Prefs::statsLongestRun = 6;
+    for (const auto& [today, run] :
+         std::vector<std::pair<int32_t, int32_t>>{{1000, 4}, {1001, 4}, {1002, 0}, {990, 0}}) {
+        const auto f = StatisticsDialog::Compute(today);
+        EXPECT_EQ(f.currentRun, run) << today;
+        EXPECT_EQ(f.longestRun, 6);
+        EXPECT_EQ(f.daysPlayed, 9);
+    }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ class MenuFixture : public ::testing::Test {
 
     // Sets the current mode (the holder exists once a menu scene has been loaded).
     void SetMode(ModeType mode) {
-        if (!ModeController::instance) Load("Home");
+        if (!ModeController::instance()) Load("Home");
         ModeController::Set(mode);
     }
 
@@ -134,7 +134,7 @@ class MenuFixture : public ::testing::Test {
         return out;
     }
 
-    static RandomProgressController* Progress() { return RandomProgressController::instance; }
+    static RandomProgressController* Progress() { return RandomProgressController::instance(); }
 
     engine::HeadlessDriver driver;
     std::filesystem::path dir;

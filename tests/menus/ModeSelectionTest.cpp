@@ -30,7 +30,7 @@ class ModeSelectionTest : public MenuFixture {
         }
     }
     ResetRandomDialog* Reset() {
-        return dynamic_cast<ResetRandomDialog*>(DialogController::instance->current.Get());
+        return dynamic_cast<ResetRandomDialog*>(DialogController::instance()->current.Get());
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(ModeSelectionTest, InformationDialogShowsTheCounterAndItsShare) {
     Prefs::randomBookProgress = 33;
     Load("SelectMode");
     Tap(Find("BookButton")->FindChild("Info"));
-    auto* dialog = dynamic_cast<ModeInfoDialog*>(DialogController::instance->current.Get());
+    auto* dialog = dynamic_cast<ModeInfoDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->progressText->text, "33/66");
     EXPECT_FLOAT_EQ(dialog->progressBar->fillAmount, 0.5f);
@@ -84,7 +84,7 @@ TEST_F(ModeSelectionTest, InformationDialogShowsTheCounterAndItsShare) {
     EXPECT_FALSE(DialogController::AnyDialogShowing());
     Prefs::randomChapterProgress = 12;
     Tap(Find("ChapterButton")->FindChild("Info"));
-    dialog = dynamic_cast<ModeInfoDialog*>(DialogController::instance->current.Get());
+    dialog = dynamic_cast<ModeInfoDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->progressText->text, "12/1189");
 }

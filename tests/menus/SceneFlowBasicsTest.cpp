@@ -68,12 +68,12 @@ TEST_F(SceneFlowBasicsTest, GotoButtonLoadsItsSceneAndRemembersIt) {
 }
 
 TEST_F(SceneFlowBasicsTest, BackKeyLeavesOnlyWhenNoDialogIsOpen) {
-    DialogController::instance->ShowYesNoDialog("Leave", "Really?", nullptr, nullptr,
-                                                DialogShow::STACK);
+    DialogController::instance()->ShowYesNoDialog("Leave", "Really?", nullptr, nullptr,
+                                                  DialogShow::STACK);
     Settle();
     PressBack();
     driver.Step();
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Screen");
     PressBack();
     driver.Step();
@@ -88,7 +88,7 @@ TEST_F(SceneFlowBasicsTest, ReplayAsksFirstThenReloadsTheScene) {
     button->gameObject()->AddComponent<ButtonReplay>();
     driver.Step();
     Tap(button->gameObject());
-    auto* dialog = dynamic_cast<YesNoDialog*>(DialogController::instance->current.Get());
+    auto* dialog = dynamic_cast<YesNoDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->message->GetComponent<engine::Text>()->text,
               "Do you want to replay the game ?");
@@ -98,7 +98,7 @@ TEST_F(SceneFlowBasicsTest, ReplayAsksFirstThenReloadsTheScene) {
     EXPECT_EQ(Prefs::GetNumOfEnterScene("Screen"), 1);
     Tap(button->gameObject());
     Settle();
-    Tap(DialogController::instance->current->gameObject()->FindChild("Card/Yes"));
+    Tap(DialogController::instance()->current->gameObject()->FindChild("Card/Yes"));
     driver.Step(2);
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Screen");
     EXPECT_EQ(Prefs::GetNumOfEnterScene("Screen"), 2);

@@ -29,7 +29,7 @@ TEST_F(SceneFlowTest, FirstLaunchWaitsFifteenSecondsThenOpensHomeInClassicMode) 
     driver.StepSeconds(1.5f);
     EXPECT_EQ(Scene(), "Home");
     EXPECT_EQ(ModeController::Current(), ModeType::CLASSIC);
-    EXPECT_NE(DonotDestroyOnLoad::instance, nullptr);
+    EXPECT_NE(DonotDestroyOnLoad::instance(), nullptr);
 }
 
 TEST_F(SceneFlowTest, AnInterstitialReadyEndsTheWaitAndIsShownBeforeTheRememberedScene) {
@@ -188,8 +188,8 @@ TEST_F(SceneFlowTest, TheDailyRewardReachesAResumedStartOnceADay) {
     };
     const int before = CurrencyController::GetBalance();
     startUp();
-    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::DailyReward));
-    auto* daily = dynamic_cast<DailyRewardDialog*>(DialogController::instance->current.Get());
+    ASSERT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::DailyReward));
+    auto* daily = dynamic_cast<DailyRewardDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(daily, nullptr);
     daily->Claim();
     EXPECT_EQ(CurrencyController::GetBalance(), before + ServicesSetup::DAILY_REWARD);
@@ -200,11 +200,11 @@ TEST_F(SceneFlowTest, TheDailyRewardReachesAResumedStartOnceADay) {
     EXPECT_FALSE(DialogController::AnyDialogShowing());
     ASSERT_TRUE(engine::Engine::LoadSceneNow("Home"));
     driver.StepSeconds(0.5f);
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing(DialogType::DailyReward));
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing(DialogType::DailyReward));
     // The next day's first start offers it again.
     Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today() - 1);
     startUp();
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::DailyReward));
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::DailyReward));
 }
 
 TEST_F(SceneFlowTest, BackKeyLeadsBackThroughTheMenusButNotPastAnOpenDialog) {
@@ -232,16 +232,16 @@ TEST_F(SceneFlowTest, BackKeyLeadsBackThroughTheMenusButNotPastAnOpenDialog) {
 
 TEST_F(SceneFlowTest, FadedLoadsDarkenForAFadeThenLightenAgain) {
     Load("Home");
-    ASSERT_NE(ScreenFader::instance, nullptr);
+    ASSERT_NE(ScreenFader::instance(), nullptr);
     driver.TapWorld(Find("PlayButton")->position());
-    EXPECT_TRUE(ScreenFader::instance->IsDark());
+    EXPECT_TRUE(ScreenFader::instance()->IsDark());
     driver.StepSeconds(0.3f);
     EXPECT_EQ(Scene(), "Home");
     driver.StepSeconds(0.1f);
     EXPECT_EQ(Scene(), "SelectMode");
-    EXPECT_TRUE(ScreenFader::instance->IsDark());
+    EXPECT_TRUE(ScreenFader::instance()->IsDark());
     driver.StepSeconds(0.4f);
-    EXPECT_FALSE(ScreenFader::instance->IsDark());
+    EXPECT_FALSE(ScreenFader::instance()->IsDark());
 }
 
 TEST_F(SceneFlowTest, ASecondFadedLoadDuringTheFadeIsIgnored) {
@@ -249,12 +249,12 @@ TEST_F(SceneFlowTest, ASecondFadedLoadDuringTheFadeIsIgnored) {
     int homeEntries = SceneEntries::GetNumofEnterScene("Home");
     driver.PressKey(engine::Input::Key::Back);
     driver.Step();
-    ASSERT_TRUE(ScreenFader::instance->IsDark());
+    ASSERT_TRUE(ScreenFader::instance()->IsDark());
     SceneLoader::LoadScene("SelectWorld", true);  // a second request while the first fades
     driver.StepSeconds(1.0f);
     EXPECT_EQ(Scene(), "Home");
     EXPECT_EQ(SceneEntries::GetNumofEnterScene("Home"), homeEntries + 1);
-    EXPECT_FALSE(ScreenFader::instance->IsDark());
+    EXPECT_FALSE(ScreenFader::instance()->IsDark());
     // Once the scene has arrived, the next faded load goes ahead.
     SceneLoader::LoadScene("SelectMode", true);
     driver.StepSeconds(1.0f);
@@ -334,7 +334,7 @@ TEST_F(MenuAdvertsTest, EveryBookPressOffersAnInterstitialFirstEvenBeforeTheRese
     driver.TapWorld(Find("Book_43")->position());
     EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
     driver.Step();
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::ResetRandom));
 }
 
 TEST_F(MenuAdvertsTest, NextOnTheLastPreviewPageOffersAnInterstitial) {
@@ -361,7 +361,7 @@ TEST_F(MenuAdvertsTest, ButtonOpenDialogOpensItsDialog) {
     open->dialogType = DialogType::BibleModeInfo;
     driver.Step();
     Tap(button);
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::BibleModeInfo));
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::BibleModeInfo));
     EXPECT_EQ(Scene(), "SelectMode");
 }
 

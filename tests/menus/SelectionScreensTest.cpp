@@ -79,7 +79,7 @@ TEST_F(SelectionScreensTest, BookButtonsTurnGoldForTheirMode) {
     // Its press offers the reset and loads nothing.
     Tap("Book_19");
     EXPECT_EQ(Scene(), "SelectWorld");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::ResetRandom));
 }
 
 // In the chapter mode each book shows its chapters done; a book turns gold with its last one.
@@ -171,7 +171,7 @@ TEST_F(SelectionScreensTest, PsalmRowsAndAChapterFinishedInChapterMode) {
     driver.Step(2);
     Tap(Row(22)->gameObject());
     EXPECT_EQ(Scene(), "SelectSubworld");
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::ResetRandom));
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::ResetRandom));
 }
 
 TEST_F(SelectionScreensTest, VerseStatesLabelsAndTitle) {

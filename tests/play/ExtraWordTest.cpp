@@ -21,19 +21,19 @@ TEST_F(ExtraWordTest, AnExtraWordFliesAndCountsOnceAcrossLevels) {
     EXPECT_EQ(Prefs::extraProgress.Get(), 1);
     EXPECT_EQ(Prefs::totalExtraAdded.Get(), 1);
     EXPECT_EQ(Prefs::GetAnsweredExtras(), (std::vector<std::string>{"HE"}));
-    ASSERT_TRUE(ExtraWord::instance->flyText);
-    engine::GameObject* fly = ExtraWord::instance->flyText->gameObject();
-    EXPECT_EQ(fly->parent(), AdShortcut::instance->textFlyTransform.Get());
-    EXPECT_EQ(ExtraWord::instance->flyText->text, "HE");
+    ASSERT_TRUE(ExtraWord::instance()->flyText);
+    engine::GameObject* fly = ExtraWord::instance()->flyText->gameObject();
+    EXPECT_EQ(fly->parent(), AdShortcut::instance()->textFlyTransform.Get());
+    EXPECT_EQ(ExtraWord::instance()->flyText->text, "HE");
     driver.StepSeconds(0.35f);
-    const engine::Vec2 end = ExtraWord::instance->endPoint->position();
+    const engine::Vec2 end = ExtraWord::instance()->endPoint->position();
     EXPECT_NEAR(fly->position().x, end.x, 1e-3);
     EXPECT_NEAR(fly->position().y, end.y, 1e-3);
     driver.StepSeconds(0.35f);
-    EXPECT_FALSE(ExtraWord::instance->flyText);
+    EXPECT_FALSE(ExtraWord::instance()->flyText);
 
     Spell("HE");
-    EXPECT_TRUE(ExtraWord::instance->isMessageShowing);
+    EXPECT_TRUE(ExtraWord::instance()->isMessageShowing);
     EXPECT_EQ(Prefs::extraProgress.Get(), 1);
 
     // Another start of the play scene remembers it.
@@ -42,14 +42,14 @@ TEST_F(ExtraWordTest, AnExtraWordFliesAndCountsOnceAcrossLevels) {
     Start(1, 0, 0);
     ASSERT_TRUE(PlayUntil("the"));
     Spell("HE");
-    EXPECT_TRUE(ExtraWord::instance->isMessageShowing);
+    EXPECT_TRUE(ExtraWord::instance()->isMessageShowing);
     EXPECT_EQ(Prefs::extraProgress.Get(), 1);
     EXPECT_EQ(Prefs::totalExtraAdded.Get(), 1);
 }
 
 TEST_F(ExtraWordTest, TheGlowShowsExactlyWhileABonusIsDue) {
     Start(1, 0, 0);
-    ExtraWord& extra = *ExtraWord::instance;
+    ExtraWord& extra = *ExtraWord::instance();
     EXPECT_FALSE(extra.lightOpenEffect->activeSelf());
     Prefs::extraProgress = 5;
     extra.UpdateUI();

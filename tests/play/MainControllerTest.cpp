@@ -96,24 +96,24 @@ class PlayControllerTest : public PlayScene {};
 
 TEST_F(PlayControllerTest, TheTitleNamesTheVerseAndTheHintPriceShows) {
     Start(43, 10, 0);
-    EXPECT_EQ(MainController::instance->levelNameText->text, "John 11:35\u201336");
-    EXPECT_EQ(MainController::instance->hintCostText->text, "3");
+    EXPECT_EQ(MainController::instance()->levelNameText->text, "John 11:35\u201336");
+    EXPECT_EQ(MainController::instance()->hintCostText->text, "3");
 }
 
 TEST_F(PlayControllerTest, StartedAloneThePlaySceneBringsThePersistentBundle) {
-    ASSERT_EQ(DonotDestroyOnLoad::instance, nullptr);
+    ASSERT_EQ(DonotDestroyOnLoad::instance(), nullptr);
     Start(1, 0, 0);
-    EXPECT_NE(DonotDestroyOnLoad::instance, nullptr);
-    EXPECT_NE(ModeController::instance, nullptr);
-    EXPECT_NE(Sound::instance, nullptr);
-    EXPECT_EQ(MainController::instance->numofEnterScene, 1);
+    EXPECT_NE(DonotDestroyOnLoad::instance(), nullptr);
+    EXPECT_NE(ModeController::instance(), nullptr);
+    EXPECT_NE(Sound::instance(), nullptr);
+    EXPECT_EQ(MainController::instance()->numofEnterScene, 1);
     EXPECT_EQ(Prefs::GetNumOfEnterScene("MainEx"), 1);
 }
 
 TEST_F(PlayControllerTest, TheIntroductionOpensHowToPlayOnlyTheFirstTime) {
     EXPECT_FALSE(Prefs::introHelpShown.Get());
     Start(0, 0, 0);
-    EXPECT_EQ(MainController::instance->levelNameText->text, "Introduction");
+    EXPECT_EQ(MainController::instance()->levelNameText->text, "Introduction");
     EXPECT_TRUE(Prefs::introHelpShown.Get());
 }
 
@@ -121,7 +121,7 @@ TEST_F(PlayControllerTest, ARandomModeWritesItsDrawBackToTheGameState) {
     SetMode(ModeType::BIBLE);
     engine::Random::Seed(3);
     Start(0, 0, 0);
-    const MainController& mc = *MainController::instance;
+    const MainController& mc = *MainController::instance();
     EXPECT_NE(mc.world, 0);
     EXPECT_EQ(GameState::currentWorld, mc.world);
     EXPECT_EQ(GameState::currentSubWorld, mc.subWorld);
@@ -144,23 +144,24 @@ TEST_F(PlayControllerTest, AScopeWithNothingLeftGoesBackToTheMenus) {
     ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.Step(3);
     EXPECT_TRUE(engine::Log::Contains("SelectSubworld"));
-    EXPECT_TRUE(VerseControllerEx::instance->batches.empty());
+    EXPECT_TRUE(VerseControllerEx::instance()->batches.empty());
 }
 
 TEST_F(PlayControllerTest, TheLastWordLeavesForThePreviewOnceHalfASecondLater) {
     Start(1, 0, 0);
     int finished = 0;
     auto id = MainController::onVerseFinished.Add([&finished] { ++finished; });
-    while (!MainController::instance->isGameComplete) {
+    while (!MainController::instance()->isGameComplete) {
         Spell(Current());
         driver.StepUntil(
-            [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; }, 200);
+            [] { return VerseBot::WheelReady() || MainController::instance()->isGameComplete; },
+            200);
     }
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(HintButton()->interactable);
     driver.StepSeconds(0.55f);
     EXPECT_EQ(finished, 1);
-    MainController::instance->OnComplete();
+    MainController::instance()->OnComplete();
     driver.StepSeconds(1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(HintButton()->interactable);

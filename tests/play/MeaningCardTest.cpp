@@ -41,7 +41,7 @@ class MeaningCardTest : public PlayScene {
         pack->Use();
     }
     static MeaningDialog* Card() {
-        DialogController* dialogs = DialogController::instance;
+        DialogController* dialogs = DialogController::instance();
         return dialogs ? dynamic_cast<MeaningDialog*>(dialogs->current.Get()) : nullptr;
     }
     void TapRow(const std::string& word) {
@@ -88,7 +88,7 @@ TEST_F(MeaningCardTest, ANewExtraWordShowsItsMeaningAndATapOpensTheCard) {
     ASSERT_TRUE(PlayUntil("heaven"));
     Spell("HAVE");
     EXPECT_EQ(Prefs::totalExtraAdded.Get(), 1);
-    ExtraWord* extra = ExtraWord::instance;
+    ExtraWord* extra = ExtraWord::instance();
     EXPECT_TRUE(extra->isMeaningMessageShowing);
     EXPECT_TRUE(extra->meaningMessage->activeSelf());
     EXPECT_EQ(extra->meaningText->text, "HAVE: To hold in possession or control; to own; as, he has a farm.");
@@ -114,8 +114,8 @@ TEST_F(PlayScene, APackWithoutMeaningsPlaysAndOpensNoCard) {
     driver.TapWorld(Row("earth")->gameObject()->position());
     driver.StepSeconds(0.5f);
     EXPECT_FALSE(DialogController::AnyDialogShowing());
-    while (!MainController::instance->isGameComplete && VerseBot::WheelReady()) PlayCurrent();
-    EXPECT_TRUE(MainController::instance->isGameComplete);
+    while (!MainController::instance()->isGameComplete && VerseBot::WheelReady()) PlayCurrent();
+    EXPECT_TRUE(MainController::instance()->isGameComplete);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST(LineDrawerMath, TrailPassesThroughItsControlPoints) {
 
 class WheelTest : public PlayScene {
   protected:
-    Vec2 SlotPos(int slot) const { return (*Pan::instance->letterPositions)[slot]; }
-    const std::vector<int>& Selected() const { return LineDrawer::instance->spelled.Slots(); }
+    Vec2 SlotPos(int slot) const { return (*Pan::instance()->letterPositions)[slot]; }
+    const std::vector<int>& Selected() const { return LineDrawer::instance()->spelled.Slots(); }
     void Press(int slot) {
         driver.PressWorld(SlotPos(slot));
         driver.Step();
@@ -66,7 +66,7 @@ class WheelTest : public PlayScene {
 
 TEST_F(WheelTest, LettersSitInTheirSlotsUpperCaseAndTheStoredOrderDiffersFromTheShownOne) {
     Start(1, 0, 0);
-    const Pan& pan = *Pan::instance;
+    const Pan& pan = *Pan::instance();
     const std::string word = Upper(Current());
     ASSERT_EQ(pan.numLetters, static_cast<int>(word.size()));
     auto stored = Prefs::GetPanWordIndexes(1, 0, 0);
@@ -89,7 +89,7 @@ TEST_F(WheelTest, LettersSitInTheirSlotsUpperCaseAndTheStoredOrderDiffersFromThe
 
 TEST_F(WheelTest, ShuffleAlwaysChangesTheOrderAndStoresIt) {
     Start(1, 0, 0);
-    Pan& pan = *Pan::instance;
+    Pan& pan = *Pan::instance();
     for (int i = 0; i < 20; ++i) {
         auto before = pan.indexes;
         driver.PressKey(engine::Input::Key::Space);
@@ -121,7 +121,7 @@ TEST_F(WheelTest, GoingBackAlongThePathUnselects) {
     MoveTo(SlotPos(1));
     MoveTo(SlotPos(2));
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(TextPreview::instance->GetText(), Upper(Pan::instance->panWord).substr(0, 3));
+    EXPECT_EQ(TextPreview::instance()->GetText(), Upper(Pan::instance()->panWord).substr(0, 3));
     MoveTo(SlotPos(1));
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
     MoveTo(SlotPos(0));
@@ -133,14 +133,14 @@ TEST_F(WheelTest, GoingBackAlongThePathUnselects) {
     // Outside every letter the selection stays, the trail follows the finger.
     MoveTo({0, 3});
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
-    const auto& line = LineDrawer::instance->lineRenderer->positions();
+    const auto& line = LineDrawer::instance()->lineRenderer->positions();
     ASSERT_FALSE(line.empty());
     EXPECT_NEAR(line.back().x, 0, 1e-4);
     EXPECT_NEAR(line.back().y, 3, 1e-4);
     driver.ReleaseWorld({0, 3});
     driver.Step();
     EXPECT_TRUE(Selected().empty());
-    EXPECT_EQ(LineDrawer::instance->lineRenderer->positionCount(), 0);
+    EXPECT_EQ(LineDrawer::instance()->lineRenderer->positionCount(), 0);
 }
 
 TEST_F(WheelTest, AFingerHeldAcrossANewWordStartsAfreshOnTheNewWheel) {
@@ -152,15 +152,15 @@ TEST_F(WheelTest, AFingerHeldAcrossANewWordStartsAfreshOnTheNewWheel) {
     MoveTo(SlotPos(1));
     EXPECT_EQ(Selected().size(), 2u);
     ASSERT_TRUE(driver.StepUntil(
-        [&first] { return !Pan::instance->letterTexts.empty() && Current() != first; }, 120));
+        [&first] { return !Pan::instance()->letterTexts.empty() && Current() != first; }, 120));
     EXPECT_TRUE(Selected().empty());
     // The bubble goes with the selection: nothing of the old word is shown or submitted.
-    EXPECT_EQ(TextPreview::instance->GetText(), "");
-    EXPECT_FALSE(TextPreview::instance->content->activeSelf());
+    EXPECT_EQ(TextPreview::instance()->GetText(), "");
+    EXPECT_FALSE(TextPreview::instance()->content->activeSelf());
     MoveTo(SlotPos(0));
     MoveTo(SlotPos(1));
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(TextPreview::instance->GetText(), Upper(Pan::instance->panWord.substr(0, 2)));
+    EXPECT_EQ(TextPreview::instance()->GetText(), Upper(Pan::instance()->panWord.substr(0, 2)));
     driver.ReleaseWorld(SlotPos(1));
     driver.Step();
     EXPECT_TRUE(Selected().empty());
@@ -178,9 +178,9 @@ TEST_F(WheelTest, AStoredOrderThatIsNotAnOrderOfTheSlotsReadsAsNone) {
     for (const auto& bad : {repeated, outOfRange, negative}) {
         Prefs::SetPanWordIndexes(1, 0, 0, bad);
         engine::Log::Clear();
-        Pan::instance->Load(word, word);
-        EXPECT_TRUE(Pan::IsPermutation(Pan::instance->indexes));
-        EXPECT_EQ(Pan::instance->indexes.size(), word.size());
+        Pan::instance()->Load(word, word);
+        EXPECT_TRUE(Pan::IsPermutation(Pan::instance()->indexes));
+        EXPECT_EQ(Pan::instance()->indexes.size(), word.size());
         const auto stored = Prefs::GetPanWordIndexes(1, 0, 0);
         EXPECT_TRUE(Pan::IsPermutation(stored));
         EXPECT_EQ(stored.size(), word.size());
@@ -188,7 +188,7 @@ TEST_F(WheelTest, AStoredOrderThatIsNotAnOrderOfTheSlotsReadsAsNone) {
         // Every letter in its own slot.
         driver.Step();
         std::vector<Vec2> at;
-        for (const auto& label : Pan::instance->letterTexts) {
+        for (const auto& label : Pan::instance()->letterTexts) {
             at.push_back(label->gameObject()->localPosition());
         }
         for (size_t i = 0; i < at.size(); ++i) {
@@ -198,7 +198,7 @@ TEST_F(WheelTest, AStoredOrderThatIsNotAnOrderOfTheSlotsReadsAsNone) {
     // An order of another length is a good order of another word: replaced without a warning.
     Prefs::SetPanWordIndexes(1, 0, 0, std::vector<int32_t>{1, 0, 2, 3, 4, 5, 6, 7});
     engine::Log::Clear();
-    Pan::instance->Load(word, word);
+    Pan::instance()->Load(word, word);
     EXPECT_FALSE(engine::Log::Contains("not an order of its slots"));
     EXPECT_EQ(Prefs::GetPanWordIndexes(1, 0, 0).size(), word.size());
 }
@@ -210,7 +210,7 @@ TEST_F(WheelTest, RightToLeftScriptsPreviewAndSubmitReversed) {
     config.isWordRightToLeft = true;
     engine::GameObject::Create("Config")->AddComponent<ConfigController>(config);
     Spell("EHT");
-    EXPECT_EQ(TextPreview::instance->GetText(), "THE");
+    EXPECT_EQ(TextPreview::instance()->GetText(), "THE");
     EXPECT_TRUE(Row("the")->isShown);
 }
 
@@ -220,14 +220,14 @@ TEST_F(WheelTest, TheKeyboardSharesTheSelection) {
     for (size_t i = 0; i + 1 < word.size(); ++i) driver.TypeLetter(word[i]);
     driver.TypeLetter('q');  // not on the wheel
     driver.Step();
-    EXPECT_EQ(TextPreview::instance->GetText(), word.substr(0, word.size() - 1));
+    EXPECT_EQ(TextPreview::instance()->GetText(), word.substr(0, word.size() - 1));
     driver.PressKey(engine::Input::Key::Backspace);
     driver.Step();
-    EXPECT_EQ(TextPreview::instance->GetText(), word.substr(0, word.size() - 2));
+    EXPECT_EQ(TextPreview::instance()->GetText(), word.substr(0, word.size() - 2));
     driver.TypeLetter(word[word.size() - 2]);
     driver.TypeLetter(word.back());
     driver.Step();
-    EXPECT_EQ(TextPreview::instance->GetText(), word);
+    EXPECT_EQ(TextPreview::instance()->GetText(), word);
     EXPECT_FALSE(Row(word)->isShown);
     driver.PressKey(engine::Input::Key::Enter);
     driver.Step();

@@ -21,9 +21,9 @@ namespace {
 
 class PlayDialogsTest : public PlayScene {
   protected:
-    static Dialog* Current() { return DialogController::instance->current.Get(); }
+    static Dialog* Current() { return DialogController::instance()->current.Get(); }
     static bool Showing(DialogType type) {
-        return DialogController::instance->IsDialogShowing(type);
+        return DialogController::instance()->IsDialogShowing(type);
     }
     void Back() {
         driver.PressKey(engine::Input::Key::Back);
@@ -89,15 +89,21 @@ TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
     driver.Step();
     ASSERT_TRUE(CardShowing());
     // Letters, Enter and Space do nothing beneath the card.
-    const auto order = Pan::instance->indexes;
-    for (char c : VerseControllerEx::instance->currentWord) driver.TypeLetter(c);
+    const auto order = Pan::instance()->indexes;
+    for (char c : VerseControllerEx::instance()->currentWord) driver.TypeLetter(c);
     driver.Step();
-    EXPECT_TRUE(LineDrawer::instance->spelled.Empty());
+    EXPECT_TRUE(LineDrawer::instance()->spelled.Empty());
     driver.PressKey(engine::Input::Key::Space);
     driver.PressKey(engine::Input::Key::Enter);
     driver.Step();
-    EXPECT_EQ(Pan::instance->indexes, order);
+    EXPECT_EQ(Pan::instance()->indexes, order);
     EXPECT_TRUE(CardShowing());
+    // Nor does a drag across the wheel beneath it.
+    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance()->currentWord));
+    driver.Step();
+    EXPECT_TRUE(LineDrawer::instance()->spelled.Empty());
+    EXPECT_EQ(TextPreview::instance()->GetText(), "");
+    EXPECT_FALSE(WordRegionEx::instance()->currentAnswered);
     // Back closes the card, not the screen beneath: no pause dialog opens.
     Back();
     EXPECT_FALSE(CardShowing());
@@ -111,26 +117,26 @@ TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
 
 TEST_F(PlayDialogsTest, ADialogFreezesTheWheel) {
     Start(1, 0, 0);
-    const auto& slots = *Pan::instance->letterPositions;
+    const auto& slots = *Pan::instance()->letterPositions;
     driver.PressWorld(slots[0]);
     driver.Step();
     Back();
     ASSERT_TRUE(PlayActions::IsDialogShowing());
     driver.MoveWorld(slots[1]);
     driver.Step(3);
-    EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
+    EXPECT_EQ(LineDrawer::instance()->spelled.Slots(), (std::vector<int>{0}));
     driver.ReleaseWorld(slots[1]);
     driver.Step();
-    EXPECT_TRUE(LineDrawer::instance->isDragging);  // frozen, not cancelled
-    EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
-    driver.TypeLetter(Upper(Pan::instance->panWord)[1]);
+    EXPECT_TRUE(LineDrawer::instance()->isDragging);  // frozen, not cancelled
+    EXPECT_EQ(LineDrawer::instance()->spelled.Slots(), (std::vector<int>{0}));
+    driver.TypeLetter(Upper(Pan::instance()->panWord)[1]);
     driver.Step();
-    EXPECT_EQ(LineDrawer::instance->spelled.Slots(), (std::vector<int>{0}));
+    EXPECT_EQ(LineDrawer::instance()->spelled.Slots(), (std::vector<int>{0}));
 }
 
 TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
     Start(1, 0, 0);
-    const auto& slots = *Pan::instance->letterPositions;
+    const auto& slots = *Pan::instance()->letterPositions;
     driver.PressWorld(slots[0]);
     driver.Step();
     Back();
@@ -141,11 +147,11 @@ TEST_F(PlayDialogsTest, AFingerLiftedWhileADialogWasOpenEndsTheDragUnjudged) {
     Back();  // the dialog takes the key and closes
     ASSERT_FALSE(PlayActions::IsDialogShowing());
     driver.Step();
-    LineDrawer& drawer = *LineDrawer::instance;
+    LineDrawer& drawer = *LineDrawer::instance();
     EXPECT_FALSE(drawer.isDragging);
     EXPECT_TRUE(drawer.spelled.Empty());
     EXPECT_TRUE(drawer.lineRenderer->positions().empty());
-    EXPECT_FALSE(TextPreview::instance->content->activeSelf());
+    EXPECT_FALSE(TextPreview::instance()->content->activeSelf());
     EXPECT_EQ(Prefs::extraProgress.Get(), 0);
     // The next press starts a fresh selection.
     driver.PressWorld(slots[1]);
@@ -158,7 +164,7 @@ TEST_F(PlayDialogsTest, TheTapThatClosesADialogIsNotTakenForAWord) {
     ASSERT_TRUE(PlayUntil("god"));
     Spell("DOG");  // the not-a-word message
     driver.StepSeconds(1.2f);
-    ASSERT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
+    ASSERT_FALSE(ExtraWord::instance()->isNotWordMessageShowing);
     Back();
     driver.StepSeconds(0.4f);
     auto* pause = dynamic_cast<PauseDialog*>(Current());
@@ -166,8 +172,8 @@ TEST_F(PlayDialogsTest, TheTapThatClosesADialogIsNotTakenForAWord) {
     Tap(ButtonIn(pause, "Card/Continue"));
     EXPECT_FALSE(PlayActions::IsDialogShowing());
     driver.Step();
-    EXPECT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
-    EXPECT_FALSE(LineDrawer::instance->isDragging);
+    EXPECT_FALSE(ExtraWord::instance()->isNotWordMessageShowing);
+    EXPECT_FALSE(LineDrawer::instance()->isDragging);
 }
 
 TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
@@ -218,15 +224,15 @@ TEST_F(PlayDialogsTest, ClaimsPayTwoCoinsAtFiveAndFourAtTenOnceTheTargetRises) {
 
     Prefs::extraProgress = 7;
     Prefs::totalExtraAdded = 7;
-    ExtraWord::instance->UpdateUI();
-    EXPECT_TRUE(ExtraWord::instance->lightOpenEffect->activeSelf());
+    ExtraWord::instance()->UpdateUI();
+    EXPECT_TRUE(ExtraWord::instance()->lightOpenEffect->activeSelf());
     bonus = OpenBonus();
     ASSERT_TRUE(bonus->claimButton->activeSelf());
     Tap(bonus->claimButton->GetComponent<engine::Button>());
     EXPECT_EQ(Prefs::extraProgress.Get(), 2);
     EXPECT_EQ(bonus->progressText->text, "2/5");
     EXPECT_FALSE(bonus->claimButton->activeSelf());
-    EXPECT_FALSE(ExtraWord::instance->lightOpenEffect->activeSelf());
+    EXPECT_FALSE(ExtraWord::instance()->lightOpenEffect->activeSelf());
     driver.StepSeconds(1);
     EXPECT_EQ(CurrencyController::GetBalance(), 2);
     EXPECT_EQ(Prefs::extraTarget.Get(), 5);

@@ -92,7 +92,7 @@ class PlayScene : public EngineTest {
         offered = 0;
         ASSERT_TRUE(WaitForWheel());
         // Count the words put on the wheel from now on.
-        VerseControllerEx* vc = VerseControllerEx::instance;
+        VerseControllerEx* vc = VerseControllerEx::instance();
         auto original = vc->onNewWord;
         vc->onNewWord = [this, original](const std::string& pool, const std::string& word) {
             ++offered;
@@ -110,7 +110,7 @@ class PlayScene : public EngineTest {
         return s;
     }
 
-    static std::string Current() { return VerseControllerEx::instance->currentWord; }
+    static std::string Current() { return VerseControllerEx::instance()->currentWord; }
 
     // Drags across the wheel's slots spelling word (upper or lower case).
     void Spell(const std::string& word) {
@@ -129,7 +129,7 @@ class PlayScene : public EngineTest {
     bool PlayUntil(const std::string& word) {
         for (int i = 0; i < 40; ++i) {
             if (Current() == word && VerseBot::WheelReady()) return true;
-            if (MainController::instance->isGameComplete) return false;
+            if (MainController::instance()->isGameComplete) return false;
             PlayCurrent();
         }
         return false;
@@ -137,7 +137,7 @@ class PlayScene : public EngineTest {
 
     // The row of the batch on screen holding the word.
     static LineWordEx* Row(const std::string& word) {
-        const WordRegionEx* region = WordRegionEx::instance;
+        const WordRegionEx* region = WordRegionEx::instance();
         const auto& lines = region->ActiveLines();
         for (size_t i = 0; i < region->batchSize; ++i) {
             if (lines[i]->answer == Upper(word)) return lines[i];
@@ -145,7 +145,7 @@ class PlayScene : public EngineTest {
         return nullptr;
     }
 
-    static engine::Button* HintButton() { return MainController::instance->hintButton.Get(); }
+    static engine::Button* HintButton() { return MainController::instance()->hintButton.Get(); }
 
     // Taps a button as a finger would.
     void Tap(engine::Button* button) { driver.TapWorld(button->gameObject()->position()); }

@@ -25,7 +25,7 @@ class VerseInProgressTest : public PlayScene {
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
     }
     static int ShownRows() {
-        const WordRegionEx* region = WordRegionEx::instance;
+        const WordRegionEx* region = WordRegionEx::instance();
         int n = 0;
         for (size_t i = 0; i < region->batchSize; ++i) n += region->ActiveLines()[i]->isShown;
         return n;
@@ -46,14 +46,14 @@ TEST_F(VerseInProgressTest, AVerseQuitAfterTwoWordsAndAHintComesBackAsItWasAndEn
     ASSERT_EQ(Row(hinted)->RevealedLetters(), 1);
     ASSERT_EQ(CurrencyController::GetBalance(), 6);
     const int rowsBefore = ShownRows();
-    const std::vector<std::string> batchBefore = VerseControllerEx::instance->currentWordList;
+    const std::vector<std::string> batchBefore = VerseControllerEx::instance()->currentWordList;
 
     Restart();
     EXPECT_EQ(CurrencyController::GetBalance(), 6);
     SceneList::RegisterAll();
     Start(1, 0, 0, true);
     EXPECT_EQ(VerseInProgress::resumedWords, 2);
-    EXPECT_EQ(VerseControllerEx::instance->currentWordList, batchBefore);
+    EXPECT_EQ(VerseControllerEx::instance()->currentWordList, batchBefore);
     EXPECT_EQ(ShownRows(), rowsBefore);
     // Play goes on with the hinted word, its letter in place and paid for once.
     EXPECT_EQ(Current(), hinted);
@@ -169,15 +169,15 @@ TEST_F(VerseInProgressTest, AProcessKilledRightAfterAWordLosesNothing) {
 TEST_F(VerseInProgressTest, ARandomModeTakesUpItsVerseInProgressFirst) {
     SetMode(ModeType::CHAPTER);
     Start(1, 0, 0);
-    const MainController::Verse first{MainController::instance->world,
-                                      MainController::instance->subWorld,
-                                      MainController::instance->level};
+    const MainController::Verse first{MainController::instance()->world,
+                                      MainController::instance()->subWorld,
+                                      MainController::instance()->level};
     PlayCurrent();
     for (int run = 0; run < 5; ++run) {
         Restart();
         SetMode(ModeType::CHAPTER);
         Start(1, 0, 0, true);
-        EXPECT_EQ(MainController::instance->level, first.level);
+        EXPECT_EQ(MainController::instance()->level, first.level);
         EXPECT_EQ(VerseInProgress::resumedWords, 1);
     }
 }

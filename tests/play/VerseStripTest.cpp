@@ -50,14 +50,14 @@ class VerseStripScene : public PlayScene {};
 // On the play screen the strip starts blank and fills in as rows are found.
 TEST_F(VerseStripScene, FillsAsRowsAreFound) {
     Start(1, 0, 0);
-    ASSERT_NE(VerseStrip::instance, nullptr);
-    const std::string before = VerseStrip::instance->Shown();
+    ASSERT_NE(VerseStrip::instance(), nullptr);
+    const std::string before = VerseStrip::instance()->Shown();
     EXPECT_EQ(before.find(Upper(Current())), std::string::npos);
     const std::string word = Current();
     PlayCurrent();
     driver.StepSeconds(1.0f);
-    EXPECT_EQ(VerseStrip::instance->Found().count(word), 1u);
-    EXPECT_NE(VerseStrip::instance->Shown(), before);
+    EXPECT_EQ(VerseStrip::instance()->Found().count(word), 1u);
+    EXPECT_NE(VerseStrip::instance()->Shown(), before);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace {
 
 class WordRegionTest : public PlayScene {
   protected:
-    engine::Color Bubble() const { return TextPreview::instance->backgroundRT->color; }
-    const TextPreview& Preview() const { return *TextPreview::instance; }
+    engine::Color Bubble() const { return TextPreview::instance()->backgroundRT->color; }
+    const TextPreview& Preview() const { return *TextPreview::instance(); }
     int RevealedCells(const LineWordEx* row) const {
         int n = 0;
         for (int i = 0; i < static_cast<int>(row->answer.size()); ++i) n += row->cells[i]->isShown;
@@ -30,7 +30,7 @@ class WordRegionTest : public PlayScene {
 
 TEST_F(WordRegionTest, BatchesRunShortestFirstInTheGridTheirSizeNeeds) {
     Start(1, 0, 0);  // in the god created heaven and earth: 5 short words, 2 long
-    const WordRegionEx* region = WordRegionEx::instance;
+    const WordRegionEx* region = WordRegionEx::instance();
     for (int batch = 0; batch < 2; ++batch) {
         std::vector<std::string> shown;
         for (size_t i = 0; i < region->batchSize; ++i)
@@ -54,7 +54,7 @@ TEST_F(WordRegionTest, BatchesRunShortestFirstInTheGridTheirSizeNeeds) {
         const size_t words = region->batchSize;
         for (size_t w = 0; w < words; ++w) PlayCurrent();
     }
-    EXPECT_TRUE(MainController::instance->isGameComplete);
+    EXPECT_TRUE(MainController::instance()->isGameComplete);
 }
 
 TEST_F(WordRegionTest, TheCurrentWordRevealsItsRowAndReportsOnceAfterTheFlight) {
@@ -70,7 +70,7 @@ TEST_F(WordRegionTest, TheCurrentWordRevealsItsRowAndReportsOnceAfterTheFlight) 
     // The report (the wheel cleared) comes (n - 1) x 0.1 + 0.2 + 0.15 seconds after the answer.
     const float expected = (word.size() - 1) * 0.1f + 0.35f;
     long start = driver.frames();
-    ASSERT_TRUE(driver.StepUntil([] { return Pan::instance->letterTexts.empty(); }, 120));
+    ASSERT_TRUE(driver.StepUntil([] { return Pan::instance()->letterTexts.empty(); }, 120));
     const float took = (driver.frames() - start) / 60.0f;
     EXPECT_NEAR(took, expected, 2.5f / 60);
     // Half a second later exactly one new word is on the wheel.
@@ -109,8 +109,8 @@ TEST_F(WordRegionTest, DictionaryWordsGetTheMessageOthersTheWrongColour) {
     Start(1, 0, 0);
     ASSERT_TRUE(PlayUntil("god"));
     Spell("DOG");  // in the dictionary, not in the Bible's word list
-    EXPECT_TRUE(ExtraWord::instance->notWordMessage->activeSelf());
-    EXPECT_TRUE(ExtraWord::instance->isNotWordMessageShowing);
+    EXPECT_TRUE(ExtraWord::instance()->notWordMessage->activeSelf());
+    EXPECT_TRUE(ExtraWord::instance()->isNotWordMessageShowing);
     EXPECT_EQ(Bubble(), Preview().defaultColor);
     Spell("GDO");
     EXPECT_EQ(Bubble(), Preview().wrongColor);
@@ -121,8 +121,8 @@ TEST_F(WordRegionTest, DictionaryWordsGetTheMessageOthersTheWrongColour) {
     // The message fades in, holds and fades out in 1.1 seconds; a second request meanwhile is
     // dropped.
     driver.StepSeconds(1.2f);
-    EXPECT_FALSE(ExtraWord::instance->isNotWordMessageShowing);
-    EXPECT_FLOAT_EQ(ExtraWord::instance->notWordMessage->alpha(), 0);
+    EXPECT_FALSE(ExtraWord::instance()->isNotWordMessageShowing);
+    EXPECT_FLOAT_EQ(ExtraWord::instance()->notWordMessage->alpha(), 0);
 }
 
 TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
@@ -142,8 +142,8 @@ TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
     EXPECT_EQ(RevealedCells(row), 1);
     EXPECT_EQ(Prefs::GetNumHint(1, 0, 0), 1);
     // The shop opens instead.
-    ASSERT_NE(DialogController::instance, nullptr);
-    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
+    ASSERT_NE(DialogController::instance(), nullptr);
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Shop));
 }
 
 TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
@@ -154,13 +154,13 @@ TEST_F(WordRegionTest, AHintOnTheLastLetterCompletesTheWordAtOnce) {
     EXPECT_FALSE(Row("in")->isShown);
     Tap(HintButton());
     EXPECT_TRUE(Row("in")->isShown);
-    EXPECT_TRUE(Pan::instance->letterTexts.empty());
+    EXPECT_TRUE(Pan::instance()->letterTexts.empty());
     EXPECT_FALSE(HintButton()->interactable);
     EXPECT_EQ(CurrencyController::GetBalance(), 4);
     // Off between the words, on again with the next one (off for good after the last word).
     ASSERT_TRUE(driver.StepUntil(
-        [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; }, 120));
-    EXPECT_EQ(HintButton()->interactable, !MainController::instance->isGameComplete);
+        [] { return VerseBot::WheelReady() || MainController::instance()->isGameComplete; }, 120));
+    EXPECT_EQ(HintButton()->interactable, !MainController::instance()->isGameComplete);
 }
 
 TEST_F(WordRegionTest, HintedLettersStillPoppingWhenTheWordIsSpelledSettleAtTheRowScale) {
@@ -216,10 +216,10 @@ TEST_F(WordRegionTest, TwoRowsOfTheSameLettersCompleteTheWordOnce) {
     Start(1, 0, 0);
     CurrencyController::SetBalance(9);
     // A batch holding two words of the same letters, the first of them on offer.
-    WordRegionEx& region = *WordRegionEx::instance;
+    WordRegionEx& region = *WordRegionEx::instance();
     region.Clear();
     region.Load({"earth", "heart"});
-    VerseControllerEx::instance->currentWord = "earth";
+    VerseControllerEx::instance()->currentWord = "earth";
     region.CheckAnswer("HEART");  // out of turn: it answers the word on offer
     region.CheckAnswer("EARTH");  // while that reveal plays
     EXPECT_TRUE(Row("heart")->isShown);
@@ -263,7 +263,7 @@ TEST_F(AnagramTest, AWordRevealedOutOfTurnIsNeverADeadEndAndEveryHintSellsOrOpen
         ASSERT_FALSE(revealed.empty());
         // Every later word on offer can be hinted, and the revealed one is never offered.
         int words = 0;
-        while (!MainController::instance->isGameComplete) {
+        while (!MainController::instance()->isGameComplete) {
             ASSERT_TRUE(VerseBot::WheelReady());
             ASSERT_NE(Current(), revealed);
             ASSERT_TRUE(HintButton()->interactable);
@@ -277,14 +277,14 @@ TEST_F(AnagramTest, AWordRevealedOutOfTurnIsNeverADeadEndAndEveryHintSellsOrOpen
                 EXPECT_EQ(RevealedCells(row), before + 1);
             } else {
                 EXPECT_EQ(CurrencyController::GetBalance(), coins);
-                EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Shop));
-                DialogController::instance->CloseCurrentDialog();
+                EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Shop));
+                DialogController::instance()->CloseCurrentDialog();
                 driver.StepSeconds(0.5f);
             }
             ++words;
             Spell(Current());
             driver.StepUntil(
-                [] { return VerseBot::WheelReady() || MainController::instance->isGameComplete; },
+                [] { return VerseBot::WheelReady() || MainController::instance()->isGameComplete; },
                 200);
         }
         EXPECT_GE(words, 1);

@@ -27,7 +27,7 @@ class ConfigOverrideTest : public PrefsFixture {
 
 TEST_F(ConfigOverrideTest, WithoutAStoredOverrideTheConfiguredRecordStays) {
     holder.Awake();
-    EXPECT_EQ(ConfigController::instance, &holder);
+    EXPECT_EQ(ConfigController::instance(), &holder);
     EXPECT_EQ(ConfigController::Config().rewardedVideoPeriod, 60);
     EXPECT_EQ(ConfigController::Config().socialPageID, "velmora");
 }

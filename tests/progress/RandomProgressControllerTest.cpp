@@ -500,10 +500,10 @@ TEST_F(RandomProgressTest, TheLiveInstanceIsTheLastCreated) {
     engine::Engine::Reset();
     auto* object = engine::GameObject::Create("progress");
     auto* controller = object->AddComponent<RPC>();
-    EXPECT_EQ(RPC::instance, controller);
+    EXPECT_EQ(RPC::instance(), controller);
     engine::GameObject::Destroy(object);
     engine::Engine::Step(1.0f / 60.0f);
-    EXPECT_EQ(RPC::instance, nullptr);
+    EXPECT_EQ(RPC::instance(), nullptr);
     engine::Engine::Reset();
 }
 

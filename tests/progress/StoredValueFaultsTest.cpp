@@ -154,7 +154,7 @@ TEST_F(StoredValueFaults, ValuesOfOtherSaltsAreKeptAsideAndComeBack) {
     EXPECT_EQ(Prefs::CheckStoredValues(), 2);
     EXPECT_TRUE(engine::Log::Contains("2 stored value(s) cannot be decrypted"));
     EXPECT_EQ(CurrencyController::GetBalance(), 18);  // the default, as before
-    CurrencyController::CreditBalance(1);             // overwrites "coins" and saves
+    CurrencyController::SetBalance(19);               // overwrites "coins" (only) and saves
     ASSERT_TRUE(Store().Save());
 
     // Reopened with the right salt again: the earlier values are back, the one written under the

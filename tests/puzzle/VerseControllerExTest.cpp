@@ -92,7 +92,7 @@ TEST_F(VerseControllerTest, EveryWordIsOfferedOnceThenTheLevelCompletes) {
     GameLevel level;
     level.regularWordsString = "in|the|god|created|the|heaven|and|the|earth|light|day";
     vc->Load(level);
-    EXPECT_EQ(VerseControllerEx::instance, vc);
+    EXPECT_EQ(VerseControllerEx::instance(), vc);
     EXPECT_EQ(loaded.size(), 1u);
     EXPECT_EQ(offered.size(), 1u);
     EXPECT_EQ(vc->currentWord, offered.back());

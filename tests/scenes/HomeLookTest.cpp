@@ -51,8 +51,8 @@ TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
     EXPECT_TRUE(Near(At("PlayButton", {-150, 0}), Theme::INK));
     engine::Color pageBefore = target.Pixel(40, 640);
 
-    DialogController::instance->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
-                                                nullptr, nullptr, DialogShow::STACK);
+    DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
+                                                  nullptr, nullptr, DialogShow::STACK);
     driver.StepSeconds(0.5f);
     target.Draw();
     Save("home_dialog.png");
@@ -60,7 +60,7 @@ TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
     engine::Color pageAfter = target.Pixel(40, 640);
     EXPECT_LT(pageAfter.r + pageAfter.g + pageAfter.b,
               (pageBefore.r + pageBefore.g + pageBefore.b) * 0.7f);
-    auto* card = DialogController::instance->current->gameObject()->FindChild("Card");
+    auto* card = DialogController::instance()->current->gameObject()->FindChild("Card");
     EXPECT_TRUE(
         Near(target.PixelAtWorld(card->position() + engine::Vec2{-2.5f, 0.9f}), Theme::CARD));
 }
@@ -68,11 +68,11 @@ TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
 TEST_F(HomeLookTest, ToastAndSwitchedOffToggles) {
     Tap(engine::GameObject::Find("MusicToggle"));
     Tap(engine::GameObject::Find("SoundToggle"));
-    Toast::instance->ShowMessage("Check your internet connection and try again", 1.5f);
+    Toast::instance()->ShowMessage("Check your internet connection and try again", 1.5f);
     driver.StepSeconds(0.5f);
     target.Draw();
     Save("home_toast.png");
-    engine::GameObject* bubble = Toast::instance->backgroundTransform.Get();
+    engine::GameObject* bubble = Toast::instance()->backgroundTransform.Get();
     EXPECT_TRUE(
         Near(target.PixelAtWorld(bubble->position() + engine::Vec2{-bubble->size().x * 0.0048f, 0}),
              Theme::INK, 0.1f));

@@ -82,8 +82,8 @@ TEST_F(HomeTest, MusicSwitchStopsTheMusicAndStaysOffAfterARestart) {
     StartGame();
     EXPECT_FALSE(Find("MusicToggle")->GetComponent<ButtonMusicToggle>()->IsOn());
     EXPECT_EQ(silent->PlayCount("music_menu"), 0);
-    ASSERT_NE(Music::instance, nullptr);
-    EXPECT_EQ(Music::instance->currentType, Music::Type::Menu);
+    ASSERT_NE(Music::instance(), nullptr);
+    EXPECT_EQ(Music::instance()->currentType, Music::Type::Menu);
 
     Tap(Find("MusicToggle"));
     driver.StepSeconds(0.7f);
@@ -103,10 +103,10 @@ TEST_F(HomeTest, SoundSwitchSilencesClicksAndIsRemembered) {
 }
 
 TEST_F(HomeTest, BackKeyWithADialogOpenClosesTheDialogOnly) {
-    DialogController::instance->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
-                                                nullptr, nullptr, DialogShow::STACK);
+    DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
+                                                  nullptr, nullptr, DialogShow::STACK);
     Settle();
     PressBack();
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Home");
 }

@@ -42,12 +42,12 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     target.Draw();
     Save("play.png");
     // The current word's row is marked in pale gold; the others are plain cards.
-    std::string current = VerseControllerEx::instance->currentWord;
+    std::string current = VerseControllerEx::instance()->currentWord;
     std::transform(current.begin(), current.end(), current.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     int marked = 0;
-    for (size_t i = 0; i < WordRegionEx::instance->batchSize; ++i) {
-        const LineWordEx* row = WordRegionEx::instance->ActiveLines()[i];
+    for (size_t i = 0; i < WordRegionEx::instance()->batchSize; ++i) {
+        const LineWordEx* row = WordRegionEx::instance()->ActiveLines()[i];
         engine::Color face =
             At(row->cells[0]->gameObject(), {0, row->cells[0]->gameObject()->size().y * 0.3f});
         if (row->answer == current) {
@@ -58,10 +58,10 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
         }
     }
     EXPECT_EQ(marked, 1);
-    EXPECT_TRUE(Near(At(Pan::instance->gameObject()), Theme::CARD));
+    EXPECT_TRUE(Near(At(Pan::instance()->gameObject()), Theme::CARD));
     EXPECT_TRUE(Near(At(HintButton()->gameObject(), {-36, -24}), Theme::GOLD));
 
-    const auto& slots = *Pan::instance->letterPositions;
+    const auto& slots = *Pan::instance()->letterPositions;
     driver.PressWorld(slots[0]);
     driver.Step();
     driver.MoveWorld(slots[1]);
@@ -71,6 +71,6 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     // The marks sit under the letters; look beside the glyph, inside the mark.
     EXPECT_TRUE(Near(target.PixelAtWorld(slots[0] + engine::Vec2{0.3f, 0}), Theme::GOLD));
     EXPECT_TRUE(Near(target.PixelAtWorld((slots[0] + slots[1]) * 0.5f), Theme::GOLD, 0.15f));
-    engine::GameObject* bubble = TextPreview::instance->backgroundRT->gameObject();
+    engine::GameObject* bubble = TextPreview::instance()->backgroundRT->gameObject();
     EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::INK));
 }

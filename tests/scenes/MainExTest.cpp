@@ -31,7 +31,7 @@ class MainExSceneTest : public EngineTest {
 };
 
 TEST_F(MainExSceneTest, TheGridsHoldEnoughRowsOfSevenCells) {
-    const WordRegionEx* region = WordRegionEx::instance;
+    const WordRegionEx* region = WordRegionEx::instance();
     ASSERT_NE(region, nullptr);
     EXPECT_GE(region->lines1.size(), 4u);
     EXPECT_GE(region->lines2.size(), 9u);
@@ -48,23 +48,23 @@ TEST_F(MainExSceneTest, TheGridsHoldEnoughRowsOfSevenCells) {
 }
 
 TEST_F(MainExSceneTest, EverythingThePlayScreenReachesForIsThere) {
-    EXPECT_NE(MainController::instance, nullptr);
-    EXPECT_NE(LineDrawer::instance, nullptr);
-    ASSERT_NE(AdShortcut::instance, nullptr);
+    EXPECT_NE(MainController::instance(), nullptr);
+    EXPECT_NE(LineDrawer::instance(), nullptr);
+    ASSERT_NE(AdShortcut::instance(), nullptr);
     for (const engine::Template* t :
-         {&AdShortcut::instance->letter, &AdShortcut::instance->cell,
-          &AdShortcut::instance->lineWord, &AdShortcut::instance->rubyFly}) {
+         {&AdShortcut::instance()->letter, &AdShortcut::instance()->cell,
+          &AdShortcut::instance()->lineWord, &AdShortcut::instance()->rubyFly}) {
         EXPECT_TRUE(static_cast<bool>(*t));
     }
-    EXPECT_TRUE(AdShortcut::instance->textFlyTransform);
+    EXPECT_TRUE(AdShortcut::instance()->textFlyTransform);
     EXPECT_NE(engine::GameObject::FindWithTag("RubyBalance"), nullptr);
-    ASSERT_NE(DialogController::instance, nullptr);
+    ASSERT_NE(DialogController::instance(), nullptr);
     for (DialogType type : {DialogType::Pause, DialogType::HowtoPlay, DialogType::ExtraWord}) {
-        EXPECT_TRUE(DialogController::instance->HasTemplate(type)) << static_cast<int>(type);
+        EXPECT_TRUE(DialogController::instance()->HasTemplate(type)) << static_cast<int>(type);
     }
     // The hint button starts switched off; the first word on the wheel turns it on.
-    ASSERT_TRUE(MainController::instance->hintButton);
-    EXPECT_FALSE(MainController::instance->hintButton->interactable);
+    ASSERT_TRUE(MainController::instance()->hintButton);
+    EXPECT_FALSE(MainController::instance()->hintButton->interactable);
 }
 
 // Every picture of the bars and buttons lies inside the page's gold frame (24 canvas pixels in

@@ -102,6 +102,11 @@ TEST_F(CheckLayoutTest, EachBreachFailsWithALineNamingIt) {
         {"a scene name spelled outside the table",
          {{"play/Wheel.cpp", "#include \"play/Wheel.h\"\nconst char* where = \"Home\";\n"}},
          "play/Wheel.cpp: spells the scene name \"Home\"; use SceneNames"},
+        {"a component keeps its own current instance",
+         {{"play/Wheel.h",
+           "#pragma once\nclass Wheel {\n  public:\n"
+           "    static inline Wheel* instance = nullptr;\n};\n"}},
+         "play/Wheel.h: keeps its own current instance; derive from engine::Current"},
         {"the engine names the game",
          {{"engine/core/Engine.cpp",
            "#include \"engine/core/Engine.h\"\n"

@@ -14,7 +14,7 @@ TEST_F(BundleTest, TheBundleBringsTheServicesToLife) {
     ASSERT_NE(AdsManager::instance(), nullptr);
     EXPECT_TRUE(platform::AdNetwork::Instance().IsInitialized());
     EXPECT_TRUE(AdsManager::instance()->IsInsterstitialAvailable());
-    ASSERT_NE(Purchaser::instance, nullptr);
+    ASSERT_NE(Purchaser::instance(), nullptr);
     EXPECT_TRUE(Purchaser::IsInitialized());
     EXPECT_EQ(ConfigController::Config().rewardedVideoAmount, 5);
 }

@@ -29,7 +29,7 @@ class HomeServicesTest : public ServicesFixture {
         driver.StepSeconds(1.0f);
     }
     static bool Showing(DialogType type) {
-        return DialogController::instance && DialogController::instance->IsDialogShowing(type);
+        return DialogController::instance() && DialogController::instance()->IsDialogShowing(type);
     }
 };
 
@@ -37,13 +37,13 @@ TEST_F(HomeServicesTest, DailyRewardOpensOncePerDayAndTheRatePromptFromTheFifthE
     int before = CurrencyController::GetBalance();
     EnterHome();
     ASSERT_TRUE(Showing(DialogType::DailyReward));
-    auto* daily = dynamic_cast<DailyRewardDialog*>(DialogController::instance->current.Get());
+    auto* daily = dynamic_cast<DailyRewardDialog*>(DialogController::instance()->current.Get());
     EXPECT_EQ(daily->amountText->text, "10");
     daily->Claim();
     EXPECT_EQ(CurrencyController::GetBalance(), before + 10);
     for (int entry = 2; entry <= 4; ++entry) {
         EnterHome();
-        EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "entry " << entry;
+        EXPECT_FALSE(DialogController::instance()->IsDialogShowing()) << "entry " << entry;
     }
     EnterHome();
     EXPECT_TRUE(Showing(DialogType::RateGame)) << "fifth entry";
@@ -57,7 +57,7 @@ TEST_F(HomeServicesTest, BackKeyAsksToQuitOnlyWhileNoDialogIsOpen) {
     ASSERT_TRUE(Showing(DialogType::DailyReward));
     driver.PressKey(engine::Input::Key::Back);
     driver.Step();
-    EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "the key closed the reward";
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing()) << "the key closed the reward";
     driver.StepSeconds(0.5f);
     driver.PressKey(engine::Input::Key::Back);
     driver.Step();
@@ -66,7 +66,7 @@ TEST_F(HomeServicesTest, BackKeyAsksToQuitOnlyWhileNoDialogIsOpen) {
 
 TEST_F(HomeServicesTest, SocialButtonOpensTheConfiguredPage) {
     EnterHome();
-    DialogController::instance->CloseCurrentDialog();
+    DialogController::instance()->CloseCurrentDialog();
     driver.StepSeconds(0.5f);
     driver.TapWorld(GameObject::Find("SocialButton")->position());
     EXPECT_EQ(platform::LinkOpener::Opened(),

@@ -9,7 +9,7 @@ class PurchaserTest : public ServiceSceneFixture {
   protected:
     // Buys a pack on the sandbox sheet (Buy pressed) and lets the store answer.
     void BuyOnSheet(int index) {
-        Purchaser::instance->BuyProduct(index);
+        Purchaser::instance()->BuyProduct(index);
         driver.Step();
         Tap(GameObject::Find("Buy"));
         driver.StepSeconds(0.5f);
@@ -26,7 +26,7 @@ TEST_F(PurchaserTest, BuyingOfflineShowsTheConnectionToastAndStartsNothing) {
     StartServices();
     EXPECT_FALSE(Purchaser::IsInitialized());
     EXPECT_TRUE(engine::Log::Contains("Purchaser: the store services failed to initialise"));
-    Purchaser::instance->BuyProduct(0);
+    Purchaser::instance()->BuyProduct(0);
     driver.Step();
     EXPECT_TRUE(engine::Log::Contains("BuyProductID FAIL. Not initialized."));
     EXPECT_EQ(ToastText(), "Check your internet connection and try again");
@@ -73,18 +73,18 @@ TEST_F(PurchaserTest, CompletedPurchaseCreditsOnceWithTheShopOpenOrClosed) {
 TEST_F(PurchaserTest, CancelledAndUnknownPurchasesPayNothing) {
     StartServices();
     int before = CurrencyController::GetBalance();
-    Purchaser::instance->BuyProduct(0);
+    Purchaser::instance()->BuyProduct(0);
     driver.Step();
     Tap(GameObject::Find("Cancel"));
     driver.StepSeconds(0.5f);
     EXPECT_TRUE(engine::Log::Contains(
         "OnPurchaseFailed: FAIL. Product: 'sandbox.org.velmora.coins.30', PurchaseFailureReason: "
         "UserCancelled"));
-    Purchaser::instance->BuyProductID("org.velmora.unknown");
+    Purchaser::instance()->BuyProductID("org.velmora.unknown");
     EXPECT_TRUE(engine::Log::Contains(
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
         "purchase"));
-    Purchaser::instance->BuyProduct(7);
+    Purchaser::instance()->BuyProduct(7);
     driver.StepSeconds(0.5f);
     EXPECT_EQ(CurrencyController::GetBalance(), before);
     EXPECT_EQ(ToastText(), "");
@@ -96,6 +96,7 @@ TEST_F(PurchaserTest, ProductOutsideTheListCreditsNothingAndIsStillCompleted) {
     platform::Product other;
     other.id = "org.other.coins";
     other.transactionID = "t-1";
-    EXPECT_EQ(Purchaser::instance->ProcessPurchase({other}), platform::ProcessingResult::Complete);
+    EXPECT_EQ(Purchaser::instance()->ProcessPurchase({other}),
+              platform::ProcessingResult::Complete);
     EXPECT_EQ(CurrencyController::GetBalance(), before);
 }

@@ -35,7 +35,7 @@ class ServiceSceneFixture : public ServicesFixture {
             CommonDialogs::DialogLayer(canvas);
         });
         engine::Engine::LoadSceneNow("Screen");
-        dc = DialogController::instance;
+        dc = DialogController::instance();
     }
     void TearDown() override {
         Purchaser::ResetStore();
@@ -49,8 +49,8 @@ class ServiceSceneFixture : public ServicesFixture {
     }
     // The toast's text now.
     static std::string ToastText() {
-        if (!Toast::instance || !Toast::instance->isShowing) return "";
-        auto* label = Toast::instance->messageTransform->GetComponent<engine::Text>();
+        if (!Toast::instance() || !Toast::instance()->isShowing) return "";
+        auto* label = Toast::instance()->messageTransform->GetComponent<engine::Text>();
         return label ? label->text : "";
     }
     // Taps the middle of an object through pointer input.

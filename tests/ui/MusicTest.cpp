@@ -21,7 +21,7 @@ class MusicTest : public UiFixture {
         UiFixture::SetUp();
         silent = &engine::Audio::UseSilent();
         LoadScene("Bundle", [] { PersistentBundle::Template().Instantiate(nullptr); });
-        music = Music::instance;
+        music = Music::instance();
         ASSERT_NE(music, nullptr);
         const char* names[] = {"", "menu", "main_0", "main_1", "main_2"};
         for (int i = 1; i < 5; ++i) {
@@ -53,8 +53,8 @@ TEST_F(MusicTest, FreshInstallPlaysMusicAndSound) {
     EXPECT_TRUE(Sound::IsEnabled());
     PlayAndSettle(Music::Type::Menu);
     EXPECT_TRUE(silent->IsClipPlaying("menu"));
-    ASSERT_NE(Sound::instance, nullptr);
-    Sound::instance->PlayButton(Sound::Button::Default);
+    ASSERT_NE(Sound::instance(), nullptr);
+    Sound::instance()->PlayButton(Sound::Button::Default);
     EXPECT_EQ(silent->PlayCount("button_default"), 1);
     EXPECT_GT(silent->LastPlayVolume("button_default"), 0.99f);
 }
@@ -130,17 +130,17 @@ TEST_F(MusicTest, MusicPlaysOnAcrossSceneLoads) {
     engine::Engine::RegisterScene("Next", [] {});
     engine::Engine::LoadScene("Next");
     driver.Step(2);
-    EXPECT_EQ(Music::instance, music);
+    EXPECT_EQ(Music::instance(), music);
     EXPECT_TRUE(silent->IsClipPlaying("menu"));
 }
 
 TEST_F(MusicTest, ASecondBundleDestroysItselfAndLeavesTheFirstInCharge) {
-    DonotDestroyOnLoad* first = DonotDestroyOnLoad::instance;
+    DonotDestroyOnLoad* first = DonotDestroyOnLoad::instance();
     ASSERT_NE(first, nullptr);
     PersistentBundle::Template().Instantiate(nullptr);
     driver.Step();
-    EXPECT_EQ(DonotDestroyOnLoad::instance, first);
-    EXPECT_EQ(Music::instance, music);
+    EXPECT_EQ(DonotDestroyOnLoad::instance(), first);
+    EXPECT_EQ(Music::instance(), music);
     int bundles = 0;
     for (auto* root : engine::Engine::ActiveScene()->Roots()) {
         bundles += root->name() == "DonotDestroyOnLoad";
@@ -152,7 +152,7 @@ TEST_F(MusicTest, ASecondBundleDestroysItselfAndLeavesTheFirstInCharge) {
 }
 
 TEST_F(MusicTest, SoundOffMutesEffectsButTheyStillStart) {
-    Sound* sound = Sound::instance;
+    Sound* sound = Sound::instance();
     sound->SetEnabled(false);
     EXPECT_FALSE(Prefs::soundEnabled.Get());
     sound->PlayButton(Sound::Button::Default);
@@ -165,7 +165,7 @@ TEST_F(MusicTest, SoundOffMutesEffectsButTheyStillStart) {
 }
 
 TEST_F(MusicTest, LoopedEffectStartsAndStops) {
-    Sound* sound = Sound::instance;
+    Sound* sound = Sound::instance();
     sound->PlayLooping(Sound::Others::Match, 0.5f);
     driver.StepSeconds(2);
     EXPECT_TRUE(silent->IsClipPlaying("match"));

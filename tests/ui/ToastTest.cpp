@@ -9,7 +9,7 @@ class ToastTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         LoadDialogScene();
-        toast = Toast::instance;
+        toast = Toast::instance();
         ASSERT_NE(toast, nullptr);
     }
     // The text up now, or "" while the bubble is hidden.

@@ -64,7 +64,7 @@ class UiFixture : public ::testing::Test {
                                 }));
             }
         });
-        dc = DialogController::instance;
+        dc = DialogController::instance();
         ASSERT_NE(dc, nullptr);
     }
 

@@ -1,9 +1,12 @@
 // The preference store: values and types across reopen, saving only on Save, stores that are not
 // ours moved aside, unwritable folders and failing saves, values kept aside, and a process killed
 // in the middle of saving leaving a whole state behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -259,27 +262,90 @@ TEST_F(PrefStoreTest, AnUnwritableFolderAtStartOpensTheStoreReadOnly) {
     engine::Log::Clear();
     EXPECT_FALSE(store.Save());
     EXPECT_FALSE(store.Save());
-    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_TRUE(engine::Log::Lines().empty());  // said once, when it opened
     EXPECT_EQ(store.GetInt("coins"), 251);
 }
 
-// The same with a real read-only folder, where the system enforces it (not for root).
+// Sets or clears the immutable flag of a file or folder (what chattr +i does); false when the
+// system refuses it (no such capability, or a file system without the flag).
+bool SetImmutable(const fs::path& path, bool on) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return ok;
+}
+
+// The same with a folder the system itself keeps from being written: no write permission for a
+// normal user; for root, which ignores permissions, the immutable flag on the folder and the
+// store (skipped where the system refuses that flag).
 TEST_F(PrefStoreTest, ARealReadOnlyFolderOpensTheStoreReadOnly) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
     {
         PrefStore store;
         ASSERT_TRUE(store.Open(dir));
         store.SetInt("coins", 99);
         ASSERT_TRUE(store.Save());
     }
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool root = geteuid() == 0;
+    if (root) {
+        if (!SetImmutable(File(), true) || !SetImmutable(dir, true)) {
+            SetImmutable(File(), false);
+            GTEST_SKIP() << "the immutable flag cannot be set here";
+        }
+    } else {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    engine::Log::Clear();
     PrefStore store;
     EXPECT_TRUE(store.Open(dir));
+    EXPECT_TRUE(store.IsReadOnly());
     EXPECT_EQ(store.GetInt("coins"), 99);
     store.SetInt("coins", 100);
     EXPECT_FALSE(store.Save());
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
     store.Close();
-    fs::permissions(dir, fs::perms::owner_all);
+    if (root) {
+        SetImmutable(dir, false);
+        SetImmutable(File(), false);
+    } else {
+        fs::permissions(dir, fs::perms::owner_all);
+    }
+}
+
+// The folder and its files turned immutable while the store is open (as a file system remounted
+// read-only): saves fail with a line, nothing dies of it, and the first save once the folder is
+// writable again writes everything.
+TEST_F(PrefStoreTest, AFolderThatStopsBeingWritableFailsSavesUntilItIsWritableAgain) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Save());
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+    files.push_back(dir);
+    auto setAll = [&](bool on) {
+        bool ok = true;
+        for (const auto& f : files) ok = SetImmutable(f, on) && ok;
+        return ok;
+    };
+    if (!setAll(true)) {
+        setAll(false);
+        GTEST_SKIP() << "the immutable flag cannot be set here";
+    }
+    for (int i = 2; i <= 4; ++i) {
+        store.SetInt("coins", i);
+        store.SetString("note" + std::to_string(i), "x");
+        EXPECT_FALSE(store.Save());
+    }
+    setAll(false);
+    EXPECT_TRUE(store.Save());
+    PrefStore other;
+    ASSERT_TRUE(other.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_EQ(other.GetInt("coins"), 4);
+    EXPECT_TRUE(other.HasKey("note2"));
 }
 
 // Writes failing in the middle of play: each save fails with a line, the values stay in memory,

@@ -1,0 +1,127 @@
+#include "menus/StatisticsDialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/BookMakerEx.h"
+#include "content/Utils.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progress/CUtils.h"
+#include "progress/Prefs.h"
+#include "progress/RandomProgressController.h"
+#include "progress/SecurePrefs.h"
+#include "progress/Statistics.h"
+#include "ui/DialogController.h"
+
+int32_t StatisticsDialog::ClassicDoneLevels(int32_t world) {
+    const int32_t total = Zenivo::Utils::GetNumLevelsInWorld(world);
+    const auto completed = Prefs::GetClassicWorldsCompleted();
+    if (std::find(completed.begin(), completed.end(), std::to_string(world)) != completed.end()) {
+        return total;
+    }
+    // Read without Prefs::GetUnlockedSubworldAndLevel, which also moves GameState's cache.
+    const std::string key = Prefs::UNLOCKED_INFO_WORLD + std::to_string(world);
+    if (!SecurePrefs::HasKey(key)) return 0;
+    auto parts = CUtils::TryBuildListFromString<int32_t>(SecurePrefs::GetString(key, ""));
+    if (!parts || parts->size() < 2) return 0;
+    const int32_t subWorld = (*parts)[0], level = (*parts)[1];
+    int32_t done = 0;
+    const int32_t subWorlds = Zenivo::Utils::GetNumSubworlds(world);
+    for (int32_t s = 0; s < std::min(subWorld, subWorlds); ++s) {
+        done += Zenivo::Utils::GetNumLevels(world, s);
+    }
+    if (subWorld >= 0 && subWorld < subWorlds) {
+        done += std::clamp(level, 0, Zenivo::Utils::GetNumLevels(world, subWorld));
+    }
+    return std::clamp(done, 0, total);
+}
+
+StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
+    Figures f;
+    const RandomProgressController* progress = RandomProgressController::instance();
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    for (int32_t w = 0; w < worlds; ++w) {
+        const int32_t classic = ClassicDoneLevels(w);
+        f.classicVerses += classic;
+        if (w == 0 || w > BOOKS) continue;
+        int32_t book = 0;
+        if (progress) {
+            book = progress->GetDoneLevelsCountInBookMode(w);
+            f.bookVerses += book;
+            for (int32_t s = 0; s < Zenivo::Utils::GetNumSubworlds(w); ++s) {
+                f.chapterVerses += progress->GetDoneLevelsCountInChapterMode(w, s);
+            }
+        }
+        const int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
+        f.books[w - 1] =
+            total > 0 ? std::clamp(static_cast<float>(std::max(classic, book)) / total, 0.f, 1.f) : 0;
+    }
+    if (progress) f.bibleVerses = progress->GetDoneLevelsCountInBibleMode();
+    f.dailyVerses = Prefs::statsDailyVerses;
+    f.wordsFound = Prefs::statsWordsFound;
+    f.extraWords = Prefs::totalExtraAdded;
+    f.hintsUsed = Prefs::statsHintsUsed;
+    f.coinsEarned = Prefs::statsCoinsEarned;
+    f.coinsSpent = Prefs::statsCoinsSpent;
+    const Statistics::Days days = Statistics::StoredDays();
+    f.daysPlayed = days.played;
+    f.currentRun = days.last >= 0 && today - days.last <= 1 && today >= days.last ? days.run : 0;
+    f.longestRun = days.longest;
+    return f;
+}
+
+std::string StatisticsDialog::NamesColumn() {
+    return "Classic verses\nChapter mode verses\nBook mode verses\nBible mode verses\n"
+           "Verses of the day\nWords found\nExtra words\nHints used\nCoins earned\n"
+           "Coins spent\nDays played\nCurrent run of days\nLongest run of days";
+}
+
+std::string StatisticsDialog::ValuesColumn(const Figures& f) {
+    std::string out;
+    for (int32_t value :
+         {f.classicVerses, f.chapterVerses, f.bookVerses, f.bibleVerses, f.dailyVerses,
+          f.wordsFound, f.extraWords, f.hintsUsed, f.coinsEarned, f.coinsSpent, f.daysPlayed,
+          f.currentRun, f.longestRun}) {
+        if (!out.empty()) out += "\n";
+        out += std::to_string(value);
+    }
+    return out;
+}
+
+void StatisticsDialog::Refresh(const Figures& figures) {
+    shown = figures;
+    if (namesText) namesText->text = NamesColumn();
+    if (valuesText) valuesText->text = ValuesColumn(figures);
+    int32_t furthest = 1;
+    for (int32_t w = 1; w <= BOOKS; ++w) {
+        const size_t i = static_cast<size_t>(w - 1);
+        if (i < bars.size() && bars[i]) bars[i]->fillAmount = figures.books[i];
+        if (figures.books[i] > figures.books[static_cast<size_t>(furthest - 1)]) furthest = w;
+    }
+    SelectBook(furthest);
+}
+
+void StatisticsDialog::SelectBook(int32_t world) {
+    if (world < 1 || world > BOOKS || !bookText) return;
+    const int percent =
+        static_cast<int>(std::floor(shown.books[static_cast<size_t>(world - 1)] * 100.0f));
+    bookText->text = std::string(BookMakerEx::names[static_cast<size_t>(world)]) + ": " +
+                     std::to_string(percent) + "% of its verses";
+}
+
+void StatisticsDialog::OnCloseClick() {
+    if (!isShowing) return;
+    PlayButton();
+    Close();
+}
+
+StatisticsDialog* StatisticsDialog::Open() {
+    DialogController* controller = DialogController::instance();
+    if (!controller || !controller->HasTemplate(DialogType::Statistics)) return nullptr;
+    auto* dialog = dynamic_cast<StatisticsDialog*>(controller->GetDialog(DialogType::Statistics));
+    if (!dialog) return nullptr;
+    dialog->Refresh(Compute(Statistics::Today()));
+    controller->ShowDialog(dialog, DialogShow::STACK);
+    return dialog;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "ui/Dialog.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// The statistics screen, opened from Home: verses finished in each mode (the classic position
+// and the random modes' progress as the game stores them) and of the day, words found, extra
+// words, hints, coins earned and spent, days played with the current and longest run of
+// consecutive days, and a chart of the 66 books, one bar each filled by the share of the book's
+// verses done (the classic position or the book mode, whichever is further). A tap on a bar
+// names its book under the chart.
+class StatisticsDialog : public Dialog {
+  public:
+    // Books in the chart.
+    static constexpr int32_t BOOKS = 66;
+
+    // Everything the screen shows.
+    struct Figures {
+        int32_t classicVerses = 0;
+        int32_t chapterVerses = 0;
+        int32_t bookVerses = 0;
+        int32_t bibleVerses = 0;
+        int32_t dailyVerses = 0;
+        int32_t wordsFound = 0;
+        int32_t extraWords = 0;
+        int32_t hintsUsed = 0;
+        int32_t coinsEarned = 0;
+        int32_t coinsSpent = 0;
+        int32_t daysPlayed = 0;
+        // The run that is still going (its last day is today or yesterday), else 0.
+        int32_t currentRun = 0;
+        int32_t longestRun = 0;
+        // Share of each book's verses done, 0 to 1; index = world - 1.
+        std::array<float, BOOKS> books{};
+    };
+
+    // The label of the figure names (one a line).
+    engine::Ref<engine::Text> namesText;
+    // The label of the figures (one a line, beside their names).
+    engine::Ref<engine::Text> valuesText;
+    // The fill of each book's bar, index = world - 1.
+    std::vector<engine::Ref<engine::Image>> bars;
+    // The line under the chart naming the chosen book.
+    engine::Ref<engine::Text> bookText;
+    // The figures shown.
+    Figures shown;
+
+    // Reads every figure from the store and the random-mode progress.
+    static Figures Compute(int32_t today);
+    // Levels before the classic position of a world (all of them once it is completed).
+    static int32_t ClassicDoneLevels(int32_t world);
+    // The names column and the values column of the figures.
+    static std::string NamesColumn();
+    static std::string ValuesColumn(const Figures& figures);
+
+    // Shows the figures and the chart.
+    void Refresh(const Figures& figures);
+    // Names a book (1-66) and its share under the chart.
+    void SelectBook(int32_t world);
+    // The close button's handler.
+    void OnCloseClick();
+
+    // Opens the scene's statistics screen with today's figures; null when it has none.
+    static StatisticsDialog* Open();
+};

@@ -1,0 +1,77 @@
+#include "scenes/StatisticsCard.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/StatisticsDialog.h"
+#include "scenes/Theme.h"
+#include "scenes/UiFactory.h"
+
+using engine::GameObject;
+using engine::Image;
+using engine::Vec2;
+
+engine::Template StatisticsCard::Template() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        const Vec2 cardSize{660, 1120};
+        auto* dialog =
+            UiFactory::DialogCard<StatisticsDialog>(parent, "StatisticsDialog", cardSize, "Statistics");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        const float top = cardSize.y / 2;
+
+        // The figures: names on the left, values on the right, one a line.
+        const float figuresY = top - 360;
+        auto* names = UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, 470},
+                                       Theme::TEXT_MIN, Theme::INK_SOFT, Theme::TITLE_FACE, false,
+                                       engine::TextAlign::Left);
+        auto* values = UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, 470},
+                                        Theme::TEXT_MIN, Theme::INK, Theme::TITLE_FACE, true,
+                                        engine::TextAlign::Right);
+        names->wrap = false;
+        values->wrap = false;
+        dialog->namesText = names;
+        dialog->valuesText = values;
+
+        // The books: 6 rows of 11 bars, each filled from the bottom by its share.
+        const Vec2 cell{44, 46};
+        GameObject* chart = UiFactory::Node(card, "BookChart", {0, figuresY - 390}, {594, 316});
+        auto* grid = chart->AddComponent<engine::GridLayout>();
+        grid->cellSize = cell;
+        grid->spacing = {11, 8};
+        grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+        grid->constraintCount = 11;
+        grid->alignment = engine::GridLayout::Alignment::MiddleCenter;
+        engine::Ref<StatisticsDialog> ref(dialog);
+        for (int32_t w = 1; w <= StatisticsDialog::BOOKS; ++w) {
+            GameObject* bar = UiFactory::Node(chart, "Book_" + std::to_string(w), {}, cell);
+            auto* back = bar->AddComponent<Image>();
+            back->shape = Image::Shape::RoundedRectangle;
+            back->cornerRadius = 8;
+            back->color = Theme::PARCHMENT_DEEP;
+            back->raycastTarget = true;
+            auto* fill = UiFactory::Panel(bar, "Fill", {0, 0}, cell,
+                                          w <= 39 ? Theme::GOLD : Theme::GOLD_DEEP,
+                                          Image::Shape::RoundedRectangle, 8);
+            fill->fillMethod = Image::FillMethod::Vertical;
+            fill->fillOrigin = 0;
+            fill->fillAmount = 0;
+            dialog->bars.emplace_back(fill);
+            bar->AddComponent<engine::Button>()->onClick.Add([ref, w] {
+                if (ref) ref->SelectBook(w);
+            });
+        }
+        dialog->bookText = UiFactory::Label(card, "BookLine", "", {0, figuresY - 585}, {580, 40},
+                                            Theme::TEXT_SMALL, Theme::GOLD_DEEP);
+
+        const float buttonY = -top + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+        auto* close = UiFactory::LabelButton(card, "Close", "Close", {0, buttonY},
+                                             {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT});
+        close->onClick.Add([ref] {
+            if (ref) ref->OnCloseClick();
+        });
+        return dialog->gameObject();
+    });
+}

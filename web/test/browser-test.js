@@ -1,0 +1,229 @@
+// The browser test of the web build, in Debian's headless Chromium through puppeteer-core.
+//
+//   node browser-test.js --site DIR --expect FILE [--seed S] [--out DIR]
+//
+// It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
+//  1. plays two verses with the bot from the page's address, then one more after a reload, and
+//     checks the bot's lines are the desktop bot's (FILE: `velmora --bot 4` from a fresh start);
+//  2. closes the browser, stops the server, and in a new browser on the same profile plays one
+//     more verse (the saves and the offline copy survived), then opens the play screen;
+//  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
+//     touch events and checks the game drew the drag, and reads the frame costs meanwhile;
+//  4. measures the start (navigation to the first frame) warm, offline and cold.
+// Exits 0 with "browser-test: N passed, 0 failed", else 1 naming what failed.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+const site = path.resolve(args.site || 'build-web/site');
+const expected = fs.readFileSync(args.expect, 'utf8').split('\n').filter((l) => l.trim());
+const seed = args.seed || '7';
+const outDir = path.resolve(args.out || 'build-web/test');
+fs.mkdirSync(outDir, {recursive: true});
+
+const PHONE = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.data': 'application/octet-stream', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json'};
+
+let passed = 0;
+const failures = [];
+function check(ok, what) {
+  if (ok) passed++; else failures.push(what);
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+}
+
+// A plain static server of the site, on a free port of the loopback address.
+function serve(port) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404); res.end(); return;
+    }
+    res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                        'Cache-Control': 'no-cache'});
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+async function launch(profile) {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+    args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+           '--ignore-gpu-blocklist', '--no-first-run'],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(PHONE);
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  page.on('pageerror', (e) => page.lines.push('pageerror: ' + e.message));
+  return {browser, page};
+}
+
+// Waits until the page's console printed a line matching re; returns its index.
+async function waitLine(page, re, ms) {
+  const t0 = Date.now();
+  for (;;) {
+    const i = page.lines.findIndex((l) => re.test(l));
+    if (i >= 0) return i;
+    if (Date.now() - t0 > ms) throw new Error('no console line ' + re + ' within ' + ms + ' ms; last: ' +
+                                              page.lines.slice(-5).join(' | '));
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Runs the bot through the page's address; returns the lines it printed for its verses.
+async function runBot(page, origin, verses) {
+  page.lines = [];
+  await page.goto(`${origin}/index.html?bot=${verses}&mode=classic&seed=${seed}`);
+  const end = await waitLine(page, /^velmora: bot (done|stopped)/, 240000);
+  const botLines = page.lines.slice(0, end).filter((l) => /^classic /.test(l));
+  check(page.lines[end] === 'velmora: bot done', `bot of ${verses} verse(s) ends with "velmora: bot done"`);
+  return botLines;
+}
+
+// Opens the play screen; returns the milliseconds from navigation to its first frame.
+async function openPlayScreen(page, origin) {
+  page.lines = [];
+  await page.goto(`${origin}/index.html?scene=MainEx&level=1:0:0&seed=${seed}`);
+  await page.waitForFunction(() => window.Module && Module.velmoraFirstFrame, {timeout: 60000});
+  return page.evaluate(() => Module.velmoraFirstFrame);
+}
+
+// Statistics of a screenshot, optionally against another inside a box of CSS pixels.
+async function pictureStats(page, png, other, box) {
+  return page.evaluate(async (a, b, box) => {
+    const load = async (data) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height);
+    };
+    const p = await load(a);
+    const colours = new Set();
+    let unlike = 0;
+    const d = p.data;
+    for (let i = 0; i < d.length; i += 4) {
+      colours.add((d[i] >> 4) << 8 | (d[i + 1] >> 4) << 4 | (d[i + 2] >> 4));
+      if (Math.abs(d[i] - d[0]) + Math.abs(d[i + 1] - d[1]) + Math.abs(d[i + 2] - d[2]) > 30) unlike++;
+    }
+    const out = {colours: colours.size, unlike: unlike / (d.length / 4)};
+    if (b) {
+      const q = await load(b);
+      const scale = p.width / innerWidth;
+      let changed = 0, total = 0;
+      for (let y = Math.floor(box.y * scale); y < (box.y + box.h) * scale; y++) {
+        for (let x = Math.floor(box.x * scale); x < (box.x + box.w) * scale; x++) {
+          const i = (y * p.width + x) * 4;
+          total++;
+          if (Math.abs(d[i] - q.data[i]) + Math.abs(d[i + 1] - q.data[i + 1]) + Math.abs(d[i + 2] - q.data[i + 2]) > 30) changed++;
+        }
+      }
+      out.changed = changed / total;
+    }
+    return out;
+  }, png, other, box);
+}
+
+// A point of the game's 720 x 1280 canvas in the page's CSS pixels (the canvas is letterboxed).
+function canvasPoint(x, y) {
+  const s = Math.min(PHONE.width / 720, PHONE.height / 1280);
+  return {x: (PHONE.width - 720 * s) / 2 + x * s, y: (PHONE.height - 1280 * s) / 2 + y * s, s};
+}
+
+async function touchTest(page) {
+  await new Promise((r) => setTimeout(r, 1500));   // the screen's entry animations settle
+  const before = await page.screenshot({encoding: 'base64'});
+  fs.writeFileSync(path.join(outDir, 'play-screen.png'), Buffer.from(before, 'base64'));
+  const stats = await pictureStats(page, before);
+  check(stats.colours > 20 && stats.unlike > 0.2,
+        `the play screen is drawn (${stats.colours} colours, ${(stats.unlike * 100).toFixed(0)}% unlike its corner)`);
+
+  // A drag round the wheel (centre 360, 985 of the canvas, letters about 150 out) with a finger.
+  const centre = canvasPoint(360, 985);
+  const r = 150 * centre.s;
+  await page.evaluate(() => Module._velmora_frame_stats(4));
+  const t0 = Date.now();
+  await page.touchscreen.touchStart(centre.x, centre.y - r);
+  const steps = 90;
+  for (let i = 1; i <= steps; i++) {
+    const a = -Math.PI / 2 + (i / steps) * Math.PI * 1.5;
+    await page.touchscreen.touchMove(centre.x + r * Math.cos(a), centre.y + r * Math.sin(a));
+    await new Promise((res) => setTimeout(res, 8));
+  }
+  const held = await page.screenshot({encoding: 'base64'});
+  const frames = await page.evaluate(() => [0, 1, 2].map((k) => Module._velmora_frame_stats(k)));
+  const seconds = (Date.now() - t0) / 1000;
+  await page.touchscreen.touchEnd();
+  fs.writeFileSync(path.join(outDir, 'play-screen-drag.png'), Buffer.from(held, 'base64'));
+  const box = {x: centre.x - r * 1.4, y: centre.y - r * 1.4, w: r * 2.8, h: r * 2.8};
+  const diff = await pictureStats(page, held, before, box);
+  check(diff.changed > 0.01, `a touch drag across the wheel is drawn (${(diff.changed * 100).toFixed(1)}% of the wheel changed)`);
+  console.log(`measure: drag frames ${frames[0]} in ${seconds.toFixed(2)} s, game step ${frames[1].toFixed(2)} ms, ` +
+              `drawing ${frames[2].toFixed(2)} ms per frame (mean)`);
+  check(frames[0] > 10, 'the browser ran frames during the drag');
+}
+
+(async () => {
+  const watchdog = setTimeout(() => { console.log('browser-test: timed out'); process.exit(1); }, 600000);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const cold = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  let server = await serve(0);
+  const port = server.address().port;
+  const origin = `http://127.0.0.1:${port}`;
+  try {
+    // 1. Two verses, then a reload and one more: the bot's lines are the desktop's.
+    let {browser, page} = await launch(profile);
+    const first = await runBot(page, origin, 2);
+    check(JSON.stringify(first) === JSON.stringify(expected.slice(0, 2)),
+          `the first two verses are the desktop bot's (${first.join(' / ')})`);
+    const offline = await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    check(offline, 'the service worker is installed');
+    const second = await runBot(page, origin, 1);
+    check(JSON.stringify(second) === JSON.stringify(expected.slice(2, 3)),
+          `after a reload the bot continues with the third verse (${second.join(' / ')})`);
+    await browser.close();
+
+    // 2. No server, a new browser on the same profile: the site starts offline and continues.
+    await new Promise((r) => server.close(r));
+    ({browser, page} = await launch(profile));
+    const third = await runBot(page, origin, 1);
+    check(JSON.stringify(third) === JSON.stringify(expected.slice(3, 4)),
+          `offline in a new browser the bot continues with the fourth verse (${third.join(' / ')})`);
+    const offlineStart = await openPlayScreen(page, origin);
+    const warmStart = await openPlayScreen(page, origin);
+    console.log(`measure: start to the first frame, offline from the service worker: ${offlineStart.toFixed(0)} ms, ` +
+                `then warm: ${warmStart.toFixed(0)} ms`);
+    const errors = page.lines.filter((l) => /pageerror|Aborted|exception/i.test(l));
+    check(errors.length === 0, 'the play screen starts without errors' + (errors.length ? ': ' + errors[0] : ''));
+    // 3. The play screen on a phone: drawn, and a finger's drag reaches the wheel.
+    await touchTest(page);
+    await browser.close();
+
+    // 4. A cold start: a new profile, the site from the network.
+    server = await serve(port);
+    ({browser, page} = await launch(cold));
+    const coldStart = await openPlayScreen(page, origin);
+    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms`);
+    await browser.close();
+  } catch (e) {
+    check(false, 'the run went on: ' + e.message);
+  } finally {
+    server.close();
+    for (const p of [profile, cold]) fs.rmSync(p, {recursive: true, force: true});
+    clearTimeout(watchdog);
+  }
+  console.log(`browser-test: ${passed} passed, ${failures.length} failed`);
+  process.exit(failures.length ? 1 : 0);
+})();
