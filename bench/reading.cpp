@@ -58,7 +58,7 @@ void LoadHome(engine::HeadlessDriver& driver) {
     engine::Engine::LoadSceneNow("Home");
     driver.StepSeconds(0.5f);
     while (DialogController::AnyDialogShowing()) {
-        DialogController::instance->CloseCurrentDialog();
+        DialogController::instance()->CloseCurrentDialog();
         driver.StepSeconds(1.0f);
     }
 }
@@ -100,7 +100,7 @@ void OpenAndClose(benchmark::State& state, Open open, int draw) {
         }
         if (draw == SOFTWARE) target.Draw();
         state.PauseTiming();
-        DialogController::instance->CloseCurrentDialog();
+        DialogController::instance()->CloseCurrentDialog();
         driver.StepSeconds(1.0f);
         state.ResumeTiming();
     }
@@ -130,7 +130,7 @@ void BM_OpenYesNo(benchmark::State& state) {
     OpenAndClose(
         state,
         [] {
-            DialogController::instance->ShowYesNoDialog("Replay", "Do you want to replay?", nullptr,
+            DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay?", nullptr,
                                                         nullptr, DialogShow::STACK);
             return DialogController::AnyDialogShowing();
         },

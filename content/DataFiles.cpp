@@ -23,7 +23,7 @@ std::vector<fs::path> DataFiles::Places(const fs::path& programFolder, const cha
     std::stringstream in(dirs);
     std::string dir;
     while (std::getline(in, dir, ':')) {
-        // Relative entries are ignored, as the base directory specification asks.
+        // Relative entries are ignored, as the XDG base directory rules ask.
         if (!dir.empty() && dir[0] == '/') add(fs::path(dir) / "velmora");
     }
     return places;

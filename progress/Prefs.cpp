@@ -87,6 +87,7 @@ std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_v
                                             randomChapterProgress.Key(),
                                             randomBookProgress.Key(),
                                             randomBibleProgress.Key(),
+                                            randomBibleEntries.Key(),
                                             extraProgress.Key(),
                                             extraTarget.Key(),
                                             totalExtraAdded.Key(),

@@ -154,6 +154,8 @@ class Prefs {
     static inline const Property<int32_t> randomBookProgress{"randomBookProgress", 0};
     // Verses done in the Bible mode.
     static inline const Property<int32_t> randomBibleProgress{"randomBibleProgress", 0};
+    // Entries of the Bible file that randomBibleProgress accounts for (absent in older saves).
+    static inline const Property<int32_t> randomBibleEntries{"randomBibleEntries", 0};
     // Whether the introduction help was shown.
     static inline const Property<bool> introHelpShown{"introHelpShown", false};
     // Extra words toward the next bonus.

@@ -9,6 +9,7 @@
 #include "engine/storage/Resources.h"
 #include "progress/Prefs.h"
 #include "progress/Saturating.h"
+#include "progress/SecurePrefs.h"
 
 using engine::DataFolder;
 using engine::Log;
@@ -191,10 +192,30 @@ void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& ind
             raise(Prefs::randomBookProgress, complete, false, BOOK_FILE);
             break;
         }
-        default:
-            // The Bible counter only rises with the file and is reset with it.
-            raise(Prefs::randomBibleProgress, VersesInBibleFile(), true, BIBLE_FILE);
+        default: {
+            // The Bible counter only rises with the file and is reset with it. The entries it
+            // accounts for are stored beside it: a save cut short leaves both behind, and the
+            // entries appended since are the file's last ones, so only those are counted again.
+            const int32_t entries = index.LineEntries(0);
+            const bool known = SecurePrefs::HasKey(Prefs::randomBibleEntries.Key());
+            const int32_t counted = Prefs::randomBibleEntries.Get();
+            if (known && counted == entries) break;
+            int32_t verses = 0;
+            if (known && counted >= 0 && counted < entries) {
+                verses = Prefs::randomBibleProgress.Get();
+                const auto& levels = index.LineLevels(0);
+                for (size_t i = static_cast<size_t>(counted); i < levels.size(); ++i) {
+                    auto record =
+                        Zenivo::Utils::Load(levels[i].world, levels[i].subworld, levels[i].level);
+                    verses += record && !record->secondVerse.empty() ? 2 : 1;
+                }
+            } else {
+                verses = VersesInBibleFile();
+            }
+            raise(Prefs::randomBibleProgress, verses, true, BIBLE_FILE);
+            Prefs::randomBibleEntries = entries;
             break;
+        }
     }
 }
 
@@ -215,6 +236,7 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
             randomBibleProgress = Saturating::Add(Prefs::randomBibleProgress, verses,
                                                   Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;
+            Prefs::randomBibleEntries = index.LineEntries(0);
             return;
         }
         case ModeType::BOOK: {
@@ -363,4 +385,5 @@ void RandomProgressController::ResetBible() {
     if (!Index(ModeType::BIBLE)->ResetLine(0)) return;
     randomBibleProgress = 0;
     Prefs::randomBibleProgress = 0;
+    Prefs::randomBibleEntries = 0;
 }

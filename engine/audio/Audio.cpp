@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <memory>
 #include <system_error>
@@ -59,6 +61,8 @@ void Audio::OpenDeviceAsync() {
             } else {
                 Log::Info("audio: no sound device; sound stays silent");
             }
+            // SDL keeps per-thread state (its error text) that only its own threads free.
+            SDL_TLSCleanup();
             p.done = true;
         });
     } catch (const std::system_error&) {

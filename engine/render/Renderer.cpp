@@ -84,7 +84,7 @@ uint64_t Renderer::Signature() const {
             h = std::rotl((h ^ w) * 0x9E3779B97F4A7C15ull, 29);
         }
         uint64_t w = 0;
-        std::memcpy(&w, b + i, n - i);
+        if (n > i) std::memcpy(&w, b + i, n - i);
         h = std::rotl((h ^ w ^ n) * 0x9E3779B97F4A7C15ull, 29);
     };
     const int size[2] = {width_, height_};

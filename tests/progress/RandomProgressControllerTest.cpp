@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
+#include "progress/SecurePrefs.h"
 #include "tests/progress/ProgressFixture.h"
 
 namespace {
@@ -471,18 +472,28 @@ TEST_F(RandomProgressTest, CountersBehindTheirFilesAreSetFromThemAtStart) {
     struct Case {
         const char* name;
         int32_t chapter, book, bible;  // stored before the start
+        int32_t bibleEntries;          // entries the Bible counter accounts for; -1 not stored
         int32_t chapterAfter, bookAfter, bibleAfter;
     };
     const Case cases[] = {
-        {"in agreement", 1, 1, 4, 1, 1, 4},
-        {"each one save behind", 0, 0, 2, 1, 1, 4},
-        {"above the file", 3, 2, 9, 3, 2, 4},
+        {"in agreement", 1, 1, 4, 3, 1, 1, 4},
+        // The last save cut short: the Bible counter and its entries both one entry behind.
+        {"each one save behind", 0, 0, 3, 2, 1, 1, 4},
+        {"two entries behind", 1, 1, 1, 1, 1, 1, 4},
+        // An older save keeps no entries count: the file's verses are counted whole.
+        {"above the file, an older save", 3, 2, 9, -1, 3, 2, 4},
+        {"a reset cut short", 1, 1, 4, 7, 1, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs::randomChapterProgress = c.chapter;
         Prefs::randomBookProgress = c.book;
         Prefs::randomBibleProgress = c.bible;
+        if (c.bibleEntries < 0) {
+            SecurePrefs::DeleteKey(Prefs::randomBibleEntries.Key());
+        } else {
+            Prefs::randomBibleEntries = c.bibleEntries;
+        }
         engine::Log::Clear();
         engine::Engine::Reset();
         auto* object = engine::GameObject::Create("progress");
@@ -490,6 +501,7 @@ TEST_F(RandomProgressTest, CountersBehindTheirFilesAreSetFromThemAtStart) {
         EXPECT_EQ(Prefs::randomChapterProgress.Get(), c.chapterAfter);
         EXPECT_EQ(Prefs::randomBookProgress.Get(), c.bookAfter);
         EXPECT_EQ(Prefs::randomBibleProgress.Get(), c.bibleAfter);
+        EXPECT_EQ(Prefs::randomBibleEntries.Get(), 3);
         const bool changed = c.chapter != c.chapterAfter || c.bible != c.bibleAfter;
         EXPECT_EQ(engine::Log::Contains("set from the file"), changed);
         engine::Engine::Reset();

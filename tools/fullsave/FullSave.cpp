@@ -119,6 +119,7 @@ FullSave::Report FullSave::Write(const std::filesystem::path& folder) {
     Prefs::randomChapterProgress = chaptersDone;
     Prefs::randomBookProgress = booksDone;
     Prefs::randomBibleProgress = report.verses;
+    Prefs::randomBibleEntries = report.levels;
 
     // Classic: every book finished but the last, whose last verse is the one unlocked.
     for (int32_t w = 0; w < worlds; ++w) {
