@@ -11,15 +11,13 @@ class CurrencyController {
   public:
     // Name of the currency (not a preference key).
     static constexpr const char* CURRENCY = "gem";
-    // The balance before anything was ever stored.
-    static constexpr int32_t DEFAULT_CURRENCY = 18;
 
     // Raised after every change of the balance.
     static inline engine::Event<> onBalanceChanged;
     // Raised after a credit, with the amount credited.
     static inline engine::Event<int32_t> onBallanceIncreased;
 
-    // The balance, or DEFAULT_CURRENCY when none was ever stored.
+    // The balance, or the starting balance of Prefs::coins when none was ever stored.
     static int32_t GetBalance();
     // Stores the balance and flushes the preference store to disk.
     static void SetBalance(int32_t value);

@@ -30,6 +30,7 @@ Module['preRun'].push(function() {
 // page's zstd.js) before the game looks for it.
 Module['onRuntimeInitialized'] = function() {
   var packed = '/velmora.pack.zst';
+  if (typeof performance !== 'undefined') performance.mark('velmora-runtime');
   if (FS.analyzePath(packed).exists) {
     try {
       var pack = fzstd.decompress(FS.readFile(packed));
@@ -38,6 +39,7 @@ Module['onRuntimeInitialized'] = function() {
       console.error('velmora: cannot expand the level pack: ' + err);
     }
     FS.unlink(packed);
+    if (typeof performance !== 'undefined') performance.mark('velmora-pack');
   }
   if (Module['canvas']) Module['canvas'].focus();
 };
@@ -61,6 +63,14 @@ Module['onRuntimeInitialized'] = function() {
     if (running) waiters.push(fn); else fn();
   };
 })();
+
+// The game has ended (its quit): the page says so, as a closed window would.
+Module['velmoraEnded'] = function() {
+  var line = document.getElementById('status');
+  if (!line) return;
+  line.textContent = 'Velmora has closed. Reload the page to play again.';
+  line.style.display = 'block';
+};
 
 // Links the game opens (SDL_OpenURL opens them in a new tab) get no hold on this page.
 if (typeof window !== 'undefined' && window.open) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 // A sound held in memory: mono samples from -1 to 1 at a sample rate, with a name that logs
-// and tests use. Clips are made by code (ClipSynth); no sound files are shipped.
+// and tests use. Clips are made by code (the game synthesises its own); no sound files are shipped.
 class AudioClip {
   public:
     // An empty clip.

@@ -49,6 +49,9 @@ void Turn() {
     if (!running) {
         emscripten_cancel_main_loop();
         p.window.reset();
+        EM_ASM({
+            if (Module["velmoraEnded"]) Module["velmoraEnded"]();
+        });
     }
 }
 

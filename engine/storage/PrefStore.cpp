@@ -114,7 +114,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access access) {
         problem = "no data folder " + folder.string();
         return false;
     }
-    if (access == Access::Play) std::filesystem::create_directories(folder, ec);
+    if (access == Access::Play) DataFolder::CreateFolder(folder);
 
     // What is there: nothing (a fresh store), a regular file, or something that is not ours.
     struct stat info {};

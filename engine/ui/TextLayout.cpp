@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -58,13 +60,11 @@ std::string Strip(const std::string& in, std::vector<AlignMark>* marks) {
     return out;
 }
 
-// Length of the UTF-8 sequence starting with byte c.
-size_t Utf8Len(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xe) return 3;
-    if ((c >> 3) == 0x1e) return 4;
-    return 1;
+// Bytes of the UTF-8 character at i (ICU's decoder; an ill-formed byte counts as one).
+size_t Utf8Len(const std::string& s, size_t i) {
+    int32_t end = static_cast<int32_t>(i);
+    U8_FWD_1(s.data(), end, static_cast<int32_t>(s.size()));
+    return static_cast<size_t>(end) - i;
 }
 
 struct Breaker {
@@ -126,7 +126,7 @@ struct Breaker {
         size_t curStart = runStart;
         size_t i = 0;
         while (i < run.size()) {
-            size_t n = Utf8Len(static_cast<unsigned char>(run[i]));
+            size_t n = Utf8Len(run, i);
             std::string next = cur + run.substr(i, n);
             if (!cur.empty() && Width(next) > maxWidth) {
                 lines.push_back({cur, curStart});

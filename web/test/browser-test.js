@@ -9,7 +9,9 @@
 //     more verse (the saves and the offline copy survived), then opens the play screen;
 //  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
 //     touch events and checks the game drew the drag, and reads the frame costs meanwhile;
-//  4. measures the start (navigation to the first frame) warm, offline and cold.
+//  4. on a desktop-sized window checks the canvas follows the resize and pixel ratio and that a
+//     mouse drag reaches the wheel;
+//  5. measures the start (navigation to the first frame) warm, offline and cold.
 // Exits 0 with "browser-test: N passed, 0 failed", else 1 naming what failed.
 'use strict';
 const fs = require('fs');
@@ -137,9 +139,46 @@ async function pictureStats(page, png, other, box) {
 }
 
 // A point of the game's 720 x 1280 canvas in the page's CSS pixels (the canvas is letterboxed).
-function canvasPoint(x, y) {
-  const s = Math.min(PHONE.width / 720, PHONE.height / 1280);
-  return {x: (PHONE.width - 720 * s) / 2 + x * s, y: (PHONE.height - 1280 * s) / 2 + y * s, s};
+function canvasPoint(x, y, view = PHONE) {
+  const s = Math.min(view.width / 720, view.height / 1280);
+  return {x: (view.width - 720 * s) / 2 + x * s, y: (view.height - 1280 * s) / 2 + y * s, s};
+}
+
+// A desktop window: the canvas follows the new size and pixel ratio, and a mouse drag reaches
+// the wheel.
+async function desktopTest(page) {
+  const view = {width: 1200, height: 800, deviceScaleFactor: 1.5, isMobile: false, hasTouch: false};
+  await page.setViewport(view);
+  await new Promise((r) => setTimeout(r, 800));
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
+                                          Math.round(innerWidth * devicePixelRatio),
+                                          Math.round(innerHeight * devicePixelRatio)]);
+  check(Math.abs(size[0] - size[2]) <= 1 && Math.abs(size[1] - size[3]) <= 1,
+        `the canvas follows a resize at its pixel ratio (${size[0]} x ${size[1]} for ${size[2]} x ${size[3]})`);
+  const before = await page.screenshot({encoding: 'base64'});
+  const centre = canvasPoint(360, 985, view);
+  const r = 150 * centre.s;
+  await page.mouse.move(centre.x - r, centre.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 30; i++) {
+    const a = Math.PI + (i / 30) * Math.PI;
+    await page.mouse.move(centre.x + r * Math.cos(a), centre.y + r * Math.sin(a));
+    await new Promise((res) => setTimeout(res, 8));
+  }
+  const held = await page.screenshot({encoding: 'base64'});
+  await page.mouse.up();
+  fs.writeFileSync(path.join(outDir, 'desktop-drag.png'), Buffer.from(held, 'base64'));
+  const box = {x: centre.x - r * 1.4, y: centre.y - r * 1.4, w: r * 2.8, h: r * 2.8};
+  const diff = await pictureStats(page, held, before, box);
+  check(diff.changed > 0.01, `a mouse drag across the wheel is drawn (${(diff.changed * 100).toFixed(1)}% of the wheel changed)`);
+}
+
+// Milliseconds from navigation to the page's start-up marks.
+function marks(page) {
+  return page.evaluate(() => {
+    const at = (n) => (performance.getEntriesByName(n)[0] || {startTime: NaN}).startTime;
+    return {runtime: at('velmora-runtime'), pack: at('velmora-pack')};
+  });
 }
 
 async function touchTest(page) {
@@ -203,19 +242,24 @@ async function touchTest(page) {
           `offline in a new browser the bot continues with the fourth verse (${third.join(' / ')})`);
     const offlineStart = await openPlayScreen(page, origin);
     const warmStart = await openPlayScreen(page, origin);
+    const m = await marks(page);
     console.log(`measure: start to the first frame, offline from the service worker: ${offlineStart.toFixed(0)} ms, ` +
-                `then warm: ${warmStart.toFixed(0)} ms`);
+                `then warm: ${warmStart.toFixed(0)} ms (runtime ready at ${m.runtime.toFixed(0)} ms, ` +
+                `pack expanded at ${m.pack.toFixed(0)} ms)`);
     const errors = page.lines.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check(errors.length === 0, 'the play screen starts without errors' + (errors.length ? ': ' + errors[0] : ''));
     // 3. The play screen on a phone: drawn, and a finger's drag reaches the wheel.
     await touchTest(page);
+    await desktopTest(page);
     await browser.close();
 
     // 4. A cold start: a new profile, the site from the network.
     server = await serve(port);
     ({browser, page} = await launch(cold));
     const coldStart = await openPlayScreen(page, origin);
-    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms`);
+    const c = await marks(page);
+    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms (runtime ready at ` +
+                `${c.runtime.toFixed(0)} ms, pack expanded at ${c.pack.toFixed(0)} ms)`);
     await browser.close();
   } catch (e) {
     check(false, 'the run went on: ' + e.message);

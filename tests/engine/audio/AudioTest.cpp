@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/GameObject.h"
@@ -12,11 +14,20 @@
 
 using engine::Audio;
 using engine::AudioSource;
-using engine::ClipSynth;
 using engine::GameObject;
 using engine::SilentBackend;
 
 namespace {
+
+// A plain sine tone of a length, for the backends to play.
+std::shared_ptr<engine::AudioClip> Tone(const std::string& name, float frequency, float seconds) {
+    const int rate = 44100;
+    std::vector<float> samples(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = 0.5f * std::sin(2.0f * 3.14159265f * frequency * static_cast<float>(i) / rate);
+    }
+    return std::make_shared<engine::AudioClip>(name, std::move(samples), rate);
+}
 
 class AudioTest : public EngineTest {
   protected:
@@ -32,31 +43,8 @@ class AudioTest : public EngineTest {
     SilentBackend* silent = nullptr;
 };
 
-TEST_F(AudioTest, SynthesisedToneHasItsLengthPitchAndEnvelope) {
-    auto clip = ClipSynth::Tone("beep", 441, 0.5f, 0.5f);
-    EXPECT_EQ(clip->name(), "beep");
-    EXPECT_NEAR(clip->length(), 0.5f, 1e-3);
-    float peak = 0;
-    for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
-    EXPECT_LE(peak, 0.5f + 1e-4f);
-    EXPECT_GT(peak, 0.45f);
-    // Starts and ends silent (attack and release).
-    EXPECT_NEAR(clip->samples().front(), 0, 1e-3);
-    EXPECT_NEAR(clip->samples().back(), 0, 1e-2);
-    // 441 Hz over 0.5 s crosses zero upwards about 220 times.
-    int ups = 0;
-    for (size_t i = 1; i < clip->samples().size(); ++i) {
-        if (clip->samples()[i - 1] < 0 && clip->samples()[i] >= 0) ++ups;
-    }
-    EXPECT_NEAR(ups, 220, 3);
-    auto joined = ClipSynth::Join("two", {clip, ClipSynth::Silence("gap", 0.25f), clip});
-    EXPECT_NEAR(joined->length(), 1.25f, 1e-3);
-    auto mixed = ClipSynth::Mix("chord", {clip, clip, clip});
-    for (float s : mixed->samples()) ASSERT_LE(std::fabs(s), 1.0f);
-}
-
 TEST_F(AudioTest, SilentBackendRecordsPlaysVolumesStopsAndMutes) {
-    AudioSource* src = Source(ClipSynth::Tone("click", 880, 0.1f));
+    AudioSource* src = Source(Tone("click", 880, 0.1f));
     src->SetVolume(0.6f);
     src->Play();
     EXPECT_EQ(silent->PlayCount("click"), 1);
@@ -78,10 +66,10 @@ TEST_F(AudioTest, SilentBackendRecordsPlaysVolumesStopsAndMutes) {
 }
 
 TEST_F(AudioTest, OneShotsEndAfterTheirLengthAndLoopsPlayUntilStopped) {
-    AudioSource* music = Source(ClipSynth::Tone("theme", 220, 0.2f));
+    AudioSource* music = Source(Tone("theme", 220, 0.2f));
     music->SetLoop(true);
     music->Play();
-    auto fx = ClipSynth::Tone("pop", 660, 0.1f);
+    auto fx = Tone("pop", 660, 0.1f);
     music->PlayOneShot(fx, 0.5f);
     EXPECT_FLOAT_EQ(silent->LastPlayVolume("pop"), 0.5f);
     EXPECT_TRUE(silent->IsClipPlaying("pop"));
@@ -100,7 +88,7 @@ TEST_F(AudioTest, PlayRestartsTheSourcesOwnVoiceAndPlayOnAwakeStartsIt) {
     auto* o = GameObject::Create("ambient");
     o->SetActive(false);
     auto* src = o->AddComponent<AudioSource>();
-    src->clip = ClipSynth::Tone("hum", 110, 1.0f);
+    src->clip = Tone("hum", 110, 1.0f);
     src->playOnAwake = true;
     o->SetActive(true);
     EXPECT_EQ(silent->PlayCount("hum"), 1);
@@ -118,7 +106,7 @@ TEST_F(AudioTest, MixerBackendPlaysOnTheDummyDeviceOrReportsNone) {
     // ctest runs with SDL_AUDIODRIVER=dummy, which opens without sound hardware.
     engine::MixerBackend mixer;
     if (!mixer.Open()) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
-    auto clip = ClipSynth::Tone("beep", 440, 0.2f);
+    auto clip = Tone("beep", 440, 0.2f);
     int v = mixer.Play(clip, 0.5f, true);
     ASSERT_NE(v, 0);
     EXPECT_TRUE(mixer.IsPlaying(v));
@@ -132,13 +120,13 @@ TEST_F(AudioTest, MixerBackendPlaysOnTheDummyDeviceOrReportsNone) {
 // carries on on the device at its volume, short effects that were playing are let go, and a
 // stopped source stays stopped.
 TEST_F(AudioTest, OpeningTheDeviceLaterMovesThePlayingMusicOver) {
-    AudioSource* music = Source(ClipSynth::Tone("theme", 220, 0.2f));
+    AudioSource* music = Source(Tone("theme", 220, 0.2f));
     music->SetLoop(true);
     music->SetVolume(0.6f);
     music->Play();
-    AudioSource* quiet = Source(ClipSynth::Tone("hum", 110, 0.2f));
+    AudioSource* quiet = Source(Tone("hum", 110, 0.2f));
     quiet->SetLoop(true);
-    music->PlayOneShot(ClipSynth::Tone("pop", 660, 0.1f));
+    music->PlayOneShot(Tone("pop", 660, 0.1f));
     driver.Step();
 
     engine::SilentBackend device;

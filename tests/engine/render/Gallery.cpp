@@ -1,6 +1,10 @@
 #include "tests/engine/render/Gallery.h"
 
-#include "engine/audio/ClipSynth.h"
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/SortingLayer.h"
@@ -133,6 +137,11 @@ void Gallery::Build() {
     line->SetPositions({{-3.2f, -6.0f}, {0, -6.2f}, {3.2f, -5.8f}});
 
     sound = canvas->AddComponent<engine::AudioSource>();
-    sound->clip = engine::ClipSynth::Tone("click", 880, 0.08f);
+    // A short click: 0.08 s of an 880 Hz sine.
+    std::vector<float> click(static_cast<size_t>(0.08f * 44100));
+    for (size_t i = 0; i < click.size(); ++i) {
+        click[i] = 0.5f * std::sin(2.0f * 3.14159265f * 880.0f * static_cast<float>(i) / 44100);
+    }
+    sound->clip = std::make_shared<engine::AudioClip>("click", std::move(click), 44100);
     button->onClick.Add([this] { sound->Play(); });
 }
