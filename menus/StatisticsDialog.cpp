@@ -55,7 +55,8 @@ StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
         }
         const int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
         f.books[w - 1] =
-            total > 0 ? std::clamp(static_cast<float>(std::max(classic, book)) / total, 0.f, 1.f) : 0;
+            total > 0 ? std::clamp(static_cast<float>(std::max(classic, book)) / total, 0.f, 1.f)
+                      : 0;
     }
     if (progress) f.bibleVerses = progress->GetDoneLevelsCountInBibleMode();
     f.dailyVerses = Prefs::statsDailyVerses;
@@ -79,10 +80,9 @@ std::string StatisticsDialog::NamesColumn() {
 
 std::string StatisticsDialog::ValuesColumn(const Figures& f) {
     std::string out;
-    for (int32_t value :
-         {f.classicVerses, f.chapterVerses, f.bookVerses, f.bibleVerses, f.dailyVerses,
-          f.wordsFound, f.extraWords, f.hintsUsed, f.coinsEarned, f.coinsSpent, f.daysPlayed,
-          f.currentRun, f.longestRun}) {
+    for (int32_t value : {f.classicVerses, f.chapterVerses, f.bookVerses, f.bibleVerses,
+                          f.dailyVerses, f.wordsFound, f.extraWords, f.hintsUsed, f.coinsEarned,
+                          f.coinsSpent, f.daysPlayed, f.currentRun, f.longestRun}) {
         if (!out.empty()) out += "\n";
         out += std::to_string(value);
     }
@@ -103,7 +103,13 @@ void StatisticsDialog::Refresh(const Figures& figures) {
 }
 
 void StatisticsDialog::SelectBook(int32_t world) {
-    if (world < 1 || world > BOOKS || !bookText) return;
+    if (world < 1 || world > BOOKS) return;
+    chosenBook = world;
+    for (size_t i = 0; i < barBacks.size(); ++i) {
+        if (barBacks[i])
+            barBacks[i]->color = i + 1 == static_cast<size_t>(world) ? chosenColor : barColor;
+    }
+    if (!bookText) return;
     const int percent =
         static_cast<int>(std::floor(shown.books[static_cast<size_t>(world - 1)] * 100.0f));
     bookText->text = std::string(BookMakerEx::names[static_cast<size_t>(world)]) + ": " +

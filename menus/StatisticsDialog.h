@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "ui/Dialog.h"
 
@@ -50,6 +51,13 @@ class StatisticsDialog : public Dialog {
     engine::Ref<engine::Text> valuesText;
     // The fill of each book's bar, index = world - 1.
     std::vector<engine::Ref<engine::Image>> bars;
+    // The background of each book's bar, index = world - 1.
+    std::vector<engine::Ref<engine::Image>> barBacks;
+    // The background colour of a bar, and of the chosen one.
+    engine::Color barColor;
+    engine::Color chosenColor;
+    // The book named under the chart (1-66).
+    int32_t chosenBook = 1;
     // The line under the chart naming the chosen book.
     engine::Ref<engine::Text> bookText;
     // The figures shown.
@@ -65,7 +73,7 @@ class StatisticsDialog : public Dialog {
 
     // Shows the figures and the chart.
     void Refresh(const Figures& figures);
-    // Names a book (1-66) and its share under the chart.
+    // Names a book (1-66) and its share under the chart, and marks its bar.
     void SelectBook(int32_t world);
     // The close button's handler.
     void OnCloseClick();

@@ -17,19 +17,19 @@ using engine::Vec2;
 engine::Template StatisticsCard::Template() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         const Vec2 cardSize{660, 1120};
-        auto* dialog =
-            UiFactory::DialogCard<StatisticsDialog>(parent, "StatisticsDialog", cardSize, "Statistics");
+        auto* dialog = UiFactory::DialogCard<StatisticsDialog>(parent, "StatisticsDialog", cardSize,
+                                                               "Statistics");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         const float top = cardSize.y / 2;
 
         // The figures: names on the left, values on the right, one a line.
         const float figuresY = top - 360;
-        auto* names = UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, 470},
-                                       Theme::TEXT_MIN, Theme::INK_SOFT, Theme::TITLE_FACE, false,
-                                       engine::TextAlign::Left);
-        auto* values = UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, 470},
-                                        Theme::TEXT_MIN, Theme::INK, Theme::TITLE_FACE, true,
-                                        engine::TextAlign::Right);
+        auto* names =
+            UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, 470}, Theme::TEXT_MIN,
+                             Theme::INK_SOFT, Theme::TITLE_FACE, false, engine::TextAlign::Left);
+        auto* values =
+            UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, 470}, Theme::TEXT_MIN,
+                             Theme::INK, Theme::TITLE_FACE, true, engine::TextAlign::Right);
         names->wrap = false;
         values->wrap = false;
         dialog->namesText = names;
@@ -44,6 +44,8 @@ engine::Template StatisticsCard::Template() {
         grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
         grid->constraintCount = 11;
         grid->alignment = engine::GridLayout::Alignment::MiddleCenter;
+        dialog->barColor = Theme::PARCHMENT_DEEP;
+        dialog->chosenColor = Theme::GOLD_DEEP.WithAlpha(0.4f);
         engine::Ref<StatisticsDialog> ref(dialog);
         for (int32_t w = 1; w <= StatisticsDialog::BOOKS; ++w) {
             GameObject* bar = UiFactory::Node(chart, "Book_" + std::to_string(w), {}, cell);
@@ -52,6 +54,7 @@ engine::Template StatisticsCard::Template() {
             back->cornerRadius = 8;
             back->color = Theme::PARCHMENT_DEEP;
             back->raycastTarget = true;
+            dialog->barBacks.emplace_back(back);
             auto* fill = UiFactory::Panel(bar, "Fill", {0, 0}, cell,
                                           w <= 39 ? Theme::GOLD : Theme::GOLD_DEEP,
                                           Image::Shape::RoundedRectangle, 8);

@@ -230,6 +230,9 @@ TEST_F(StatisticsScreenTest, ShowsTheStoredFiguresAndABarPerBook) {
     Tap(screen->bars[0]->gameObject()->parent());
     EXPECT_EQ(screen->bookText->text,
               "Genesis: " + std::to_string(300 / genesis) + "% of its verses");
+    EXPECT_EQ(screen->chosenBook, 1);
+    EXPECT_EQ(screen->barBacks[0]->color, screen->chosenColor);
+    EXPECT_EQ(screen->barBacks[18]->color, screen->barColor);
     // Reading the classic position leaves GameState's unlock cache alone.
     EXPECT_EQ(GameState::unlockedSubWorld, -1);
     Tap(screen->gameObject()->FindChild("Card")->FindChild("Close"));
