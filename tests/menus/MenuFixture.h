@@ -26,6 +26,7 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "scenes/FreshStart.h"
 #include "scenes/SceneList.h"
 #include "tests/support/FixturePack.h"
 #include "ui/DialogController.h"
@@ -51,40 +52,22 @@ class MenuFixture : public ::testing::Test {
     }
 
     void SetUp() override {
-        engine::Engine::Reset();
+        FreshStart::Reset();
         engine::Log::Clear();
-        engine::Input::Reset();
-        engine::Audio::UseSilent();
         char pattern[] = "/tmp/velmora-menus-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
         engine::DataFolder::SetRoot(dir);
-        SecurePrefs::SetSettings({});
-        SecurePrefs::_useRijndael = true;
         ASSERT_TRUE(Pack().Ok()) << Pack().Error();
         Pack().Use();
-        engine::Camera::SetScreenSize(720, 1280);
-        GameState::currentWorld = 0;
-        GameState::currentSubWorld = 0;
-        GameState::currentLevel = 0;
-        GameState::currentSubWorldName = "Subworld name";
-        GameState::unlockedWorld = -1;
-        GameState::unlockedSubWorld = -1;
-        GameState::unlockedLevel = -1;
-        SceneChecker::firsttimeads = false;
-        RandomProgressController::SetModeSource({});
         // The advert network answers, but fills nothing unless a test asks for it.
-        platform::AdNetwork::Instance().Reset();
-        platform::AdNetwork::Instance().settings = {};
         platform::AdNetwork::Instance().settings.fillRate = 0;
         SceneList::RegisterAll();
     }
 
     void TearDown() override {
-        engine::Engine::Reset();
-        RandomProgressController::SetModeSource({});
-        platform::AdNetwork::Instance().Reset();
+        FreshStart::Reset();
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();
         engine::DataFolder::SetRoot({});

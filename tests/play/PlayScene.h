@@ -30,6 +30,7 @@
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
 #include "puzzle/VerseControllerEx.h"
+#include "scenes/FreshStart.h"
 #include "scenes/MainEx.h"
 #include "scenes/SceneList.h"
 #include "tests/support/EngineTest.h"
@@ -45,17 +46,12 @@ class PlayScene : public EngineTest {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+        FreshStart::Reset();
         engine::DataFolder::SetRoot(dir);
-        SecurePrefs::SetSettings({});
         ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
         FixturePack::Sample().Use();
-        engine::Camera::SetScreenSize(720, 1280);
-        engine::Input::Reset();
-        engine::Audio::UseSilent();
         // The scene brings the persistent bundle with the advert service: the network answers
         // but fills nothing, so no advert covers the screen.
-        platform::AdNetwork::Instance().Reset();
-        platform::AdNetwork::Instance().settings = {};
         platform::AdNetwork::Instance().settings.fillRate = 0;
         SetMode(ModeType::CLASSIC);
         // The word order is random: a fixed seed repeats a run, VELMORA_TEST_SEED tries others.
@@ -63,9 +59,7 @@ class PlayScene : public EngineTest {
         engine::Random::Seed(seed ? std::strtoull(seed, nullptr, 10) : 20261223);
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        RandomProgressController::SetModeSource({});
-        platform::AdNetwork::Instance().Reset();
+        FreshStart::Reset();
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();
         engine::DataFolder::SetRoot({});

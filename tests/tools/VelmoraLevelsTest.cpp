@@ -75,6 +75,9 @@ TEST_F(VelmoraLevelsTest, BuildsMeaningsFromADictionaryAndDefinesWords) {
     EXPECT_NE(built.out.find("meanings for 2 of "), std::string::npos) << built.out;  // day, light
     Outcome stats = Levels("stats " + out);
     EXPECT_NE(stats.out.find("\nmeanings: 2 of "), std::string::npos) << stats.out;
+    // light and day are hidden words of the sample verses (7 letters at most).
+    EXPECT_NE(stats.out.find("\nmeanings of the Bible word lists: 2 of "), std::string::npos)
+        << stats.out;
     EXPECT_NE(stats.out.find("\nverses of the day: 9\n"), std::string::npos) << stats.out;
     Outcome light = Levels("define " + out + " Light");
     EXPECT_EQ(light.status, 0) << light.out;

@@ -69,10 +69,13 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
         for (int32_t count : world.verseCounts) levels += static_cast<size_t>(count);
     }
     size_t one = 0, two = 0, bookVerses = 0, introVerses = 0, meanings = 0;
-    std::unordered_set<std::string> verseWords;
+    std::unordered_set<std::string> verseWords, meaningWords;
     bool ok = true;
     pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
-        if (record.type == WordMeaning::TYPE) ++meanings;
+        if (record.type == WordMeaning::TYPE) {
+            ++meanings;
+            meaningWords.insert(path.substr(WordMeaning::PREFIX.size()));
+        }
         if (!IsLevel(record)) return true;
         const nlohmann::json json = RecordJson(record);
         const auto second = json.is_object() ? json.find("secondVerse") : json.end();
@@ -105,17 +108,27 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
         << "one-verse levels: " << one << "\n"
         << "two-verse levels: " << two << "\n"
         << "verses: " << bookVerses << " (and " << introVerses << " in the introduction)\n";
+    size_t hiddenWords = 0, hiddenWithMeaning = 0;
     for (int32_t n = 2; n <= 7; ++n) {
         for (const std::string& path :
              {Zenivo::Utils::WordCollectionPath(n), Zenivo::Utils::DictionaryCollectionPath(n)}) {
             WordCollection list;
             if (!Read(*pack, path, list, err)) return false;
             out << path << ": " << list.words.size() << " words\n";
+            if (path != Zenivo::Utils::WordCollectionPath(n)) continue;
+            hiddenWords += list.words.size();
+            for (const std::string& word : list.words)
+                hiddenWithMeaning += meaningWords.count(word);
         }
     }
+    auto share = [&out](size_t part, size_t whole) {
+        if (whole > 0) out << " (" << (part * 1000 / whole) / 10.0 << "%)";
+        out << "\n";
+    };
     out << "meanings: " << meanings << " of " << verseWords.size() << " words of the verses";
-    if (!verseWords.empty()) out << " (" << (meanings * 1000 / verseWords.size()) / 10.0 << "%)";
-    out << "\n";
+    share(meanings, verseWords.size());
+    out << "meanings of the Bible word lists: " << hiddenWithMeaning << " of " << hiddenWords;
+    share(hiddenWithMeaning, hiddenWords);
     DailyVerseList daily;
     const bool hasDaily = pack->Find(DailyVerseList::PATH).has_value();
     if (hasDaily && !Read(*pack, std::string(DailyVerseList::PATH), daily, err)) return false;
