@@ -155,19 +155,26 @@ void BM_OpenMenuScreen(benchmark::State& state) {
     Started(driver);
     ModeController::Set(mode);
     RandomProgressController::SetModeSource([mode] { return mode; });
+    const bool firstTime = state.range(3) == 1;
     for (auto _ : state) {
+        if (firstTime) {
+            // The first opening in a run: no key's cipher derived yet.
+            state.PauseTiming();
+            SecurePrefs::SetSettings({});
+            state.ResumeTiming();
+        }
         GameState::currentWorld = 19;
         GameState::currentSubWorld = 118;
         engine::Engine::LoadSceneNow(screen);
         driver.Step();
     }
     state.SetLabel(std::string(state.range(0) ? "whole Bible done, " : "fresh save, ") + screen +
-                   ", " + ModeName(mode));
+                   ", " + ModeName(mode) + (firstTime ? ", first in the run" : ""));
     engine::Engine::Reset();
     RandomProgressController::SetModeSource(nullptr);
 }
 BENCHMARK(BM_OpenMenuScreen)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Starts a verse of Revelation 22 (the one verse left on the full save) in a mode: the draw, the
