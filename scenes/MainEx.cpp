@@ -88,13 +88,6 @@ constexpr float BUTTON = 104;
 // The bonus glow and flash around the bonus button: a halo that stays inside the page frame.
 constexpr float GLOW = 128;
 
-GameObject* Node(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->SetLocalPosition(pos);
-    go->SetSize(size);
-    return go;
-}
-
 Image* AddImage(GameObject* go, Image::Shape shape, Color color, bool raycast = false) {
     auto* image = go->AddComponent<Image>();
     image->shape = shape;
@@ -121,45 +114,46 @@ Text* AddText(GameObject* go, const std::string& text, float size, Color color, 
 engine::Button* RoundButton(const std::string& name, GameObject* parent, Vec2 pos, Color fill,
                             const std::string& glyph, Color glyphColor,
                             const std::string& caption) {
-    GameObject* go = Node(name, parent, pos, {BUTTON, BUTTON});
+    GameObject* go = UiFactory::Node(parent, name, pos, {BUTTON, BUTTON});
     AddImage(go, Image::Shape::Circle, fill, true);
     auto* button = go->AddComponent<engine::Button>();
     // A glyph of one or two characters is set as text; a longer name is a sprite.
     if (glyph.size() > 2) {
         UiFactory::Icon(go, "Glyph", glyph, {0, 0}, 56, glyphColor);
     } else {
-        AddText(Node("Glyph", go, {0, 2}, {BUTTON, BUTTON}), glyph, 52, glyphColor);
+        AddText(UiFactory::Node(go, "Glyph", {0, 2}, {BUTTON, BUTTON}), glyph, 52, glyphColor);
     }
     if (!caption.empty()) {
-        AddText(Node("Caption", go, {0, -BUTTON / 2 - 22}, {200, 36}), caption, 28, NAVY);
+        AddText(UiFactory::Node(go, "Caption", {0, -BUTTON / 2 - 22}, {200, 36}), caption, 28,
+                NAVY);
     }
     return button;
 }
 
 // The letter label of the wheel, also the flying extra word.
 GameObject* MakeLetter(GameObject* parent) {
-    GameObject* go = Node("Letter", parent, {}, {90, 90});
+    GameObject* go = UiFactory::Node(parent, "Letter", {}, {90, 90});
     AddText(go, "", WHEEL_FONT, NAVY);
     return go;
 }
 
 // One answer cell: a background, a highlight and a shine (hidden), and the letter label.
 GameObject* MakeCell(GameObject* parent, float size) {
-    GameObject* go = Node("Cell", parent, {}, {size, size});
+    GameObject* go = UiFactory::Node(parent, "Cell", {}, {size, size});
     auto* cell = go->AddComponent<Cell>();
-    GameObject* edge = Node("Edge", go, {}, {size + 4, size + 4});
+    GameObject* edge = UiFactory::Node(go, "Edge", {}, {size + 4, size + 4});
     AddImage(edge, Image::Shape::RoundedRectangle, GOLD.WithAlpha(0.55f))->cornerRadius =
         size * 0.2f;
-    GameObject* bg = Node("Bg", go, {}, {size, size});
+    GameObject* bg = UiFactory::Node(go, "Bg", {}, {size, size});
     AddImage(bg, Image::Shape::RoundedRectangle, CREAM)->cornerRadius = size * 0.18f;
-    GameObject* highlight = Node("Highlight", go, {}, {size, size});
+    GameObject* highlight = UiFactory::Node(go, "Highlight", {}, {size, size});
     AddImage(highlight, Image::Shape::RoundedRectangle, GOLD_LIGHT)->cornerRadius = size * 0.18f;
     highlight->SetActive(false);
     // The current row's mark: a gold rule along the foot of each cell.
-    GameObject* shine = Node("Shine", go, {0, -size * 0.36f}, {size * 0.56f, 5});
+    GameObject* shine = UiFactory::Node(go, "Shine", {0, -size * 0.36f}, {size * 0.56f, 5});
     AddImage(shine, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 2.5f;
     shine->SetActive(false);
-    GameObject* label = Node("Letter", go, {}, {size, size});
+    GameObject* label = UiFactory::Node(go, "Letter", {}, {size, size});
     cell->letterText = AddText(label, "", CELL_FONT, NAVY);
     cell->bg = bg;
     cell->highlight = highlight;
@@ -170,7 +164,7 @@ GameObject* MakeCell(GameObject* parent, float size) {
 // One answer row of 7 cells, laid out centred so a row shows exactly its word's length.
 GameObject* MakeRow(GameObject* parent, float cell, float spacing) {
     const float width = MainEx::CELLS_PER_ROW * cell + (MainEx::CELLS_PER_ROW - 1) * spacing;
-    GameObject* go = Node("Row", parent, {}, {width, cell});
+    GameObject* go = UiFactory::Node(parent, "Row", {}, {width, cell});
     auto* row = go->AddComponent<LineWordEx>();
     // A found word's row opens its meaning card.
     engine::Ref<LineWordEx> rowRef(row);
@@ -211,10 +205,10 @@ std::vector<LineWordEx*> MakeGrid(GameObject* grid, int rows, int columns, float
 GameObject* MakeMessage(const std::string& name, GameObject* parent, const std::string& text,
                         Color fill) {
     // Under the preview bubble, clear of it and of the wheel.
-    GameObject* go = Node(name, parent, {0, -80}, {520, 60});
+    GameObject* go = UiFactory::Node(parent, name, {0, -80}, {520, 60});
     auto* pill = AddImage(go, Image::Shape::RoundedRectangle, fill);
     pill->cornerRadius = 30;
-    AddText(Node("Text", go, {}, {520, 60}), text, 30, WHITE);
+    AddText(UiFactory::Node(go, "Text", {}, {520, 60}), text, 30, WHITE);
     go->SetActive(false);
     return go;
 }
@@ -311,16 +305,17 @@ engine::Template ExtraWordTemplate() {
 
 // A flying coin of the bonus.
 GameObject* MakeCoin(GameObject* parent) {
-    GameObject* go = Node("RubyFly", parent, {}, {56, 56});
+    GameObject* go = UiFactory::Node(parent, "RubyFly", {}, {56, 56});
     AddImage(go, Image::Shape::Circle, GOLD);
-    AddImage(Node("Ring", go, {}, {40, 40}), Image::Shape::Ring, GOLD_LIGHT)->ringThickness = 5;
+    AddImage(UiFactory::Node(go, "Ring", {}, {40, 40}), Image::Shape::Ring, GOLD_LIGHT)
+        ->ringThickness = 5;
     go->AddComponent<RubyFly>();
     return go;
 }
 
 // The compliment: a word of praise that pops up over the rows and fades away.
 void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
-    GameObject* go = Node("Compliment", canvas, {0, 310}, {560, 140});
+    GameObject* go = UiFactory::Node(canvas, "Compliment", {0, 310}, {560, 140});
     go->SetAlpha(0);
     auto* anim = go->AddComponent<engine::Animator>();
     engine::AnimState idle;
@@ -350,20 +345,265 @@ void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
     anim->Play("Idle");
     auto* compliment = go->AddComponent<Compliment>();
     compliment->anim = anim;
-    GameObject* holder = Node("Picture", go, {}, {560, 140});
+    GameObject* holder = UiFactory::Node(go, "Picture", {}, {560, 140});
     compliment->sRenderer = holder;
     for (const char* word : {"Splendid!", "Wonderful!", "Good job!", "Great!", "Well done!",
                              "Excellent!", "Awesome!"}) {
         const std::string text = word;
         compliment->sprites.push_back(engine::Template([text](GameObject* parent) {
-            GameObject* pill = Node("Praise", parent, {}, {520, 110});
+            GameObject* pill = UiFactory::Node(parent, "Praise", {}, {520, 110});
             AddImage(pill, Image::Shape::RoundedRectangle, Theme::INK)->cornerRadius = 55;
-            AddText(Node("Text", pill, {}, {500, 100}), text, 56, GOLD_LIGHT, false,
+            AddText(UiFactory::Node(pill, "Text", {}, {500, 100}), text, 56, GOLD_LIGHT, false,
                     engine::FontFace::Serif);
             return pill;
         }));
     }
     region->compliment = compliment;
+}
+
+// The parts of the play screen its sections hand to each other.
+struct Parts {
+    MainController* controller = nullptr;
+    GameObject* canvas = nullptr;
+    AdShortcut* shortcut = nullptr;
+    WordRegionEx* region = nullptr;
+    ExtraWord* extra = nullptr;
+    // The batch line under the verse's name (the top bar makes it, the grids use it).
+    Text* batchLabel = nullptr;
+    TextPreview* preview = nullptr;
+    GameObject* previewNode = nullptr;
+};
+
+// Top bar: pause, the verse's name, the coin balance, the batch line.
+void BuildTopBar(Parts& p) {
+    MainController* controller = p.controller;
+    GameObject* canvas = p.canvas;
+    // Top bar: pause, the verse's name, the coin balance.
+    GameObject* top = UiFactory::Node(canvas, "TopBar", {0, 575}, {720, 110});
+    auto* pause = RoundButton("PauseButton", top, {-270, -6}, NAVY, "II", WHITE, "");
+    pause->gameObject()->SetSize({88, 88});
+    pause->gameObject()->AddComponent<ButtonPause>()->button = pause;
+    controller->levelNameText = AddText(UiFactory::Node(top, "LevelName", {0, 0}, {420, 70}), "",
+                                        44, NAVY, true, engine::FontFace::Serif);
+    GameObject* coins = UiFactory::Node(top, "Coins", {236, -6}, {170, 68});
+    AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
+    GameObject* coin = UiFactory::Node(coins, "Coin", {-56, 0}, {48, 48});
+    AddImage(coin, Image::Shape::Circle, GOLD);
+    AddImage(UiFactory::Node(coin, "CoinRing", {}, {36, 36}), Image::Shape::Ring, GOLD_LIGHT)
+        ->ringThickness = 4;
+    GameObject* balance = UiFactory::Node(coins, "Balance", {22, 0}, {110, 60});
+    balance->SetTag("RubyBalance");
+    AddText(balance, "", 36, WHITE);
+    balance->AddComponent<CurrencyBallance>();
+    // The free coins of a rewarded video, folded into the coin pill.
+    ServicesSetup::FreeCoinsBadge(coins, {0, -40});
+    // Which batch of a long verse is on screen, under the verse's name.
+    p.batchLabel = AddText(UiFactory::Node(top, "Batch", {0, -44}, {300, 36}), "", Theme::TEXT_MIN,
+                           Theme::GOLD_DEEP, true);
+}
+
+// The verse strip under the top bar.
+void BuildVerseStrip(Parts& p) {
+    GameObject* canvas = p.canvas;
+    // The verse strip: the verse as it reads, its hidden words blank until found.
+    {
+        engine::ScrollView* view =
+            MenuScreen::VerticalList(canvas, "VerseStrip", {0, STRIP_Y}, STRIP_SIZE);
+        GameObject* content = view->content.Get();
+        content->SetSize(STRIP_SIZE);
+        auto* label = content->AddComponent<Text>();
+        label->font = Theme::TITLE_FACE;
+        label->color = NAVY;
+        label->alignment = engine::TextAlign::Center;
+        label->wrap = true;
+        label->lineSpacing = 0.92f;
+        auto* strip = view->gameObject()->AddComponent<VerseStrip>();
+        strip->label = label;
+        strip->scroll = view;
+        strip->sizeFactor = Theme::TextSizeFactor(Prefs::textSize.Get());
+    }
+}
+
+// The answer grids and the batch indicator.
+void BuildGrids(Parts& p) {
+    MainController* controller = p.controller;
+    GameObject* canvas = p.canvas;
+    WordRegionEx* region = p.region;
+    Text* batchLabel = p.batchLabel;
+    // The answer grids, in the band between the verse strip and the word preview; the cells
+    // of each batch are sized to it.
+    GameObject* grids = UiFactory::Node(canvas, "Grids", {0, ROWS_Y}, ROWS_AREA);
+    auto* rowsLayout = grids->AddComponent<RowsLayout>();
+    rowsLayout->area = ROWS_AREA;
+    rowsLayout->letterScalePerPixel = LineWordEx::ONE_COLUMN_SCALE / ONE_COLUMN_CELL;
+    region->rowsLayout = rowsLayout;
+    GameObject* oneC = UiFactory::Node(grids, "OneColumn", {}, ROWS_AREA);
+    region->lines1 = MakeGrid(oneC, MainEx::ONE_COLUMN_ROWS, 1, ONE_COLUMN_CELL, 8, {0, 18});
+    GameObject* twoC = UiFactory::Node(grids, "TwoColumns", {}, ROWS_AREA);
+    region->lines2 = MakeGrid(twoC, MainEx::TWO_COLUMN_ROWS, 2, TWO_COLUMN_CELL, 4, {20, 24});
+    region->oneC = oneC;
+    region->twoC = twoC;
+    auto* batches = grids->AddComponent<BatchIndicator>();
+    batches->label = batchLabel;
+    batches->rows = grids;
+    controller->batchIndicator = batches;
+}
+
+// The preview bubble of the word being spelled, with its guide line.
+void BuildPreview(Parts& p) {
+    GameObject* canvas = p.canvas;
+    WordRegionEx* region = p.region;
+    // The preview bubble of the word being spelled.
+    GameObject* previewNode = p.previewNode =
+        UiFactory::Node(canvas, "Preview", {0, PREVIEW_Y}, {600, 84});
+    auto* preview = p.preview = previewNode->AddComponent<TextPreview>();
+    GameObject* content = UiFactory::Node(previewNode, "Content", {}, {600, 84});
+    GameObject* bubble = UiFactory::Node(content, "Bubble", {}, {120, 80});
+    auto* bubbleImage = AddImage(bubble, Image::Shape::RoundedRectangle, NAVY);
+    bubbleImage->cornerRadius = 40;
+    GameObject* previewText = UiFactory::Node(content, "Text", {}, {600, 80});
+    preview->content = content;
+    preview->backgroundRT = bubbleImage;
+    preview->textRT = previewText;
+    preview->text = AddText(previewText, "", 48, WHITE);
+    preview->defaultColor = NAVY;
+    preview->answerColor = GREEN;
+    preview->existColor = AMBER;
+    preview->wrongColor = RED;
+    content->SetActive(false);
+    region->textPreview = preview;
+    auto* guide = AddText(UiFactory::Node(previewNode, "Guide", {}, {640, 60}),
+                          "Slide across the letters to spell a word", Theme::TEXT_SMALL,
+                          Theme::INK_MUTED, false, engine::FontFace::Serif);
+    preview->guide = guide->gameObject();
+}
+
+// The short messages under the preview: already found, not a word, a new word's meaning.
+void BuildMessages(Parts& p) {
+    ExtraWord* extra = p.extra;
+    GameObject* previewNode = p.previewNode;
+    // The two messages, between the preview and the wheel.
+    extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
+    extra->notWordMessage =
+        MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
+    // A new extra word's meaning, over the same place; a tap opens the whole card.
+    GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY_SOFT);
+    meaning->SetSize({640, 96});
+    meaning->GetComponent<Image>()->raycastTarget = true;
+    meaning->SetLocalPosition({0, -76});
+    GameObject* meaningLabel = meaning->FindChild("Text");
+    meaningLabel->SetSize({600, 90});
+    extra->meaningText = meaningLabel->GetComponent<engine::Text>();
+    extra->meaningText->fontSize = Theme::TEXT_MIN;
+    extra->meaningMessage = meaning;
+    engine::Ref<ExtraWord> extraRef(extra);
+    meaning->AddComponent<engine::Button>()->onClick.Add([extraRef] {
+        if (extraRef && !extraRef->meaningWord.empty()) MeaningDialog::Show(extraRef->meaningWord);
+    });
+}
+
+// The letter wheel with its trail and input.
+void BuildWheel(Parts& p) {
+    MainController* controller = p.controller;
+    GameObject* canvas = p.canvas;
+    // The wheel: a disc, the trail, the letters' centre.
+    GameObject* wheel =
+        UiFactory::Node(canvas, "Wheel", {MainEx::WHEEL_X, MainEx::WHEEL_Y}, {460, 460});
+    controller->wheel = wheel;
+    AddImage(UiFactory::Node(wheel, "Rim", {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
+    AddImage(UiFactory::Node(wheel, "Disc", {}, {440, 440}), Image::Shape::Circle, CREAM);
+    GameObject* marks = UiFactory::Node(wheel, "Marks", {}, {460, 460});
+    GameObject* trail = UiFactory::Node(wheel, "LineDrawer", {}, {460, 460});
+    auto* line = trail->AddComponent<engine::LineRenderer>();
+    line->width = 0.16f;
+    line->color = GOLD.WithAlpha(0.85f);
+    auto* drawer = trail->AddComponent<LineDrawer>();
+    drawer->textPreview = p.preview;
+    drawer->RADIUS = MainEx::HIT_RADIUS;
+    GameObject* center = UiFactory::Node(wheel, "CenterPoint", {}, {10, 10});
+    center->SetLocalScale(MainEx::WHEEL_SCALE);
+    auto* pan = wheel->AddComponent<Pan>();
+    pan->centerPoint = center;
+    pan->defaultFontSize = WHEEL_FONT;
+    pan->selectionRoot = marks;
+    pan->selectionMark = engine::Template([](GameObject* parent) {
+        GameObject* mark = UiFactory::Node(parent, "Mark", {}, {100, 100});
+        AddImage(mark, Image::Shape::Circle, GOLD);
+        return mark;
+    });
+    pan->letterColor = NAVY;
+    pan->selectedLetterColor = WHITE;
+}
+
+// Shuffle, hint (with its price) and the bonus button.
+void BuildButtons(Parts& p) {
+    MainController* controller = p.controller;
+    GameObject* canvas = p.canvas;
+    ExtraWord* extra = p.extra;
+    GameObject* previewNode = p.previewNode;
+    // Buttons around the wheel.
+    GameObject* buttons = UiFactory::Node(canvas, "Buttons", {}, {720, 1280});
+    auto* shuffle =
+        RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "shuffle", WHITE, "Shuffle");
+    shuffle->onClick.Add([] {
+        if (Pan::instance()) Pan::instance()->Shuffle();
+    });
+    auto* hint = RoundButton("HintButton", buttons, {272, -515}, GOLD, "?", NAVY, "Hint");
+    hint->interactable = false;
+    hint->onClick.Add([] {
+        if (WordRegionEx::instance()) WordRegionEx::instance()->HintClick();
+    });
+    controller->hintButton = hint;
+    // Above the button, inside the screen's edge.
+    GameObject* price = UiFactory::Node(hint->gameObject(), "Price", {20, 52}, {64, 40});
+    AddImage(price, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 20;
+    AddImage(UiFactory::Node(price, "Coin", {-16, 0}, {22, 22}), Image::Shape::Circle, GOLD);
+    controller->hintCostText = AddText(UiFactory::Node(price, "Cost", {10, 0}, {30, 36}),
+                                       std::to_string(Const::HINT_COST), 28, WHITE);
+
+    GameObject* extraButtonNode =
+        UiFactory::Node(buttons, "ExtraButton", {-272, -170}, {BUTTON, BUTTON});
+    GameObject* glow = UiFactory::Node(extraButtonNode, "BonusGlow", {}, {GLOW, GLOW});
+    AddImage(glow, Image::Shape::Circle, GOLD_LIGHT.WithAlpha(0.7f));
+    GameObject* flash = UiFactory::Node(extraButtonNode, "Light", {}, {GLOW, GLOW});
+    AddImage(flash, Image::Shape::Ring, GOLD)->ringThickness = 10;
+    flash->SetActive(false);
+    AddImage(extraButtonNode, Image::Shape::Circle, NAVY, true);
+    auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
+    UiFactory::Icon(extraButtonNode, "Glyph", "star", {0, 0}, 60, GOLD_LIGHT);
+    AddText(UiFactory::Node(extraButtonNode, "Caption", {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus",
+            28, NAVY);
+    GameObject* count = UiFactory::Node(extraButtonNode, "Count", {40, 40}, {72, 40});
+    AddImage(count, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 20;
+    extra->progressText = AddText(UiFactory::Node(count, "Text", {}, {72, 36}), "", 28, NAVY);
+    extraButton->onClick.Add([] {
+        PlayActions::PlayButtonSound();
+        if (DialogController::instance())
+            DialogController::instance()->ShowDialog(DialogType::ExtraWord);
+    });
+    glow->SetAsFirstSibling();
+    extra->lightOpenEffect = glow;
+    extra->lightEffect = flash;
+    extra->beginPoint = previewNode;
+    extra->flyColor = GREEN;
+    extra->endPoint = extraButtonNode;
+}
+
+// The fly layer above everything, and the templates of what flies.
+GameObject* BuildFlyLayer(Parts& p) {
+    GameObject* canvas = p.canvas;
+    AdShortcut* shortcut = p.shortcut;
+    // The fly layer, drawn above everything else.
+    GameObject* fly = UiFactory::Node(canvas, "FlyLayer", {}, {720, 1280});
+    fly->AddComponent<engine::SortingGroup>()->sortingLayer = "Fly";
+    shortcut->textFlyTransform = fly;
+    shortcut->letter = engine::Template([](GameObject* parent) { return MakeLetter(parent); });
+    shortcut->cell =
+        engine::Template([](GameObject* parent) { return MakeCell(parent, ONE_COLUMN_CELL); });
+    shortcut->lineWord =
+        engine::Template([](GameObject* parent) { return MakeRow(parent, ONE_COLUMN_CELL, 8); });
+    shortcut->rubyFly = engine::Template([](GameObject* parent) { return MakeCoin(parent); });
+    return fly;
 }
 
 }  // namespace
@@ -400,190 +640,15 @@ void MainEx::Build() {
     auto* region = logic->AddComponent<WordRegionEx>();
     auto* extra = logic->AddComponent<ExtraWord>();
 
-    // Top bar: pause, the verse's name, the coin balance.
-    GameObject* top = Node("TopBar", canvas, {0, 575}, {720, 110});
-    auto* pause = RoundButton("PauseButton", top, {-270, -6}, NAVY, "II", WHITE, "");
-    pause->gameObject()->SetSize({88, 88});
-    pause->gameObject()->AddComponent<ButtonPause>()->button = pause;
-    controller->levelNameText = AddText(Node("LevelName", top, {0, 0}, {420, 70}), "", 44, NAVY,
-                                        true, engine::FontFace::Serif);
-    GameObject* coins = Node("Coins", top, {236, -6}, {170, 68});
-    AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
-    GameObject* coin = Node("Coin", coins, {-56, 0}, {48, 48});
-    AddImage(coin, Image::Shape::Circle, GOLD);
-    AddImage(Node("CoinRing", coin, {}, {36, 36}), Image::Shape::Ring, GOLD_LIGHT)->ringThickness =
-        4;
-    GameObject* balance = Node("Balance", coins, {22, 0}, {110, 60});
-    balance->SetTag("RubyBalance");
-    AddText(balance, "", 36, WHITE);
-    balance->AddComponent<CurrencyBallance>();
-    // The free coins of a rewarded video, folded into the coin pill.
-    ServicesSetup::FreeCoinsBadge(coins, {0, -40});
-    // Which batch of a long verse is on screen, under the verse's name.
-    auto* batchLabel = AddText(Node("Batch", top, {0, -44}, {300, 36}), "", Theme::TEXT_MIN,
-                               Theme::GOLD_DEEP, true);
-
-    // The verse strip: the verse as it reads, its hidden words blank until found.
-    {
-        engine::ScrollView* view =
-            MenuScreen::VerticalList(canvas, "VerseStrip", {0, STRIP_Y}, STRIP_SIZE);
-        GameObject* content = view->content.Get();
-        content->SetSize(STRIP_SIZE);
-        auto* label = content->AddComponent<Text>();
-        label->font = Theme::TITLE_FACE;
-        label->color = NAVY;
-        label->alignment = engine::TextAlign::Center;
-        label->wrap = true;
-        label->lineSpacing = 0.92f;
-        auto* strip = view->gameObject()->AddComponent<VerseStrip>();
-        strip->label = label;
-        strip->scroll = view;
-        strip->sizeFactor = Theme::TextSizeFactor(Prefs::textSize.Get());
-    }
-
-    // The answer grids, in the band between the verse strip and the word preview; the cells
-    // of each batch are sized to it.
-    GameObject* grids = Node("Grids", canvas, {0, ROWS_Y}, ROWS_AREA);
-    auto* rowsLayout = grids->AddComponent<RowsLayout>();
-    rowsLayout->area = ROWS_AREA;
-    rowsLayout->letterScalePerPixel = LineWordEx::ONE_COLUMN_SCALE / ONE_COLUMN_CELL;
-    region->rowsLayout = rowsLayout;
-    GameObject* oneC = Node("OneColumn", grids, {}, ROWS_AREA);
-    region->lines1 = MakeGrid(oneC, ONE_COLUMN_ROWS, 1, ONE_COLUMN_CELL, 8, {0, 18});
-    GameObject* twoC = Node("TwoColumns", grids, {}, ROWS_AREA);
-    region->lines2 = MakeGrid(twoC, TWO_COLUMN_ROWS, 2, TWO_COLUMN_CELL, 4, {20, 24});
-    region->oneC = oneC;
-    region->twoC = twoC;
-    auto* batches = grids->AddComponent<BatchIndicator>();
-    batches->label = batchLabel;
-    batches->rows = grids;
-    controller->batchIndicator = batches;
-
-    // The preview bubble of the word being spelled.
-    GameObject* previewNode = Node("Preview", canvas, {0, PREVIEW_Y}, {600, 84});
-    auto* preview = previewNode->AddComponent<TextPreview>();
-    GameObject* content = Node("Content", previewNode, {}, {600, 84});
-    GameObject* bubble = Node("Bubble", content, {}, {120, 80});
-    auto* bubbleImage = AddImage(bubble, Image::Shape::RoundedRectangle, NAVY);
-    bubbleImage->cornerRadius = 40;
-    GameObject* previewText = Node("Text", content, {}, {600, 80});
-    preview->content = content;
-    preview->backgroundRT = bubbleImage;
-    preview->textRT = previewText;
-    preview->text = AddText(previewText, "", 48, WHITE);
-    preview->defaultColor = NAVY;
-    preview->answerColor = GREEN;
-    preview->existColor = AMBER;
-    preview->wrongColor = RED;
-    content->SetActive(false);
-    region->textPreview = preview;
-    auto* guide = AddText(Node("Guide", previewNode, {}, {640, 60}),
-                          "Slide across the letters to spell a word", Theme::TEXT_SMALL,
-                          Theme::INK_MUTED, false, engine::FontFace::Serif);
-    preview->guide = guide->gameObject();
-
-    // The two messages, between the preview and the wheel.
-    extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
-    extra->notWordMessage =
-        MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
-    // A new extra word's meaning, over the same place; a tap opens the whole card.
-    GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY_SOFT);
-    meaning->SetSize({640, 96});
-    meaning->GetComponent<Image>()->raycastTarget = true;
-    meaning->SetLocalPosition({0, -76});
-    GameObject* meaningLabel = meaning->FindChild("Text");
-    meaningLabel->SetSize({600, 90});
-    extra->meaningText = meaningLabel->GetComponent<engine::Text>();
-    extra->meaningText->fontSize = Theme::TEXT_MIN;
-    extra->meaningMessage = meaning;
-    engine::Ref<ExtraWord> extraRef(extra);
-    meaning->AddComponent<engine::Button>()->onClick.Add([extraRef] {
-        if (extraRef && !extraRef->meaningWord.empty()) MeaningDialog::Show(extraRef->meaningWord);
-    });
-
-    // The wheel: a disc, the trail, the letters' centre.
-    GameObject* wheel = Node("Wheel", canvas, {WHEEL_X, WHEEL_Y}, {460, 460});
-    controller->wheel = wheel;
-    AddImage(Node("Rim", wheel, {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
-    AddImage(Node("Disc", wheel, {}, {440, 440}), Image::Shape::Circle, CREAM);
-    GameObject* marks = Node("Marks", wheel, {}, {460, 460});
-    GameObject* trail = Node("LineDrawer", wheel, {}, {460, 460});
-    auto* line = trail->AddComponent<engine::LineRenderer>();
-    line->width = 0.16f;
-    line->color = GOLD.WithAlpha(0.85f);
-    auto* drawer = trail->AddComponent<LineDrawer>();
-    drawer->textPreview = preview;
-    drawer->RADIUS = HIT_RADIUS;
-    GameObject* center = Node("CenterPoint", wheel, {}, {10, 10});
-    center->SetLocalScale(WHEEL_SCALE);
-    auto* pan = wheel->AddComponent<Pan>();
-    pan->centerPoint = center;
-    pan->defaultFontSize = WHEEL_FONT;
-    pan->selectionRoot = marks;
-    pan->selectionMark = engine::Template([](GameObject* parent) {
-        GameObject* mark = Node("Mark", parent, {}, {100, 100});
-        AddImage(mark, Image::Shape::Circle, GOLD);
-        return mark;
-    });
-    pan->letterColor = NAVY;
-    pan->selectedLetterColor = WHITE;
-
-    // Buttons around the wheel.
-    GameObject* buttons = Node("Buttons", canvas, {}, {720, 1280});
-    auto* shuffle =
-        RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "shuffle", WHITE, "Shuffle");
-    shuffle->onClick.Add([] {
-        if (Pan::instance()) Pan::instance()->Shuffle();
-    });
-    auto* hint = RoundButton("HintButton", buttons, {272, -515}, GOLD, "?", NAVY, "Hint");
-    hint->interactable = false;
-    hint->onClick.Add([] {
-        if (WordRegionEx::instance()) WordRegionEx::instance()->HintClick();
-    });
-    controller->hintButton = hint;
-    // Above the button, inside the screen's edge.
-    GameObject* price = Node("Price", hint->gameObject(), {20, 52}, {64, 40});
-    AddImage(price, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 20;
-    AddImage(Node("Coin", price, {-16, 0}, {22, 22}), Image::Shape::Circle, GOLD);
-    controller->hintCostText = AddText(Node("Cost", price, {10, 0}, {30, 36}),
-                                       std::to_string(Const::HINT_COST), 28, WHITE);
-
-    GameObject* extraButtonNode = Node("ExtraButton", buttons, {-272, -170}, {BUTTON, BUTTON});
-    GameObject* glow = Node("BonusGlow", extraButtonNode, {}, {GLOW, GLOW});
-    AddImage(glow, Image::Shape::Circle, GOLD_LIGHT.WithAlpha(0.7f));
-    GameObject* flash = Node("Light", extraButtonNode, {}, {GLOW, GLOW});
-    AddImage(flash, Image::Shape::Ring, GOLD)->ringThickness = 10;
-    flash->SetActive(false);
-    AddImage(extraButtonNode, Image::Shape::Circle, NAVY, true);
-    auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
-    UiFactory::Icon(extraButtonNode, "Glyph", "star", {0, 0}, 60, GOLD_LIGHT);
-    AddText(Node("Caption", extraButtonNode, {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus", 28, NAVY);
-    GameObject* count = Node("Count", extraButtonNode, {40, 40}, {72, 40});
-    AddImage(count, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 20;
-    extra->progressText = AddText(Node("Text", count, {}, {72, 36}), "", 28, NAVY);
-    extraButton->onClick.Add([] {
-        PlayActions::PlayButtonSound();
-        if (DialogController::instance())
-            DialogController::instance()->ShowDialog(DialogType::ExtraWord);
-    });
-    glow->SetAsFirstSibling();
-    extra->lightOpenEffect = glow;
-    extra->lightEffect = flash;
-    extra->beginPoint = previewNode;
-    extra->flyColor = GREEN;
-    extra->endPoint = extraButtonNode;
-
-    // The fly layer, drawn above everything else.
-    GameObject* fly = Node("FlyLayer", canvas, {}, {720, 1280});
-    fly->AddComponent<engine::SortingGroup>()->sortingLayer = "Fly";
-    shortcut->textFlyTransform = fly;
-    shortcut->letter = engine::Template([](GameObject* parent) { return MakeLetter(parent); });
-    shortcut->cell =
-        engine::Template([](GameObject* parent) { return MakeCell(parent, ONE_COLUMN_CELL); });
-    shortcut->lineWord =
-        engine::Template([](GameObject* parent) { return MakeRow(parent, ONE_COLUMN_CELL, 8); });
-    shortcut->rubyFly = engine::Template([](GameObject* parent) { return MakeCoin(parent); });
-
+    Parts p{controller, canvas, shortcut, region, extra};
+    BuildTopBar(p);
+    BuildVerseStrip(p);
+    BuildGrids(p);
+    BuildPreview(p);
+    BuildMessages(p);
+    BuildWheel(p);
+    BuildButtons(p);
+    GameObject* fly = BuildFlyLayer(p);
     MakeCompliment(canvas, region);
 
     // The dialogs of the play screen, above everything but the fly layer.
