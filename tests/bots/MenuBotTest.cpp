@@ -93,3 +93,18 @@ TEST_F(MenuBotTest, PlayGoesOnWhileSavesFailAndTheNextSaveKeepsTheProgress) {
     }
     EXPECT_FALSE(game.HasPendingChanges());
 }
+
+// A folder that cannot be written at start: the store opens read-only and the game plays on from
+// the player's real progress, not from the beginning.
+TEST_F(MenuBotTest, AReadOnlyFolderAtStartPlaysFromTheSavedProgress) {
+    ASSERT_EQ(Run(3, "classic", "").size(), 3u);
+    engine::Engine::Reset();
+    ASSERT_TRUE(engine::PrefStore::Instance().Save());
+    engine::DataFolder::SetWriteFault(EROFS);
+    ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+    EXPECT_TRUE(engine::PrefStore::Instance().IsReadOnly());
+    auto lines = Run(1, "classic", "");
+    engine::DataFolder::SetWriteFault(0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("classic Gen 1 : 2: ", 0), 0u) << lines[0];
+}
