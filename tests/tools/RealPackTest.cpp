@@ -30,9 +30,13 @@ TEST(RealPack, HoldsEveryVerseOfTheBible) {
     size_t verses = 0;
     int32_t levels = 0;
     engine::Resources::Pack()->ForEach([&](const std::string& path, const auto& record) {
-        if (record.type != GameLevel::TYPE || path.rfind("Custom/World_0/", 0) == 0) return true;
+        if (record.type != GameLevel::VERSES_TYPE || path.rfind("Custom/World_0/", 0) == 0) {
+            return true;
+        }
         ++levels;
-        verses += record.data.find("\"secondVerse\":\"\"") == std::string::npos ? 2 : 1;
+        const auto level = GameLevel::FromVerses(record.data);
+        EXPECT_TRUE(level) << path;
+        verses += level && level->IsTwoVerse() ? 2 : 1;
         return true;
     });
     EXPECT_EQ(verses, 31102u);
@@ -65,6 +69,13 @@ namespace {
 TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
     const std::string file = VELMORA_BINARY_DIR "/velmora.pack";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not built (run scripts/build)";
+    // A pack older than the tool that makes it predates what is checked here; scripts/build
+    // makes it again.
+    const std::string tool = VELMORA_BINARY_DIR "/velmora-levels";
+    if (std::filesystem::exists(tool) &&
+        std::filesystem::last_write_time(file) < std::filesystem::last_write_time(tool)) {
+        GTEST_SKIP() << file << " is older than velmora-levels (run scripts/build)";
+    }
     engine::Resources::SetPackFile(file);
     const auto daily = engine::Resources::Load(DailyVerseList::PATH, DailyVerseList::TYPE);
     ASSERT_TRUE(daily);
