@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "content/LevelCounter.h"
 #include "content/Utils.h"
@@ -60,6 +62,28 @@ void BM_FirstReadOfAKey(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstReadOfAKey);
+
+// A screen's first reads of 150 encrypted keys from cold ciphers (a full save's world records):
+// Arg 0 derives each key on its read, Arg 1 first derives them all in parallel as the game's
+// start-up check of the stored values does (included in the time).
+void BM_FirstReadOf150Keys(benchmark::State& state) {
+    Shared();
+    std::vector<std::string> keys;
+    for (int i = 0; i < 150; ++i) {
+        keys.push_back("unlockedinfo_world_" + std::to_string(i));
+        SecurePrefs::SetString(keys.back(), "3|7");
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        SecurePrefs::SetSettings({});
+        state.ResumeTiming();
+        if (state.range(0) == 1)
+            SecurePrefs::CheckStoredValues([](std::string_view) { return true; });
+        for (const auto& k : keys) benchmark::DoNotOptimize(SecurePrefs::GetString(k));
+    }
+    for (const auto& k : keys) SecurePrefs::DeleteKey(k);
+}
+BENCHMARK(BM_FirstReadOf150Keys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RepeatedRead(benchmark::State& state) {
     Shared();

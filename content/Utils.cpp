@@ -37,15 +37,20 @@ Cache& Current() {
 }
 
 template <class Record>
-std::optional<Record> Read(const std::string& path) {
-    std::optional<std::string> data = engine::Resources::Load(path, Record::TYPE);
-    if (!data) return std::nullopt;
+std::optional<Record> Parse(const std::string& path, const std::string& data) {
     try {
-        return nlohmann::json::parse(*data).get<Record>();
+        return nlohmann::json::parse(data).get<Record>();
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Error("Utils: the record at '" + path + "' is unreadable: " + e.what());
         return std::nullopt;
     }
+}
+
+template <class Record>
+std::optional<Record> Read(const std::string& path) {
+    std::optional<std::string> data = engine::Resources::Load(path, Record::TYPE);
+    if (!data) return std::nullopt;
+    return Parse<Record>(path, *data);
 }
 
 const LoadedList& List(const std::string& path) {
@@ -184,7 +189,18 @@ int32_t Utils::GetTotalNumLevels() {
 
 std::optional<GameLevel> Utils::Load(int32_t world, int32_t subWorld, int32_t level) {
     const std::string path = LevelPath(world, subWorld, level);
-    std::optional<GameLevel> record = Read<GameLevel>(path);
+    std::optional<GameLevel> record;
+    std::optional<engine::ResourcePack::Record> stored = engine::Resources::Find(path);
+    if (!stored) return std::nullopt;
+    if (stored->type == GameLevel::VERSES_TYPE) {
+        // The compact form: the word lists are derived from the verses here.
+        record = GameLevel::FromVerses(stored->data);
+        if (!record) engine::Log::Error("Utils: the record at '" + path + "' is unreadable");
+    } else if (stored->type == GameLevel::TYPE) {
+        record = Parse<GameLevel>(path, stored->data);
+    } else {
+        engine::Log::Error("Utils: '" + path + "' is a " + stored->type + ", not a level record");
+    }
     if (!record) return record;
     // The wheel and the rows hold 2 to 7 letters; a longer word would make the level unplayable
     // (and laying out thousands of letters takes the game down for seconds).

@@ -80,12 +80,17 @@ void DivisionsController::UpdateDivisionChildren() {
                                 completed.end();
                     child->SetImage(done ? goldSprite : classicSprite);
                     child->SetDone(done);
-                    // The book's own unlock position, read without touching the cached one.
-                    auto pair = CUtils::BuildListFromString<int32_t>(SecurePrefs::GetString(
-                        Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
                     int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
-                    int32_t reached = pair.empty() ? 0 : std::min(pair[0], chapters);
-                    progress = ChaptersLabel(done ? chapters : reached, chapters);
+                    int32_t reached = chapters;
+                    // An unfinished book's own unlock position, read without touching the cached
+                    // one. A finished book needs none: each read derives the key's cipher, which
+                    // costs tens of milliseconds over every book of a late-game save.
+                    if (!done) {
+                        auto pair = CUtils::BuildListFromString<int32_t>(SecurePrefs::GetString(
+                            Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
+                        reached = pair.empty() ? 0 : std::min(pair[0], chapters);
+                    }
+                    progress = ChaptersLabel(reached, chapters);
                     break;
                 }
                 case ModeType::CHAPTER: {

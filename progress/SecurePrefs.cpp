@@ -121,6 +121,13 @@ int SecurePrefs::CheckStoredValues(const std::function<bool(std::string_view key
     engine::PrefStore& store = Store();
     int unreadable = 0;
     int restored = 0;
+    // Every stored key's cipher at once, in parallel: the reads below and the screens' later
+    // reads then cost no derivation.
+    std::vector<std::string> passwords;
+    for (const std::string& key : store.Keys()) {
+        if (isEncrypted(key)) passwords.push_back(EncryptionPassword(key));
+    }
+    Encryption().Prepare(passwords);
     for (const std::string& key : store.Keys()) {
         if (!isEncrypted(key) || TryDecrypt(key)) continue;
         std::optional<std::string> back;

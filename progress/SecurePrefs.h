@@ -84,7 +84,8 @@ class SecurePrefs {
     // Protects values the current settings cannot decrypt (a changed VELMORA_PREFS_SALT, say):
     // each such value of an encrypted key is kept aside in the store before anything can
     // overwrite it, and a value kept aside earlier that decrypts again is put back. Logs how many
-    // values could not be read and how many came back; returns the number not readable.
+    // values could not be read and how many came back; returns the number not readable. The
+    // keys' ciphers are derived first, in parallel, and kept in memory for the run.
     static int CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted);
 
     // The decrypted text under the key, without logging; nothing when absent, not a text or

@@ -205,3 +205,28 @@ std::string GameLevel::GetLetterPool(const CharCountPairs& charCountPairs) {
     }
     return pool;
 }
+
+std::string GameLevel::ToVerses() const {
+    nlohmann::json form = nlohmann::json::array({firstVerseID, firstVerse});
+    if (IsTwoVerse()) {
+        form.push_back(secondVerseID);
+        form.push_back(secondVerse);
+    }
+    return form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<GameLevel> GameLevel::FromVerses(std::string_view data) {
+    const nlohmann::json form = nlohmann::json::parse(data, nullptr, false);
+    if (!form.is_array() || (form.size() != 2 && form.size() != 4)) return std::nullopt;
+    for (size_t i = 0; i < form.size(); i += 2) {
+        if (!form[i].is_number_integer() || !form[i + 1].is_string()) return std::nullopt;
+    }
+    GameLevel level;
+    level.SetFirstVerse(form[0].get<int32_t>(), form[1].get<std::string>());
+    if (form.size() == 4) {
+        std::string second = form[3].get<std::string>();
+        if (second.empty()) return std::nullopt;
+        level.SetSecondVerse(form[2].get<int32_t>(), std::move(second));
+    }
+    return level;
+}

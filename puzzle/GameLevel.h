@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,8 +16,13 @@
 // single-verse one (SetVerse), which fills the word lists and `verse` only.
 class GameLevel {
   public:
-    // The record's type name in the resource pack.
+    // The record's type name in the resource pack, for the whole record as JSON.
     static constexpr std::string_view TYPE = "GameLevel";
+    // The type name of the compact stored form, which holds only what cannot be derived: the
+    // verse numbers and lines, as a JSON array [firstVerseID, firstVerse] or [firstVerseID,
+    // firstVerse, secondVerseID, secondVerse]. Reading it runs the two-verse processing again,
+    // which gives the very record the level-building step made.
+    static constexpr std::string_view VERSES_TYPE = "GameLevelVerses";
 
     // Letter counts in the order each character (a Unicode code point) was first added.
     using CharCountPairs = std::vector<std::pair<char32_t, int>>;
@@ -62,6 +68,11 @@ class GameLevel {
 
     // True when the level holds two verses.
     bool IsTwoVerse() const { return !secondVerse.empty(); }
+
+    // The compact stored form of a record built by the two-verse processing (VERSES_TYPE).
+    std::string ToVerses() const;
+    // The record a compact stored form gives; nothing when the text is not one.
+    static std::optional<GameLevel> FromVerses(std::string_view data);
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GameLevel, firstVerseID, firstVerse, secondVerseID,
                                                 secondVerse, allLettersString, regularWordsString,

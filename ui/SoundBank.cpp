@@ -3,6 +3,7 @@
 #include <array>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -225,17 +226,21 @@ void SoundBank::PrepareMusic() {
     if (t.worker.valid()) return;
     auto promises =
         std::make_shared<std::array<std::promise<std::shared_ptr<engine::AudioClip>>, TRACKS>>();
-    for (size_t i = 1; i < TRACKS; ++i) {
-        if (!t.clips[i]) t.pending[i] = (*promises)[i].get_future().share();
-    }
     std::array<bool, TRACKS> wanted{};
     for (size_t i = 1; i < TRACKS; ++i) wanted[i] = !t.clips[i];
-    // The menu track first: the first scene asks for it.
-    t.worker = std::async(std::launch::async, [promises, wanted] {
-        for (size_t i = 1; i < TRACKS; ++i) {
-            if (wanted[i]) (*promises)[i].set_value(MakeTrack(i));
-        }
-    });
+    try {
+        // The menu track first: the first scene asks for it.
+        t.worker = std::async(std::launch::async, [promises, wanted] {
+            for (size_t i = 1; i < TRACKS; ++i) {
+                if (wanted[i]) (*promises)[i].set_value(MakeTrack(i));
+            }
+        });
+    } catch (const std::system_error&) {
+        return;  // no threads here (a browser without them): each track is made when first asked
+    }
+    for (size_t i = 1; i < TRACKS; ++i) {
+        if (wanted[i]) t.pending[i] = (*promises)[i].get_future().share();
+    }
 }
 
 std::shared_ptr<engine::AudioClip> SoundBank::MusicClip(Music::Type type) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -52,17 +53,21 @@ void Audio::OpenDeviceAsync() {
     PendingOpen& p = Pending();
     if (p.thread.joinable() || dynamic_cast<MixerBackend*>(Current().get())) return;
     p.done = false;
-    p.thread = std::thread([&p] {
-        auto mixer = std::make_unique<MixerBackend>();
-        if (mixer->Open()) {
-            p.mixer = std::move(mixer);
-        } else {
-            Log::Info("audio: no sound device; sound stays silent");
-        }
-        // SDL keeps per-thread state (its error text) that only its own threads free.
-        SDL_TLSCleanup();
-        p.done = true;
-    });
+    try {
+        p.thread = std::thread([&p] {
+            auto mixer = std::make_unique<MixerBackend>();
+            if (mixer->Open()) {
+                p.mixer = std::move(mixer);
+            } else {
+                Log::Info("audio: no sound device; sound stays silent");
+            }
+            // SDL keeps per-thread state (its error text) that only its own threads free.
+            SDL_TLSCleanup();
+            p.done = true;
+        });
+    } catch (const std::system_error&) {
+        OpenDevice();  // no threads here (a browser without them): open at once
+    }
 }
 
 bool Audio::Poll() {

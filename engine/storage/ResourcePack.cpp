@@ -100,7 +100,8 @@ ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
     // The temporary file is thrown away on any failure, so no journal is needed while writing.
     const char* setup =
         "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
-        "CREATE TABLE records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL);";
+        "CREATE TABLE records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
+        "WITHOUT ROWID;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "INSERT INTO records(path, type, data) VALUES (?1, ?2, ?3)", -1,
                            &insert, nullptr) != SQLITE_OK) {

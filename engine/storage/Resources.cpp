@@ -48,17 +48,20 @@ const ResourcePack* Resources::Pack() {
     return state.pack.get();
 }
 
-std::optional<std::string> Resources::Load(std::string_view path, std::string_view type) {
+std::optional<ResourcePack::Record> Resources::Find(std::string_view path) {
     const ResourcePack* pack = Pack();
     if (!pack) {
         Log::Error("Resources: no pack to load '" + std::string(path) + "' from");
         return std::nullopt;
     }
     std::optional<ResourcePack::Record> record = pack->Find(path);
-    if (!record) {
-        Log::Warning("Resources: no record at '" + std::string(path) + "'");
-        return std::nullopt;
-    }
+    if (!record) Log::Warning("Resources: no record at '" + std::string(path) + "'");
+    return record;
+}
+
+std::optional<std::string> Resources::Load(std::string_view path, std::string_view type) {
+    std::optional<ResourcePack::Record> record = Find(path);
+    if (!record) return std::nullopt;
     if (record->type != type) {
         Log::Error("Resources: '" + std::string(path) + "' is a " + record->type + ", not a " +
                    std::string(type));

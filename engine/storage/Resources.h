@@ -21,6 +21,9 @@ class Resources {
     // The data text of the record at path, or nothing (and a log line) when the pack has no
     // such path, the record is of another type than expected, or the pack cannot be opened.
     static std::optional<std::string> Load(std::string_view path, std::string_view type);
+    // The record at path with its type, or nothing (and a log line) when the pack has no such
+    // path or cannot be opened (for a reader that takes more than one type).
+    static std::optional<ResourcePack::Record> Find(std::string_view path);
     // The open pack, opening it when needed; nullptr when it cannot be opened.
     static const ResourcePack* Pack();
     // A number that changes whenever the pack file is set, so callers know to drop what they

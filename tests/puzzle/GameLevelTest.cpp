@@ -176,4 +176,25 @@ TEST(GameLevelJson, RoundTripsWithTheRecordsFieldNames) {
     EXPECT_EQ(sparse.firstVerseID, 0);
 }
 
+// The compact stored form keeps the verses and their numbers and gives back the very record
+// the two-verse processing made, for one verse and for two; anything else is refused.
+TEST(GameLevelVerses, RoundTripGivesTheProcessedRecord) {
+    GameLevel one;
+    one.SetFirstVerse(2, "Gen 1:3 And God said, Let there be light: and there was light.");
+    GameLevel two;
+    two.SetFirstVerse(0, "Jhn 11:35 Jesus wept.");
+    two.SetSecondVerse(1, "Jhn 11:36 Then said the Jews, Behold how he loved him!");
+    for (const GameLevel* level : {&one, &two}) {
+        const std::optional<GameLevel> back = GameLevel::FromVerses(level->ToVerses());
+        ASSERT_TRUE(back) << level->ToVerses();
+        EXPECT_EQ(nlohmann::json(*back), nlohmann::json(*level)) << level->ToVerses();
+    }
+    EXPECT_EQ(one.ToVerses(),
+              R"([2,"Gen 1:3 And God said, Let there be light: and there was light."])");
+    for (const char* bad : {"", "{}", "[]", "[1]", R"(["1","Gen 1:1 x"])", R"([1,"a",2])",
+                            R"([1,"a",2,""])", R"([1,"a",2,3])", R"([1.5,"a"])", "[1,\"a\""}) {
+        EXPECT_FALSE(GameLevel::FromVerses(bad)) << bad;
+    }
+}
+
 }  // namespace

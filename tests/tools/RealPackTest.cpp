@@ -30,9 +30,13 @@ TEST(RealPack, HoldsEveryVerseOfTheBible) {
     size_t verses = 0;
     int32_t levels = 0;
     engine::Resources::Pack()->ForEach([&](const std::string& path, const auto& record) {
-        if (record.type != GameLevel::TYPE || path.rfind("Custom/World_0/", 0) == 0) return true;
+        if (record.type != GameLevel::VERSES_TYPE || path.rfind("Custom/World_0/", 0) == 0) {
+            return true;
+        }
         ++levels;
-        verses += record.data.find("\"secondVerse\":\"\"") == std::string::npos ? 2 : 1;
+        const auto level = GameLevel::FromVerses(record.data);
+        EXPECT_TRUE(level) << path;
+        verses += level && level->IsTwoVerse() ? 2 : 1;
         return true;
     });
     EXPECT_EQ(verses, 31102u);

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/FixtureDictionary.h"
 #include "tests/support/FixturePack.h"
+#include "tools/levels/LevelPackBuilder.h"
 
 namespace {
 
@@ -96,6 +103,53 @@ TEST_F(VelmoraLevelsTest, FailuresExitNonZero) {
     EXPECT_NE(missing.out.find("none.txt: cannot open"), std::string::npos) << missing.out;
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.pack"));
     EXPECT_EQ(Levels("inspect " + FixturePack::Sample().File() + " nowhere").status, 1);
+}
+
+// The pack keeps only the verses of each level and derives the rest when a level is read: for
+// the whole Bible, `dump` prints every level exactly as the whole record the level-building
+// step made, field for field, as a pack of whole records printed it.
+TEST(VelmoraLevelsWholeBible, DumpPrintsEveryLevelAsTheWholeRecord) {
+    const std::string kjv = VELMORA_BINARY_DIR "/kjv.txt";
+    if (!std::filesystem::exists(kjv)) GTEST_SKIP() << kjv << " is missing (run scripts/build)";
+    if (!std::filesystem::exists(VELMORA_BINARY_DIR "/velmora-levels")) {
+        GTEST_SKIP() << "velmora-levels is not built";
+    }
+    const std::string dict = "/usr/share/dict/american-english";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("velmora-whole-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string pack = (dir / "whole.pack").string();
+    const Outcome built = Levels("build --kjv " + kjv + " --dict " + dict + " --out " + pack);
+    ASSERT_EQ(built.status, 0) << built.out;
+    const Outcome dumped = Levels("dump " + pack);
+    ASSERT_EQ(dumped.status, 0);
+
+    // The whole records, as the level-building step makes them, one line each in path order.
+    LevelPackBuilder builder;
+    ASSERT_TRUE(builder.Build(kjv, dict, (dir / "again.pack").string())) << builder.Error();
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const LevelPackBuilder::Level& level : builder.Levels()) {
+        const std::string fields =
+            nlohmann::json(level.record)
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        expected.emplace_back(
+            level.path, "{\"path\":" + nlohmann::json(level.path).dump() + "," + fields.substr(1));
+    }
+    std::sort(expected.begin(), expected.end());
+    std::istringstream lines(dumped.out);
+    std::string line;
+    size_t n = 0, differing = 0;
+    for (; std::getline(lines, line); ++n) {
+        if (n < expected.size() && line != expected[n].second && differing++ < 3) {
+            ADD_FAILURE() << "level " << expected[n].first << " differs:\n"
+                          << line << "\n"
+                          << expected[n].second;
+        }
+    }
+    EXPECT_EQ(n, expected.size());
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(n, 31003u);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -336,25 +336,38 @@ bool LevelPackBuilder::Check() {
 }
 
 bool LevelPackBuilder::Write(const std::string& outFile) {
-    std::vector<std::string> data(levels.size());
-    ParallelFor(levels.size(), [&](size_t i) { data[i] = Dump(nlohmann::json(levels[i].record)); });
+    // Every record first, then written in path order: SQLite fills its pages fully when keys
+    // come in order, which keeps the pack small.
+    struct Out {
+        std::string path;
+        std::string_view type;
+        std::string data;
+    };
+    std::vector<Out> records(levels.size());
+    ParallelFor(levels.size(), [&](size_t i) {
+        records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
+    });
+    records.push_back(
+        {std::string(LevelCounter::PATH), LevelCounter::TYPE, Dump(nlohmann::json(catalogue))});
+    for (int32_t n = MIN_WORD; n <= MAX_WORD; ++n) {
+        records.push_back({Zenivo::Utils::WordCollectionPath(n), WordCollection::TYPE,
+                           Dump(nlohmann::json(WordCollection{bibleWords[n]}))});
+        records.push_back({Zenivo::Utils::DictionaryCollectionPath(n), WordCollection::TYPE,
+                           Dump(nlohmann::json(WordCollection{dictWords[n]}))});
+    }
+    for (const WordMeaning& meaning : meanings) {
+        records.push_back({std::string(WordMeaning::PREFIX) + meaning.word, WordMeaning::TYPE,
+                           Dump(nlohmann::json(meaning))});
+    }
+    records.push_back(
+        {std::string(DailyVerseList::PATH), DailyVerseList::TYPE, Dump(nlohmann::json(daily))});
+    std::sort(records.begin(), records.end(),
+              [](const Out& a, const Out& b) { return a.path < b.path; });
     engine::ResourcePack::Writer writer(outFile);
-    bool ok = writer.Put(LevelCounter::PATH, LevelCounter::TYPE, Dump(nlohmann::json(catalogue)));
-    for (size_t i = 0; ok && i < levels.size(); ++i) {
-        ok = writer.Put(levels[i].path, GameLevel::TYPE, data[i]);
+    bool ok = writer.Ok();
+    for (size_t i = 0; ok && i < records.size(); ++i) {
+        ok = writer.Put(records[i].path, records[i].type, records[i].data);
     }
-    for (int32_t n = MIN_WORD; ok && n <= MAX_WORD; ++n) {
-        ok = writer.Put(Zenivo::Utils::WordCollectionPath(n), WordCollection::TYPE,
-                        Dump(nlohmann::json(WordCollection{bibleWords[n]}))) &&
-             writer.Put(Zenivo::Utils::DictionaryCollectionPath(n), WordCollection::TYPE,
-                        Dump(nlohmann::json(WordCollection{dictWords[n]})));
-    }
-    for (size_t i = 0; ok && i < meanings.size(); ++i) {
-        ok = writer.Put(std::string(WordMeaning::PREFIX) + meanings[i].word, WordMeaning::TYPE,
-                        Dump(nlohmann::json(meanings[i])));
-    }
-    if (ok)
-        ok = writer.Put(DailyVerseList::PATH, DailyVerseList::TYPE, Dump(nlohmann::json(daily)));
     if (!ok || !writer.Commit()) return Fail(outFile + ": cannot write the pack (see the log)");
     return true;
 }

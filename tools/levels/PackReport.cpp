@@ -41,6 +41,21 @@ bool Read(const engine::ResourcePack& pack, const std::string& path, Record& rec
     }
 }
 
+// The JSON of a stored record as the game reads it: a level record in the compact form is shown
+// whole, with the word lists derived from its verses; anything else as stored. Discarded JSON
+// when the data does not read.
+nlohmann::json RecordJson(const engine::ResourcePack::Record& record) {
+    if (record.type == GameLevel::VERSES_TYPE) {
+        std::optional<GameLevel> level = GameLevel::FromVerses(record.data);
+        return level ? nlohmann::json(*level) : nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    return nlohmann::json::parse(record.data, nullptr, false);
+}
+
+bool IsLevel(const engine::ResourcePack::Record& record) {
+    return record.type == GameLevel::TYPE || record.type == GameLevel::VERSES_TYPE;
+}
+
 }  // namespace
 
 bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostream& err) {
@@ -61,8 +76,8 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
             ++meanings;
             meaningWords.insert(path.substr(WordMeaning::PREFIX.size()));
         }
-        if (record.type != GameLevel::TYPE) return true;
-        const nlohmann::json json = nlohmann::json::parse(record.data, nullptr, false);
+        if (!IsLevel(record)) return true;
+        const nlohmann::json json = RecordJson(record);
         const auto second = json.is_object() ? json.find("secondVerse") : json.end();
         if (!json.is_object() || (second != json.end() && !second->is_string())) {
             err << packFile << ": " << path << " is not a level record\n";
@@ -130,7 +145,7 @@ bool PackReport::Inspect(const std::string& packFile, const std::string& path, s
         err << packFile << ": no record at " << path << "\n";
         return false;
     }
-    const nlohmann::json json = nlohmann::json::parse(record->data, nullptr, false);
+    const nlohmann::json json = RecordJson(*record);
     if (json.is_discarded()) {
         err << packFile << ": " << path << " is not JSON\n";
         return false;
@@ -165,8 +180,8 @@ bool PackReport::Dump(const std::string& packFile, std::ostream& out, std::ostre
     if (!pack) return false;
     bool ok = true;
     pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
-        if (record.type != GameLevel::TYPE) return true;
-        nlohmann::json json = nlohmann::json::parse(record.data, nullptr, false);
+        if (!IsLevel(record)) return true;
+        nlohmann::json json = RecordJson(record);
         if (!json.is_object()) {
             err << packFile << ": " << path << " is not a level record\n";
             ok = false;

@@ -143,4 +143,26 @@ TEST(TextEncryption, BuildsOneCipherPerDistinctPassword) {
     EXPECT_NE(salted.Encrypt("x", "p1"), a);
 }
 
+// Ciphers derived ahead in parallel are the same ones a first use derives: texts encrypted by
+// one package decrypt in the other, and nothing is derived twice.
+TEST(TextEncryption, PreparedCiphersMatchTheOnesDerivedOnFirstUse) {
+    TextEncryption lazy(SALT);
+    TextEncryption prepared(SALT);
+    std::vector<std::string> passwords;
+    for (int i = 0; i < 40; ++i) passwords.push_back("key" + std::to_string(i));
+    passwords.push_back("key3");  // a repeat is derived once
+    prepared.Prepare(passwords);
+    EXPECT_EQ(prepared.CipherCount(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        const std::string p = "key" + std::to_string(i);
+        auto text = lazy.Encrypt("value " + std::to_string(i), p);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(prepared.Decrypt(*text, p), "value " + std::to_string(i)) << p;
+        EXPECT_EQ(prepared.Encrypt("v", p), lazy.Encrypt("v", p)) << p;
+    }
+    EXPECT_EQ(prepared.CipherCount(), 40u);
+    prepared.Prepare(passwords);
+    EXPECT_EQ(prepared.CipherCount(), 40u);
+}
+
 }  // namespace
