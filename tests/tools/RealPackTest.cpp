@@ -69,6 +69,13 @@ namespace {
 TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
     const std::string file = VELMORA_BINARY_DIR "/velmora.pack";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not built (run scripts/build)";
+    // A pack older than the tool that makes it predates what is checked here; scripts/build
+    // makes it again.
+    const std::string tool = VELMORA_BINARY_DIR "/velmora-levels";
+    if (std::filesystem::exists(tool) &&
+        std::filesystem::last_write_time(file) < std::filesystem::last_write_time(tool)) {
+        GTEST_SKIP() << file << " is older than velmora-levels (run scripts/build)";
+    }
     engine::Resources::SetPackFile(file);
     const auto daily = engine::Resources::Load(DailyVerseList::PATH, DailyVerseList::TYPE);
     ASSERT_TRUE(daily);
