@@ -219,8 +219,14 @@ int RunHeadless(const CommandLine& cl) {
 // (a reward dialog with its amount). Null when the scene has no such dialog.
 Dialog* OpenDialog(const std::string& name) {
     engine::HeadlessDriver driver;
-    // The scene's controllers and dialog layer come to life in its first frames.
-    for (int i = 0; i < 10 && !engine::Engine::QuitRequested(); ++i) driver.Step();
+    // The scene's controllers and dialog layer come to life in its first frames; what the scene
+    // opens by itself on entry (a daily reward, the rating prompt) is closed, so the picture
+    // shows the dialog asked for.
+    for (int i = 0; i < 60 && !engine::Engine::QuitRequested(); ++i) driver.Step();
+    for (int i = 0; i < 8 && DialogController::AnyDialogShowing(); ++i) {
+        DialogController::instance()->CloseCurrentDialog();
+        driver.Step(20);
+    }
     const std::optional<DialogType> type = DialogController::TypeFromName(name);
     DialogController* dc = DialogController::instance();
     if (!type || !dc || !dc->HasTemplate(*type)) {

@@ -185,7 +185,7 @@ class Prefs {
     // Whether sound effects play.
     static inline const Property<bool> soundEnabled{"sound_enabled", true};
     // Music volume in percent (0 to 100).
-    static inline const Property<int32_t> musicVolume{"music_volume", 70};
+    static inline const Property<int32_t> musicVolume{"music_volume", 100};
     // Sound-effect volume in percent (0 to 100).
     static inline const Property<int32_t> soundVolume{"sound_volume", 100};
     // Size of the verse text on the play screen and the preview: 0 normal, 1 large, 2 larger.
