@@ -548,12 +548,14 @@ void BuildButtons(Parts& p) {
     auto* shuffle =
         RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "shuffle", WHITE, "Shuffle");
     shuffle->onClick.Add([] {
-        if (Pan::instance()) Pan::instance()->Shuffle();
+        if (Pan* pan = Pan::Require("MainEx: the shuffle button")) pan->Shuffle();
     });
     auto* hint = RoundButton("HintButton", buttons, {272, -515}, GOLD, "?", NAVY, "Hint");
     hint->interactable = false;
     hint->onClick.Add([] {
-        if (WordRegionEx::instance()) WordRegionEx::instance()->HintClick();
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: the hint button")) {
+            region->HintClick();
+        }
     });
     controller->hintButton = hint;
     // Above the button, inside the screen's edge.
