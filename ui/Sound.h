@@ -50,6 +50,10 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     void Play(engine::AudioSource* source);
     // Mutes both sources while sound is off, unmutes them while it is on.
     void UpdateSetting();
+    // The player's effect volume, 0 to 1 (the stored percentage).
+    static float Volume();
+    // Sets both sources to the player's effect volume.
+    void ApplyVolume();
 
   protected:
     void Awake() override;

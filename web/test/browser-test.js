@@ -177,7 +177,7 @@ async function desktopTest(page) {
 function marks(page) {
   return page.evaluate(() => {
     const at = (n) => (performance.getEntriesByName(n)[0] || {startTime: NaN}).startTime;
-    return {runtime: at('velmora-runtime'), pack: at('velmora-pack')};
+    return {runtime: at('velmora-runtime')};
   });
 }
 
@@ -244,8 +244,7 @@ async function touchTest(page) {
     const warmStart = await openPlayScreen(page, origin);
     const m = await marks(page);
     console.log(`measure: start to the first frame, offline from the service worker: ${offlineStart.toFixed(0)} ms, ` +
-                `then warm: ${warmStart.toFixed(0)} ms (runtime ready at ${m.runtime.toFixed(0)} ms, ` +
-                `pack expanded at ${m.pack.toFixed(0)} ms)`);
+                `then warm: ${warmStart.toFixed(0)} ms (runtime and data ready at ${m.runtime.toFixed(0)} ms)`);
     const errors = page.lines.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check(errors.length === 0, 'the play screen starts without errors' + (errors.length ? ': ' + errors[0] : ''));
     // 3. The play screen on a phone: drawn, and a finger's drag reaches the wheel.
@@ -258,8 +257,8 @@ async function touchTest(page) {
     ({browser, page} = await launch(cold));
     const coldStart = await openPlayScreen(page, origin);
     const c = await marks(page);
-    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms (runtime ready at ` +
-                `${c.runtime.toFixed(0)} ms, pack expanded at ${c.pack.toFixed(0)} ms)`);
+    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms (runtime and data ` +
+                `ready at ${c.runtime.toFixed(0)} ms)`);
     await browser.close();
   } catch (e) {
     check(false, 'the run went on: ' + e.message);
