@@ -221,7 +221,8 @@ Window::VideoSystem::~VideoSystem() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-Window::Window(const WindowOptions& options) : options_(options) {}
+Window::Window(const WindowOptions& options, double opened)
+    : options_(options), opened_(opened) {}
 
 Window::~Window() {
     End();
@@ -231,7 +232,7 @@ Window::~Window() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    std::unique_ptr<Window> w(new Window(options));
+    std::unique_ptr<Window> w(new Window(options, Clock()));
     if (!w->Create()) {
         w->ended_ = true;  // never ran: onQuit is not called
         return nullptr;
@@ -293,14 +294,18 @@ bool Window::Create() {
     renderer_->barColor = options_.barColor;
     if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
     Engine::SetWakeHandler(&PushWake);
-    freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
     lastFrame_ = Now();
     haveFinger = false;
     return true;
 }
 
+double Window::Clock() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 double Window::Now() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / freq_;
+    return Clock();
 }
 
 void Window::ReadEvents() {
@@ -383,6 +388,11 @@ void Window::RunFrame(double now) {
         renderer_->Submit();
         SDL_RenderPresent(sdl_.get());
         ++presented_;
+        if (presented_ == 1) {
+            Log::Info("window: first frame shown " +
+                      std::to_string(std::lround((Now() - opened_) * 1000)) +
+                      " ms after the window was asked for");
+        }
         // The first picture is up: now the sound device may take its time, off this thread.
         if (!audioAsked_ && options_.audio) {
             audioAsked_ = true;
