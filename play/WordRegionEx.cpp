@@ -126,7 +126,14 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             extra->ShowNotWordMessage("");
         }
     }
-    if (!d && !e && preview) preview->SetWrongColor();
+    if (!d && !e) {
+        // Not a word: the bubble turns and shakes, with a soft sound.
+        if (preview) {
+            preview->SetWrongColor();
+            preview->Shake();
+        }
+        PlayActions::PlayWrongSound();
+    }
     if (e && !line) {
         if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: an extra word")) {
             extra->ProcessExtraWord(checkWord);

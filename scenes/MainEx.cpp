@@ -582,8 +582,8 @@ void BuildButtons(Parts& p) {
     extra->progressText = AddText(UiFactory::Node(count, "Text", {}, {72, 36}), "", 28, NAVY);
     extraButton->onClick.Add([] {
         PlayActions::PlayButtonSound();
-        if (DialogController::instance())
-            DialogController::instance()->ShowDialog(DialogType::ExtraWord);
+        if (DialogController* dialogs = DialogController::Require("MainEx: the bonus button"))
+            dialogs->ShowDialog(DialogType::ExtraWord);
     });
     glow->SetAsFirstSibling();
     extra->lightOpenEffect = glow;
