@@ -95,7 +95,18 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     MakeBibleLists();
     if (!MakeMeanings()) return false;
     MakeVersesOfTheDay();
-    return Check() && Write(outFile);
+    // The checks run while the records are written; the pack is put in place only when they
+    // pass (a failed check leaves no pack, as before).
+    bool checked = false;
+    std::thread checker([&] { checked = Check(); });
+    const bool written = Write(outFile, [&] {
+        checker.join();
+        return checked;
+    });
+    if (checker.joinable()) checker.join();
+    if (!checked) return false;
+    if (!written) return Fail(outFile + ": cannot write the pack (see the log)");
+    return true;
 }
 
 bool LevelPackBuilder::ReadBible(const std::string& file) {
@@ -360,7 +371,7 @@ bool LevelPackBuilder::Check() {
     return true;
 }
 
-bool LevelPackBuilder::Write(const std::string& outFile) {
+bool LevelPackBuilder::Write(const std::string& outFile, const std::function<bool()>& mayCommit) {
     // Every record first, then written in path order: SQLite fills its pages fully when keys
     // come in order, which keeps the pack small.
     struct Out {
@@ -368,24 +379,34 @@ bool LevelPackBuilder::Write(const std::string& outFile) {
         std::string_view type;
         std::string data;
     };
-    std::vector<Out> records(levels.size());
-    ParallelFor(levels.size(), [&](size_t i) {
-        records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
+    // Levels, then the word lists (two per length), the meanings, the catalogue and the verses
+    // of the day, each made on whichever core is free.
+    const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
+    const size_t firstList = levels.size(), firstMeaning = firstList + lists;
+    std::vector<Out> records(firstMeaning + meanings.size() + 2);
+    ParallelFor(records.size(), [&](size_t i) {
+        if (i < firstList) {
+            records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
+        } else if (i < firstMeaning) {
+            const auto n = static_cast<int32_t>((i - firstList) / 2) + MIN_WORD;
+            const bool bible = (i - firstList) % 2 == 0;
+            records[i] = {
+                bible ? Zenivo::Utils::WordCollectionPath(n)
+                      : Zenivo::Utils::DictionaryCollectionPath(n),
+                WordCollection::TYPE,
+                Dump(nlohmann::json(WordCollection{bible ? bibleWords[n] : dictWords[n]}))};
+        } else if (i < firstMeaning + meanings.size()) {
+            const WordMeaning& meaning = meanings[i - firstMeaning];
+            records[i] = {std::string(WordMeaning::PREFIX) + meaning.word, WordMeaning::TYPE,
+                          Dump(nlohmann::json(meaning))};
+        } else if (i == records.size() - 2) {
+            records[i] = {std::string(LevelCounter::PATH), LevelCounter::TYPE,
+                          Dump(nlohmann::json(catalogue))};
+        } else {
+            records[i] = {std::string(DailyVerseList::PATH), DailyVerseList::TYPE,
+                          Dump(nlohmann::json(daily))};
+        }
     });
-    records.push_back(
-        {std::string(LevelCounter::PATH), LevelCounter::TYPE, Dump(nlohmann::json(catalogue))});
-    for (int32_t n = MIN_WORD; n <= MAX_WORD; ++n) {
-        records.push_back({Zenivo::Utils::WordCollectionPath(n), WordCollection::TYPE,
-                           Dump(nlohmann::json(WordCollection{bibleWords[n]}))});
-        records.push_back({Zenivo::Utils::DictionaryCollectionPath(n), WordCollection::TYPE,
-                           Dump(nlohmann::json(WordCollection{dictWords[n]}))});
-    }
-    for (const WordMeaning& meaning : meanings) {
-        records.push_back({std::string(WordMeaning::PREFIX) + meaning.word, WordMeaning::TYPE,
-                           Dump(nlohmann::json(meaning))});
-    }
-    records.push_back(
-        {std::string(DailyVerseList::PATH), DailyVerseList::TYPE, Dump(nlohmann::json(daily))});
     std::sort(records.begin(), records.end(),
               [](const Out& a, const Out& b) { return a.path < b.path; });
     engine::ResourcePack::Writer writer(outFile);
@@ -393,6 +414,7 @@ bool LevelPackBuilder::Write(const std::string& outFile) {
     for (size_t i = 0; ok && i < records.size(); ++i) {
         ok = writer.Put(records[i].path, records[i].type, records[i].data);
     }
-    if (!ok || !writer.Commit()) return Fail(outFile + ": cannot write the pack (see the log)");
-    return true;
+    // A writer that is not committed removes its temporary file.
+    if (!mayCommit()) return true;
+    return ok && writer.Commit();
 }
