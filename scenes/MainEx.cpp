@@ -486,15 +486,17 @@ void BuildMessages(Parts& p) {
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
     extra->notWordMessage =
         MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
-    // A new extra word's meaning, over the same place; a tap opens the whole card.
+    // A new extra word's meaning, over the same place; a tap opens the whole card. The line
+    // (the word and up to about 90 characters of meaning) wraps to at most three lines.
     GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY_SOFT);
-    meaning->SetSize({640, 96});
+    meaning->SetSize({640, 130});
     meaning->GetComponent<Image>()->raycastTarget = true;
     meaning->SetLocalPosition({0, -76});
     GameObject* meaningLabel = meaning->FindChild("Text");
-    meaningLabel->SetSize({600, 90});
+    meaningLabel->SetSize({600, 124});
     extra->meaningText = meaningLabel->GetComponent<engine::Text>();
     extra->meaningText->fontSize = Theme::TEXT_MIN;
+    extra->meaningText->wrap = true;
     extra->meaningMessage = meaning;
     engine::Ref<ExtraWord> extraRef(extra);
     meaning->AddComponent<engine::Button>()->onClick.Add([extraRef] {
