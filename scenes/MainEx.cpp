@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "content/ConfigController.h"
 #include "content/Const.h"
-#include "content/GameConfig.h"
 #include "content/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
@@ -629,11 +627,10 @@ void MainEx::Build() {
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);
 
-    // The configuration of the play screen (the stored override may replace it).
-    GameConfig config;
-    config.fontSizeInDiskMainScene = static_cast<int32_t>(WHEEL_FONT);
-    config.isWordRightToLeft = false;
-    GameObject::Create("ConfigController")->AddComponent<ConfigController>(config);
+    // The configuration is the game's one record in the persistent bundle (ConfigHolder): a
+    // record of the play screen's own would replace the shipped amounts and periods while it
+    // shows and leave none at all once it is gone. The wheel's letters take WHEEL_FONT unless
+    // the stored override sets a size.
 
     // The components the others reach through their instances.
     GameObject* logic = GameObject::Create("Play");
