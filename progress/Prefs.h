@@ -190,6 +190,8 @@ class Prefs {
     static inline const Property<int32_t> soundVolume{"sound_volume", 100};
     // Size of the verse text on the play screen and the preview: 0 normal, 1 large, 2 larger.
     static inline const Property<int32_t> textSize{"text_size", 0};
+    // Verses finished in any mode (the house adverts stay away from a player's first verses).
+    static inline const Property<int32_t> versesFinished{"verses_finished", 0};
     // Where the game's window was last: whether a place is stored, its windowed position and
     // size in screen points, and whether it was fullscreen.
     static inline const Property<bool> windowPlaced{"window_placed", false};
