@@ -219,8 +219,14 @@ int RunHeadless(const CommandLine& cl) {
 // (a reward dialog with its amount). Null when the scene has no such dialog.
 Dialog* OpenDialog(const std::string& name) {
     engine::HeadlessDriver driver;
-    // The scene's controllers and dialog layer come to life in its first frames.
-    for (int i = 0; i < 10 && !engine::Engine::QuitRequested(); ++i) driver.Step();
+    // The scene's controllers and dialog layer come to life in its first frames; what the scene
+    // opens by itself on entry (a daily reward, the rating prompt) is closed, so the picture
+    // shows the dialog asked for.
+    for (int i = 0; i < 60 && !engine::Engine::QuitRequested(); ++i) driver.Step();
+    for (int i = 0; i < 8 && DialogController::AnyDialogShowing(); ++i) {
+        DialogController::instance()->CloseCurrentDialog();
+        driver.Step(20);
+    }
     const std::optional<DialogType> type = DialogController::TypeFromName(name);
     DialogController* dc = DialogController::instance();
     if (!type || !dc || !dc->HasTemplate(*type)) {
@@ -287,6 +293,25 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     }
     options.barColor = Theme::LETTERBOX;
     options.title = "Velmora";
+    // The window opens where the player left it; a stored size out of reason reads as the
+    // default, and a window that no longer fits a screen is centred by the system.
+    const int w = Prefs::windowWidth.Get(), h = Prefs::windowHeight.Get();
+    if (w >= 200 && h >= 200 && w <= 16384 && h <= 16384) {
+        options.width = w;
+        options.height = h;
+    }
+    options.positioned = Prefs::windowPlaced.Get();
+    options.x = Prefs::windowX.Get();
+    options.y = Prefs::windowY.Get();
+    options.fullscreen = Prefs::windowFullscreen.Get();
+    options.onPlacement = [](const engine::WindowPlacement& p) {
+        Prefs::windowPlaced = p.positioned;
+        Prefs::windowX = p.x;
+        Prefs::windowY = p.y;
+        Prefs::windowWidth = p.width;
+        Prefs::windowHeight = p.height;
+        Prefs::windowFullscreen = p.fullscreen;
+    };
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);

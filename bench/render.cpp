@@ -86,6 +86,19 @@ void CachedFrame(benchmark::State& state) {
 }
 BENCHMARK(CachedFrame)->Unit(benchmark::kMillisecond);
 
+// What a frame whose picture did not change costs the window: the frame recorded and hashed by
+// Renderer::Prepare, nothing sent to SDL and nothing presented.
+void UnchangedFramePrepare(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    BuildScreen();
+    engine::Offscreen target(720, 1280);
+    target.Draw();
+    bool changed = false;
+    for (auto _ : state) changed |= target.renderer().Prepare();
+    if (changed) state.SkipWithError("an unchanged screen was reported changed");
+}
+BENCHMARK(UnchangedFramePrepare)->Unit(benchmark::kMicrosecond);
+
 void CachedFrameSubmit(benchmark::State& state) {
     engine::Log::SetEcho(false);
     BuildScreen();

@@ -10,6 +10,6 @@ void ButtonOpenDialog::OnButtonClick() {
     if (dialogType == DialogType::Pause && engine::Engine::ActiveSceneName() == SceneNames::MAIN) {
         MenuAds::ShowInsterstitial();
     }
-    if (DialogController::instance())
-        DialogController::instance()->ShowDialog(dialogType, dialogShow);
+    if (DialogController* dialogs = DialogController::Require("ButtonOpenDialog"))
+        dialogs->ShowDialog(dialogType, dialogShow);
 }

@@ -66,9 +66,9 @@ void DivisionChild::OnButtonClick() {
         auto* rp = RandomProgressController::instance();
         int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(world) : 0;
         if (done >= Zenivo::Utils::GetNumLevelsInWorld(world)) {
-            if (DialogController::instance()) {
-                DialogController::instance()->ShowDialog(DialogType::ResetRandom,
-                                                         DialogShow::REPLACE_CURRENT);
+            if (DialogController* dialogs =
+                    DialogController::Require("DivisionChild: the reset question")) {
+                dialogs->ShowDialog(DialogType::ResetRandom, DialogShow::REPLACE_CURRENT);
             }
             MenuAudio::PlayButton();
         } else {

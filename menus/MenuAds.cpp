@@ -11,6 +11,11 @@ bool MenuAds::IsInsterstitialAvailable() {
     return ads && ads->IsInsterstitialAvailable();
 }
 
+bool MenuAds::InterstitialWillNotCome() {
+    auto* ads = AdsManager::instance();
+    return !ads || ads->InterstitialWillNotCome();
+}
+
 void MenuAds::LoadInsterstitial() {
     if (auto* ads = AdsManager::instance()) ads->LoadInsterstitial();
 }

@@ -9,6 +9,8 @@ class MenuAds {
     static void ShowInsterstitial();
     // Whether an interstitial is ready.
     static bool IsInsterstitialAvailable();
+    // True when waiting for an interstitial is pointless: none will come for now.
+    static bool InterstitialWillNotCome();
     // Asks for an interstitial to be loaded.
     static void LoadInsterstitial();
     // Displays the banner.

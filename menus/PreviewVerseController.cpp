@@ -1,6 +1,7 @@
 #include "menus/PreviewVerseController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 
 #include "content/BookAbbrv.h"
@@ -43,11 +44,20 @@ std::string VerseBody(const std::string& line) {
 
 std::string PreviewVerseController::BuildPage(int32_t world, int32_t subWorld,
                                               const std::string& verseLine, int32_t verseId) {
-    std::string body = VerseBody(verseLine) + "\n\n";
-    if (world == 0) return "<align=center>" + body + "</align><align=right>-Introduction</align>";
-    return "     " + body + "<align=right>-" + std::string(BookAbbreviation(world)) + " " +
-           std::to_string(subWorld + 1) + ":" + std::to_string(verseId + 1) +
-           ", King James (KJV)</align>";
+    const std::string verse = VerseBody(verseLine);
+    std::string body = verse + "\n\n";
+    if (world == 0) {
+        return "<align=center>" + body + "</align><align=right>\u2014 Introduction</align>";
+    }
+    // A short verse is centred like the introduction; a long one reads as a paragraph.
+    const std::string text =
+        verse.size() <= SHORT_VERSE ? "<align=center>" + body + "</align>" : "     " + body;
+    // The reference in capitals, the book named in full ("JOHN 11:35").
+    std::string book(BookMakerEx::names[static_cast<size_t>(std::clamp(world, 1, BOOK_COUNT - 1))]);
+    std::transform(book.begin(), book.end(), book.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text + "<align=right>\u2014 " + book + " " + std::to_string(subWorld + 1) + ":" +
+           std::to_string(verseId + 1) + ", King James Version</align>";
 }
 
 std::string PreviewVerseController::ShareText(int32_t world, int32_t subWorld,
@@ -238,7 +248,7 @@ bool PreviewVerseController::VerseTap(engine::Vec2 world) {
     if (!verseText || DialogController::AnyDialogShowing()) return false;
     int line = -1;
     const std::string word = verseText->WordAt(world, &line);
-    // The last line is the reference ("-Gen 1:1, King James (KJV)").
+    // The last line is the reference ("\u2014 GENESIS 1:1, King James Version").
     if (word.empty() || line + 1 >= static_cast<int>(verseText->Lines().size())) return false;
     return MeaningDialog::Show(word) != nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ class PreviewVerseController : public engine::Component {
     void CopyClick();
     // Plays the button sound (the leaderboard is not offered).
     void LeaderboardClick();
+    // Verses up to this many characters are centred on the card.
+    static constexpr size_t SHORT_VERSE = 90;
 
     // One page: the verse body without its reference, then the aligned reference line.
     static std::string BuildPage(int32_t world, int32_t subWorld, const std::string& verseLine,

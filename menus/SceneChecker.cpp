@@ -29,7 +29,9 @@ void SceneChecker::FirstAdProcess() {
         timer = 0;
         ProcessNextScene();
     }
-    if (MenuAds::IsInsterstitialAvailable()) {
+    // An advert that is there, or one that will not come (the pacing, no fill, no connection):
+    // either way the player goes on at once.
+    if (MenuAds::IsInsterstitialAvailable() || MenuAds::InterstitialWillNotCome()) {
         firsttimeads = true;
     } else if (secondtimer >= REQUEST_PERIOD) {
         secondtimer = 0;

@@ -107,33 +107,29 @@ void SelectModeController::OnBibleBtnPress() {
         MenuAudio::PlayGameMusic();
         return;
     }
-    if (DialogController::instance()) {
-        DialogController::instance()->ShowDialog(DialogType::ResetRandom,
-                                                 DialogShow::REPLACE_CURRENT);
+    if (DialogController* dialogs = DialogController::Require("SelectMode: a mode dialog")) {
+        dialogs->ShowDialog(DialogType::ResetRandom, DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }
 
 void SelectModeController::OnChapterModeInfoButtonPress() {
-    if (DialogController::instance()) {
-        DialogController::instance()->ShowDialog(DialogType::ChapterModeInfo,
-                                                 DialogShow::REPLACE_CURRENT);
+    if (DialogController* dialogs = DialogController::Require("SelectMode: a mode dialog")) {
+        dialogs->ShowDialog(DialogType::ChapterModeInfo, DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }
 
 void SelectModeController::OnBookModeInfoButtonPress() {
-    if (DialogController::instance()) {
-        DialogController::instance()->ShowDialog(DialogType::BookModeInfo,
-                                                 DialogShow::REPLACE_CURRENT);
+    if (DialogController* dialogs = DialogController::Require("SelectMode: a mode dialog")) {
+        dialogs->ShowDialog(DialogType::BookModeInfo, DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }
 
 void SelectModeController::OnBibleModeInfoButtonPress() {
-    if (DialogController::instance()) {
-        DialogController::instance()->ShowDialog(DialogType::BibleModeInfo,
-                                                 DialogShow::REPLACE_CURRENT);
+    if (DialogController* dialogs = DialogController::Require("SelectMode: a mode dialog")) {
+        dialogs->ShowDialog(DialogType::BibleModeInfo, DialogShow::REPLACE_CURRENT);
     }
     MenuAudio::PlayButton();
 }

@@ -85,9 +85,9 @@ void WorldItem::OnButtonClick() {
             auto* rp = RandomProgressController::instance();
             int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
             if (d == Zenivo::Utils::GetNumLevels(world, subWorld)) {
-                if (DialogController::instance()) {
-                    DialogController::instance()->ShowDialog(DialogType::ResetRandom,
-                                                             DialogShow::REPLACE_CURRENT);
+                if (DialogController* dialogs =
+                        DialogController::Require("WorldItem: the reset question")) {
+                    dialogs->ShowDialog(DialogType::ResetRandom, DialogShow::REPLACE_CURRENT);
                 }
                 MenuAudio::PlayButton();
             } else {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
+#include "play/PlayActions.h"
 #include "play/TextPreview.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
@@ -56,6 +57,7 @@ void ExtraWord::ProcessExtraWord(const std::string& word) {
     Prefs::totalExtraAdded =
         Saturating::Add(Prefs::totalExtraAdded, 1, Prefs::totalExtraAdded.Key());
     ShowMeaningMessage(word);
+    PlayActions::PlayExtraSound();
 
     const AdShortcut* shortcut = AdShortcut::instance();
     if (!shortcut || !beginPoint || !endPoint) {

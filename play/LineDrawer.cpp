@@ -183,6 +183,7 @@ void LineDrawer::Add(int slot) {
             ? static_cast<char>(std::toupper(static_cast<unsigned char>(letters[slot])))
             : '?';
     spelled.Add(slot, letter);
+    PlayActions::PlayLetterTick(static_cast<int>(spelled.Slots().size()));
     ShowSpelled();
 }
 

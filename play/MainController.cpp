@@ -28,6 +28,7 @@
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
+#include "progress/Saturating.h"
 #include "puzzle/VerseControllerEx.h"
 #include "ui/Compliment.h"
 #include "ui/Dialog.h"
@@ -330,6 +331,7 @@ void MainController::OnComplete() {
 
 void MainController::LeaveForPreview() {
     PlayActions::PlayWinSound();
+    Prefs::versesFinished = Saturating::Add(Prefs::versesFinished, 1, Prefs::versesFinished.Key());
     onVerseFinished.Invoke();
     LoadScene(SceneNames::PREVIEW_VERSE);
 }

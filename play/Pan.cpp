@@ -122,8 +122,14 @@ void Pan::PlaceLetters() {
     for (size_t i = 0; i < letterTexts.size(); ++i) {
         engine::Text* label = letterTexts[i].Get();
         if (!label) continue;
-        label->gameObject()->SetActive(true);
-        label->gameObject()->SetLocalPosition(SlotOf(static_cast<int>(i)));
+        engine::GameObject* go = label->gameObject();
+        go->SetActive(true);
+        go->SetLocalPosition(SlotOf(static_cast<int>(i)));
+        // The letters pop in one after another.
+        go->SetLocalScale(0.01f);
+        engine::Tween::ScaleTo(go, {1, 1}, POP_TIME)
+            .SetDelay(POP_STAGGER * static_cast<float>(i))
+            .SetEase(engine::Ease::OutBack);
     }
 }
 
@@ -174,7 +180,23 @@ void Pan::Shuffle() {
     for (size_t i = 0; i < letterTexts.size(); ++i) {
         engine::Text* label = letterTexts[i].Get();
         if (!label) continue;
-        engine::Tween::MoveLocalTo(label->gameObject(), SlotOf(static_cast<int>(i)), SHUFFLE_TIME);
+        engine::GameObject* go = label->gameObject();
+        // Along the circle's arc, the short way round, rather than across the wheel.
+        const engine::Vec2 from = go->localPosition(), to = SlotOf(static_cast<int>(i));
+        const float a0 = std::atan2(from.y, from.x);
+        float sweep = std::atan2(to.y, to.x) - a0;
+        while (sweep > 3.14159265f) sweep -= 6.2831853f;
+        while (sweep < -3.14159265f) sweep += 6.2831853f;
+        std::vector<engine::Vec2> path;
+        constexpr int STEPS = 6;
+        for (int k = 0; k <= STEPS; ++k) {
+            const float a = a0 + sweep * static_cast<float>(k) / STEPS;
+            const engine::Vec2 local{RADIUS * std::cos(a), RADIUS * std::sin(a)};
+            path.push_back(centerPoint ? centerPoint->TransformPoint(local) : local);
+        }
+        path.back() = centerPoint ? centerPoint->TransformPoint(to) : to;
+        engine::Tween::Cancel(go);
+        engine::Tween::MovePath(go, path, SHUFFLE_TIME).SetEase(engine::Ease::InOutSine);
         label->gameObject()->SetLocalRotation(RandomTilt());
     }
     PlayActions::PlayButtonSound();

@@ -26,7 +26,10 @@ class Pan : public engine::Component, public engine::Current<Pan> {
     // Radius of the circle in the local units of centerPoint.
     static constexpr float RADIUS = 90;
     // Seconds the letters take to reach their new slots after a shuffle.
-    static constexpr float SHUFFLE_TIME = 0.15f;
+    static constexpr float SHUFFLE_TIME = 0.3f;
+    // Seconds a new letter takes to pop in, and between one letter's pop and the next.
+    static constexpr float POP_TIME = 0.25f;
+    static constexpr float POP_STAGGER = 0.04f;
 
     // Number of letters: the pool's length without surrounding white space.
     int32_t numLetters = 0;

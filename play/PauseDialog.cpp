@@ -21,6 +21,14 @@ void PauseDialog::OnMenuClick() {
     Close();
 }
 
+void PauseDialog::OnSettingsClick() {
+    PlayButton();
+    DialogController* dc = DialogController::instance();
+    if (dc && dc->HasTemplate(DialogType::Settings)) {
+        dc->ShowDialog(DialogType::Settings, DialogShow::STACK);
+    }
+}
+
 void PauseDialog::OnQuitClick() {
     // Leaving the game is asked first, as from the menus.
     DialogController* dc = DialogController::instance();

@@ -10,6 +10,8 @@ class PauseDialog : public Dialog {
     void OnContinueClick();
     // Leaves for the menu scene of the current mode.
     void OnMenuClick();
+    // Opens the settings over the pause dialog.
+    void OnSettingsClick();
     // Quits the application.
     void OnQuitClick();
     // Closes the dialog (nothing is shared).

@@ -1,5 +1,7 @@
 #include "play/PlayActions.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,21 @@ void PlayActions::PlayButtonSound() {
 
 void PlayActions::PlayMatchSound() {
     if (Sound::instance()) Sound::instance()->Play(Sound::Others::Match, 1.0f);
+}
+
+void PlayActions::PlayWrongSound() {
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Wrong, 0.8f);
+}
+
+void PlayActions::PlayExtraSound() {
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Extra, 0.9f);
+}
+
+void PlayActions::PlayLetterTick(int n) {
+    if (n < 1 || !Sound::instance()) return;
+    const int step = std::min(n, 7) - 1;
+    Sound::instance()->Play(
+        static_cast<Sound::Others>(static_cast<int>(Sound::Others::Tick1) + step), 0.6f);
 }
 
 void PlayActions::PlayWinSound() {

@@ -21,6 +21,12 @@ class PlayActions {
     static void ShowCompliment(Compliment* compliment);
     // Opens the shop (a hint the balance cannot pay).
     static void OpenShop();
+    // The soft sound of a word that is not one.
+    static void PlayWrongSound();
+    // The chime of an extra word.
+    static void PlayExtraSound();
+    // The tick of the n-th letter (1-based) joined on the wheel, rising in pitch.
+    static void PlayLetterTick(int n);
     // Opens the shop saying why it opened (the dialog's message line; empty says nothing).
     static void OpenShop(const std::string& reason);
     // Opens the pause dialog.

@@ -1,5 +1,7 @@
 #include "play/TextPreview.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,17 @@ void TextPreview::SetExistColor() {
 
 void TextPreview::SetWrongColor() {
     SetColor(wrongColor);
+}
+
+void TextPreview::Shake() {
+    engine::GameObject* go = content.Get();
+    if (!go) return;
+    // The bubble swings to either side less each time and comes to rest where it was.
+    const engine::Vec2 rest{0, go->localPosition().y};
+    engine::Tween::Value(go, 0, 1, SHAKE_TIME, [go, rest](float t) {
+        const float swing = std::sin(t * 6.2831853f * 3) * (1 - t) * SHAKE_DISTANCE;
+        go->SetLocalPosition({rest.x + swing, rest.y});
+    }).SetEase(engine::Ease::Linear);
 }
 
 void TextPreview::SetDefaultColor() {

@@ -26,6 +26,9 @@ class TextPreview : public engine::Component, public engine::Current<TextPreview
 
     // The whole preview (bubble and text); its group alpha fades.
     engine::Ref<engine::GameObject> content;
+    // Seconds and canvas pixels of the shake of a word that is not one.
+    static constexpr float SHAKE_TIME = 0.3f;
+    static constexpr float SHAKE_DISTANCE = 14;
     // The bubble; its image colour shows the outcome.
     engine::Ref<engine::Image> backgroundRT;
     // The text label's node, measured for the bubble's width.
@@ -57,6 +60,8 @@ class TextPreview : public engine::Component, public engine::Current<TextPreview
     void SetExistColor();
     // Tints the bubble for a wrong word.
     void SetWrongColor();
+    // A short side-to-side shake of the bubble (a word that is not one), eased out in 0.3 s.
+    void Shake();
     // Restores the bubble's default tint.
     void SetDefaultColor();
     // Stops the fade, restores the default tint and full opacity.

@@ -121,9 +121,24 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     }
     const bool d = IsDictionaryWord(checkWord);
     const bool e = IsValidExtraWord(checkWord);
-    if (d && !e && ExtraWord::instance()) ExtraWord::instance()->ShowNotWordMessage("");
-    if (!d && !e && preview) preview->SetWrongColor();
-    if (e && !line && ExtraWord::instance()) ExtraWord::instance()->ProcessExtraWord(checkWord);
+    if (d && !e) {
+        if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: a word not of the Bible")) {
+            extra->ShowNotWordMessage("");
+        }
+    }
+    if (!d && !e) {
+        // Not a word: the bubble turns and shakes, with a soft sound.
+        if (preview) {
+            preview->SetWrongColor();
+            preview->Shake();
+        }
+        PlayActions::PlayWrongSound();
+    }
+    if (e && !line) {
+        if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: an extra word")) {
+            extra->ProcessExtraWord(checkWord);
+        }
+    }
     if (preview) preview->FadeOut();
 }
 

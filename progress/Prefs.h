@@ -185,11 +185,21 @@ class Prefs {
     // Whether sound effects play.
     static inline const Property<bool> soundEnabled{"sound_enabled", true};
     // Music volume in percent (0 to 100).
-    static inline const Property<int32_t> musicVolume{"music_volume", 70};
+    static inline const Property<int32_t> musicVolume{"music_volume", 100};
     // Sound-effect volume in percent (0 to 100).
     static inline const Property<int32_t> soundVolume{"sound_volume", 100};
     // Size of the verse text on the play screen and the preview: 0 normal, 1 large, 2 larger.
     static inline const Property<int32_t> textSize{"text_size", 0};
+    // Verses finished in any mode (the house adverts stay away from a player's first verses).
+    static inline const Property<int32_t> versesFinished{"verses_finished", 0};
+    // Where the game's window was last: whether a place is stored, its windowed position and
+    // size in screen points, and whether it was fullscreen.
+    static inline const Property<bool> windowPlaced{"window_placed", false};
+    static inline const Property<int32_t> windowX{"window_x", 0};
+    static inline const Property<int32_t> windowY{"window_y", 0};
+    static inline const Property<int32_t> windowWidth{"window_width", 450};
+    static inline const Property<int32_t> windowHeight{"window_height", 800};
+    static inline const Property<bool> windowFullscreen{"window_fullscreen", false};
     // Whether the player went to rate the game.
     static inline const Property<bool> rateGame{"rate_game", false};
 

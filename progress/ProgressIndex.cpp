@@ -46,6 +46,7 @@ void ProgressIndex::Load(const char* fileName, int32_t count) {
     exists = false;
     damaged = false;
     totalEntries = 0;
+    outsideEntries = 0;
 
     // The catalogue tables.
     const int32_t worlds = Zenivo::Utils::GetNumWorlds();
@@ -97,6 +98,10 @@ void ProgressIndex::Load(const char* fileName, int32_t count) {
         ParseLine(i, read[i], badParts);
         if (badParts > before && where.empty()) where = "line " + std::to_string(i);
     }
+    if (outsideEntries > 0) {
+        Log::Warning("random progress: " + file + " has " + std::to_string(outsideEntries) +
+                     " entries of levels this pack does not hold; kept, not counted");
+    }
     if (damaged) {
         Log::Error("random progress: " + file + " is damaged (" +
                    (where.empty() ? std::string("malformed") : where) + ", " +
@@ -145,11 +150,7 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
         ++totalEntries;
         Count(level, number, 1);
     }
-    if (outside > 0) {
-        Log::Warning("random progress: line " + std::to_string(index) + " of " + file + " has " +
-                     std::to_string(outside) +
-                     " entries of levels this pack does not hold; kept, not counted");
-    }
+    outsideEntries += outside;
     if (!bad) {
         lines[index] = std::string(text);
         return;

@@ -83,6 +83,8 @@ class ProgressIndex {
     std::vector<int32_t> lineEntries;
     std::vector<std::vector<Level>> lineLevels;
     int32_t totalEntries = 0;
+    // Well-formed entries of levels the pack does not hold, logged once per read.
+    int32_t outsideEntries = 0;
     // Catalogue tables: first chapter number of each world, first level number of each chapter.
     std::vector<int32_t> worldFirstChapter;
     std::vector<int32_t> chapterFirstLevel;

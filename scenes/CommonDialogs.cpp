@@ -1,12 +1,22 @@
 #include "scenes/CommonDialogs.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "content/Credits.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "scenes/MenuScreen.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
 #include "ui/MeaningDialog.h"
+#include "ui/SettingsDialog.h"
 #include "ui/YesNoDialog.h"
 
 using engine::GameObject;
@@ -67,8 +77,137 @@ engine::Template CommonDialogs::Meaning() {
     });
 }
 
+namespace {
+
+// A pill button of the settings card running fn on the dialog.
+engine::Button* SettingsButton(GameObject* parent, const std::string& name,
+                               const std::string& label, Vec2 pos, Vec2 size,
+                               engine::Ref<SettingsDialog> ref,
+                               std::function<void(SettingsDialog*)> fn,
+                               UiFactory::ButtonStyle style = UiFactory::ButtonStyle::Secondary) {
+    auto* button = UiFactory::LabelButton(parent, name, label, pos, size, style);
+    button->onClick.Add([ref, fn] {
+        if (ref) fn(ref.Get());
+    });
+    return button;
+}
+
+// The text label of a labelled button.
+engine::Text* LabelOf(engine::Button* button) {
+    return button->gameObject()->FindChild("Label")->GetComponent<engine::Text>();
+}
+
+}  // namespace
+
+engine::Template CommonDialogs::Settings() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 1000};
+        auto* dialog =
+            UiFactory::DialogCard<SettingsDialog>(parent, "SettingsDialog", cardSize, "Settings");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        engine::Ref<SettingsDialog> ref(dialog);
+        const float inner = cardSize.x - 2 * Theme::PADDING;
+        const float left = -inner / 2;
+        const Vec2 small{96, Theme::TOUCH_MIN};
+        using D = SettingsDialog;
+
+        GameObject* page = UiFactory::Node(card, "SettingsPage", {0, 0}, cardSize);
+        dialog->settingsPage = page;
+        float y = UiFactory::CardTitleY(cardSize) - 120;
+        auto rowLabel = [&](const std::string& name, const std::string& text) {
+            UiFactory::Label(page, name, text, {left + 130, y}, {260, 56}, Theme::TEXT_BODY,
+                             Theme::INK, Theme::TITLE_FACE, false, engine::TextAlign::Left);
+        };
+        // The two switches: a pill that reads the state and flips it.
+        rowLabel("MusicLabel", "Music");
+        dialog->musicState =
+            LabelOf(SettingsButton(page, "Music", "On", {inner / 2 - 90, y},
+                                   {180, Theme::TOUCH_MIN}, ref, [](D* d) { d->ToggleMusic(); }));
+        y -= 104;
+        rowLabel("SoundLabel", "Sound");
+        dialog->soundState =
+            LabelOf(SettingsButton(page, "Sound", "On", {inner / 2 - 90, y},
+                                   {180, Theme::TOUCH_MIN}, ref, [](D* d) { d->ToggleSound(); }));
+        // The two volumes: minus, the percentage, plus.
+        auto volumeRow = [&](const std::string& name, const std::string& text, bool music) {
+            y -= 104;
+            rowLabel(name + "Label", text);
+            SettingsButton(
+                page, name + "Down", "\u2212", {inner / 2 - 260, y}, small, ref,
+                [music](D* d) { music ? d->StepMusicVolume(-1) : d->StepSoundVolume(-1); });
+            engine::Text* value =
+                UiFactory::Label(page, name + "Value", "", {inner / 2 - 154, y}, {116, 56},
+                                 Theme::TEXT_BODY, Theme::INK, Theme::LETTER_FACE, true);
+            SettingsButton(page, name + "Up", "+", {inner / 2 - 48, y}, small, ref, [music](D* d) {
+                music ? d->StepMusicVolume(1) : d->StepSoundVolume(1);
+            });
+            return value;
+        };
+        dialog->musicVolumeText = volumeRow("MusicVolume", "Music volume", true);
+        dialog->soundVolumeText = volumeRow("SoundVolume", "Effects volume", false);
+        // The verse text size: three choices, the chosen one marked.
+        y -= 104;
+        rowLabel("TextSizeLabel", "Verse text");
+        y -= 96;
+        const char* sizes[3] = {"Normal", "Large", "Larger"};
+        const float w = (inner - 2 * Theme::GAP_S) / 3;
+        for (int i = 0; i < 3; ++i) {
+            auto* b = SettingsButton(page, std::string("TextSize") + sizes[i], sizes[i],
+                                     {left + w / 2 + static_cast<float>(i) * (w + Theme::GAP_S), y},
+                                     {w, Theme::TOUCH_MIN}, ref, [i](D* d) { d->SetTextSize(i); });
+            dialog->textSizeLabels[static_cast<size_t>(i)] = LabelOf(b);
+        }
+        // The chosen size is set in the selection colour with a bullet before it.
+        dialog->chosenColor = Theme::SELECTION;
+        dialog->unchosenColor = Theme::INK;
+        const float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+        SettingsButton(page, "Credits", "Credits", {-(inner / 4 + Theme::GAP_S / 2), buttonY},
+                       {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref, [](D* d) {
+                           d->PlayButton();
+                           d->ShowCredits(true);
+                       });
+        SettingsButton(
+            page, "Close", "Close", {inner / 4 + Theme::GAP_S / 2, buttonY},
+            {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref,
+            [](D* d) {
+                d->PlayButton();
+                d->Close();
+            },
+            UiFactory::ButtonStyle::Primary);
+
+        // The credits: the text of CREDITS.md, scrolling, and a way back.
+        GameObject* credits = UiFactory::Node(card, "CreditsPage", {0, 0}, cardSize);
+        dialog->creditsPage = credits;
+        const float listTop = UiFactory::CardTitleY(cardSize) - 70;
+        const float listBottom = buttonY + Theme::BUTTON_HEIGHT / 2 + Theme::GAP_M;
+        engine::ScrollView* view = MenuScreen::VerticalList(
+            credits, "CreditsText", {0, (listTop + listBottom) / 2}, {inner, listTop - listBottom});
+        GameObject* content = view->content.Get();
+        auto* text = content->AddComponent<engine::Text>();
+        text->font = Theme::TITLE_FACE;
+        text->fontSize = Theme::TEXT_SMALL;
+        text->color = Theme::INK;
+        text->wrap = true;
+        text->alignment = engine::TextAlign::Left;
+        text->verticalAlignment = engine::TextVerticalAlign::Top;
+        text->text = Credits::PlainText();
+        content->SetSize({inner, listTop - listBottom});
+        content->SetSize({inner, std::max(listTop - listBottom, text->PreferredHeight() + 20)});
+        SettingsButton(
+            credits, "Back", "Back", {0, buttonY},
+            {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT}, ref,
+            [](D* d) {
+                d->PlayButton();
+                d->ShowCredits(false);
+            },
+            UiFactory::ButtonStyle::Primary);
+        return dialog->gameObject();
+    });
+}
+
 void CommonDialogs::Register(DialogController* controller) {
     if (!controller) return;
+    controller->SetTemplate(DialogType::Settings, Settings());
     controller->SetTemplate(DialogType::YesNo, YesNo());
     controller->SetTemplate(DialogType::Meaning, Meaning());
     ServicesSetup::RegisterDialogs(controller);

@@ -18,6 +18,8 @@ class CommonDialogs {
     static engine::Template Meaning();
     // Registers every shared template on the controller.
     static void Register(DialogController* controller);
+    // The settings card: switches, volumes, verse text size and a credits page.
+    static engine::Template Settings();
     // Adds the dialog layer to a screen: the dim overlay, the dialog controller (with the common
     // dialog templates registered) and the toast, in that order, above what the canvas holds.
     static DialogController* DialogLayer(engine::GameObject* canvas);

@@ -6,7 +6,10 @@
 #include "content/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "menus/HomeController.h"
+#include "play/CurrencyBallance.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/Emblem.h"
 #include "scenes/PersistentBundle.h"
@@ -22,6 +25,7 @@
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
 #include "ui/DialogController.h"
+#include "ui/Sound.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -90,13 +94,50 @@ void Home::Build() {
     });
 
     const float rowY = -top + 162;
-    Toggle<ButtonMusicToggle>(canvas, "MusicToggle", "music_on", "music_off", {-170, rowY},
+    Toggle<ButtonMusicToggle>(canvas, "MusicToggle", "music_on", "music_off", {-246, rowY},
                               "Music");
-    Toggle<ButtonSoundToggle>(canvas, "SoundToggle", "sound_on", "sound_off", {0, rowY}, "Sound");
-    auto* social = UiFactory::IconButton(canvas, "SocialButton", "heart", {170, rowY}, "Follow");
+    Toggle<ButtonSoundToggle>(canvas, "SoundToggle", "sound_on", "sound_off", {-82, rowY}, "Sound");
+    // The settings: switches, volumes, text size and the credits.
+    auto* settings =
+        UiFactory::IconButton(canvas, "SettingsButton", "settings", {82, rowY}, "Settings");
+    settings->onClick.Add([] {
+        if (DialogController* dc = DialogController::instance()) {
+            if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
+            dc->ShowDialog(DialogType::Settings);
+        }
+    });
+    auto* social = UiFactory::IconButton(canvas, "SocialButton", "heart", {246, rowY}, "Follow");
     social->onClick.Add([ref] {
         if (ref) ref->OnClick(HomeController::SOCIAL);
     });
+
+    // The coins, and the shop behind them, in the top left corner.
+    {
+        const Vec2 pill{200, Theme::TOUCH_MIN};
+        GameObject* coins = UiFactory::Node(canvas, "Coins", {-222, top - 100}, pill);
+        auto* face = UiFactory::Panel(coins, "Face", {0, 0}, {pill.x, 68}, Theme::INK,
+                                      Image::Shape::RoundedRectangle, 34);
+        face->raycastTarget = true;
+        auto* shop = coins->AddComponent<engine::Button>();
+        shop->targetGraphic = face;
+        UiFactory::Icon(coins, "Coin", "coin", {-pill.x / 2 + 36, 0}, 44, Theme::GOLD);
+        engine::Text* balance =
+            UiFactory::Label(coins, "Balance", "", {2, 1}, {90, 56}, Theme::TEXT_BODY,
+                             Theme::ON_INK, Theme::LETTER_FACE, true);
+        balance->wrap = false;
+        balance->gameObject()->AddComponent<CurrencyBallance>();
+        // The plus says the pill opens the shop.
+        UiFactory::Panel(coins, "Plus", {pill.x / 2 - 32, 0}, {44, 44}, Theme::GOLD,
+                         Image::Shape::Circle);
+        UiFactory::Label(coins, "PlusSign", "+", {pill.x / 2 - 32, 2}, {44, 44}, Theme::TEXT_BODY,
+                         Theme::INK, Theme::LETTER_FACE, true);
+        shop->onClick.Add([] {
+            if (DialogController* dc = DialogController::instance()) {
+                if (Sound::instance()) Sound::instance()->PlayButton(Sound::Button::Default);
+                dc->ShowDialog(DialogType::Shop);
+            }
+        });
+    }
 
     // The statistics screen, from the top right corner.
     auto* statistics = UiFactory::IconButton(canvas, "StatisticsButton", "chart", {262, top - 100});

@@ -225,16 +225,18 @@ void CardButton(GameObject* card, const std::string& name, const std::string& la
 engine::Template PauseTemplate() {
     return engine::Template([](GameObject* parent) {
         auto* dialog =
-            UiFactory::DialogCard<PauseDialog>(parent, "PauseDialog", {600, 620}, "Paused");
+            UiFactory::DialogCard<PauseDialog>(parent, "PauseDialog", {600, 736}, "Paused");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         using Style = UiFactory::ButtonStyle;
-        CardButton(card, "Continue", "Continue", {0, 110}, Style::Primary, dialog,
+        CardButton(card, "Continue", "Continue", {0, 168}, Style::Primary, dialog,
                    &PauseDialog::OnContinueClick);
-        CardButton(card, "HowToPlay", "How to play", {0, -6}, Style::Secondary, dialog,
+        CardButton(card, "HowToPlay", "How to play", {0, 52}, Style::Secondary, dialog,
                    &PauseDialog::OnHowToPlayClick);
-        CardButton(card, "Menu", "Menu", {0, -122}, Style::Secondary, dialog,
+        CardButton(card, "Settings", "Settings", {0, -64}, Style::Secondary, dialog,
+                   &PauseDialog::OnSettingsClick);
+        CardButton(card, "Menu", "Menu", {0, -180}, Style::Secondary, dialog,
                    &PauseDialog::OnMenuClick);
-        CardButton(card, "Quit", "Quit", {0, -238}, Style::Secondary, dialog,
+        CardButton(card, "Quit", "Quit", {0, -296}, Style::Secondary, dialog,
                    &PauseDialog::OnQuitClick);
         return dialog->gameObject();
     });
@@ -546,12 +548,14 @@ void BuildButtons(Parts& p) {
     auto* shuffle =
         RoundButton("ShuffleButton", buttons, {-272, -515}, NAVY, "shuffle", WHITE, "Shuffle");
     shuffle->onClick.Add([] {
-        if (Pan::instance()) Pan::instance()->Shuffle();
+        if (Pan* pan = Pan::Require("MainEx: the shuffle button")) pan->Shuffle();
     });
     auto* hint = RoundButton("HintButton", buttons, {272, -515}, GOLD, "?", NAVY, "Hint");
     hint->interactable = false;
     hint->onClick.Add([] {
-        if (WordRegionEx::instance()) WordRegionEx::instance()->HintClick();
+        if (WordRegionEx* region = WordRegionEx::Require("MainEx: the hint button")) {
+            region->HintClick();
+        }
     });
     controller->hintButton = hint;
     // Above the button, inside the screen's edge.
@@ -578,8 +582,8 @@ void BuildButtons(Parts& p) {
     extra->progressText = AddText(UiFactory::Node(count, "Text", {}, {72, 36}), "", 28, NAVY);
     extraButton->onClick.Add([] {
         PlayActions::PlayButtonSound();
-        if (DialogController::instance())
-            DialogController::instance()->ShowDialog(DialogType::ExtraWord);
+        if (DialogController* dialogs = DialogController::Require("MainEx: the bonus button"))
+            dialogs->ShowDialog(DialogType::ExtraWord);
     });
     glow->SetAsFirstSibling();
     extra->lightOpenEffect = glow;

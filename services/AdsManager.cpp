@@ -1,14 +1,18 @@
 #include "services/AdsManager.h"
 
+#include <algorithm>
+
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/HouseAdView.h"
 #include "play/AdShortcut.h"
+#include "progress/Prefs.h"
 
 namespace {
 
@@ -127,12 +131,27 @@ void AdsManager::OnInitialized() {
     if (loadBannerAtStart) LoadBanner();
 }
 
+bool AdsManager::PacingAllowsInterstitial() {
+    if (Prefs::versesFinished.Get() < QUIET_VERSES) return false;
+    const AdsManager* ads = instance();
+    return !ads || ads->lastShown_ < 0 ||
+           engine::Time::unscaledTime - ads->lastShown_ >= INTERSTITIAL_SPACING;
+}
+
+bool AdsManager::InterstitialWillNotCome() const {
+    return !PacingAllowsInterstitial() || interstitialRefused;
+}
+
 void AdsManager::OnInterstitialReady() {
+    interstitialRefused = false;
     ShowDebug("Insterstitial is ready");
     engine::Log::Info("AdsManager: interstitial is ready");
 }
 
 void AdsManager::OnInterstitialLoadFailed(const platform::AdError& error) {
+    // No fill or no connection is an answer; a request before start-up is not.
+    interstitialRefused =
+        error.code == platform::AdError::NO_FILL || error.code == platform::AdError::NO_NETWORK;
     ShowDebug("init failed: " + error.message);
     engine::Log::Info("AdsManager: interstitial failed to load: " + error.message);
 }
@@ -163,7 +182,8 @@ bool AdsManager::IsInsterstitialAvailable() const {
 }
 
 void AdsManager::ShowInsterstitial() {
-    if (!Network().IsInterstitialReady()) return;
+    if (!Network().IsInterstitialReady() || !PacingAllowsInterstitial()) return;
+    lastShown_ = engine::Time::unscaledTime;
     Network().ShowInterstitial();
     StartRoutine(ReloadAfterShow());
 }

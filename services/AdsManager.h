@@ -47,6 +47,22 @@ class AdsManager : public engine::Component, public engine::Current<AdsManager> 
     void LoadInsterstitial();
     // True when the network has an interstitial ready.
     bool IsInsterstitialAvailable() const;
+    // Verses a player finishes before the first interstitial, and the least seconds between two.
+    static constexpr int QUIET_VERSES = 3;
+    static constexpr double INTERSTITIAL_SPACING = 240;
+    // Whether the game's pacing lets an interstitial show now (past the first verses).
+    static bool PacingAllowsInterstitial();
+    // True when no interstitial is to be had for now: the pacing holds them back, or the
+    // network answered that it has none to give (no fill, no connection).
+    bool InterstitialWillNotCome() const;
+    // Set while the network's last answer to an interstitial request was a refusal.
+    bool interstitialRefused = false;
+
+  private:
+    // When the last interstitial was shown (unscaled seconds; negative: none yet).
+    double lastShown_ = -1;
+
+  public:
     // Shows the ready interstitial and asks for the next one RELOAD_DELAY seconds later;
     // nothing when none is ready.
     void ShowInsterstitial();

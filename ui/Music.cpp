@@ -1,5 +1,7 @@
 #include "ui/Music.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "progress/Prefs.h"
@@ -55,10 +57,20 @@ engine::Routine Music::FadeAndSwitch(Type type) {
     if (!audioSource->clip) {
         engine::Log::Error("Music: no clip for track " + std::to_string(index));
     } else if (IsEnabled()) {
+        // The player's stored volume holds from the first track on.
+        ApplyVolume();
         audioSource->Play();
     }
     audioSource->SetVolume(1.0f);
     fading_ = false;
+}
+
+float Music::Volume() {
+    return static_cast<float>(std::clamp(Prefs::musicVolume.Get(), 0, 100)) / 100.0f;
+}
+
+void Music::ApplyVolume() {
+    if (audioSource) audioSource->SetGain(Volume());
 }
 
 void Music::Stop() {

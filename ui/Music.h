@@ -46,6 +46,10 @@ class Music : public engine::Component, public engine::Current<Music> {
     void Stop();
     // Applies the switch: plays the current track when on, stops it when off.
     void UpdateSetting();
+    // The player's music volume, 0 to 1 (the stored percentage).
+    static float Volume();
+    // Sets the playing music to the player's volume (a fade in progress ends at it anyway).
+    void ApplyVolume();
 
   protected:
     void Awake() override;

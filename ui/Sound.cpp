@@ -1,5 +1,6 @@
 #include "ui/Sound.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,7 @@ void Sound::Awake() {
 
 void Sound::Start() {
     UpdateSetting();
+    ApplyVolume();
 }
 
 void Sound::OnDestroy() {
@@ -63,6 +65,15 @@ void Sound::PlayLooping(Others type, float volume) {
 
 void Sound::StopLooping() {
     if (loopAudioSource) loopAudioSource->Stop();
+}
+
+float Sound::Volume() {
+    return static_cast<float>(std::clamp(Prefs::soundVolume.Get(), 0, 100)) / 100.0f;
+}
+
+void Sound::ApplyVolume() {
+    if (audioSource) audioSource->SetGain(Volume());
+    if (loopAudioSource) loopAudioSource->SetGain(Volume());
 }
 
 void Sound::Play(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -19,7 +19,23 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     // Button sounds, indexing buttonClips.
     enum class Button { Default = 0 };
     // Other effects, indexing otherClips.
-    enum class Others { Match = 0, Win = 1 };
+    // The effects: a found word, a finished verse, a wrong word, an extra word, and the ticks of
+    // letters joined on the wheel (Tick1 for the first letter, rising to Tick7).
+    enum class Others {
+        Match = 0,
+        Win = 1,
+        Wrong = 2,
+        Extra = 3,
+        Tick1 = 4,
+        Tick2,
+        Tick3,
+        Tick4,
+        Tick5,
+        Tick6,
+        Tick7
+    };
+    // Number of Others.
+    static constexpr int OTHERS_COUNT = 11;
 
     // The source effects play on.
     engine::AudioSource* audioSource = nullptr;
@@ -50,6 +66,10 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     void Play(engine::AudioSource* source);
     // Mutes both sources while sound is off, unmutes them while it is on.
     void UpdateSetting();
+    // The player's effect volume, 0 to 1 (the stored percentage).
+    static float Volume();
+    // Sets both sources to the player's effect volume.
+    void ApplyVolume();
 
   protected:
     void Awake() override;

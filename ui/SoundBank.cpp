@@ -1,10 +1,11 @@
 #include "ui/SoundBank.h"
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <mutex>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Threads.h"
@@ -183,6 +184,31 @@ std::vector<float> SoundBank::RenderWin() {
     return synth.Finish(0.65f);
 }
 
+std::vector<float> SoundBank::RenderWrong() {
+    NoteSynth synth(0.36f, SAMPLE_RATE);
+    synth.Add({0, 0.09f, 57, 0.35f, Wave::Triangle, 0.004f, 0.12f, 10});
+    synth.Add({0.1f, 0.14f, 53, 0.35f, Wave::Triangle, 0.004f, 0.16f, 8});
+    return synth.Finish(0.45f);
+}
+
+std::vector<float> SoundBank::RenderExtra() {
+    NoteSynth synth(0.75f, SAMPLE_RATE);
+    const float notes[] = {88, 91, 96};
+    for (int i = 0; i < 3; ++i) {
+        synth.Add(
+            {0.07f * static_cast<float>(i), 0.12f, notes[i], 0.4f, Wave::Bell, 0.003f, 0.35f, 5});
+    }
+    return synth.Finish(0.55f);
+}
+
+std::vector<float> SoundBank::RenderTick(int n) {
+    // A major scale from the wheel's home note.
+    const float steps[] = {0, 2, 4, 5, 7, 9, 11};
+    NoteSynth synth(0.09f, SAMPLE_RATE);
+    synth.Add({0, 0.012f, 79 + steps[std::clamp(n, 0, 6)], 0.35f, Wave::Sine, 0.001f, 0.06f, 45});
+    return synth.Finish(0.3f);
+}
+
 namespace {
 
 std::shared_ptr<engine::AudioClip> Cached(std::shared_ptr<engine::AudioClip>& slot,
@@ -267,14 +293,27 @@ std::shared_ptr<engine::AudioClip> SoundBank::ButtonClip(Sound::Button type) {
 }
 
 std::shared_ptr<engine::AudioClip> SoundBank::OtherClip(Sound::Others type) {
-    static std::shared_ptr<engine::AudioClip> match, win;
+    static std::shared_ptr<engine::AudioClip> match, win, wrong, extra;
+    static std::shared_ptr<engine::AudioClip> ticks[7];
     switch (type) {
         case Sound::Others::Match:
             return Cached(match, "match", RenderMatch);
         case Sound::Others::Win:
             return Cached(win, "win", RenderWin);
+        case Sound::Others::Wrong:
+            return Cached(wrong, "wrong", RenderWrong);
+        case Sound::Others::Extra:
+            return Cached(extra, "extra", RenderExtra);
+        default:
+            break;
     }
-    return nullptr;
+    const int n = static_cast<int>(type) - static_cast<int>(Sound::Others::Tick1);
+    if (n < 0 || n >= 7) return nullptr;
+    if (!ticks[n]) {
+        ticks[n] = std::make_shared<engine::AudioClip>("tick_" + std::to_string(n + 1),
+                                                       RenderTick(n), SAMPLE_RATE);
+    }
+    return ticks[n];
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::ButtonClips() {
@@ -282,5 +321,9 @@ std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::ButtonClips() {
 }
 
 std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::OtherClips() {
-    return {OtherClip(Sound::Others::Match), OtherClip(Sound::Others::Win)};
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (int i = 0; i < Sound::OTHERS_COUNT; ++i) {
+        clips.push_back(OtherClip(static_cast<Sound::Others>(i)));
+    }
+    return clips;
 }

@@ -44,4 +44,10 @@ class SoundBank {
     static std::vector<float> RenderMatch();
     // The samples of the win jingle.
     static std::vector<float> RenderWin();
+    // A soft low "no" for a word that is not one: two falling muted notes.
+    static std::vector<float> RenderWrong();
+    // The chime of an extra word: three quick rising bells.
+    static std::vector<float> RenderExtra();
+    // The tick of the n-th letter joined on the wheel (0-based), a step higher each letter.
+    static std::vector<float> RenderTick(int n);
 };

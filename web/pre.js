@@ -26,21 +26,9 @@ Module['preRun'].push(function() {
   });
 });
 
-// The level pack travels zstd-compressed in the data file; it is expanded in memory (fzstd, the
-// page's zstd.js) before the game looks for it.
+// The runtime and the data file are ready: the game starts next (the start-up mark).
 Module['onRuntimeInitialized'] = function() {
-  var packed = '/velmora.pack.zst';
   if (typeof performance !== 'undefined') performance.mark('velmora-runtime');
-  if (FS.analyzePath(packed).exists) {
-    try {
-      var pack = fzstd.decompress(FS.readFile(packed));
-      FS.writeFile('/velmora.pack', pack, {canOwn: true});
-    } catch (err) {
-      console.error('velmora: cannot expand the level pack: ' + err);
-    }
-    FS.unlink(packed);
-    if (typeof performance !== 'undefined') performance.mark('velmora-pack');
-  }
   if (Module['canvas']) Module['canvas'].focus();
 };
 

@@ -2,7 +2,7 @@
 // with no network. The cache is named after the build (written in by the build), so a new build
 // replaces the old copy once it is installed.
 const CACHE = 'velmora-@VERSION@';
-const FILES = ['./', 'index.html', 'velmora.js', 'velmora.wasm', 'velmora.data', 'zstd.js',
+const FILES = ['./', 'index.html', 'velmora.js', 'velmora.wasm', 'velmora.data',
                'manifest.webmanifest', 'icon-256.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -24,7 +24,7 @@ void AudioSource::MoveVoices(AudioBackend& from, AudioBackend& to) {
 }
 
 float AudioSource::Effective(float scale) const {
-    return mute_ ? 0.0f : std::clamp(volume_ * scale, 0.0f, 1.0f);
+    return mute_ ? 0.0f : std::clamp(volume_ * gain_ * scale, 0.0f, 1.0f);
 }
 
 void AudioSource::Prune() {
@@ -38,6 +38,13 @@ void AudioSource::SetVolume(float v) {
     if (main_) b.SetVolume(main_, Effective(1));
     Prune();
     for (auto& [voice, scale] : shots_) b.SetVolume(voice, Effective(scale));
+}
+
+void AudioSource::SetGain(float g) {
+    g = std::clamp(g, 0.0f, 1.0f);
+    if (g == gain_) return;
+    gain_ = g;
+    SetVolume(volume_);
 }
 
 void AudioSource::SetMute(bool m) {

@@ -25,6 +25,11 @@ class AudioSource : public Component {
     float volume() const { return volume_; }
     // Sets the volume (applied to playing voices).
     void SetVolume(float v);
+    // The player's level for this source, 0..1, multiplied into the volume of what it plays
+    // (a music or effects volume setting), so fades and effect volumes keep their own values.
+    float gain() const { return gain_; }
+    // Sets the gain (applied to playing voices).
+    void SetGain(float g);
     // True while muted.
     bool mute() const { return mute_; }
     // Mutes or unmutes (playing voices go silent or come back).
@@ -58,6 +63,7 @@ class AudioSource : public Component {
     float Effective(float scale) const;
     void Prune();
     float volume_ = 1;
+    float gain_ = 1;
     bool mute_ = false;
     bool loop_ = false;
     int main_ = 0;

@@ -30,6 +30,41 @@ void SetPaused(bool paused) {
     Audio::Backend().PauseAll(paused);
 }
 
+// The last windowed position and size: a fullscreen window reports the screen's instead.
+struct Windowed {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool known = false;
+};
+Windowed& LastWindowed() {
+    static Windowed w;
+    return w;
+}
+
+void RememberWindowed(SDL_Window* window) {
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    Windowed& w = LastWindowed();
+    SDL_GetWindowPosition(window, &w.x, &w.y);
+    SDL_GetWindowSize(window, &w.w, &w.h);
+    w.known = true;
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) RememberWindowed(window);
+    const Windowed saved = LastWindowed();
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    // Back from fullscreen, the window takes its windowed place again.
+    if (full && saved.known && saved.w > 0 && saved.h > 0) {
+        SDL_SetWindowSize(window, saved.w, saved.h);
+        SDL_SetWindowPosition(window, saved.x, saved.y);
+        LastWindowed() = saved;
+    }
+}
+
 Vec2 FingerPoint(const SDL_TouchFingerEvent& f, SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -89,7 +124,15 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
                     break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
-                    Input::PressKey(Input::Key::Enter);
+                    // Alt+Enter switches fullscreen, as F11 does; Enter alone is the game's.
+                    if ((e.key.keysym.mod & KMOD_ALT) != 0) {
+                        ToggleFullscreen(window);
+                    } else {
+                        Input::PressKey(Input::Key::Enter);
+                    }
+                    break;
+                case SDLK_F11:
+                    ToggleFullscreen(window);
                     break;
                 case SDLK_SPACE:
                     Input::PressKey(Input::Key::Space);
@@ -106,6 +149,10 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RememberWindowed(window);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     SetPaused(true);
@@ -174,7 +221,8 @@ Window::VideoSystem::~VideoSystem() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-Window::Window(const WindowOptions& options) : options_(options) {}
+Window::Window(const WindowOptions& options, double opened)
+    : options_(options), opened_(opened) {}
 
 Window::~Window() {
     End();
@@ -184,7 +232,7 @@ Window::~Window() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    std::unique_ptr<Window> w(new Window(options));
+    std::unique_ptr<Window> w(new Window(options, Clock()));
     if (!w->Create()) {
         w->ended_ = true;  // never ran: onQuit is not called
         return nullptr;
@@ -203,8 +251,9 @@ bool Window::Create() {
             "set); --headless and --screenshot run without one");
         return false;
     }
-    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, std::max(1, options_.width),
+    const int x = options_.positioned ? options_.x : SDL_WINDOWPOS_CENTERED;
+    const int y = options_.positioned ? options_.y : SDL_WINDOWPOS_CENTERED;
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), x, y, std::max(1, options_.width),
                                    std::max(1, options_.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
@@ -212,6 +261,9 @@ bool Window::Create() {
         return false;
     }
     SetIcon(window_.get(), options_.iconFile);
+    LastWindowed() = {};
+    RememberWindowed(window_.get());
+    if (options_.fullscreen) ToggleFullscreen(window_.get());
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     sdl_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
     if (!sdl_) {
@@ -242,14 +294,18 @@ bool Window::Create() {
     renderer_->barColor = options_.barColor;
     if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
     Engine::SetWakeHandler(&PushWake);
-    freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
     lastFrame_ = Now();
     haveFinger = false;
     return true;
 }
 
+double Window::Clock() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 double Window::Now() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / freq_;
+    return Clock();
 }
 
 void Window::ReadEvents() {
@@ -332,6 +388,11 @@ void Window::RunFrame(double now) {
         renderer_->Submit();
         SDL_RenderPresent(sdl_.get());
         ++presented_;
+        if (presented_ == 1) {
+            Log::Info("window: first frame shown " +
+                      std::to_string(std::lround((Now() - opened_) * 1000)) +
+                      " ms after the window was asked for");
+        }
         // The first picture is up: now the sound device may take its time, off this thread.
         if (!audioAsked_ && options_.audio) {
             audioAsked_ = true;
@@ -359,6 +420,16 @@ void Window::End() {
     if (ended_) return;
     ended_ = true;
     Audio::FinishOpening();
+    if (options_.onPlacement && window_) {
+        RememberWindowed(window_.get());
+        const Windowed& w = LastWindowed();
+        WindowPlacement placement;
+        placement.fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (w.known) {
+            placement = {w.x, w.y, true, w.w, w.h, placement.fullscreen};
+        }
+        options_.onPlacement(placement);
+    }
     if (options_.onQuit) options_.onQuit();
 }
 

@@ -72,22 +72,24 @@ class Window {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
 
-    explicit Window(const WindowOptions& options);
+    Window(const WindowOptions& options, double opened);
     bool Create();
     void ReadEvents();
     bool FrameDue(double now) const;
     void RunFrame(double now);
     void End();
     double Now() const;
+    static double Clock();
 
     WindowOptions options_;
+    // When the window was asked for (Open), for the first frame's log line.
+    double opened_ = 0;
     VideoSystem video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdl_;
     std::unique_ptr<Renderer> renderer_;
     bool vsync_ = false;
     double interval_ = 1.0 / 60;
-    double freq_ = 1;
     // Time of the last frame, and the engine's wake time after it (seconds from that frame).
     double lastFrame_ = 0;
     double wake_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -12,6 +13,12 @@ struct WindowOptions {
     // Initial size of the window in screen points (portrait by default).
     int width = 450;
     int height = 800;
+    // Initial position (centred unless set) and fullscreen state; F11 and Alt+Enter toggle
+    // fullscreen while the window runs.
+    int x = 0;
+    int y = 0;
+    bool positioned = false;
+    bool fullscreen = false;
     // Title of the window (the application names itself).
     std::string title;
     // PNG shown as the window's icon ("" for none).
@@ -27,6 +34,8 @@ struct WindowOptions {
     bool audio = true;
     // Colour of the bars beside the canvas when the window's shape differs from it.
     Color barColor = Color(0, 0, 0, 1);
+    // Runs once when the loop ends, before onQuit, with where the window was (remember it).
+    std::function<void(const WindowPlacement&)> onPlacement;
     // Runs once when the loop ends, before the window goes (save the player's data here).
     std::function<void()> onQuit;
     // Runs after each frame with its number, counted from 1, and whether it was presented (tests,

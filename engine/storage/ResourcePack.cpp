@@ -99,7 +99,8 @@ ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
     }
     // The temporary file is thrown away on any failure, so no journal is needed while writing.
     const char* setup =
-        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
+        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
+        "PRAGMA cache_size=-65536; BEGIN;"
         "CREATE TABLE records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
         "WITHOUT ROWID;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||

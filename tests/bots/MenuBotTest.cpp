@@ -6,6 +6,7 @@
 #include "bots/MenuBot.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
+#include "scenes/FreshStart.h"
 #include "tests/menus/MenuFixture.h"
 
 // The bot from the first scene, in every mode, on the small pack.
@@ -14,10 +15,8 @@ class MenuBotTest : public MenuFixture {
     // Runs the bot as a fresh launch on the same data folder; returns its lines.
     std::vector<std::string> Run(int verses, const std::string& mode, const std::string& book,
                                  int expectCode = 0) {
-        engine::Engine::Reset();
-        GameState::currentWorld = GameState::currentSubWorld = GameState::currentLevel = 0;
-        GameState::unlockedWorld = GameState::unlockedSubWorld = GameState::unlockedLevel = -1;
-        SceneChecker::firsttimeads = false;
+        FreshStart::Reset();
+        platform::AdNetwork::Instance().settings.fillRate = 0;
         std::ostringstream out;
         EXPECT_EQ(MenuBot::Run(verses, mode, book, out), expectCode) << out.str();
         std::vector<std::string> lines;

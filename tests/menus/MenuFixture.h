@@ -28,6 +28,7 @@
 #include "progress/SecurePrefs.h"
 #include "scenes/FreshStart.h"
 #include "scenes/SceneList.h"
+#include "services/AdsManager.h"
 #include "tests/support/FixturePack.h"
 #include "ui/DialogController.h"
 
@@ -58,6 +59,8 @@ class MenuFixture : public ::testing::Test {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+        // A player past the first verses, which the adverts leave alone.
+        Prefs::versesFinished = AdsManager::QUIET_VERSES;
         engine::DataFolder::SetRoot(dir);
         ASSERT_TRUE(Pack().Ok()) << Pack().Error();
         Pack().Use();

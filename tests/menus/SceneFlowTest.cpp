@@ -8,6 +8,7 @@
 #include "menus/CustomGoToButton.h"
 #include "menus/ScreenFader.h"
 #include "menus/WorldItem.h"
+#include "platform/net/Network.h"
 #include "play/CurrencyController.h"
 #include "progress/SceneEntries.h"
 #include "scenes/ServicesSetup.h"
@@ -20,7 +21,8 @@
 // The first scene, the remembered scene and the moves between the menu screens.
 class SceneFlowTest : public MenuFixture {};
 
-TEST_F(SceneFlowTest, FirstLaunchWaitsFifteenSecondsThenOpensHomeInClassicMode) {
+TEST_F(SceneFlowTest, ANetworkThatDoesNotAnswerIsWaitedForFifteenSecondsThenHomeOpens) {
+    platform::AdNetwork::Instance().settings.fillLatency = 60;
     Load("SceneChecker");
     EXPECT_NE(Find("Title"), nullptr);
     EXPECT_NE(Find("Loading"), nullptr);
@@ -30,6 +32,37 @@ TEST_F(SceneFlowTest, FirstLaunchWaitsFifteenSecondsThenOpensHomeInClassicMode) 
     EXPECT_EQ(Scene(), "Home");
     EXPECT_EQ(ModeController::Current(), ModeType::CLASSIC);
     EXPECT_NE(DonotDestroyOnLoad::instance(), nullptr);
+}
+
+// No advert is coming (the first verses of a new player, a network with none to give, or no
+// connection): the first scene goes on at once instead of waiting the whole 15 s.
+class NoAdvertToCome : public SceneFlowTest {
+  protected:
+    void Check() {
+        Load("SceneChecker");
+        ASSERT_TRUE(driver.StepUntil([] { return Scene() != "SceneChecker"; }, 60 * 15));
+        EXPECT_LT(driver.frames(), 60 * 3);
+        EXPECT_EQ(Scene(), "Home");
+        EXPECT_FALSE(platform::AdNetwork::Instance().ShowingCard().has_value());
+    }
+};
+
+TEST_F(NoAdvertToCome, ANewPlayersFirstVerses) {
+    Prefs::versesFinished = 0;
+    platform::AdNetwork::Instance().settings.fillRate = 1;
+    Check();
+}
+
+TEST_F(NoAdvertToCome, ANetworkWithNoneToGive) {
+    platform::AdNetwork::Instance().settings.fillRate = 0;
+    Check();
+}
+
+TEST_F(NoAdvertToCome, NoConnection) {
+    platform::AdNetwork::Instance().settings.fillRate = 1;
+    platform::Network::SetReachable(false);
+    Check();
+    platform::Network::SetReachable(true);
 }
 
 TEST_F(SceneFlowTest, AnInterstitialReadyEndsTheWaitAndIsShownBeforeTheRememberedScene) {

@@ -27,12 +27,14 @@
 #include "play/TextPreview.h"
 #include "play/VerseInProgress.h"
 #include "play/WordRegionEx.h"
+#include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/FreshStart.h"
 #include "scenes/MainEx.h"
 #include "scenes/SceneList.h"
+#include "services/AdsManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixturePack.h"
 
@@ -46,6 +48,8 @@ class PlayScene : public EngineTest {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+        // A player past the first verses, which the adverts leave alone.
+        Prefs::versesFinished = AdsManager::QUIET_VERSES;
         FreshStart::Reset();
         engine::DataFolder::SetRoot(dir);
         ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();

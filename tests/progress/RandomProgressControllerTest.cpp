@@ -312,6 +312,7 @@ TEST_F(RandomProgressTest, DamagedFilesCountWhatIsReadable) {
         EXPECT_EQ(counted, c.entries);
         // An entry of a level the pack does not hold is well formed: kept, not counted.
         const bool damaged = std::string(c.name) != "a level outside the catalogue";
+        EXPECT_EQ(LogCount("does not hold"), damaged ? 0 : 1);
         EXPECT_EQ(LogCount("is damaged"), damaged ? 1 : 0);
         EXPECT_EQ(FileText(c.file), c.text);
 

@@ -1,16 +1,20 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/Text.h"
 #include "menus/HomeController.h"
 #include "progress/Prefs.h"
 #include "scenes/Home.h"
 #include "scenes/ServicesSetup.h"
+#include "scenes/Theme.h"
 #include "services/DayAction.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
 #include "ui/Music.h"
+#include "ui/SettingsDialog.h"
 #include "ui/Sound.h"
 
 // The real title screen, built headless and driven through pointer input.
@@ -109,4 +113,42 @@ TEST_F(HomeTest, BackKeyWithADialogOpenClosesTheDialogOnly) {
     PressBack();
     EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Home");
+}
+
+// The settings dialog, opened from Home: every choice is stored at once and holds after an
+// abrupt end and a new start (the music plays at the stored volume, the verse text takes its
+// size).
+TEST_F(HomeTest, SettingsAreStoredAndAppliedOnTheNextStart) {
+    Tap(Find("SettingsButton"));
+    driver.StepSeconds(0.5f);
+    engine::GameObject* dialog = Find("SettingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* settings = dialog->GetComponent<SettingsDialog>();
+    EXPECT_EQ(settings->musicVolumeText->text, "100%");
+    for (int i = 0; i < 3; ++i) Tap(dialog->FindChild("Card/SettingsPage/MusicVolumeDown"));
+    Tap(dialog->FindChild("Card/SettingsPage/SoundVolumeDown"));
+    Tap(dialog->FindChild("Card/SettingsPage/TextSizeLarger"));
+    Tap(dialog->FindChild("Card/SettingsPage/Sound"));
+    EXPECT_EQ(settings->musicVolumeText->text, "70%");
+    EXPECT_EQ(settings->soundVolumeText->text, "90%");
+    EXPECT_EQ(settings->soundState->text, "Off");
+    EXPECT_EQ(settings->textSizeLabels[2]->text, "\u2022 Larger");
+    EXPECT_NEAR(Music::instance()->audioSource->gain(), 0.7f, 1e-4);
+    // The credits page shows the credits text and goes back.
+    Tap(dialog->FindChild("Card/SettingsPage/Credits"));
+    EXPECT_TRUE(dialog->FindChild("Card/CreditsPage")->activeSelf());
+    EXPECT_FALSE(dialog->FindChild("Card/SettingsPage")->activeSelf());
+
+    engine::Engine::Reset();
+    engine::PrefStore::Instance().Close();
+    silent = &engine::Audio::UseSilent();
+    ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+    StartGame();
+    EXPECT_EQ(Prefs::musicVolume.Get(), 70);
+    EXPECT_EQ(Prefs::soundVolume.Get(), 90);
+    EXPECT_EQ(Prefs::textSize.Get(), 2);
+    EXPECT_FALSE(Sound::IsEnabled());
+    EXPECT_TRUE(silent->IsClipPlaying("music_menu"));
+    EXPECT_NEAR(Music::instance()->audioSource->gain(), 0.7f, 1e-4);
+    EXPECT_FLOAT_EQ(Theme::TextSizeFactor(Prefs::textSize.Get()), 1.3f);
 }

@@ -1,12 +1,13 @@
 #pragma once
-
 #include <memory>
 
 #include "content/ConfigController.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "progress/ActionTime.h"
+#include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
+#include "services/AdsManager.h"
 #include "tests/platform/PlatformFixture.h"
 
 // The platform services at their start, an empty preference store and data folder, a settable
@@ -16,6 +17,8 @@ class ServicesFixture : public PlatformFixture {
     void SetUp() override {
         PlatformFixture::SetUp();
         ASSERT_TRUE(engine::PrefStore::Instance().Open(folder));
+        // A player past the first verses, which the adverts leave alone.
+        Prefs::versesFinished = AdsManager::QUIET_VERSES;
         engine::DataFolder::SetRoot(folder);
         SecurePrefs::SetSettings({});
         clock = 20000 * 86400.0 + 12 * 3600;  // noon of a day

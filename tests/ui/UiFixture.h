@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "progress/SecurePrefs.h"
 #include "scenes/CommonDialogs.h"
+#include "scenes/FreshStart.h"
 #include "scenes/UiFactory.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -27,17 +28,15 @@
 class UiFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        FreshStart::Reset();
         engine::Log::Clear();
         char pattern[] = "/tmp/velmora-ui-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
-        SecurePrefs::SetSettings({});
-        SecurePrefs::_useRijndael = true;
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        FreshStart::Reset();
         engine::PrefStore::Instance().Close();
         engine::PrefStore::Instance().DeleteAll();
         std::filesystem::remove_all(dir);

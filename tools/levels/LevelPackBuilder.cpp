@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "content/BibleParser.h"
@@ -94,7 +95,18 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     MakeBibleLists();
     if (!MakeMeanings()) return false;
     MakeVersesOfTheDay();
-    return Check() && Write(outFile);
+    // The checks run while the records are written; the pack is put in place only when they
+    // pass (a failed check leaves no pack, as before).
+    bool checked = false;
+    std::thread checker([&] { checked = Check(); });
+    const bool written = Write(outFile, [&] {
+        checker.join();
+        return checked;
+    });
+    if (checker.joinable()) checker.join();
+    if (!checked) return false;
+    if (!written) return Fail(outFile + ": cannot write the pack (see the log)");
+    return true;
 }
 
 bool LevelPackBuilder::ReadBible(const std::string& file) {
@@ -182,16 +194,26 @@ void LevelPackBuilder::MakeLevels() {
 }
 
 void LevelPackBuilder::MakeBibleLists() {
-    std::array<std::unordered_set<std::string>, MAX_WORD + 1> seen;
-    for (const Level& level : levels) {
-        for (std::string& word : Split(level.record.regularWordsString)) {
-            const size_t length = CodePoints(word).size();
-            if (length <= static_cast<size_t>(MAX_WORD) && seen[length].insert(word).second) {
-                bibleWords[length].push_back(std::move(word));
+    // Each slice of the levels collects its distinct words by length in parallel; the slices'
+    // few thousand words are then merged.
+    using Seen = std::array<std::unordered_set<std::string>, MAX_WORD + 1>;
+    constexpr size_t SLICE = 1024;
+    std::vector<Seen> slices((levels.size() + SLICE - 1) / SLICE);
+    ParallelFor(slices.size(), [&](size_t s) {
+        for (size_t i = s * SLICE; i < std::min(levels.size(), (s + 1) * SLICE); ++i) {
+            for (std::string& word : Split(levels[i].record.regularWordsString)) {
+                const size_t length = CodePoints(word).size();
+                if (length <= static_cast<size_t>(MAX_WORD))
+                    slices[s][length].insert(std::move(word));
             }
         }
+    });
+    for (size_t length = 0; length <= static_cast<size_t>(MAX_WORD); ++length) {
+        std::unordered_set<std::string> all;
+        for (Seen& slice : slices) all.merge(slice[length]);
+        bibleWords[length].assign(all.begin(), all.end());
+        std::sort(bibleWords[length].begin(), bibleWords[length].end());
     }
-    for (auto& words : bibleWords) std::sort(words.begin(), words.end());
 }
 
 std::vector<std::string> LevelPackBuilder::VerseWords() const {
@@ -230,28 +252,37 @@ void LevelPackBuilder::MakeVersesOfTheDay() {
         int32_t level;
         std::string text;
     };
-    std::map<std::tuple<int32_t, int32_t, int32_t>, Place> places;
-    for (const Level& level : levels) {
+    // Only the few hundred verses asked for are looked up, so the index holds no texts.
+    auto key = [](int32_t world, int32_t chapter, int32_t verse) {
+        return (static_cast<uint64_t>(world) << 40) | (static_cast<uint64_t>(chapter) << 20) |
+               static_cast<uint64_t>(verse);
+    };
+    std::unordered_map<uint64_t, std::pair<size_t, bool>> places;  // level, second verse
+    places.reserve(levels.size() * 2);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
         if (level.world == 0) continue;
-        const int32_t index = std::stoi(level.path.substr(level.path.rfind('_') + 1));
-        auto add = [&](const std::string& line, int32_t id) {
-            const size_t first = line.find(' ');
-            const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-            places[{level.world, level.subWorld + 1, id + 1}] =
-                Place{level.subWorld, index,
-                      second == std::string::npos ? std::string() : line.substr(second + 1)};
-        };
-        add(level.record.firstVerse, level.record.firstVerseID);
-        if (level.record.IsTwoVerse()) add(level.record.secondVerse, level.record.secondVerseID);
+        places[key(level.world, level.subWorld + 1, level.record.firstVerseID + 1)] = {i, false};
+        if (level.record.IsTwoVerse()) {
+            places[key(level.world, level.subWorld + 1, level.record.secondVerseID + 1)] = {i,
+                                                                                            true};
+        }
     }
     daily.verses.clear();
     for (std::string_view reference : DailyVerses::References()) {
         int32_t world = 0, chapter = 0, verse = 0;
         if (!DailyVerses::Parse(reference, world, chapter, verse)) continue;
-        auto found = places.find({world, chapter, verse});
+        auto found = places.find(key(world, chapter, verse));
         if (found == places.end()) continue;
-        daily.verses.push_back(DailyVerseList::Verse{world, chapter, verse, found->second.subWorld,
-                                                     found->second.level, found->second.text});
+        const Level& level = levels[found->second.first];
+        const std::string& line =
+            found->second.second ? level.record.secondVerse : level.record.firstVerse;
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        const Place place{level.subWorld, std::stoi(level.path.substr(level.path.rfind('_') + 1)),
+                          second == std::string::npos ? std::string() : line.substr(second + 1)};
+        daily.verses.push_back(
+            DailyVerseList::Verse{world, chapter, verse, place.subWorld, place.level, place.text});
     }
 }
 
@@ -303,18 +334,23 @@ bool LevelPackBuilder::Check() {
         return Fail("refusing the pack: " + std::to_string(subworlds) + " subworlds");
     }
 
-    // Every level the catalogue promises exists.
-    std::unordered_set<std::string> paths;
-    for (const Level& level : levels) paths.insert(level.path);
+    // Every level the catalogue promises exists: the levels are made in catalogue order, so
+    // they must meet its paths one for one.
+    size_t next = 0;
     for (size_t w = 0; w < catalogue.worlds.size(); ++w) {
         const std::vector<int32_t>& counts = catalogue.worlds[w].verseCounts;
         for (size_t s = 0; s < counts.size(); ++s) {
-            for (int32_t l = 0; l < counts[s]; ++l) {
+            for (int32_t l = 0; l < counts[s]; ++l, ++next) {
                 const std::string path =
                     Zenivo::Utils::LevelPath(static_cast<int32_t>(w), static_cast<int32_t>(s), l);
-                if (!paths.count(path)) return Fail("refusing the pack: no record at " + path);
+                if (next >= levels.size() || levels[next].path != path) {
+                    return Fail("refusing the pack: no record at " + path);
+                }
             }
         }
+    }
+    if (next != levels.size()) {
+        return Fail("refusing the pack: " + levels[next].path + " is not in the catalogue");
     }
 
     // Each level on its own (in parallel); the first problem in level order is reported.
@@ -335,7 +371,7 @@ bool LevelPackBuilder::Check() {
     return true;
 }
 
-bool LevelPackBuilder::Write(const std::string& outFile) {
+bool LevelPackBuilder::Write(const std::string& outFile, const std::function<bool()>& mayCommit) {
     // Every record first, then written in path order: SQLite fills its pages fully when keys
     // come in order, which keeps the pack small.
     struct Out {
@@ -343,24 +379,34 @@ bool LevelPackBuilder::Write(const std::string& outFile) {
         std::string_view type;
         std::string data;
     };
-    std::vector<Out> records(levels.size());
-    ParallelFor(levels.size(), [&](size_t i) {
-        records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
+    // Levels, then the word lists (two per length), the meanings, the catalogue and the verses
+    // of the day, each made on whichever core is free.
+    const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
+    const size_t firstList = levels.size(), firstMeaning = firstList + lists;
+    std::vector<Out> records(firstMeaning + meanings.size() + 2);
+    ParallelFor(records.size(), [&](size_t i) {
+        if (i < firstList) {
+            records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
+        } else if (i < firstMeaning) {
+            const auto n = static_cast<int32_t>((i - firstList) / 2) + MIN_WORD;
+            const bool bible = (i - firstList) % 2 == 0;
+            records[i] = {
+                bible ? Zenivo::Utils::WordCollectionPath(n)
+                      : Zenivo::Utils::DictionaryCollectionPath(n),
+                WordCollection::TYPE,
+                Dump(nlohmann::json(WordCollection{bible ? bibleWords[n] : dictWords[n]}))};
+        } else if (i < firstMeaning + meanings.size()) {
+            const WordMeaning& meaning = meanings[i - firstMeaning];
+            records[i] = {std::string(WordMeaning::PREFIX) + meaning.word, WordMeaning::TYPE,
+                          Dump(nlohmann::json(meaning))};
+        } else if (i == records.size() - 2) {
+            records[i] = {std::string(LevelCounter::PATH), LevelCounter::TYPE,
+                          Dump(nlohmann::json(catalogue))};
+        } else {
+            records[i] = {std::string(DailyVerseList::PATH), DailyVerseList::TYPE,
+                          Dump(nlohmann::json(daily))};
+        }
     });
-    records.push_back(
-        {std::string(LevelCounter::PATH), LevelCounter::TYPE, Dump(nlohmann::json(catalogue))});
-    for (int32_t n = MIN_WORD; n <= MAX_WORD; ++n) {
-        records.push_back({Zenivo::Utils::WordCollectionPath(n), WordCollection::TYPE,
-                           Dump(nlohmann::json(WordCollection{bibleWords[n]}))});
-        records.push_back({Zenivo::Utils::DictionaryCollectionPath(n), WordCollection::TYPE,
-                           Dump(nlohmann::json(WordCollection{dictWords[n]}))});
-    }
-    for (const WordMeaning& meaning : meanings) {
-        records.push_back({std::string(WordMeaning::PREFIX) + meaning.word, WordMeaning::TYPE,
-                           Dump(nlohmann::json(meaning))});
-    }
-    records.push_back(
-        {std::string(DailyVerseList::PATH), DailyVerseList::TYPE, Dump(nlohmann::json(daily))});
     std::sort(records.begin(), records.end(),
               [](const Out& a, const Out& b) { return a.path < b.path; });
     engine::ResourcePack::Writer writer(outFile);
@@ -368,6 +414,7 @@ bool LevelPackBuilder::Write(const std::string& outFile) {
     for (size_t i = 0; ok && i < records.size(); ++i) {
         ok = writer.Put(records[i].path, records[i].type, records[i].data);
     }
-    if (!ok || !writer.Commit()) return Fail(outFile + ": cannot write the pack (see the log)");
-    return true;
+    // A writer that is not committed removes its temporary file.
+    if (!mayCommit()) return true;
+    return ok && writer.Commit();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,7 +75,9 @@ class LevelPackBuilder {
     bool Check();
     // What is wrong with one level, or the empty text.
     static std::string CheckLevel(const Level& level);
-    bool Write(const std::string& outFile);
+    // Writes every record into the pack, then commits it when mayCommit (called once, after the
+    // records are in) allows; false when writing failed.
+    bool Write(const std::string& outFile, const std::function<bool()>& mayCommit);
     bool Fail(std::string why);
 
     KjvText text;

@@ -1,4 +1,7 @@
 // velmora-levels: builds the level pack from the King James text and reports on a pack.
+#include <malloc.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -43,7 +46,9 @@ int Build(int argc, char** argv) {
         }
     }
     if (kjv.empty() || dict.empty() || out.empty()) return Usage();
-    LevelPackBuilder builder;
+    // Made on the heap and never freed: the process ends right after, and freeing the million
+    // small strings of a whole Bible's records would cost more than the rest of the exit.
+    LevelPackBuilder& builder = *new LevelPackBuilder;
     builder.SetDefinitions(definitions);
     if (!builder.Build(kjv, dict, out)) {
         std::cerr << "velmora-levels: " << builder.Error() << "\n";
@@ -54,13 +59,18 @@ int Build(int argc, char** argv) {
         std::cout << ", meanings for " << builder.Meanings().size() << " of "
                   << builder.VerseWordCount() << " words of the verses";
     }
-    std::cout << ")\n";
-    return 0;
+    std::cout << ")\n" << std::flush;
+    std::_Exit(0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The build's threads make a great many small strings: their heaps grow in big steps and
+    // are never given back, so they do not queue on the kernel's memory map page by page.
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "--help" || command == "-h") {

@@ -8,7 +8,8 @@
 //  2. closes the browser, stops the server, and in a new browser on the same profile plays one
 //     more verse (the saves and the offline copy survived), then opens the play screen;
 //  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
-//     touch events and checks the game drew the drag, and reads the frame costs meanwhile;
+//     touch events and checks the game drew the drag and its sound runs, and reads the frame
+//     costs meanwhile;
 //  4. on a desktop-sized window checks the canvas follows the resize and pixel ratio and that a
 //     mouse drag reaches the wheel;
 //  5. measures the start (navigation to the first frame) warm, offline and cold.
@@ -177,7 +178,7 @@ async function desktopTest(page) {
 function marks(page) {
   return page.evaluate(() => {
     const at = (n) => (performance.getEntriesByName(n)[0] || {startTime: NaN}).startTime;
-    return {runtime: at('velmora-runtime'), pack: at('velmora-pack')};
+    return {runtime: at('velmora-runtime')};
   });
 }
 
@@ -205,6 +206,9 @@ async function touchTest(page) {
   const frames = await page.evaluate(() => [0, 1, 2].map((k) => Module._velmora_frame_stats(k)));
   const seconds = (Date.now() - t0) / 1000;
   await page.touchscreen.touchEnd();
+  // Browsers start sound only after a touch: the game's audio context runs now.
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  check(audio === 'running', `sound plays after the first touch (audio context ${audio})`);
   fs.writeFileSync(path.join(outDir, 'play-screen-drag.png'), Buffer.from(held, 'base64'));
   const box = {x: centre.x - r * 1.4, y: centre.y - r * 1.4, w: r * 2.8, h: r * 2.8};
   const diff = await pictureStats(page, held, before, box);
@@ -244,8 +248,7 @@ async function touchTest(page) {
     const warmStart = await openPlayScreen(page, origin);
     const m = await marks(page);
     console.log(`measure: start to the first frame, offline from the service worker: ${offlineStart.toFixed(0)} ms, ` +
-                `then warm: ${warmStart.toFixed(0)} ms (runtime ready at ${m.runtime.toFixed(0)} ms, ` +
-                `pack expanded at ${m.pack.toFixed(0)} ms)`);
+                `then warm: ${warmStart.toFixed(0)} ms (runtime and data ready at ${m.runtime.toFixed(0)} ms)`);
     const errors = page.lines.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check(errors.length === 0, 'the play screen starts without errors' + (errors.length ? ': ' + errors[0] : ''));
     // 3. The play screen on a phone: drawn, and a finger's drag reaches the wheel.
@@ -258,8 +261,8 @@ async function touchTest(page) {
     ({browser, page} = await launch(cold));
     const coldStart = await openPlayScreen(page, origin);
     const c = await marks(page);
-    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms (runtime ready at ` +
-                `${c.runtime.toFixed(0)} ms, pack expanded at ${c.pack.toFixed(0)} ms)`);
+    console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms (runtime and data ` +
+                `ready at ${c.runtime.toFixed(0)} ms)`);
     await browser.close();
   } catch (e) {
     check(false, 'the run went on: ' + e.message);
