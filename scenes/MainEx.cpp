@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "content/ConfigController.h"
 #include "content/Const.h"
-#include "content/GameConfig.h"
 #include "content/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
@@ -489,15 +487,17 @@ void BuildMessages(Parts& p) {
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
     extra->notWordMessage =
         MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
-    // A new extra word's meaning, over the same place; a tap opens the whole card.
+    // A new extra word's meaning, over the same place; a tap opens the whole card. The line
+    // (the word and up to about 90 characters of meaning) wraps to at most three lines.
     GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY_SOFT);
-    meaning->SetSize({640, 96});
+    meaning->SetSize({640, 130});
     meaning->GetComponent<Image>()->raycastTarget = true;
     meaning->SetLocalPosition({0, -76});
     GameObject* meaningLabel = meaning->FindChild("Text");
-    meaningLabel->SetSize({600, 90});
+    meaningLabel->SetSize({600, 124});
     extra->meaningText = meaningLabel->GetComponent<engine::Text>();
     extra->meaningText->fontSize = Theme::TEXT_MIN;
+    extra->meaningText->wrap = true;
     extra->meaningMessage = meaning;
     engine::Ref<ExtraWord> extraRef(extra);
     meaning->AddComponent<engine::Button>()->onClick.Add([extraRef] {
@@ -632,11 +632,10 @@ void MainEx::Build() {
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);
 
-    // The configuration of the play screen (the stored override may replace it).
-    GameConfig config;
-    config.fontSizeInDiskMainScene = static_cast<int32_t>(WHEEL_FONT);
-    config.isWordRightToLeft = false;
-    GameObject::Create("ConfigController")->AddComponent<ConfigController>(config);
+    // The configuration is the game's one record in the persistent bundle (ConfigHolder): a
+    // record of the play screen's own would replace the shipped amounts and periods while it
+    // shows and leave none at all once it is gone. The wheel's letters take WHEEL_FONT unless
+    // the stored override sets a size.
 
     // The components the others reach through their instances.
     GameObject* logic = GameObject::Create("Play");

@@ -16,12 +16,18 @@ namespace {
 class MeaningCardTest : public PlayScene {
   protected:
     // Genesis 1:1 and a verse of our own that makes "have" a Bible word, with meanings of
-    // earth and have (heaven has none).
+    // earth, have and night, whose first sense is as long as a message takes (heaven has none).
     static void SetUpTestSuite() {
         auto entries = FixtureDictionary::SampleEntries();
         entries.push_back({{"Earth"},
                            "Earth \\Earth\\, n. [AS. eor[eth]e.]\n"
                            "   1. The globe or planet which we inhabit.\n"
+                           "      [1913 Webster]\n"});
+        entries.push_back({{"Night"},
+                           "Night \\Night\\, n. [OE. niht, AS. neaht, niht.]\n"
+                           "   1. That part of the natural day when the sun is beneath the\n"
+                           "      horizon, or the time from sunset to sunrise; esp., the time\n"
+                           "      between dusk and dawn.\n"
                            "      [1913 Webster]\n"});
         dictionary = std::make_unique<FixtureDictionary>(entries);
         pack = std::make_unique<FixturePack>(
@@ -49,6 +55,12 @@ class MeaningCardTest : public PlayScene {
         ASSERT_NE(row, nullptr) << word;
         driver.TapWorld(row->gameObject()->position());
         driver.StepSeconds(0.5f);
+    }
+    // Every line of a label is drawn inside its rectangle.
+    static void ExpectInsideItsBox(const engine::Text* label) {
+        const engine::Vec2 box = label->gameObject()->size();
+        for (const auto& line : label->Lines()) EXPECT_LE(line.width, box.x) << line.text;
+        EXPECT_LE(label->PreferredHeight(), box.y) << label->text;
     }
     static inline std::unique_ptr<FixtureDictionary> dictionary;
     static inline std::unique_ptr<FixturePack> pack;
@@ -91,18 +103,31 @@ TEST_F(MeaningCardTest, ANewExtraWordShowsItsMeaningAndATapOpensTheCard) {
     ExtraWord* extra = ExtraWord::instance();
     EXPECT_TRUE(extra->isMeaningMessageShowing);
     EXPECT_TRUE(extra->meaningMessage->activeSelf());
-    EXPECT_EQ(extra->meaningText->text, "HAVE: To hold in possession or control; to own; as, he has a farm.");
+    EXPECT_EQ(extra->meaningText->text,
+              "HAVE: To hold in possession or control; to own; as, he has a farm.");
+    ExpectInsideItsBox(extra->meaningText.Get());
     driver.TapWorld(extra->meaningMessage->position());
     driver.StepSeconds(0.5f);
     ASSERT_NE(Card(), nullptr);
     EXPECT_EQ(Card()->shown.word, "have");
 }
 
+TEST_F(MeaningCardTest, ALongMeaningStaysInsideItsMessage) {
+    Start(1, 0, 0);
+    ExtraWord* extra = ExtraWord::instance();
+    ASSERT_TRUE(extra->ShowMeaningMessage("night"));
+    // Cut at the limit, and still every word of it inside the message.
+    EXPECT_EQ(extra->meaningText->text.substr(extra->meaningText->text.size() - 3), "...");
+    ExpectInsideItsBox(extra->meaningText.Get());
+}
+
 TEST(ExtraWordMeaningLine, IsTheFirstSenseCutShort) {
-    EXPECT_EQ(ExtraWord::MeaningLine("begat", "1. To procreate. 2. To get."), "BEGAT: To procreate.");
+    EXPECT_EQ(ExtraWord::MeaningLine("begat", "1. To procreate. 2. To get."),
+              "BEGAT: To procreate.");
     const std::string line = ExtraWord::MeaningLine(
-        "day", "The time of light, or interval between one night and the next; the time between "
-               "sunrise and sunset, or from dawn to darkness.");
+        "day",
+        "The time of light, or interval between one night and the next; the time between "
+        "sunrise and sunset, or from dawn to darkness.");
     EXPECT_LE(line.size(), 5 + 90u);
     EXPECT_EQ(line.substr(line.size() - 3), "...");
 }

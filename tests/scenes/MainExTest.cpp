@@ -2,18 +2,22 @@
 
 #include <functional>
 
+#include "content/ConfigController.h"
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
 #include "play/Cell.h"
 #include "play/LineDrawer.h"
 #include "play/LineWordEx.h"
 #include "play/MainController.h"
 #include "play/WordRegionEx.h"
+#include "scenes/ConfigHolder.h"
 #include "scenes/MainEx.h"
+#include "services/RewardedButton.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FixturePack.h"
 #include "ui/DialogController.h"
@@ -65,6 +69,33 @@ TEST_F(MainExSceneTest, EverythingThePlayScreenReachesForIsThere) {
     // The hint button starts switched off; the first word on the wheel turns it on.
     ASSERT_TRUE(MainController::instance()->hintButton);
     EXPECT_FALSE(MainController::instance()->hintButton->interactable);
+}
+
+// The play screen reads the game's one configuration record, the shipped one of the persistent
+// bundle, while it shows and after it is left: the free-coins offer pays what the shop says.
+TEST_F(MainExSceneTest, ThePlayScreenKeepsTheShippedConfiguration) {
+    // Entered again, as from a menu: the persistent bundle is there before the scene is built.
+    engine::Engine::LoadScene(SceneNames::MAIN);
+    driver.StepSeconds(0.5f);
+    const GameConfig shipped = ConfigHolder::Shipped();
+    auto expectShipped = [&shipped](const char* when) {
+        const GameConfig& config = ConfigController::Config();
+        EXPECT_EQ(config.rewardedVideoAmount, shipped.rewardedVideoAmount) << when;
+        EXPECT_EQ(config.rewardedVideoPeriod, shipped.rewardedVideoPeriod) << when;
+        EXPECT_EQ(config.adPeriod, shipped.adPeriod) << when;
+        EXPECT_EQ(config.androidPackageID, shipped.androidPackageID) << when;
+    };
+    expectShipped("on the play screen");
+    engine::GameObject* offer = engine::GameObject::Find("RewardedButton");
+    ASSERT_NE(offer, nullptr);
+    const RewardedButton* rewarded = offer->GetComponent<RewardedButton>();
+    ASSERT_TRUE(rewarded && rewarded->amountText);
+    EXPECT_EQ(rewarded->amountText->text, "+" + std::to_string(shipped.rewardedVideoAmount));
+
+    engine::Engine::RegisterScene("Elsewhere", [] {});
+    engine::Engine::LoadScene("Elsewhere");
+    driver.StepSeconds(0.5f);
+    expectShipped("after the play screen");
 }
 
 // Every picture of the bars and buttons lies inside the page's gold frame (24 canvas pixels in

@@ -8,7 +8,8 @@
 //  2. closes the browser, stops the server, and in a new browser on the same profile plays one
 //     more verse (the saves and the offline copy survived), then opens the play screen;
 //  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
-//     touch events and checks the game drew the drag, and reads the frame costs meanwhile;
+//     touch events and checks the game drew the drag and its sound runs, and reads the frame
+//     costs meanwhile;
 //  4. on a desktop-sized window checks the canvas follows the resize and pixel ratio and that a
 //     mouse drag reaches the wheel;
 //  5. measures the start (navigation to the first frame) warm, offline and cold.
@@ -205,6 +206,9 @@ async function touchTest(page) {
   const frames = await page.evaluate(() => [0, 1, 2].map((k) => Module._velmora_frame_stats(k)));
   const seconds = (Date.now() - t0) / 1000;
   await page.touchscreen.touchEnd();
+  // Browsers start sound only after a touch: the game's audio context runs now.
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  check(audio === 'running', `sound plays after the first touch (audio context ${audio})`);
   fs.writeFileSync(path.join(outDir, 'play-screen-drag.png'), Buffer.from(held, 'base64'));
   const box = {x: centre.x - r * 1.4, y: centre.y - r * 1.4, w: r * 2.8, h: r * 2.8};
   const diff = await pictureStats(page, held, before, box);
