@@ -27,6 +27,7 @@ void ExtraWordDialog::UpdateUI() {
     const int current = static_cast<int>(extraProgress->current());
     const int target = static_cast<int>(extraProgress->target);
     if (claimButton) claimButton->SetActive(current >= target);
+    if (claimLabel) claimLabel->text = "Claim " + std::to_string(ClaimAmount(target)) + " coins";
     if (progressText) progressText->text = std::to_string(current) + "/" + std::to_string(target);
 }
 
@@ -34,7 +35,7 @@ void ExtraWordDialog::Claim() {
     if (!extraProgress) return;
     const int32_t target = static_cast<int32_t>(extraProgress->target);
     if (target <= 0 || extraProgress->current() < static_cast<float>(target)) return;
-    claimQuantity = 2 * (target / 5);
+    claimQuantity = ClaimAmount(target);
     extraProgress->SetCurrent(extraProgress->current() - static_cast<float>(target));
     Prefs::extraProgress = static_cast<int32_t>(extraProgress->current());
     UpdateUI();

@@ -31,6 +31,10 @@ class ExtraWordDialog : public Dialog {
     engine::Ref<ExtraProgress> extraProgress;
     // The claim button, shown while a bonus is due.
     engine::Ref<engine::GameObject> claimButton;
+    // The claim button's label: it names what a claim pays ("Claim 2 coins").
+    engine::Ref<engine::Text> claimLabel;
+    // The coins a claim at a target pays: 2 per 5 words of the target.
+    static int32_t ClaimAmount(int32_t target) { return 2 * (target / 5); }
     // The count, as "current/target".
     engine::Ref<engine::Text> progressText;
     // Coins of the current payout.

@@ -296,6 +296,7 @@ engine::Template ExtraWordTemplate() {
             }
         });
         dialog->claimButton = claim->gameObject();
+        dialog->claimLabel = claim->gameObject()->FindChild("Label")->GetComponent<Text>();
         dialog->claimTr = claim->gameObject();
         CardButton(card, "Close", "Close", {0, -250}, UiFactory::ButtonStyle::Secondary, dialog,
                    &Dialog::Close);

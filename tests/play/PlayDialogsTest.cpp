@@ -228,6 +228,8 @@ TEST_F(PlayDialogsTest, ClaimsPayTwoCoinsAtFiveAndFourAtTenOnceTheTargetRises) {
     EXPECT_TRUE(ExtraWord::instance()->lightOpenEffect->activeSelf());
     bonus = OpenBonus();
     ASSERT_TRUE(bonus->claimButton->activeSelf());
+    // The claim says what it pays.
+    EXPECT_EQ(bonus->claimLabel->text, "Claim 2 coins");
     Tap(bonus->claimButton->GetComponent<engine::Button>());
     EXPECT_EQ(Prefs::extraProgress.Get(), 2);
     EXPECT_EQ(bonus->progressText->text, "2/5");
