@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -46,10 +47,22 @@ void Button::LateUpdate() {
     if (Graphic* g = Target()) {
         g->tint = !IsInteractable() ? disabledTint : down ? pressedTint : normalTint;
     }
+    // The button dips under the finger and comes back when let go.
+    if (pressedScale != 1 && down != dipped_) {
+        GameObject* go = gameObject();
+        if (down) restScale_ = go->localScale();
+        dipped_ = down;
+        Tween::ScaleTo(go, down ? restScale_ * pressedScale : restScale_, DIP_TIME)
+            .SetIgnoreTimeScale();
+    }
 }
 
 void Button::OnDisable() {
     pressed_ = false;
+    if (dipped_) {
+        dipped_ = false;
+        gameObject()->SetLocalScale(restScale_);
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -17,6 +18,9 @@ class Button : public PointerHandler {
   public:
     // Whether the button reacts.
     bool interactable = true;
+    // The scale the button dips to while held (1: no dip), and the seconds of the dip.
+    float pressedScale = 0.96f;
+    static constexpr float DIP_TIME = 0.08f;
     // Raised on a click.
     Event<> onClick;
     // Tints of the target graphic by state.
@@ -46,6 +50,9 @@ class Button : public PointerHandler {
   private:
     Graphic* Target() const;
     bool pressed_ = false;
+    // Whether the dip is shown, and the scale to come back to.
+    bool dipped_ = false;
+    Vec2 restScale_{1, 1};
     int clicks_ = 0;
 };
 
