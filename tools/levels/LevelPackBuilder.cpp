@@ -15,6 +15,7 @@
 
 #include "content/BibleParser.h"
 #include "content/Utils.h"
+#include "content/WordMeaningBlock.h"
 #include "engine/storage/ResourcePack.h"
 #include "tools/levels/DailyVerses.h"
 #include "tools/levels/DictdDictionary.h"
@@ -383,7 +384,8 @@ bool LevelPackBuilder::Write(const std::string& outFile, const std::function<boo
     // of the day, each made on whichever core is free.
     const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
     const size_t firstList = levels.size(), firstMeaning = firstList + lists;
-    std::vector<Out> records(firstMeaning + meanings.size() + 2);
+    const std::vector<WordMeaningBlock> blocks = WordMeaningBlock::Make(meanings);
+    std::vector<Out> records(firstMeaning + blocks.size() + 2);
     ParallelFor(records.size(), [&](size_t i) {
         if (i < firstList) {
             records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
@@ -395,10 +397,9 @@ bool LevelPackBuilder::Write(const std::string& outFile, const std::function<boo
                       : Zenivo::Utils::DictionaryCollectionPath(n),
                 WordCollection::TYPE,
                 Dump(nlohmann::json(WordCollection{bible ? bibleWords[n] : dictWords[n]}))};
-        } else if (i < firstMeaning + meanings.size()) {
-            const WordMeaning& meaning = meanings[i - firstMeaning];
-            records[i] = {std::string(WordMeaning::PREFIX) + meaning.word, WordMeaning::TYPE,
-                          Dump(nlohmann::json(meaning))};
+        } else if (i < firstMeaning + blocks.size()) {
+            const WordMeaningBlock& block = blocks[i - firstMeaning];
+            records[i] = {block.Path(), WordMeaningBlock::TYPE, block.Data()};
         } else if (i == records.size() - 2) {
             records[i] = {std::string(LevelCounter::PATH), LevelCounter::TYPE,
                           Dump(nlohmann::json(catalogue))};

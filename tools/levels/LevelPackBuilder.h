@@ -21,7 +21,8 @@
 // the introduction, holds Genesis 1:1 and Psalm 23:1 as one-level subworlds. The verses of the
 // day (DailyVerses) that the text holds go into "VerseOfTheDay"; with a dictionary in the dictd
 // format (SetDefinitions) every word of the verses (the hidden words of the bible lists and the
-// longer ones) that has a meaning gets a WordMeaning record at "Meanings/" + word. The pack is
+// longer ones) that has a meaning gets one, stored in blocks of words sharing their first two
+// letters (WordMeaningBlock: each distinct text once, the words pointing at it). The pack is
 // checked before it is written; a pack breaking a rule the game relies on is refused.
 class LevelPackBuilder {
   public:
