@@ -619,7 +619,10 @@ void MainEx::Build() {
     if (!engine::SortingLayer::IsDefined("MyLineRenderer")) {
         engine::SortingLayer::Define("MyLineRenderer", 0);
     }
-    if (!engine::SortingLayer::IsDefined("Fly")) engine::SortingLayer::Define("Fly", 20);
+    // What flies (an extra word to the star) passes over the dialog layer and the banner.
+    if (!engine::SortingLayer::IsDefined("Fly")) {
+        engine::SortingLayer::Define("Fly", CommonDialogs::DIALOG_LAYER_VALUE + 10);
+    }
     GameSprites::RegisterAll();
 
     // The controller is configured before it comes to life: its creation step counts the entry
