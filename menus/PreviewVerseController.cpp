@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <tuple>
+#include <vector>
 
 #include "content/BookAbbrv.h"
 #include "content/BookMakerEx.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 #include "flow/SceneLoader.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/MenuAds.h"
@@ -244,13 +246,23 @@ void PreviewVerseController::MenuClick() {
     SceneLoader::LoadScene(target, true);
 }
 
+int PreviewVerseController::ReferenceStart() const {
+    // The page is the verse, a blank line and the reference ("\u2014 GENESIS 1:1, King James
+    // Version"), which may wrap onto more than one line: it starts after the last blank line.
+    const std::vector<engine::TextLayout::Line>& lines = verseText->Lines();
+    for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
+        if (lines[static_cast<size_t>(i)].text.find_first_not_of(' ') == std::string::npos) {
+            return i + 1;
+        }
+    }
+    return static_cast<int>(lines.size()) - 1;
+}
+
 bool PreviewVerseController::VerseTap(engine::Vec2 world) {
     if (!verseText || DialogController::AnyDialogShowing()) return false;
     int line = -1;
     const std::string word = verseText->WordAt(world, &line);
-    // The last line is the reference ("\u2014 GENESIS 1:1, King James Version").
-    if (word.empty() || line + 1 >= static_cast<int>(verseText->Lines().size())) return false;
-    return MeaningDialog::Show(word) != nullptr;
+    return !word.empty() && line < ReferenceStart() && MeaningDialog::Show(word) != nullptr;
 }
 
 void PreviewVerseController::CopyClick() {

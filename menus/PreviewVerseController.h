@@ -95,6 +95,8 @@ class PreviewVerseController : public engine::Component {
   private:
     // Shows a page in the verse label, smaller when a long verse would overflow it.
     void ShowPage(const std::string& page);
+    // The first line of the verse label that belongs to the reference.
+    int ReferenceStart() const;
     // The verse label's size as built, the size a page that fits is shown at.
     float fullFontSize_ = 0;
 };

@@ -118,7 +118,6 @@ void LineDrawer::HandlePointer() {
     }
     if (Input::PointerHeld()) {
         isDragging = true;
-        if (textPreview) textPreview->SetActive(true);
         mousePoint = Input::PointerWorld();
         const int nearest = GetNearestPosition(mousePoint, *letterPositions);
         if (nearest >= 0 && Vec2::Distance((*letterPositions)[nearest], mousePoint) < RADIUS) {
@@ -130,6 +129,8 @@ void LineDrawer::HandlePointer() {
                 Add(nearest);
             }
         }
+        // Shown once a letter is on it, in the frame the letter is added.
+        if (textPreview) textPreview->SetActive(true);
         BuildPoints();
     } else if (Input::PointerUp()) {
         isDragging = false;

@@ -73,6 +73,9 @@ void TextPreview::FadeIn() {
     if (content) engine::Tween::Cancel(content.Get());
     SetDefaultColor();
     OnUpdate(1);
+    // Full opacity is for a word being spelled: an empty bubble (a tap that selects no letter)
+    // stays hidden until a letter is added.
+    if (content && GetText().empty()) content->SetActive(false);
 }
 
 void TextPreview::FadeOut() {

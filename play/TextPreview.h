@@ -64,7 +64,7 @@ class TextPreview : public engine::Component, public engine::Current<TextPreview
     void Shake();
     // Restores the bubble's default tint.
     void SetDefaultColor();
-    // Stops the fade, restores the default tint and full opacity.
+    // Stops the fade, restores the default tint and full opacity; hides an empty bubble.
     void FadeIn();
     // Fades the preview out over FADE_TIME.
     void FadeOut();

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SortingGroup.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/ServicesSetup.h"
@@ -215,13 +217,22 @@ void CommonDialogs::Register(DialogController* controller) {
 
 DialogController* CommonDialogs::DialogLayer(engine::GameObject* canvas) {
     Vec2 full = canvas->size();
+    if (!engine::SortingLayer::IsDefined(DIALOG_LAYER)) {
+        engine::SortingLayer::Define(DIALOG_LAYER, DIALOG_LAYER_VALUE);
+    }
+    auto onDialogLayer = [](GameObject* o) {
+        o->AddComponent<engine::SortingGroup>()->sortingLayer = DIALOG_LAYER;
+    };
     engine::Image* dim = UiFactory::Panel(canvas, "DialogOverlay", {0, 0}, full, Theme::OVERLAY);
     // While on, the overlay takes every press that misses the dialogs.
     dim->raycastTarget = true;
     dim->gameObject()->AddComponent<DialogOverlay>();
+    onDialogLayer(dim->gameObject());
     GameObject* layer = UiFactory::Node(canvas, "Dialogs", {0, 0}, full);
+    onDialogLayer(layer);
     auto* controller = layer->AddComponent<DialogController>();
     Register(controller);
     UiFactory::MakeToast(canvas);
+    onDialogLayer(canvas->GetChild(canvas->childCount() - 1));
     return controller;
 }

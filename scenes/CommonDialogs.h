@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "platform/ads/HouseAdView.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,13 @@ class CommonDialogs {
     static void Register(DialogController* controller);
     // The settings card: switches, volumes, verse text size and a credits page.
     static engine::Template Settings();
+    // The sorting layer of the dialog layer: above the advert banner, below the advert card.
+    static constexpr const char* DIALOG_LAYER = "Dialogs";
+    // Its value.
+    static constexpr int DIALOG_LAYER_VALUE = platform::HouseAdView::BANNER_LAYER_VALUE + 50;
+
     // Adds the dialog layer to a screen: the dim overlay, the dialog controller (with the common
-    // dialog templates registered) and the toast, in that order, above what the canvas holds.
+    // dialog templates registered) and the toast, in that order, above what the canvas holds and
+    // above the advert banner (drawn on DIALOG_LAYER).
     static DialogController* DialogLayer(engine::GameObject* canvas);
 };

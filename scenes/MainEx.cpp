@@ -73,9 +73,10 @@ constexpr Color RED = Theme::ERROR;
 // The band of the answer rows: its centre and size.
 constexpr float ROWS_Y = 232;
 constexpr Vec2 ROWS_AREA{620, 290};
-// The verse strip's centre and size, under the top bar.
+// The verse strip's centre and size, under the top bar: as wide as the rows, so it keeps their
+// inset from the page's frame and its punctuation is never cut at the view's edge.
 constexpr float STRIP_Y = 442;
-constexpr Vec2 STRIP_SIZE{640, 116};
+constexpr Vec2 STRIP_SIZE{ROWS_AREA.x, 116};
 // The word preview's centre.
 constexpr float PREVIEW_Y = 30;
 constexpr float ONE_COLUMN_CELL = 76;
@@ -618,7 +619,10 @@ void MainEx::Build() {
     if (!engine::SortingLayer::IsDefined("MyLineRenderer")) {
         engine::SortingLayer::Define("MyLineRenderer", 0);
     }
-    if (!engine::SortingLayer::IsDefined("Fly")) engine::SortingLayer::Define("Fly", 20);
+    // What flies (an extra word to the star) passes over the dialog layer and the banner.
+    if (!engine::SortingLayer::IsDefined("Fly")) {
+        engine::SortingLayer::Define("Fly", CommonDialogs::DIALOG_LAYER_VALUE + 10);
+    }
     GameSprites::RegisterAll();
 
     // The controller is configured before it comes to life: its creation step counts the entry

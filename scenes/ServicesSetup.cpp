@@ -6,6 +6,7 @@
 #include "content/ConfigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "platform/ads/HouseAdView.h"
 #include "scenes/ConfigHolder.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
@@ -134,6 +135,34 @@ void ServicesSetup::AddManagers(GameObject* bundle) {
     auto* manager = ads->AddComponent<AdsManager>();
     manager->appKey = AD_APP_KEY;
     manager->loadBannerAtStart = true;
+    platform::HouseAdView::SetStyle(AdvertStyle());
+}
+
+platform::AdStyle ServicesSetup::AdvertStyle() {
+    platform::AdStyle style;
+    style.backdrop = Theme::OVERLAY.WithAlpha(0.82f);
+    style.card = Theme::CARD;
+    style.cardRim = Theme::GOLD;
+    style.ink = Theme::INK;
+    style.accent = Theme::GOLD_DEEP;
+    style.primary = Theme::INK;
+    style.onPrimary = Theme::ON_INK;
+    style.secondary = Theme::CARD;
+    style.secondaryRim = Theme::GOLD;
+    style.onSecondary = Theme::INK;
+    style.banner = Theme::CARD;
+    style.bannerRim = Theme::GOLD;
+    style.onBanner = Theme::INK;
+    style.titleFace = Theme::TITLE_FACE;
+    style.bodyFace = Theme::LETTER_FACE;
+    // The serif is used in its regular weight only.
+    style.titleBold = false;
+    style.cardRadius = Theme::CARD_RADIUS;
+    style.bannerRadius = 19;
+    // Inside the page's gold frame (24 px in from the edge, 3 px wide), clear of its corners.
+    style.bannerInset = 32;
+    style.bannerHeight = 76;
+    return style;
 }
 
 void ServicesSetup::RegisterDialogs(DialogController* controller) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/Vec2.h"
+#include "platform/ads/AdStyle.h"
 #include "services/IAPItem.h"
 
 class DailyRewardOffer;
@@ -29,6 +30,8 @@ class ServicesSetup {
     static std::vector<IAPItem> CoinPacks();
     // Adds the long-lived service managers under the bundle's root (built inactive).
     static void AddManagers(engine::GameObject* bundle);
+    // The house adverts' look in the game's theme (set on the advert view by AddManagers).
+    static platform::AdStyle AdvertStyle();
     // Registers the services' dialog templates on a dialog controller.
     static void RegisterDialogs(DialogController* controller);
     // Adds the once-a-day reward to a menu screen's controller object (built inactive).

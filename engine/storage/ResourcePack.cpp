@@ -92,19 +92,37 @@ ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
     tempFile = this->file + ".tmp";
     std::error_code ec;
     std::filesystem::remove(tempFile, ec);
-    if (sqlite3_open_v2(tempFile.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    // The records gather in memory and are copied into the file at Commit in one ordered pass,
+    // which fills every page: rows inserted one by one leave the pages of a keyed table partly
+    // empty (a pack a sixth larger, and larger gzipped).
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        Fail("cannot start");
+        return;
+    }
+    sqlite3_stmt* attach = nullptr;
+    if (sqlite3_prepare_v2(db, "ATTACH ?1 AS pack", -1, &attach, nullptr) != SQLITE_OK) {
+        Fail("cannot start");
+        return;
+    }
+    sqlite3_bind_text(attach, 1, tempFile.c_str(), -1, SQLITE_STATIC);
+    const int attached = sqlite3_step(attach);
+    sqlite3_finalize(attach);
+    if (attached != SQLITE_DONE) {
         Fail("cannot create");
         return;
     }
     // The temporary file is thrown away on any failure, so no journal is needed while writing.
     const char* setup =
-        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
-        "PRAGMA cache_size=-65536; BEGIN;"
-        "CREATE TABLE records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
-        "WITHOUT ROWID;";
+        "PRAGMA main.journal_mode=OFF; PRAGMA pack.journal_mode=OFF; PRAGMA pack.synchronous=OFF;"
+        "PRAGMA pack.locking_mode=EXCLUSIVE; PRAGMA pack.cache_size=-65536;"
+        "CREATE TABLE pack.records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
+        "WITHOUT ROWID;"
+        "CREATE TABLE main.records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
+        "WITHOUT ROWID;"
+        "BEGIN;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "INSERT INTO records(path, type, data) VALUES (?1, ?2, ?3)", -1,
+        sqlite3_prepare_v2(db, "INSERT INTO main.records(path, type, data) VALUES (?1, ?2, ?3)", -1,
                            &insert, nullptr) != SQLITE_OK) {
         Fail("cannot set up");
     }
@@ -138,7 +156,9 @@ bool ResourcePack::Writer::Commit() {
     if (!Ok()) return false;
     sqlite3_finalize(insert);
     insert = nullptr;
-    if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // The same schema on both sides, so SQLite copies the rows in key order as they are.
+    if (sqlite3_exec(db, "INSERT INTO pack.records SELECT * FROM main.records; COMMIT;", nullptr,
+                     nullptr, nullptr) != SQLITE_OK) {
         Fail("cannot finish");
         return false;
     }

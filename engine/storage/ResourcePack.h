@@ -39,8 +39,9 @@ class ResourcePack {
     // The file the pack was opened from.
     const std::string& File() const { return file; }
 
-    // Builds a new pack. Records go into a temporary file beside the target; Commit renames it
-    // over the target. A writer destroyed without a successful Commit removes its temporary file.
+    // Builds a new pack. Records gather in memory (in any order); Commit writes them in path
+    // order into a temporary file beside the target, created at the start, and renames it over
+    // the target. A writer destroyed without a successful Commit removes its temporary file.
     class Writer {
       public:
         // Starts a pack that Commit will place at file; Ok() tells whether that worked.

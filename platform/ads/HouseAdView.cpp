@@ -1,11 +1,14 @@
 #include "platform/ads/HouseAdView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/net/ViewBuilder.h"
@@ -13,12 +16,59 @@
 namespace platform {
 
 namespace {
-const engine::Color BACKDROP = engine::Color::Hex(0x101820, 0.92f);
-const engine::Color CARD = engine::Color::Hex(0xf6efe0);
-const engine::Color INK = engine::Color::Hex(0x2b2118);
-const engine::Color ACCENT = engine::Color::Hex(0x8a5a2b);
-const engine::Color BANNER = engine::Color::Hex(0x3b2a1a);
+// A rounded panel on a rim of its own colour (the rim is left out when it matches the face).
+engine::GameObject* FramedPanel(engine::GameObject* parent, const char* name, engine::Vec2 pos,
+                                engine::Vec2 size, engine::Color face, engine::Color rim,
+                                float radius, bool block) {
+    engine::GameObject* o = ViewBuilder::Panel(parent, name, pos, size, rim, block);
+    auto* image = o->GetComponent<engine::Image>();
+    image->shape = engine::Image::Shape::RoundedRectangle;
+    image->cornerRadius = radius;
+    if (rim.r != face.r || rim.g != face.g || rim.b != face.b || rim.a != face.a) {
+        engine::GameObject* inner =
+            ViewBuilder::Panel(o, "Face", {0, 0}, size - engine::Vec2{6, 6}, face, false);
+        auto* in = inner->GetComponent<engine::Image>();
+        in->shape = engine::Image::Shape::RoundedRectangle;
+        in->cornerRadius = std::max(0.0f, radius - 3);
+    } else {
+        image->color = face;
+    }
+    return o;
+}
+
+// A button in the style's colours; its label in the body face.
+engine::GameObject* StyledButton(engine::GameObject* parent, const char* name, const char* text,
+                                 engine::Vec2 pos, engine::Vec2 size, engine::Color face,
+                                 engine::Color rim, engine::Color ink,
+                                 std::function<void()> onClick) {
+    engine::GameObject* o =
+        ViewBuilder::Button(parent, name, text, pos, size, rim, std::move(onClick));
+    if (rim.r != face.r || rim.g != face.g || rim.b != face.b || rim.a != face.a) {
+        engine::GameObject* inner =
+            ViewBuilder::Panel(o, "Face", {0, 0}, size - engine::Vec2{6, 6}, face, false);
+        auto* in = inner->GetComponent<engine::Image>();
+        in->shape = engine::Image::Shape::RoundedRectangle;
+        in->cornerRadius = (size.y - 6) / 2;
+        // The label stays on top of the face.
+        if (auto* label = o->FindChild("Label")) label->SetSiblingIndex(o->childCount() - 1);
+    }
+    if (auto* label = o->FindChild("Label")) {
+        if (auto* t = label->GetComponent<engine::Text>()) {
+            t->color = ink;
+            t->font = HouseAdView::Style().bodyFace;
+        }
+    }
+    return o;
+}
 }  // namespace
+
+void HouseAdView::SetStyle(const AdStyle& style) {
+    style_ = style;
+}
+
+const AdStyle& HouseAdView::Style() {
+    return style_;
+}
 
 engine::GameObject* HouseAdView::CloseButton() {
     return closeButton_.Get();
@@ -26,6 +76,10 @@ engine::GameObject* HouseAdView::CloseButton() {
 
 void HouseAdView::Awake() {
     root_ = ViewBuilder::Canvas(gameObject(), "HouseAds", SORTING_LAYER, 0);
+    if (!engine::SortingLayer::IsDefined(BANNER_LAYER)) {
+        engine::SortingLayer::Define(BANNER_LAYER, BANNER_LAYER_VALUE);
+    }
+    bannerRoot_ = ViewBuilder::Canvas(gameObject(), "HouseBanner", BANNER_LAYER, 0);
     // Before every update, so no component of the scene beneath sees the keys.
     keysHook_ = engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [this] { TakeKeys(); });
 }
@@ -42,7 +96,7 @@ void HouseAdView::TakeKeys() {
 }
 
 void HouseAdView::LateUpdate() {
-    if (!root_) return;
+    if (!root_ || !bannerRoot_) return;
     AdNetwork& net = AdNetwork::Instance();
     const auto& card = net.ShowingCard();
     if (!card && card_) {
@@ -65,29 +119,35 @@ void HouseAdView::LateUpdate() {
 
 void HouseAdView::BuildCard() {
     const AdCard& card = *AdNetwork::Instance().ShowingCard();
+    const AdStyle& st = style_;
+    // Larger than the canvas, so letterbox bars dim too.
     engine::GameObject* backdrop =
-        ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720, 1280}, BACKDROP);
+        ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720 * 3, 1280 * 3}, st.backdrop);
     card_ = backdrop;
-    engine::GameObject* panel = ViewBuilder::Panel(backdrop, "Panel", {0, 0}, {600, 760}, CARD);
-    if (auto* image = panel->GetComponent<engine::Image>()) {
-        image->shape = engine::Image::Shape::RoundedRectangle;
-        image->cornerRadius = 36;
-    }
-    ViewBuilder::Label(panel, "Sponsor", AdNetwork::Instance().copy.sponsor, {0, 320}, {560, 50},
-                       28, ACCENT, true);
-    ViewBuilder::Label(panel, "Title", card.title, {0, 170}, {540, 160}, 52, INK, true);
-    ViewBuilder::Label(panel, "Body", card.body, {0, 0}, {520, 160}, 32, INK);
-    ViewBuilder::Panel(panel, "Rule", {0, -110}, {440, 4}, ACCENT, false);
+    engine::GameObject* panel = FramedPanel(backdrop, "Panel", {0, 0}, {600, 760}, st.card,
+                                            st.cardRim, st.cardRadius, true);
+    engine::Text* sponsor = ViewBuilder::Label(panel, "Sponsor", AdNetwork::Instance().copy.sponsor,
+                                               {0, 320}, {560, 50}, 28, st.accent, true);
+    sponsor->font = st.bodyFace;
+    engine::Text* title = ViewBuilder::Label(panel, "Title", card.title, {0, 170}, {540, 160}, 52,
+                                             st.ink, st.titleBold);
+    title->font = st.titleFace;
+    engine::Text* body =
+        ViewBuilder::Label(panel, "Body", card.body, {0, 0}, {520, 160}, 32, st.ink);
+    body->font = st.bodyFace;
+    ViewBuilder::Panel(panel, "Rule", {0, -110}, {440, 3}, st.accent, false);
     if (card.kind == AdCard::Kind::Rewarded) {
         countdown_ =
-            ViewBuilder::Label(panel, "Countdown", "", {0, -190}, {520, 80}, 40, ACCENT, true);
+            ViewBuilder::Label(panel, "Countdown", "", {0, -190}, {520, 80}, 40, st.accent, true);
+        countdown_->font = st.bodyFace;
     } else {
         countdown_ = {};
     }
-    closeButton_ = ViewBuilder::Button(panel, "Close", "Close", {0, -310}, {300, 90}, ACCENT,
-                                       [] { AdNetwork::Instance().CloseCard(); });
-    ViewBuilder::Button(panel, "Open", "Play now", {0, -190}, {260, 70},
-                        engine::Color::Hex(0x5b7a3a), [] { AdNetwork::Instance().ClickCard(); });
+    closeButton_ =
+        StyledButton(panel, "Close", "Close", {0, -310}, {300, 90}, st.secondary, st.secondaryRim,
+                     st.onSecondary, [] { AdNetwork::Instance().CloseCard(); });
+    StyledButton(panel, "Open", "Play now", {0, -190}, {300, 90}, st.primary, st.primary,
+                 st.onPrimary, [] { AdNetwork::Instance().ClickCard(); });
     if (card.kind == AdCard::Kind::Rewarded) {
         // A rewarded card has nothing to open; its body is the countdown.
         if (auto* open = panel->FindChild("Open")) open->SetActive(false);
@@ -107,11 +167,17 @@ void HouseAdView::RefreshCountdown() {
 }
 
 void HouseAdView::BuildBanner() {
+    const AdStyle& st = style_;
+    const float inset = std::max(0.0f, st.bannerInset);
+    const float h = st.bannerHeight;
     engine::GameObject* bar =
-        ViewBuilder::Panel(root_.Get(), "Banner", {0, -590}, {720, 100}, BANNER, false);
+        FramedPanel(bannerRoot_.Get(), "Banner", {0, -640 + inset + h / 2}, {720 - 2 * inset, h},
+                    st.banner, st.bannerRim, st.bannerRadius, false);
     banner_ = bar;
-    ViewBuilder::Label(bar, "Text", AdNetwork::Instance().copy.banner, {0, 0}, {680, 90}, 30,
-                       engine::Color::Hex(0xf6efe0), true);
+    engine::Text* line =
+        ViewBuilder::Label(bar, "Text", AdNetwork::Instance().copy.banner, {0, 0},
+                           {680 - 2 * inset, h - 10}, 30, st.onBanner, st.titleBold);
+    line->font = st.titleFace;
 }
 
 }  // namespace platform

@@ -194,6 +194,56 @@ TEST_F(PreviewMeaningTest, TappingAWordOfTheVerseOpensItsCard) {
     EXPECT_FALSE(DialogController::AnyDialogShowing());
 }
 
+// A verse of a book with a long name, whose reference wraps onto a second line, and a meaning
+// for a word the reference shares with the verse ("King").
+class PreviewReferenceTest : public PreviewMeaningTest {
+  protected:
+    static std::vector<FixtureDictionary::Entry> Entries() {
+        auto entries = FixtureDictionary::SampleEntries();
+        entries.push_back({{"King"},
+                           "King \\King\\, n. [AS. cyning, cyng.]\n"
+                           "   1. A chief ruler; a sovereign; a monarch.\n"
+                           "      [1913 Webster]\n"});
+        return entries;
+    }
+    FixtureDictionary kingDictionary{Entries()};
+    FixturePack kingPack{{"Ge1:1 In the beginning God created the heaven and the earth.",
+                          "Rev19:16 And he hath on his vesture and on his thigh a name written, "
+                          "KING OF KINGS, AND LORD OF LORDS."},
+                         FixturePack::SampleDictionary(),
+                         kingDictionary.File()};
+};
+
+TEST_F(PreviewReferenceTest, NoWordOfTheReferenceOpensACardWhereverItWraps) {
+    ASSERT_TRUE(kingDictionary.Ok());
+    ASSERT_TRUE(kingPack.Ok()) << kingPack.Error();
+    kingPack.Use();
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 66;
+    GameState::currentSubWorld = Zenivo::Utils::GetNumSubworlds(66) - 1;
+    GameState::currentLevel = 0;
+    Load("PreviewVerse");
+    auto* preview = All<PreviewVerseController>()[0];
+    const engine::Text* label = preview->verseText;
+    // "KING" of the verse opens its card.
+    int line = -1;
+    const engine::Vec2 inVerse = PointOn(label, "KING", &line);
+    ASSERT_LT(inVerse.x, 1e8f) << label->text;
+    EXPECT_TRUE(preview->VerseTap(inVerse));
+    DialogController::instance()->current->Close();
+    driver.StepSeconds(1.0f);
+    // Every word of the reference's lines, the one before the last line included, opens none.
+    const engine::Vec2 reference = PointOn(label, "King", &line);
+    ASSERT_LT(reference.x, 1e8f) << label->text;
+    ASSERT_LT(line + 1, static_cast<int>(label->Lines().size())) << "the reference did not wrap";
+    for (const char* word : {"REVELATION", "King", "James", "Version"}) {
+        const engine::Vec2 at = PointOn(label, word, &line);
+        if (at.x > 1e8f) continue;
+        EXPECT_FALSE(preview->VerseTap(at)) << word;
+    }
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
 }  // namespace
 
 namespace {

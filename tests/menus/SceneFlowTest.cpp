@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "content/Utils.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
 #include "flow/SceneLoader.h"
 #include "menus/ButtonGotoScene.h"
 #include "menus/ButtonOpenDialog.h"
@@ -418,4 +420,54 @@ TEST_F(MenuAdvertsTest, ALoadByIndexOffersNoInterstitialFadedOrNot) {
     ASSERT_TRUE(WaitForInterstitial());
     SceneLoader::LoadScene("MainEx", true);
     EXPECT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
+}
+
+// Where in the draw order the first and last graphics under an object are drawn.
+struct DrawSpan {
+    int first = -1;
+    int last = -1;
+};
+
+static DrawSpan SpanOf(const std::vector<engine::Graphic*>& order, const engine::GameObject* root) {
+    DrawSpan span;
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+        const engine::GameObject* o = order[i]->gameObject();
+        if (o != root && !o->IsChildOf(root)) continue;
+        if (span.first < 0) span.first = i;
+        span.last = i;
+    }
+    return span;
+}
+
+TEST_F(MenuAdvertsTest, DialogsLieOverTheBannerAndTheAdvertCardOverTheDialogs) {
+    Load("SelectWorld");
+    ASSERT_TRUE(
+        driver.StepUntil([] { return platform::AdNetwork::Instance().IsBannerVisible(); }, 60 * 5));
+    ASSERT_TRUE(WaitForInterstitial());
+    DialogController::instance()->ShowDialog(DialogType::Shop);
+    driver.StepSeconds(0.5f);
+    ASSERT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Shop));
+
+    auto order = engine::DrawOrder::Collect();
+    DrawSpan banner = SpanOf(order, Find("HouseBanner"));
+    DrawSpan overlay = SpanOf(order, Find("DialogOverlay"));
+    DrawSpan dialogs = SpanOf(order, Find("Dialogs"));
+    DrawSpan page = SpanOf(order, Find("Background"));
+    ASSERT_GE(banner.first, 0);
+    ASSERT_GE(overlay.first, 0);
+    ASSERT_GE(dialogs.first, 0);
+    // The page, then the banner, then the dim overlay and the dialog on it.
+    EXPECT_LT(page.last, banner.first);
+    EXPECT_LT(banner.last, overlay.first);
+    EXPECT_LT(overlay.last, dialogs.first);
+
+    AdsManager::instance()->ShowInsterstitial();
+    driver.Step();
+    ASSERT_TRUE(platform::AdNetwork::Instance().ShowingCard().has_value());
+    order = engine::DrawOrder::Collect();
+    DrawSpan card = SpanOf(order, Find("HouseAds"));
+    dialogs = SpanOf(order, Find("Dialogs"));
+    ASSERT_GE(card.first, 0);
+    EXPECT_LT(dialogs.last, card.first);
+    EXPECT_LT(SpanOf(order, Find("HouseBanner")).last, card.first);
 }

@@ -168,6 +168,41 @@ TEST_F(WheelTest, AFingerHeldAcrossANewWordStartsAfreshOnTheNewWheel) {
     EXPECT_TRUE(Selected().empty());
 }
 
+TEST_F(WheelTest, AQuickTapAfterAFoundWordShowsNoBubble) {
+    // A click or touch-screen tap: press and release arrive in the same frame, so no frame
+    // holds the pointer and no letter is selected.
+    Start(1, 0, 0);
+    const std::string first = Current();
+    Spell(first);
+    ASSERT_TRUE(driver.StepUntil(
+        [&first] { return !Pan::instance()->letterTexts.empty() && Current() != first; }, 120));
+    driver.StepSeconds(TextPreview::FADE_TIME + 0.1f);
+    const TextPreview& preview = *TextPreview::instance();
+    struct Case {
+        const char* where;
+        Vec2 at;
+    };
+    const Vec2 between = (SlotPos(0) + SlotPos(1)) * 0.5f;
+    for (const Case& c : {Case{"on a letter", SlotPos(0)}, Case{"between two letters", between},
+                          Case{"on another letter", SlotPos(1)}}) {
+        driver.PressWorld(c.at);
+        driver.ReleaseWorld(c.at);
+        driver.Step();
+        EXPECT_TRUE(Selected().empty()) << c.where;
+        EXPECT_EQ(preview.GetText(), "") << c.where;
+        EXPECT_FALSE(preview.content->activeSelf()) << c.where;
+        driver.StepSeconds(0.5f);
+        EXPECT_FALSE(preview.content->activeSelf()) << c.where << ", later";
+    }
+    // A press held on a letter still shows the bubble in the frame the letter is added.
+    Press(0);
+    EXPECT_TRUE(preview.content->activeSelf());
+    EXPECT_EQ(preview.GetText(), Upper(Pan::instance()->panWord.substr(0, 1)));
+    EXPECT_FLOAT_EQ(preview.content->alpha(), 1);
+    driver.ReleaseWorld(SlotPos(0));
+    driver.Step();
+}
+
 TEST_F(WheelTest, AStoredOrderThatIsNotAnOrderOfTheSlotsReadsAsNone) {
     Start(1, 0, 0);
     const std::string word = Current();

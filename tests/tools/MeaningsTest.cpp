@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "content/Meanings.h"
+#include "content/WordMeaningBlock.h"
 #include "engine/storage/ResourcePack.h"
 #include "tests/support/FixtureDictionary.h"
 #include "tests/support/FixturePack.h"
@@ -239,18 +241,55 @@ TEST(LevelPackBuilder, StoresTheMeaningsOfTheVerseWordsInTheirOwnFamily) {
     EXPECT_EQ(Meanings::Find("LORD's"), std::nullopt);  // no entry for lord in the fixture
     EXPECT_FALSE(Meanings::Find("adam"));
 
-    size_t meanings = 0;
     auto opened = engine::ResourcePack::Open(pack.File());
     ASSERT_TRUE(opened);
+    const std::vector<WordMeaning> all = Meanings::All(*opened);
+    EXPECT_GE(all.size(), 8u);
+    for (const WordMeaning& meaning : all) {
+        EXPECT_LE(meaning.meaning.size(), WordMeaning::MAX_LENGTH) << meaning.word;
+    }
+    // Stored in blocks, none as a record of its own.
+    size_t blocks = 0;
     opened->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
-        if (record.type != WordMeaning::TYPE) return true;
-        ++meanings;
-        EXPECT_EQ(path.rfind(WordMeaning::PREFIX, 0), 0u) << path;
-        const WordMeaning meaning = nlohmann::json::parse(record.data).get<WordMeaning>();
-        EXPECT_LE(meaning.meaning.size(), WordMeaning::MAX_LENGTH) << path;
+        EXPECT_NE(record.type, WordMeaning::TYPE) << path;
+        if (record.type == WordMeaningBlock::TYPE) ++blocks;
         return true;
     });
-    EXPECT_GE(meanings, 8u);
+    EXPECT_GE(blocks, 1u);
+}
+
+// Every meaning the builder made reads back from the pack's blocks as it was made, and every
+// lookup of a word of the verses answers as the builder's list says.
+TEST(LevelPackBuilder, EveryMeaningReadsBackFromThePackAsBuilt) {
+    FixtureDictionary dictionary;
+    ASSERT_TRUE(dictionary.Ok());
+    FixturePack pack(VERSES, FixturePack::SampleDictionary(), dictionary.File());
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    LevelPackBuilder builder;
+    builder.SetDefinitions(dictionary.File());
+    const std::string again = pack.Folder() + "/again.pack";
+    ASSERT_TRUE(builder.Build(pack.Folder() + "/kjv.txt", pack.Folder() + "/dict.txt", again))
+        << builder.Error();
+    auto opened = engine::ResourcePack::Open(again);
+    ASSERT_TRUE(opened);
+    const std::vector<WordMeaning>& built = builder.Meanings();
+    ASSERT_GE(built.size(), 8u);
+    const std::vector<WordMeaning> stored = Meanings::All(*opened);
+    ASSERT_EQ(stored.size(), built.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        EXPECT_EQ(stored[i].word, built[i].word);
+        EXPECT_EQ(stored[i].headword, built[i].headword) << built[i].word;
+        EXPECT_EQ(stored[i].meaning, built[i].meaning) << built[i].word;
+    }
+    for (const std::string& word : builder.VerseWords()) {
+        const auto made = std::find_if(built.begin(), built.end(),
+                                       [&](const WordMeaning& m) { return m.word == word; });
+        const auto found = Meanings::FindKey(*opened, word);
+        ASSERT_EQ(found.has_value(), made != built.end()) << word;
+        if (found) {
+            EXPECT_EQ(found->meaning, made->meaning) << word;
+        }
+    }
 }
 
 TEST(LevelPackBuilder, WithoutADictionaryThePackHoldsNoMeanings) {
@@ -260,8 +299,10 @@ TEST(LevelPackBuilder, WithoutADictionaryThePackHoldsNoMeanings) {
     EXPECT_FALSE(Meanings::Find("begat"));
     auto opened = engine::ResourcePack::Open(pack.File());
     ASSERT_TRUE(opened);
+    EXPECT_TRUE(Meanings::All(*opened).empty());
     opened->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
         EXPECT_NE(record.type, WordMeaning::TYPE) << path;
+        EXPECT_NE(record.type, WordMeaningBlock::TYPE) << path;
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "content/DailyVerseList.h"
@@ -97,14 +98,9 @@ TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
     EXPECT_NE(Meanings::Find("wist")->meaning.find("wit"), std::string::npos);  // "of Wit"
     EXPECT_NE(Meanings::Find("firmament")->meaning.find("the sky or heavens"), std::string::npos);
     size_t longest = 0;
-    engine::Resources::Pack()->ForEach([&](const std::string&, const auto& record) {
-        if (record.type == WordMeaning::TYPE) {
-            longest = std::max(
-                longest,
-                nlohmann::json::parse(record.data)["meaning"].template get<std::string>().size());
-        }
-        return true;
-    });
+    for (const WordMeaning& meaning : Meanings::All(*engine::Resources::Pack())) {
+        longest = std::max(longest, meaning.meaning.size());
+    }
     EXPECT_LE(longest, WordMeaning::MAX_LENGTH);
 }
 

@@ -11,6 +11,7 @@
 #include "content/LevelCounter.h"
 #include "content/WordCollection.h"
 #include "content/WordMeaning.h"
+#include "engine/storage/ResourcePack.h"
 #include "puzzle/GameLevel.h"
 #include "tools/levels/KjvText.h"
 
@@ -21,7 +22,8 @@
 // the introduction, holds Genesis 1:1 and Psalm 23:1 as one-level subworlds. The verses of the
 // day (DailyVerses) that the text holds go into "VerseOfTheDay"; with a dictionary in the dictd
 // format (SetDefinitions) every word of the verses (the hidden words of the bible lists and the
-// longer ones) that has a meaning gets a WordMeaning record at "Meanings/" + word. The pack is
+// longer ones) that has a meaning gets one, stored in blocks of words sharing their first two
+// letters (WordMeaningBlock: each distinct text once, the words pointing at it). The pack is
 // checked before it is written; a pack breaking a rule the game relies on is refused.
 class LevelPackBuilder {
   public:
@@ -70,14 +72,18 @@ class LevelPackBuilder {
     bool ReadDictionary(const std::string& file);
     void MakeLevels();
     void MakeBibleLists();
-    bool MakeMeanings();
+    // False with why set when the dictionary cannot be read (runs beside Check, so it leaves
+    // error alone).
+    bool MakeMeanings(std::string& why);
     void MakeVersesOfTheDay();
     bool Check();
     // What is wrong with one level, or the empty text.
     static std::string CheckLevel(const Level& level);
-    // Writes every record into the pack, then commits it when mayCommit (called once, after the
-    // records are in) allows; false when writing failed.
-    bool Write(const std::string& outFile, const std::function<bool()>& mayCommit);
+    // Puts the level records into the pack; false when writing failed.
+    bool PutLevels(engine::ResourcePack::Writer& writer) const;
+    // Puts the word lists, the meanings, the catalogue and the verses of the day into the pack;
+    // false when writing failed.
+    bool PutOthers(engine::ResourcePack::Writer& writer) const;
     bool Fail(std::string why);
 
     KjvText text;

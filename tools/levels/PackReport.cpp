@@ -5,6 +5,7 @@
 
 #include "content/DailyVerseList.h"
 #include "content/LevelCounter.h"
+#include "content/Meanings.h"
 #include "content/Utils.h"
 #include "content/WordCollection.h"
 #include "content/WordMeaning.h"
@@ -68,14 +69,12 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
         subworlds += world.verseCounts.size();
         for (int32_t count : world.verseCounts) levels += static_cast<size_t>(count);
     }
-    size_t one = 0, two = 0, bookVerses = 0, introVerses = 0, meanings = 0;
+    size_t one = 0, two = 0, bookVerses = 0, introVerses = 0;
     std::unordered_set<std::string> verseWords, meaningWords;
+    for (const WordMeaning& meaning : Meanings::All(*pack)) meaningWords.insert(meaning.word);
+    const size_t meanings = meaningWords.size();
     bool ok = true;
     pack->ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
-        if (record.type == WordMeaning::TYPE) {
-            ++meanings;
-            meaningWords.insert(path.substr(WordMeaning::PREFIX.size()));
-        }
         if (!IsLevel(record)) return true;
         const nlohmann::json json = RecordJson(record);
         const auto second = json.is_object() ? json.find("secondVerse") : json.end();
@@ -162,16 +161,15 @@ bool PackReport::Define(const std::string& packFile, const std::string& word, st
     for (char& c : key) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    const std::string path = std::string(WordMeaning::PREFIX) + key;
-    if (!pack->Find(path)) {
+    // A record that cannot be read is named on the log line FindKey writes.
+    const std::optional<WordMeaning> meaning = Meanings::FindKey(*pack, key);
+    if (!meaning) {
         err << packFile << ": no meaning of '" << word << "'\n";
         return false;
     }
-    WordMeaning meaning;
-    if (!Read(*pack, path, meaning, err)) return false;
-    out << meaning.word;
-    if (meaning.headword != meaning.word) out << " (from " << meaning.headword << ")";
-    out << "\n" << meaning.meaning << "\n";
+    out << meaning->word;
+    if (meaning->headword != meaning->word) out << " (from " << meaning->headword << ")";
+    out << "\n" << meaning->meaning << "\n";
     return true;
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/FontFace.h"
+
+namespace platform {
+
+// The look of the house adverts. The network knows no game: the game that shows them passes in
+// its colours, faces and radii, so the cards and the banner read as part of it. The defaults are
+// a plain look of the network's own.
+struct AdStyle {
+    // The dim ground behind a full-screen card.
+    engine::Color backdrop = engine::Color::Hex(0x101820, 0.92f);
+    // The card's face and its rim.
+    engine::Color card = engine::Color::Hex(0xf6efe0);
+    engine::Color cardRim = engine::Color::Hex(0x8a5a2b);
+    // Headline and body text.
+    engine::Color ink = engine::Color::Hex(0x2b2118);
+    // The sponsor line, the rule and the countdown.
+    engine::Color accent = engine::Color::Hex(0x8a5a2b);
+    // The main button (Play now) and its label.
+    engine::Color primary = engine::Color::Hex(0x5b7a3a);
+    engine::Color onPrimary = engine::Color::Hex(0xffffff);
+    // The quiet button (Close): face, rim and label.
+    engine::Color secondary = engine::Color::Hex(0x8a5a2b);
+    engine::Color secondaryRim = engine::Color::Hex(0x8a5a2b);
+    engine::Color onSecondary = engine::Color::Hex(0xffffff);
+    // The banner's ground, rim and line.
+    engine::Color banner = engine::Color::Hex(0x3b2a1a);
+    engine::Color bannerRim = engine::Color::Hex(0x3b2a1a);
+    engine::Color onBanner = engine::Color::Hex(0xf6efe0);
+    // The face of headlines and of the banner's line, and of the rest.
+    engine::FontFace titleFace = engine::FontFace::Sans;
+    engine::FontFace bodyFace = engine::FontFace::Sans;
+    // Whether headlines are set bold (a serif headline reads better in the regular weight).
+    bool titleBold = true;
+    // Corner radius of the card and of the banner.
+    float cardRadius = 36;
+    float bannerRadius = 0;
+    // How far the banner stays in from the screen's sides and bottom, in canvas pixels (a game
+    // with a frame round its page keeps the banner inside it).
+    float bannerInset = 0;
+    // The banner's height.
+    float bannerHeight = 100;
+};
+
+}  // namespace platform
