@@ -12,9 +12,10 @@ class Animator;
 class Image;
 }  // namespace engine
 
-// The full-screen fade between scenes. Its animation controller darkens the screen on the
-// trigger "fade_out" (resting in "ScreenFader_Out" once dark) and lightens it on "fade_in"; the
-// overlay image is enabled while the screen is dark, so nothing can be pressed mid-fade. The
+// The full-screen fade between scenes. Its animation controller covers the screen with the
+// overlay (the blank page, as the game builds it) on the trigger "fade_out" (resting in
+// "ScreenFader_Out" once covered, "dark" below) and uncovers it on "fade_in"; the overlay image is
+// enabled while the screen is covered, so nothing can be pressed mid-fade. The
 // fader is one of the objects that live across loads: it sees each new scene arrive and, when the
 // screen is dark, fades back in. A later copy brought by another scene destroys itself.
 class ScreenFader : public engine::Component, public engine::Current<ScreenFader> {

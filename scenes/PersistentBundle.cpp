@@ -61,9 +61,11 @@ engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
     canvas->SetActive(false);
     canvas->SetLocalScale(1.0f / engine::Camera::PIXELS_PER_UNIT);
     canvas->SetSize(full);
-    // Larger than the canvas, so letterbox bars darken too.
+    // The screen fades through a blank page rather than through dark: the old screen's ink
+    // and gold melt into the parchment and the new screen's come up out of it. Larger than the
+    // canvas, so letterbox bars fade too.
     engine::Image* overlay =
-        UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::INK.WithAlpha(1.0f));
+        UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::PARCHMENT.WithAlpha(1.0f));
     overlay->raycastTarget = true;
     overlay->SetEnabled(false);
     // Above everything, dialogs, toasts and adverts included.
@@ -79,6 +81,7 @@ engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
     fadingOut.length = ScreenFader::DURATION;
     fadingOut.alpha = engine::AnimState::Track<float>{0, 1};
     fadingOut.next = ScreenFader::OUT_STATE;
+    fadingOut.ease = engine::Ease::InOutSine;
     anim->AddState(fadingOut);
     engine::AnimState out;
     out.name = ScreenFader::OUT_STATE;
@@ -89,6 +92,7 @@ engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
     fadingIn.length = ScreenFader::DURATION;
     fadingIn.alpha = engine::AnimState::Track<float>{1, 0};
     fadingIn.next = "ScreenFader_In";
+    fadingIn.ease = engine::Ease::InOutSine;
     anim->AddState(fadingIn);
     anim->SetDefaultState("ScreenFader_In");
     anim->AddTriggerTransition("*", "fade_out", "ScreenFader_FadingOut");

@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Offscreen.h"
+#include "menus/ScreenFader.h"
 #include "progress/Prefs.h"
 #include "scenes/SceneList.h"
 #include "scenes/ServicesSetup.h"
@@ -77,4 +79,27 @@ TEST_F(HomeLookTest, ToastAndSwitchedOffToggles) {
         Near(target.PixelAtWorld(bubble->position() + engine::Vec2{-bubble->size().x * 0.0048f, 0}),
              Theme::INK, 0.1f));
     EXPECT_FALSE(engine::GameObject::Find("MusicToggle")->FindChild("On")->activeSelf());
+}
+
+TEST_F(HomeLookTest, BetweenScreensTheScreenFadesThroughTheBlankPage) {
+    ASSERT_NE(ScreenFader::instance(), nullptr);
+    auto lightness = [](engine::Color c) { return c.r + c.g + c.b; };
+    target.Draw();
+    const engine::Color ink = At("PlayButton", {-150, 0});
+    ScreenFader::instance()->GotoScene("SelectMode");
+    driver.StepSeconds(ScreenFader::DURATION / 2);
+    target.Draw();
+    Save("fade_half.png");
+    // Half way out, the ink of the play button has paled toward the page, never darkened.
+    EXPECT_GT(lightness(At("PlayButton", {-150, 0})), lightness(ink) + 0.5f);
+    driver.StepSeconds(ScreenFader::DURATION / 2 + 0.05f);
+    target.Draw();
+    Save("fade_turn.png");
+    // At the turn the whole screen is the blank page.
+    for (auto [x, y] : {std::pair{360, 100}, {360, 640}, {100, 1000}, {700, 1260}}) {
+        EXPECT_TRUE(Near(target.Pixel(x, y), Theme::PARCHMENT)) << x << "," << y;
+    }
+    driver.StepSeconds(ScreenFader::DURATION + 0.1f);
+    EXPECT_FALSE(ScreenFader::instance()->IsDark());
+    EXPECT_NE(engine::GameObject::Find("ClassicButton"), nullptr);
 }

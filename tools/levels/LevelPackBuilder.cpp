@@ -93,20 +93,26 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
                              const std::string& outFile) {
     if (!ReadBible(kjvFile) || !ReadDictionary(dictFile)) return false;
     MakeLevels();
-    MakeBibleLists();
-    if (!MakeMeanings()) return false;
-    MakeVersesOfTheDay();
-    // The checks run while the records are written; the pack is put in place only when they
-    // pass (a failed check leaves no pack, as before).
+    // From here three things run side by side: the checks, the level records going into the
+    // pack (nearly all of it), and the word lists, meanings and verses of the day, which go in
+    // after the levels. The pack is put in place only when the checks pass (a failed check
+    // leaves no pack).
     bool checked = false;
     std::thread checker([&] { checked = Check(); });
-    const bool written = Write(outFile, [&] {
-        checker.join();
-        return checked;
-    });
-    if (checker.joinable()) checker.join();
+    engine::ResourcePack::Writer writer(outFile);
+    bool levelsPut = false;
+    std::thread levelWriter([&] { levelsPut = PutLevels(writer); });
+    MakeBibleLists();
+    std::string meaningsError;
+    const bool meaningsMade = MakeMeanings(meaningsError);
+    if (meaningsMade) MakeVersesOfTheDay();
+    levelWriter.join();
+    const bool put = levelsPut && meaningsMade && PutOthers(writer);
+    checker.join();
     if (!checked) return false;
-    if (!written) return Fail(outFile + ": cannot write the pack (see the log)");
+    if (!meaningsMade) return Fail(meaningsError);
+    // A writer that is not committed removes its temporary file.
+    if (!put || !writer.Commit()) return Fail(outFile + ": cannot write the pack (see the log)");
     return true;
 }
 
@@ -230,11 +236,14 @@ std::vector<std::string> LevelPackBuilder::VerseWords() const {
     return words;
 }
 
-bool LevelPackBuilder::MakeMeanings() {
+bool LevelPackBuilder::MakeMeanings(std::string& why) {
     meanings.clear();
     if (definitionsFile.empty()) return true;
     DictdDictionary dictionary;
-    if (!dictionary.Open(definitionsFile)) return Fail(dictionary.Error());
+    if (!dictionary.Open(definitionsFile)) {
+        why = dictionary.Error();
+        return false;
+    }
     const std::vector<std::string> words = VerseWords();
     verseWordCount = words.size();
     std::vector<std::optional<WordMeaning>> found(words.size());
@@ -372,33 +381,40 @@ bool LevelPackBuilder::Check() {
     return true;
 }
 
-bool LevelPackBuilder::Write(const std::string& outFile, const std::function<bool()>& mayCommit) {
-    // Every record first, then written in path order: SQLite fills its pages fully when keys
-    // come in order, which keeps the pack small.
+bool LevelPackBuilder::PutLevels(engine::ResourcePack::Writer& writer) const {
+    // The record data is made on every core, then put in one by one (the writer takes any
+    // order and writes the file in path order at the end).
+    std::vector<std::string> data(levels.size());
+    ParallelFor(levels.size(), [&](size_t i) { data[i] = levels[i].record.ToVerses(); });
+    bool ok = writer.Ok();
+    for (size_t i = 0; ok && i < levels.size(); ++i) {
+        ok = writer.Put(levels[i].path, GameLevel::VERSES_TYPE, data[i]);
+    }
+    return ok;
+}
+
+bool LevelPackBuilder::PutOthers(engine::ResourcePack::Writer& writer) const {
     struct Out {
         std::string path;
         std::string_view type;
         std::string data;
     };
-    // Levels, then the word lists (two per length), the meanings, the catalogue and the verses
-    // of the day, each made on whichever core is free.
+    // The word lists (two per length), the meanings' blocks, the catalogue and the verses of the
+    // day, each made on whichever core is free.
     const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
-    const size_t firstList = levels.size(), firstMeaning = firstList + lists;
     const std::vector<WordMeaningBlock> blocks = WordMeaningBlock::Make(meanings);
-    std::vector<Out> records(firstMeaning + blocks.size() + 2);
+    std::vector<Out> records(lists + blocks.size() + 2);
     ParallelFor(records.size(), [&](size_t i) {
-        if (i < firstList) {
-            records[i] = {levels[i].path, GameLevel::VERSES_TYPE, levels[i].record.ToVerses()};
-        } else if (i < firstMeaning) {
-            const auto n = static_cast<int32_t>((i - firstList) / 2) + MIN_WORD;
-            const bool bible = (i - firstList) % 2 == 0;
+        if (i < lists) {
+            const auto n = static_cast<int32_t>(i / 2) + MIN_WORD;
+            const bool bible = i % 2 == 0;
             records[i] = {
                 bible ? Zenivo::Utils::WordCollectionPath(n)
                       : Zenivo::Utils::DictionaryCollectionPath(n),
                 WordCollection::TYPE,
                 Dump(nlohmann::json(WordCollection{bible ? bibleWords[n] : dictWords[n]}))};
-        } else if (i < firstMeaning + blocks.size()) {
-            const WordMeaningBlock& block = blocks[i - firstMeaning];
+        } else if (i < lists + blocks.size()) {
+            const WordMeaningBlock& block = blocks[i - lists];
             records[i] = {block.Path(), WordMeaningBlock::TYPE, block.Data()};
         } else if (i == records.size() - 2) {
             records[i] = {std::string(LevelCounter::PATH), LevelCounter::TYPE,
@@ -408,14 +424,9 @@ bool LevelPackBuilder::Write(const std::string& outFile, const std::function<boo
                           Dump(nlohmann::json(daily))};
         }
     });
-    std::sort(records.begin(), records.end(),
-              [](const Out& a, const Out& b) { return a.path < b.path; });
-    engine::ResourcePack::Writer writer(outFile);
     bool ok = writer.Ok();
     for (size_t i = 0; ok && i < records.size(); ++i) {
         ok = writer.Put(records[i].path, records[i].type, records[i].data);
     }
-    // A writer that is not committed removes its temporary file.
-    if (!mayCommit()) return true;
-    return ok && writer.Commit();
+    return ok;
 }

@@ -11,6 +11,7 @@
 #include "content/LevelCounter.h"
 #include "content/WordCollection.h"
 #include "content/WordMeaning.h"
+#include "engine/storage/ResourcePack.h"
 #include "puzzle/GameLevel.h"
 #include "tools/levels/KjvText.h"
 
@@ -71,14 +72,18 @@ class LevelPackBuilder {
     bool ReadDictionary(const std::string& file);
     void MakeLevels();
     void MakeBibleLists();
-    bool MakeMeanings();
+    // False with why set when the dictionary cannot be read (runs beside Check, so it leaves
+    // error alone).
+    bool MakeMeanings(std::string& why);
     void MakeVersesOfTheDay();
     bool Check();
     // What is wrong with one level, or the empty text.
     static std::string CheckLevel(const Level& level);
-    // Writes every record into the pack, then commits it when mayCommit (called once, after the
-    // records are in) allows; false when writing failed.
-    bool Write(const std::string& outFile, const std::function<bool()>& mayCommit);
+    // Puts the level records into the pack; false when writing failed.
+    bool PutLevels(engine::ResourcePack::Writer& writer) const;
+    // Puts the word lists, the meanings, the catalogue and the verses of the day into the pack;
+    // false when writing failed.
+    bool PutOthers(engine::ResourcePack::Writer& writer) const;
     bool Fail(std::string why);
 
     KjvText text;
