@@ -23,6 +23,7 @@
 #include "play/LineWordEx.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
+#include "play/VerseEndFlourish.h"
 #include "play/VerseInProgress.h"
 #include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
@@ -316,11 +317,31 @@ void MainController::OnWordComplete() {
         }
     }
     SetHintButton(false);
+    // The verse's moment of success plays in the pause before the next word would come.
+    if (verseEnd && VerseEndsWithThisWord()) {
+        if (const WordRegionEx* region = WordRegionEx::instance()) {
+            const std::vector<LineWordEx*>& lines = region->ActiveLines();
+            verseEnd->Play({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               region->batchSize, lines.size()))});
+        }
+    }
     Invoke("NextWord", NEXT_WORD_DELAY, [] {
         if (VerseControllerEx* vc = VerseControllerEx::Require("MainEx: the next word")) {
             vc->GetNewWord();
         }
     });
+}
+
+bool MainController::VerseEndsWithThisWord() {
+    const VerseControllerEx* batching = VerseControllerEx::instance();
+    const WordRegionEx* region = WordRegionEx::instance();
+    if (!batching || !region || batching->usedBatchIDs.size() < batching->batches.size())
+        return false;
+    const std::vector<LineWordEx*>& lines = region->ActiveLines();
+    for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
+        if (!lines[i]->isShown) return false;
+    }
+    return region->batchSize > 0;
 }
 
 void MainController::OnComplete() {

@@ -19,6 +19,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 class BatchIndicator;
+class VerseEndFlourish;
 
 // The controller of the play scene. When the scene starts it chooses the verse (the player's
 // choice in the classic mode, a random undone verse of the chapter, book or Bible in the random
@@ -49,7 +50,12 @@ class MainController : public BaseController, public engine::Current<MainControl
     engine::Ref<BatchIndicator> batchIndicator;
     // The wheel, sized to each word's letter count (set in the scene; may be empty).
     engine::Ref<engine::GameObject> wheel;
+    // The gold sweep and burst over the last rows of a verse (set in the scene; may be empty).
+    engine::Ref<VerseEndFlourish> verseEnd;
 
+    // True when the word just completed was the verse's last: the last batch is on show and
+    // every one of its rows is found.
+    static bool VerseEndsWithThisWord();
     // Fills the verse strip with what a resumed verse has already found.
     void SyncVerseStrip();
     // The wheel's scale for a word of `letters` letters: a short word gets a smaller wheel.

@@ -35,6 +35,7 @@
 #include "play/RowsLayout.h"
 #include "play/RubyFly.h"
 #include "play/TextPreview.h"
+#include "play/VerseEndFlourish.h"
 #include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
@@ -449,6 +450,13 @@ void BuildGrids(Parts& p) {
     batches->label = batchLabel;
     batches->rows = grids;
     controller->batchIndicator = batches;
+    // Over the rows: the gold sweep and burst at the end of the verse.
+    GameObject* flourishNode = UiFactory::Node(canvas, "VerseEnd", {0, ROWS_Y}, ROWS_AREA);
+    auto* flourish = flourishNode->AddComponent<VerseEndFlourish>();
+    flourish->cellColor = GOLD;
+    flourish->letterColor = NAVY;
+    flourish->sparkColor = GOLD_LIGHT;
+    controller->verseEnd = flourish;
 }
 
 // The preview bubble of the word being spelled, with its guide line.

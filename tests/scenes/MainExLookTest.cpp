@@ -8,6 +8,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Image.h"
 #include "play/Cell.h"
+#include "play/VerseEndFlourish.h"
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/Theme.h"
 #include "tests/play/PlayScene.h"
@@ -73,4 +74,51 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     EXPECT_TRUE(Near(target.PixelAtWorld((slots[0] + slots[1]) * 0.5f), Theme::GOLD, 0.15f));
     engine::GameObject* bubble = TextPreview::instance()->backgroundRT->gameObject();
     EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::INK));
+}
+
+// The end of a verse: the last rows' cells turn gold one after another, a burst follows, and it
+// all happens in the pause that was already there: the scene still leaves for the preview one
+// second after the last word's reveal, as before.
+TEST_F(MainExLookTest, TheLastWordTurnsTheCellsGoldInSequenceBeforeThePreview) {
+    Start(1, 0, 0);
+    VerseEndFlourish* flourish = MainController::instance()->verseEnd.Get();
+    ASSERT_NE(flourish, nullptr);
+    int finished = 0;
+    long finishedAt = -1;
+    auto id = MainController::onVerseFinished.Add([&] {
+        ++finished;
+        finishedAt = driver.frames();
+    });
+    for (int words = 0; words < 40 && !flourish->Played(); ++words) {
+        EXPECT_FALSE(flourish->Played());
+        Spell(Current());
+        driver.StepUntil([flourish] { return VerseBot::WheelReady() || flourish->Played(); }, 200);
+    }
+    ASSERT_TRUE(flourish->Played());
+    const long playedAt = driver.frames();
+    EXPECT_FALSE(MainController::instance()->isGameComplete);
+    // One copy per letter of the last batch's rows, in reading order.
+    const WordRegionEx& region = *WordRegionEx::instance();
+    size_t letters = 0;
+    for (size_t i = 0; i < region.batchSize; ++i) letters += region.ActiveLines()[i]->answer.size();
+    ASSERT_EQ(flourish->Tiles().size(), letters);
+    // Half way through the sweep the first cell is gold and the last not yet.
+    driver.StepSeconds(VerseEndFlourish::SWEEP_TIME / 2 + VerseEndFlourish::TURN_TIME);
+    EXPECT_FLOAT_EQ(flourish->Tiles().front()->alpha(), 1);
+    EXPECT_FLOAT_EQ(flourish->Tiles().back()->alpha(), 0);
+    driver.StepSeconds(VerseEndFlourish::SWEEP_TIME / 2 + 0.05f);
+    target.Draw();
+    Save("verse-end.png");
+    // Every cell now shows gold where the card was (above its letter).
+    for (engine::GameObject* tile : flourish->Tiles()) {
+        EXPECT_FLOAT_EQ(tile->alpha(), 1);
+        EXPECT_TRUE(Near(At(tile, {0, tile->size().y * 0.38f}), Theme::GOLD)) << tile->name();
+    }
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(driver.StepUntil([&finished] { return finished > 0; }, 120));
+    // The preview comes when it always did: two pauses of the controller after the reveal.
+    const float waited = (finishedAt - playedAt) * driver.dt();
+    EXPECT_NEAR(waited, 2 * MainController::NEXT_WORD_DELAY, 2.5f * driver.dt());
+    EXPECT_LE(VerseEndFlourish::Duration(), waited);
+    MainController::onVerseFinished.Remove(id);
 }
