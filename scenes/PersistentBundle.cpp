@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayer.h"
 #include "flow/DonotDestroyOnLoad.h"
@@ -47,6 +48,12 @@ engine::Template PersistentBundle::Template() {
         root->AddComponent<ModeController>();
         root->AddComponent<RandomProgressController>();
         Fader(root);
+        // The keyboard focus ring, above dialogs and adverts, under the fade.
+        engine::SortingLayer::Define("FocusRing", 1900);
+        auto* ring =
+            engine::GameObject::Create("FocusRing", root)->AddComponent<engine::FocusRing>();
+        ring->color = Theme::SELECTION;
+        ring->sortingLayer = "FocusRing";
         // The services: adverts, purchases, analytics, the social client, the configuration.
         ServicesSetup::AddManagers(root);
 

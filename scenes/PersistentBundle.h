@@ -8,7 +8,8 @@ class GameObject;
 
 // The template of the bundle of managers that live for the whole run (DonotDestroyOnLoad): the
 // music player with its looping source and the effects player with its two sources, each given
-// the game's clips. Scene controllers name it; the first one brings it into being.
+// the game's clips, the screen fader and the keyboard focus ring in the theme's selection colour.
+// Scene controllers name it; the first one brings it into being.
 class PersistentBundle {
   public:
     // The template (later features add their managers to what it builds).

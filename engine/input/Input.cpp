@@ -13,7 +13,7 @@ struct State {
     bool held = false;
     bool up = false;
     Vec2 position;
-    std::array<bool, 4> keys{};
+    std::array<bool, 10> keys{};
     std::string letters;
 };
 
@@ -68,6 +68,10 @@ void Input::PressKey(Key key) {
 void Input::TypeLetter(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     if (std::isalpha(u)) S().letters.push_back(static_cast<char>(std::tolower(u)));
+}
+
+void Input::TakeKey(Key key) {
+    S().keys[static_cast<size_t>(key)] = false;
 }
 
 void Input::ClearKeys() {

@@ -13,8 +13,9 @@ namespace engine {
 // Screen positions are in window pixels with y pointing down, as SDL reports them.
 class Input {
   public:
-    // Keys the game reacts to, beyond typed letters.
-    enum class Key { Back, Backspace, Enter, Space };
+    // Keys the game reacts to, beyond typed letters. Tab and BackTab (Shift+Tab) and the arrows
+    // move the keyboard focus of menus and dialogs.
+    enum class Key { Back, Backspace, Enter, Space, Tab, BackTab, Up, Down, Left, Right };
 
     // True in the frame the pointer went down.
     static bool PointerDown();
@@ -44,6 +45,8 @@ class Input {
     // Feeds a typed letter (other characters are ignored).
     static void TypeLetter(char c);
 
+    // Takes one key's press of this frame away from every later reader.
+    static void TakeKey(Key key);
     // Takes this frame's key presses and typed letters away from every later reader (a layer
     // over the whole screen that owns the keyboard while it shows).
     static void ClearKeys();

@@ -137,6 +137,22 @@ bool Window::HandleEvent(const SDL_Event& e, SDL_Window* window) {
                 case SDLK_SPACE:
                     Input::PressKey(Input::Key::Space);
                     break;
+                case SDLK_TAB:
+                    Input::PressKey((e.key.keysym.mod & KMOD_SHIFT) != 0 ? Input::Key::BackTab
+                                                                         : Input::Key::Tab);
+                    break;
+                case SDLK_UP:
+                    Input::PressKey(Input::Key::Up);
+                    break;
+                case SDLK_DOWN:
+                    Input::PressKey(Input::Key::Down);
+                    break;
+                case SDLK_LEFT:
+                    Input::PressKey(Input::Key::Left);
+                    break;
+                case SDLK_RIGHT:
+                    Input::PressKey(Input::Key::Right);
+                    break;
                 default:
                     break;
             }

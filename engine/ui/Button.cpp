@@ -36,6 +36,10 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
+
+void Button::Click() {
     if (!IsInteractable()) return;
     ++clicks_;
     onClick.Invoke();

@@ -37,6 +37,9 @@ class Button : public PointerHandler {
     // Number of clicks so far.
     int clickCount() const { return clicks_; }
 
+    // Presses the button as a click does, when it is interactable (the keyboard's press).
+    void Click();
+
     bool HandlesClick() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;

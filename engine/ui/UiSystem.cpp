@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/PointerHandler.h"
@@ -89,6 +90,7 @@ void UiSystem::Uninstall() {
     Engine::RemoveHook(s.endHook);
     float threshold = s.dragThreshold;
     s = State{};
+    FocusNavigator::Reset();
     s.dragThreshold = threshold;
 }
 
@@ -204,6 +206,7 @@ void UiSystem::Dispatch() {
         s.drag = nullptr;
         s.hit = nullptr;
     }
+    FocusNavigator::Update();
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class PointerHandler;
 // presses, clicks and drags of the pointer handlers (buttons, scroll views) before the frame's
 // updates. The pointer meets graphics in reverse draw order: the topmost raycast target under it
 // is hit, and the press goes to the nearest handler on that object or above it. Anything drawn
-// above a button that is a raycast target (a dialog's dim overlay) therefore stops it.
+// above a button that is a raycast target (a dialog's dim overlay) therefore stops it. After the
+// pointer, the keyboard focus (FocusNavigator) takes its keys.
 class UiSystem {
   public:
     // Installs the hooks (once; later calls do nothing).
@@ -39,7 +40,7 @@ class UiSystem {
     // Sets the drag threshold (0.08 world units, 8 canvas pixels, by default).
     static void SetDragThreshold(float worldUnits);
 
-    // One frame of pointer dispatch (what the hook runs).
+    // One frame of pointer dispatch, then of keyboard focus (what the hook runs).
     static void Dispatch();
 };
 

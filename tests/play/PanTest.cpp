@@ -4,6 +4,8 @@
 #include "content/ConfigController.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "play/Pan.h"
@@ -268,6 +270,36 @@ TEST_F(WheelTest, TheKeyboardSharesTheSelection) {
     driver.Step();
     EXPECT_TRUE(Row(word)->isShown);
     EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(WheelTest, TypingPutsTheKeyboardFocusAwaySoEnterStillSpells) {
+    using engine::FocusNavigator;
+    Start(1, 0, 0);
+    const std::string word = Upper(Current());
+    driver.PressKey(engine::Input::Key::Tab);
+    driver.Step();
+    ASSERT_NE(FocusNavigator::Focused(), nullptr);
+    for (char c : word) driver.TypeLetter(c);
+    driver.Step();
+    EXPECT_EQ(FocusNavigator::Focused(), nullptr);
+    driver.PressKey(engine::Input::Key::Enter);
+    driver.Step();
+    EXPECT_TRUE(Row(word)->isShown);
+    // With the focus shown, Enter is the focused button's and spells nothing.
+    driver.StepSeconds(1.5f);
+    const std::string next = Upper(Current());
+    ASSERT_FALSE(Row(next)->isShown);
+    for (char c : next) driver.TypeLetter(c);
+    driver.Step();
+    driver.PressKey(engine::Input::Key::Tab);
+    driver.Step();
+    engine::Button* focused = FocusNavigator::Focused();
+    ASSERT_NE(focused, nullptr);
+    int clicks = focused->clickCount();
+    driver.PressKey(engine::Input::Key::Enter);
+    driver.Step();
+    EXPECT_EQ(focused->clickCount(), clicks + 1);
+    EXPECT_FALSE(Row(next)->isShown);
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ TEST_F(HomeTest, SettingsAreStoredAndAppliedOnTheNextStart) {
     EXPECT_EQ(settings->musicVolumeText->text, "70%");
     EXPECT_EQ(settings->soundVolumeText->text, "90%");
     EXPECT_EQ(settings->soundState->text, "Off");
+    // Home's own switch shows the change made in the dialog.
+    driver.Step();
+    EXPECT_FALSE(Find("SoundToggle")->GetComponent<ButtonSoundToggle>()->IsOn());
+    EXPECT_TRUE(Find("MusicToggle")->GetComponent<ButtonMusicToggle>()->IsOn());
     EXPECT_EQ(settings->textSizeLabels[2]->text, "\u2022 Larger");
     EXPECT_NEAR(Music::instance()->audioSource->gain(), 0.7f, 1e-4);
     // The credits page shows the credits text and goes back.

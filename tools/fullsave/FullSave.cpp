@@ -38,7 +38,11 @@ int32_t LongestWord(int32_t w, int32_t s, int32_t l) {
 FullSave::Report FullSave::Write(const std::filesystem::path& folder) {
     Report report;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    // A data folder is private to its player, as the game makes it.
+    if (!engine::DataFolder::CreateFolder(folder)) {
+        report.error = folder.string() + " cannot be created";
+        return report;
+    }
     for (const char* name :
          {engine::PrefStore::FILE_NAME, RPC::CHAPTER_FILE, RPC::BOOK_FILE, RPC::BIBLE_FILE}) {
         if (std::filesystem::exists(folder / name, ec)) {

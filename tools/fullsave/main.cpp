@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Resources.h"
 #include "tools/fullsave/FullSave.h"
@@ -46,7 +47,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-fullsave: %s is not a level pack\n", pack.c_str());
         return 1;
     }
-    std::filesystem::create_directories(dir);
+    if (!engine::DataFolder::CreateFolder(dir)) {
+        std::fprintf(stderr, "velmora-fullsave: %s cannot be created\n", dir.c_str());
+        return 1;
+    }
     if (engine::FolderLock::Acquire(dir) != engine::FolderLock::Result::Held) {
         std::fprintf(stderr, "velmora-fullsave: %s is in use or cannot be written\n", dir.c_str());
         return 1;

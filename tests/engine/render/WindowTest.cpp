@@ -134,17 +134,26 @@ TEST_F(WindowTest, EventsBecomeInputPauseAndQuit) {
     struct KeyCase {
         SDL_Keycode sym;
         Input::Key key;
+        Uint16 mod = KMOD_NONE;
     };
     for (KeyCase k :
          {KeyCase{SDLK_ESCAPE, Input::Key::Back}, KeyCase{SDLK_AC_BACK, Input::Key::Back},
           KeyCase{SDLK_BACKSPACE, Input::Key::Backspace}, KeyCase{SDLK_RETURN, Input::Key::Enter},
-          KeyCase{SDLK_SPACE, Input::Key::Space}}) {
+          KeyCase{SDLK_SPACE, Input::Key::Space}, KeyCase{SDLK_TAB, Input::Key::Tab},
+          KeyCase{SDLK_TAB, Input::Key::BackTab, KMOD_LSHIFT}, KeyCase{SDLK_UP, Input::Key::Up},
+          KeyCase{SDLK_DOWN, Input::Key::Down}, KeyCase{SDLK_LEFT, Input::Key::Left},
+          KeyCase{SDLK_RIGHT, Input::Key::Right}}) {
         Input::EndFrame();
         e = {};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = k.sym;
+        e.key.keysym.mod = k.mod;
         engine::Window::HandleEvent(e, nullptr);
         EXPECT_TRUE(Input::KeyDown(k.key)) << k.sym;
+        // Shift+Tab is only the backward Tab.
+        if (k.key == Input::Key::BackTab) {
+            EXPECT_FALSE(Input::KeyDown(Input::Key::Tab));
+        }
     }
     e = {};
     e.type = SDL_TEXTINPUT;

@@ -114,3 +114,16 @@ TEST_F(FullSaveTest, AFolderHoldingASaveIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FullSaveTest, ANewFolderIsPrivateToItsPlayer) {
+    const std::filesystem::path fresh = dir / "player";
+    const FullSave::Report report = FullSave::Write(fresh);
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto perms = std::filesystem::status(fresh).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "engine/ui/FocusNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    bool shown = false;
+    Ref<Button> focused;
+    // The button a dialog covered, given the focus back when it can be reached again.
+    Ref<Button> covered;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// Centres within this height (world units, 24 canvas pixels) count as one row.
+constexpr float ROW_TOLERANCE = 0.24f;
+
+Vec2 Center(const Button* b) {
+    const GameObject* o = b->gameObject();
+    return o->TransformPoint(Rect::FromSizePivot(o->size(), o->pivot()).Center());
+}
+
+bool Reachable(Button* b) {
+    if (!b || b->IsDestroyed() || !b->isActiveAndEnabled() || !b->IsInteractable()) return false;
+    Vec2 c = Center(b);
+    Vec2 canvas = Camera::WorldToCanvas(c);
+    if (canvas.x < 0 || canvas.y < 0 || canvas.x > Camera::CANVAS_WIDTH ||
+        canvas.y > Camera::CANVAS_HEIGHT) {
+        return false;
+    }
+    return UiSystem::ClickHandlerAt(c) == b;
+}
+
+bool Contains(const std::vector<Button*>& order, const Button* b) {
+    return std::find(order.begin(), order.end(), b) != order.end();
+}
+
+// The button's rectangle in world space (axis-aligned around its corners).
+Rect WorldBox(const Button* b) {
+    const GameObject* o = b->gameObject();
+    Rect r = Rect::FromSizePivot(o->size(), o->pivot());
+    Rect box{o->TransformPoint(r.min), o->TransformPoint(r.min)};
+    for (Vec2 p : {r.max, Vec2{r.min.x, r.max.y}, Vec2{r.max.x, r.min.y}}) {
+        Vec2 w = o->TransformPoint(p);
+        box.min = {std::min(box.min.x, w.x), std::min(box.min.y, w.y)};
+        box.max = {std::max(box.max.x, w.x), std::max(box.max.y, w.y)};
+    }
+    return box;
+}
+
+// The nearest button from `from` in a direction: the distance along it plus twice the gap
+// across it (none while the two overlap across), so a button straight ahead wins over a
+// nearer one off to the side.
+Button* Nearest(const std::vector<Button*>& order, Button* from, Vec2 dir) {
+    Vec2 c = Center(from);
+    Rect fb = WorldBox(from);
+    Button* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    for (Button* b : order) {
+        if (b == from) continue;
+        Vec2 d = Center(b) - c;
+        float along = d.x * dir.x + d.y * dir.y;
+        if (along <= 0.01f) continue;
+        Rect bb = WorldBox(b);
+        float across = dir.x != 0 ? std::max({0.0f, bb.min.y - fb.max.y, fb.min.y - bb.max.y})
+                                  : std::max({0.0f, bb.min.x - fb.max.x, fb.min.x - bb.max.x});
+        float cost = along + 2 * across;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = b;
+        }
+    }
+    return best;
+}
+
+void Press(Input::Key key) {
+    Input::TakeKey(key);
+    if (Button* b = S().focused.Get()) b->Click();
+}
+}  // namespace
+
+std::vector<Button*> FocusNavigator::Order() {
+    std::vector<Button*> all;
+    for (Scene* sc : {Engine::ActiveScene(), Engine::PersistentScene()}) {
+        for (GameObject* root : sc->Roots()) {
+            for (Button* b : root->GetComponentsInChildren<Button>()) {
+                if (Reachable(b)) all.push_back(b);
+            }
+        }
+    }
+    // Rows from the top (world y grows upwards), then left to right within a row.
+    std::stable_sort(all.begin(), all.end(),
+                     [](Button* a, Button* b) { return Center(a).y > Center(b).y; });
+    size_t start = 0;
+    for (size_t i = 1; i <= all.size(); ++i) {
+        if (i == all.size() || Center(all[i - 1]).y - Center(all[i]).y > ROW_TOLERANCE) {
+            std::stable_sort(all.begin() + static_cast<long>(start),
+                             all.begin() + static_cast<long>(i),
+                             [](Button* a, Button* b) { return Center(a).x < Center(b).x; });
+            start = i;
+        }
+    }
+    return all;
+}
+
+Button* FocusNavigator::Focused() {
+    return S().shown ? S().focused.Get() : nullptr;
+}
+
+void FocusNavigator::Reset() {
+    S() = State{};
+}
+
+void FocusNavigator::Update() {
+    State& s = S();
+    if (Input::PointerDown() || !Input::TypedLetters().empty()) {
+        s.shown = false;
+        s.focused = nullptr;
+        s.covered = nullptr;
+        return;
+    }
+    using K = Input::Key;
+    bool tab = Input::KeyDown(K::Tab), backTab = Input::KeyDown(K::BackTab);
+    bool up = Input::KeyDown(K::Up), down = Input::KeyDown(K::Down);
+    bool left = Input::KeyDown(K::Left), right = Input::KeyDown(K::Right);
+    bool moved = tab || backTab || up || down || left || right;
+    if (!s.shown && !moved) return;
+
+    std::vector<Button*> order = Order();
+    // A dialog opened over the focus takes it; when it goes, the covered button has it again.
+    if (!Contains(order, s.focused.Get())) {
+        Button* was = s.focused.Get();
+        if (Contains(order, s.covered.Get())) {
+            s.focused = s.covered;
+            s.covered = nullptr;
+        } else {
+            if (was && !was->IsDestroyed()) s.covered = was;
+            s.focused = order.empty() ? nullptr : order.front();
+        }
+        // The key that brought the focus back only shows it.
+        if (!s.shown) {
+            s.shown = s.focused.Get() != nullptr;
+            if (backTab && !order.empty()) s.focused = order.back();
+            for (K k : {K::Tab, K::BackTab, K::Up, K::Down, K::Left, K::Right}) Input::TakeKey(k);
+            return;
+        }
+    }
+    s.shown = true;
+    if (order.empty()) return;
+
+    Button* f = s.focused.Get();
+    auto at = std::find(order.begin(), order.end(), f) - order.begin();
+    auto n = static_cast<long>(order.size());
+    if (tab) f = order[static_cast<size_t>((at + 1) % n)];
+    if (backTab) f = order[static_cast<size_t>((at + n - 1) % n)];
+    Vec2 dir = up ? Vec2{0, 1} : down ? Vec2{0, -1} : left ? Vec2{-1, 0} : Vec2{1, 0};
+    if (up || down || left || right) {
+        if (Button* b = Nearest(order, f, dir)) f = b;
+    }
+    s.focused = f;
+    for (K k : {K::Tab, K::BackTab, K::Up, K::Down, K::Left, K::Right}) Input::TakeKey(k);
+    if (Input::KeyDown(K::Enter)) {
+        Press(K::Enter);
+    } else if (Input::KeyDown(K::Space)) {
+        Press(K::Space);
+    }
+}
+
+}  // namespace engine

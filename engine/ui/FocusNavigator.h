@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Button;
+
+// Keyboard focus over the buttons of the topmost layer: the buttons a pointer could press now
+// (their centre on the canvas reaches them through every overlay), so an open dialog, whose dim
+// overlay stops the pointer, takes the focus while it shows and gives it back when it goes.
+// Tab and Shift+Tab walk the buttons in reading order (rows top to bottom, left to right in a
+// row); the arrows go to the nearest button in their direction; Enter or Space press the focused
+// button. The focus shows (and Enter and Space are taken from later readers) only once a focus
+// key was used; a pointer press or a typed letter puts it away, so typing on the play screen
+// keeps its Enter. The user-interface system runs it every frame after the pointer.
+class FocusNavigator {
+  public:
+    // One frame of keyboard focus (what the user-interface system runs).
+    static void Update();
+    // The button with the keyboard focus while the focus shows, else null.
+    static Button* Focused();
+    // The buttons that can take the focus now, in Tab order.
+    static std::vector<Button*> Order();
+    // Puts the focus away (and forgets the button a dialog covered).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/FocusNavigator.h"
+#include "tests/menus/MenuFixture.h"
+#include "ui/Dialog.h"
+
+namespace {
+
+using engine::FocusNavigator;
+using Key = engine::Input::Key;
+
+// The menus and dialogs driven from the keyboard alone, on the real scenes.
+class KeyboardFocusTest : public MenuFixture {
+  protected:
+    void Press(Key key) {
+        driver.PressKey(key);
+        driver.Step();
+    }
+    static engine::GameObject* FocusedObject() {
+        engine::Button* b = FocusNavigator::Focused();
+        return b ? b->gameObject() : nullptr;
+    }
+    static std::string FocusedName() {
+        engine::GameObject* o = FocusedObject();
+        return o ? o->name() : "";
+    }
+    static engine::Button* ButtonOf(const std::string& name) {
+        engine::GameObject* o = Find(name);
+        return o ? o->GetComponent<engine::Button>() : nullptr;
+    }
+    // Tabs until the named button has the focus; false when a whole round never reaches it.
+    bool TabTo(const std::string& name) {
+        for (size_t i = 0; i <= FocusNavigator::Order().size(); ++i) {
+            if (FocusedName() == name) return true;
+            Press(Key::Tab);
+        }
+        return FocusedName() == name;
+    }
+    static bool Within(engine::GameObject* o, engine::GameObject* root) {
+        for (; o; o = o->parent()) {
+            if (o == root) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(KeyboardFocusTest, TabAndArrowsWalkTheMenuAndEnterPressesTheFocusedButton) {
+    Load("Home");
+    ASSERT_EQ(Scene(), "Home");
+    // Nothing shows the focus until a focus key is used; Enter alone presses nothing.
+    EXPECT_EQ(FocusNavigator::Focused(), nullptr);
+    Press(Key::Enter);
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Scene(), "Home");
+
+    std::vector<engine::Button*> order = FocusNavigator::Order();
+    ASSERT_GE(order.size(), 3u);
+    ASSERT_NE(std::find(order.begin(), order.end(), ButtonOf("PlayButton")), order.end());
+    // The first Tab shows the focus on the first button; each Tab moves one on, round to the
+    // first again, and Shift+Tab comes back.
+    Press(Key::Tab);
+    EXPECT_EQ(FocusNavigator::Focused(), order[0]);
+    Press(Key::Tab);
+    EXPECT_EQ(FocusNavigator::Focused(), order[1]);
+    Press(Key::BackTab);
+    EXPECT_EQ(FocusNavigator::Focused(), order[0]);
+    Press(Key::BackTab);
+    EXPECT_EQ(FocusNavigator::Focused(), order.back());
+    // Reading order: no later button stands above an earlier one by more than a row.
+    for (size_t i = 1; i < order.size(); ++i) {
+        EXPECT_LE(order[i]->gameObject()->position().y,
+                  order[i - 1]->gameObject()->position().y + 0.25f)
+            << order[i]->gameObject()->name();
+    }
+    // An arrow goes to a button on that side, or stays at the edge.
+    engine::Button* from = FocusNavigator::Focused();
+    Press(Key::Up);
+    engine::Button* above = FocusNavigator::Focused();
+    ASSERT_NE(above, nullptr);
+    if (above != from) {
+        EXPECT_GT(above->gameObject()->position().y, from->gameObject()->position().y);
+        Press(Key::Down);
+        EXPECT_LT(FocusNavigator::Focused()->gameObject()->position().y,
+                  above->gameObject()->position().y);
+    }
+
+    // A pointer press puts the focus away.
+    driver.PressWorld({-100, -100});
+    driver.Step();
+    driver.ReleaseWorld({-100, -100});
+    driver.Step();
+    EXPECT_EQ(FocusNavigator::Focused(), nullptr);
+
+    // Enter presses the focused button: Play leads to the mode selection.
+    ASSERT_TRUE(TabTo("PlayButton"));
+    Press(Key::Enter);
+    driver.StepSeconds(1.5f);
+    EXPECT_EQ(Scene(), "SelectMode");
+    // The focus stays shown for the keyboard: it is on the new screen's first button; Space
+    // presses too.
+    ASSERT_EQ(FocusNavigator::Focused(), FocusNavigator::Order().front());
+    engine::Ref<engine::Button> first = FocusNavigator::Focused();
+    Press(Key::Space);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->clickCount(), 1);
+}
+
+TEST_F(KeyboardFocusTest, AnOpenDialogTakesTheFocusAndGivesItBackWhenItCloses) {
+    Load("Home");
+    ASSERT_TRUE(TabTo("SettingsButton"));
+    Press(Key::Space);
+    driver.StepSeconds(0.6f);
+    ASSERT_TRUE(DialogController::AnyDialogShowing());
+    Dialog* dialog = DialogController::instance()->current.Get();
+    ASSERT_NE(dialog, nullptr);
+    // The focus is inside the dialog and every Tab keeps it there: the screen beneath is out.
+    std::vector<engine::Button*> order = FocusNavigator::Order();
+    ASSERT_FALSE(order.empty());
+    for (engine::Button* b : order) {
+        EXPECT_TRUE(Within(b->gameObject(), dialog->gameObject())) << b->gameObject()->name();
+    }
+    for (size_t i = 0; i <= order.size(); ++i) {
+        EXPECT_TRUE(Within(FocusedObject(), dialog->gameObject())) << FocusedName();
+        Press(Key::Tab);
+    }
+    // Escape stays the back key: it closes the dialog, and the focus is back on Settings.
+    Press(Key::Back);
+    driver.StepSeconds(0.6f);
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+    EXPECT_EQ(FocusedName(), "SettingsButton");
+    EXPECT_EQ(Scene(), "Home");
+}
+
+}  // namespace
