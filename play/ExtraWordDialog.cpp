@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/SortingGroup.h"
 #include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
 #include "play/CurrencyController.h"
@@ -59,6 +60,19 @@ engine::Routine ExtraWordDialog::Payout(int32_t coins) {
                 ? shortcut->rubyFly.Instantiate(shortcut->textFlyTransform.Get())
                 : nullptr;
         RubyFly* fly = coin ? coin->GetComponent<RubyFly>() : nullptr;
+        // The pill the coins land on: the balance's background.
+        engine::GameObject* pill = balance ? balance->parent() : nullptr;
+        const engine::SortingGroup* flyLayer =
+            fly ? shortcut->textFlyTransform->GetComponent<engine::SortingGroup>() : nullptr;
+        if (fly && pill && flyLayer) {
+            ++coinsInFlight_;
+            LiftPill(pill, flyLayer->sortingLayer);
+            engine::Ref<engine::GameObject> pillRef(pill);
+            fly->onCredited = [pillRef] {
+                if (coinsInFlight_ > 0) --coinsInFlight_;
+                if (coinsInFlight_ == 0 && pillRef) LiftPill(pillRef.Get(), "Default");
+            };
+        }
         if (!fly) {
             if (coin) engine::GameObject::Destroy(coin);
             CurrencyController::CreditBalance(1);
@@ -77,6 +91,12 @@ engine::Routine ExtraWordDialog::Payout(int32_t coins) {
         }
         co_await engine::Routine::Seconds(COIN_INTERVAL);
     }
+}
+
+void ExtraWordDialog::LiftPill(engine::GameObject* pill, const std::string& layer) {
+    auto* group = pill->GetComponent<engine::SortingGroup>();
+    if (!group) group = pill->AddComponent<engine::SortingGroup>();
+    group->sortingLayer = layer;
 }
 
 void ExtraWordDialog::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
@@ -14,8 +15,9 @@ class ExtraProgress;
 
 // The bonus dialog of the extra words: the bar and count toward the bonus, and the claim button
 // once the target is reached. A claim pays 2 coins per 5 words of the target (2 at 5, 4 at 10),
-// keeps the excess, and sends the coins flying to the balance one by one; the first claim after
-// 11 extra words raises the target from 5 to 10 for good.
+// keeps the excess, and sends the coins flying along an arc to the balance one by one, above
+// the overlay, while the balance (lifted above the overlay too) counts up as each lands; the first
+// claim after 11 extra words raises the target from 5 to 10 for good.
 class ExtraWordDialog : public Dialog {
   public:
     // Sideways shift of the coins' path (negative: to the right of travel).
@@ -40,6 +42,10 @@ class ExtraWordDialog : public Dialog {
     // Coins of the current payout.
     int32_t claimQuantity = 0;
 
+    // Coins on their way to the balance, from every payout of the scene; while any flies, the
+    // coin pill is drawn above the dialog overlay so its count is seen climbing.
+    static int32_t CoinsInFlight() { return coinsInFlight_; }
+
     // Pays the bonus.
     void Claim();
     // Redraws the claim button and the count.
@@ -53,5 +59,8 @@ class ExtraWordDialog : public Dialog {
 
   private:
     engine::Routine Payout(int32_t coins);
+    // Draws the coin pill on the layer of what flies, or back in its place.
+    static void LiftPill(engine::GameObject* pill, const std::string& layer);
     int32_t coinsPending = 0;
+    static inline int32_t coinsInFlight_ = 0;
 };

@@ -19,4 +19,5 @@ void RubyFly::Credit() {
     if (credited_) return;
     credited_ = true;
     CurrencyController::CreditBalance(1);
+    if (onCredited) onCredited();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 // One flying coin of the extra-word bonus. It adds one coin to the balance when it lands; a coin
@@ -13,6 +15,8 @@ class RubyFly : public engine::Component {
 
     // The landing step: shrink, destroy shortly after, credit one coin.
     void OnLanded();
+    // Runs once, when the coin is credited (landed or cut short).
+    std::function<void()> onCredited;
     // True once the coin has been credited.
     bool credited() const { return credited_; }
 

@@ -9,6 +9,10 @@ void ButtonMusicToggle::Start() {
     SetIsOn(Music::IsEnabled());
 }
 
+void ButtonMusicToggle::Update() {
+    if (isOn != Music::IsEnabled()) SetIsOn(Music::IsEnabled());
+}
+
 void ButtonMusicToggle::OnButtonClick() {
     TButton::OnButtonClick();
     if (Music::instance()) {

@@ -9,6 +9,10 @@ void ButtonSoundToggle::Start() {
     SetIsOn(Sound::IsEnabled());
 }
 
+void ButtonSoundToggle::Update() {
+    if (isOn != Sound::IsEnabled()) SetIsOn(Sound::IsEnabled());
+}
+
 void ButtonSoundToggle::OnButtonClick() {
     TButton::OnButtonClick();
     if (Sound::instance()) {

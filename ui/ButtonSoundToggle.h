@@ -10,4 +10,6 @@ class ButtonSoundToggle : public TButton {
 
   protected:
     void Start() override;
+    // Follows a change of the setting made elsewhere (the Settings dialog).
+    void Update() override;
 };

@@ -7,11 +7,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "play/Cell.h"
+#include "play/CurrencyController.h"
+#include "play/ExtraWord.h"
+#include "play/ExtraWordDialog.h"
 #include "play/VerseEndFlourish.h"
+#include "progress/Prefs.h"
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/Theme.h"
 #include "tests/play/PlayScene.h"
+#include "ui/DialogController.h"
 
 // Draws the play screen offscreen and checks the look where a player reads it: empty cells on
 // the parchment, the wheel's disc, the gold hint button, and during a drag the gold marks under
@@ -121,4 +127,52 @@ TEST_F(MainExLookTest, TheLastWordTurnsTheCellsGoldInSequenceBeforeThePreview) {
     EXPECT_NEAR(waited, 2 * MainController::NEXT_WORD_DELAY, 2.5f * driver.dt());
     EXPECT_LE(VerseEndFlourish::Duration(), waited);
     MainController::onVerseFinished.Remove(id);
+}
+
+// A claim: the coins fly above the dialog's overlay to the coin pill, which rises above the
+// overlay while they land so its count is seen climbing one coin at a time, then goes back.
+TEST_F(MainExLookTest, ClaimedCoinsArcAboveTheOverlayWhileTheBalanceCountsUp) {
+    Start(1, 0, 0);
+    CurrencyController::SetBalance(0);
+    Prefs::extraProgress = 5;
+    ExtraWord::instance()->UpdateUI();
+    Tap(engine::GameObject::Find("ExtraButton")->GetComponent<engine::Button>());
+    driver.StepSeconds(0.4f);
+    auto* bonus = dynamic_cast<ExtraWordDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(bonus, nullptr);
+    engine::GameObject* pill = engine::GameObject::FindWithTag("RubyBalance")->parent();
+    const engine::Text* count =
+        engine::GameObject::FindWithTag("RubyBalance")->GetComponent<engine::Text>();
+    // The pill's navy right of its count (the coin icon is on its left).
+    const engine::Vec2 pillEdge{pill->size().x * 0.5f - 15, 0};
+    target.Draw();
+    EXPECT_FALSE(Near(At(pill, pillEdge), Theme::INK, 0.02f)) << "the pill lies under the overlay";
+    Tap(bonus->claimButton->GetComponent<engine::Button>());
+    bool sawCoinAbove = false;
+    bool sawPillAbove = false;
+    std::vector<std::string> counts;
+    for (int frame = 0; frame < 90 && (ExtraWordDialog::CoinsInFlight() > 0 || frame < 3);
+         ++frame) {
+        driver.Step();
+        if (counts.empty() || counts.back() != count->text) counts.push_back(count->text);
+        if (ExtraWordDialog::CoinsInFlight() == 0) continue;
+        target.Draw();
+        if (!sawPillAbove) Save("claim.png");
+        sawPillAbove = sawPillAbove || Near(At(pill, pillEdge), Theme::INK, 0.02f);
+        engine::GameObject* coin = engine::GameObject::Find("RubyFly");
+        if (coin && coin->localScale().x > 0.55f) {
+            sawCoinAbove = sawCoinAbove || Near(At(coin), Theme::GOLD, 0.04f);
+        }
+    }
+    EXPECT_EQ(ExtraWordDialog::CoinsInFlight(), 0);
+    EXPECT_TRUE(sawPillAbove);
+    EXPECT_TRUE(sawCoinAbove);
+    // The balance climbs one coin at a time to the amount stated.
+    // (the first entry is the label before the first coin lands).
+    ASSERT_GE(counts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(counts.begin() + 1, counts.end()),
+              (std::vector<std::string>{"1", "2"}));
+    driver.StepSeconds(0.3f);
+    target.Draw();
+    EXPECT_FALSE(Near(At(pill, pillEdge), Theme::INK, 0.02f)) << "the pill goes back under";
 }
