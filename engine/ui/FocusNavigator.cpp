@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -88,6 +89,33 @@ Button* Nearest(const std::vector<Button*>& order, Button* from, Vec2 dir) {
         }
     }
     return best;
+}
+
+// Scrolls the nearest scroll view around a newly focused button so the button sits in the
+// middle of the viewport (as far as the content goes): the rows beyond it come into view and
+// into the focus order, so the keys walk a whole list.
+void ScrollIntoView(Button* b) {
+    ScrollView* view = nullptr;
+    for (GameObject* o = b->gameObject()->parent(); o && !view; o = o->parent()) {
+        view = o->GetComponent<ScrollView>();
+    }
+    if (!view || !view->isActiveAndEnabled() || !view->content) return;
+    Vec2 p = view->gameObject()->InverseTransformPoint(Center(b));
+    Rect content = view->ContentBounds(), port = view->ViewBounds();
+    Vec2 n = view->normalizedPosition();
+    auto along = [](float center, float cmin, float csize, float vmin, float vsize, float now) {
+        if (csize <= vsize) return now;
+        float newMin = cmin + (vmin + vsize * 0.5f - center);
+        return std::clamp((vmin - newMin) / (csize - vsize), 0.0f, 1.0f);
+    };
+    if (view->horizontal) {
+        n.x = along(p.x, content.min.x, content.Width(), port.min.x, port.Width(), n.x);
+    }
+    if (view->vertical) {
+        n.y = along(p.y, content.min.y, content.Height(), port.min.y, port.Height(), n.y);
+    }
+    view->StopMovement();
+    view->SetNormalizedPosition(n);
 }
 
 void Press(Input::Key key) {
@@ -174,6 +202,7 @@ void FocusNavigator::Update() {
     if (up || down || left || right) {
         if (Button* b = Nearest(order, f, dir)) f = b;
     }
+    if (f != s.focused.Get()) ScrollIntoView(f);
     s.focused = f;
     for (K k : {K::Tab, K::BackTab, K::Up, K::Down, K::Left, K::Right}) Input::TakeKey(k);
     if (Input::KeyDown(K::Enter)) {

@@ -11,7 +11,8 @@ class Button;
 // overlay stops the pointer, takes the focus while it shows and gives it back when it goes.
 // Tab and Shift+Tab walk the buttons in reading order (rows top to bottom, left to right in a
 // row); the arrows go to the nearest button in their direction; Enter or Space press the focused
-// button. The focus shows (and Enter and Space are taken from later readers) only once a focus
+// button. A button moved to inside a scroll view is scrolled to the viewport's middle, so the
+// keys walk a whole list. The focus shows (and Enter and Space are taken from later readers) only once a focus
 // key was used; a pointer press or a typed letter puts it away, so typing on the play screen
 // keeps its Enter. The user-interface system runs it every frame after the pointer.
 class FocusNavigator {

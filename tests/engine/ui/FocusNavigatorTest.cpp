@@ -13,6 +13,7 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Button;
@@ -183,6 +184,41 @@ TEST_F(FocusNavigatorTest, EnterAndSpaceAreTheFocusedButtonsOnlyWhileTheFocusSho
     driver.Step();
     EXPECT_EQ(Focused(), "");
     EXPECT_EQ(clicked, "AA");
+}
+
+TEST_F(FocusNavigatorTest, TheKeysWalkAWholeListScrollingItAsTheyGo) {
+    for (Button* b : buttons) b->gameObject()->SetActive(false);
+    // A 400 x 300 viewport over a column of ten 100-pixel rows: three show at a time.
+    auto* view = GameObject::Create("View", canvas);
+    view->SetSize({400, 300});
+    view->AddComponent<Image>();
+    auto* content = GameObject::Create("Content", view);
+    content->SetPivot({0.5f, 1});
+    content->SetSize({400, 1000});
+    content->SetLocalPosition({0, 150});
+    auto* scroll = view->AddComponent<engine::ScrollView>();
+    scroll->content = content;
+    for (int i = 0; i < 10; ++i) {
+        MakeButton(std::to_string(i), {0, -50.0f - 100.0f * i}, content)
+            ->gameObject()
+            ->SetSize({300, 80});
+    }
+    driver.Step();
+    EXPECT_EQ(Order(), "012");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "0");
+    for (int i = 1; i < 10; ++i) {
+        Press(Key::Down);
+        ASSERT_EQ(Focused(), std::to_string(i));
+    }
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4f);
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "9");
+    for (int i = 8; i >= 0; --i) {
+        Press(Key::BackTab);
+        ASSERT_EQ(Focused(), std::to_string(i));
+    }
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
 TEST_F(FocusNavigatorTest, TheRingIsDrawnAroundTheFocusedButtonOnly) {
