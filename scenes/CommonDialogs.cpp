@@ -157,7 +157,11 @@ engine::Template CommonDialogs::Settings() {
             auto* b = SettingsButton(page, std::string("TextSize") + sizes[i], sizes[i],
                                      {left + w / 2 + static_cast<float>(i) * (w + Theme::GAP_S), y},
                                      {w, Theme::TOUCH_MIN}, ref, [i](D* d) { d->SetTextSize(i); });
-            dialog->textSizeLabels[static_cast<size_t>(i)] = LabelOf(b);
+            // The chosen one gains a bullet: one line that fits the narrow button with it.
+            engine::Text* label = LabelOf(b);
+            label->wrap = false;
+            label->fontSize = Theme::TEXT_SMALL + 2;
+            dialog->textSizeLabels[static_cast<size_t>(i)] = label;
         }
         // The chosen size is set in the selection colour with a bullet before it.
         dialog->chosenColor = Theme::SELECTION;

@@ -137,6 +137,16 @@ TEST_F(HomeTest, SettingsAreStoredAndAppliedOnTheNextStart) {
     EXPECT_FALSE(Find("SoundToggle")->GetComponent<ButtonSoundToggle>()->IsOn());
     EXPECT_TRUE(Find("MusicToggle")->GetComponent<ButtonMusicToggle>()->IsOn());
     EXPECT_EQ(settings->textSizeLabels[2]->text, "\u2022 Larger");
+    // Each choice, marked as chosen, stays on one line inside its button.
+    for (const char* size : {"TextSizeNormal", "TextSizeLarge", "TextSizeLarger"}) {
+        Tap(dialog->FindChild(std::string("Card/SettingsPage/") + size));
+        engine::GameObject* button = dialog->FindChild(std::string("Card/SettingsPage/") + size);
+        auto* label = button->FindChild("Label")->GetComponent<engine::Text>();
+        EXPECT_EQ(label->text.rfind("\u2022 ", 0), 0u) << size;
+        EXPECT_LT(label->PreferredWidth(), button->size().x - 8) << size;
+        EXPECT_LT(label->PreferredHeight(), button->size().y) << size;
+    }
+    Tap(dialog->FindChild("Card/SettingsPage/TextSizeLarger"));
     EXPECT_NEAR(Music::instance()->audioSource->gain(), 0.7f, 1e-4);
     // The credits page shows the credits text and goes back.
     Tap(dialog->FindChild("Card/SettingsPage/Credits"));
