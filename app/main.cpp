@@ -38,8 +38,10 @@
 #include "progress/RandomProgressController.h"
 #include "scenes/MessageScreen.h"
 #include "scenes/SceneList.h"
+#include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "services/DailyRewardDialog.h"
+#include "services/DailyRewardOffer.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 
@@ -223,16 +225,28 @@ Dialog* OpenDialog(const std::string& name) {
     // opens by itself on entry (a daily reward, the rating prompt) is closed, so the picture
     // shows the dialog asked for.
     for (int i = 0; i < 60 && !engine::Engine::QuitRequested(); ++i) driver.Step();
+    const std::optional<DialogType> type = DialogController::TypeFromName(name);
+    // The dialog asked for, when the scene opened it by itself (the daily reward of a day's
+    // first start), is pictured as the player meets it: set up by the game, with its own text.
+    if (type && DialogController::instance() &&
+        DialogController::instance()->IsDialogShowing(*type)) {
+        return DialogController::instance()->GetDialog(*type);
+    }
     for (int i = 0; i < 8 && DialogController::AnyDialogShowing(); ++i) {
         DialogController::instance()->CloseCurrentDialog();
         driver.Step(20);
     }
-    const std::optional<DialogType> type = DialogController::TypeFromName(name);
     DialogController* dc = DialogController::instance();
     if (!type || !dc || !dc->HasTemplate(*type)) {
         std::fprintf(stderr, "velmora: the scene %s has no dialog %s\n",
                      engine::Engine::ActiveSceneName().c_str(), name.c_str());
         return nullptr;
+    }
+    if (*type == DialogType::DailyReward) {
+        // Opened the way a day's first start opens it, with its first-launch greeting.
+        DailyRewardOffer::Show(ServicesSetup::DAILY_REWARD,
+                               Prefs::GetDayAction(ServicesSetup::DAILY_ACTION) < 0);
+        return dc->IsDialogShowing(*type) ? dc->GetDialog(*type) : nullptr;
     }
     Dialog* dialog = dc->GetDialog(*type);
     if (!dialog) return nullptr;

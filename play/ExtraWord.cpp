@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/AdShortcut.h"
 #include "play/PlayActions.h"
@@ -36,7 +37,10 @@ void ExtraWord::Start() {
 void ExtraWord::UpdateUI() {
     const int32_t progress = Prefs::extraProgress.Get();
     const int32_t target = Prefs::extraTarget.Get();
-    if (lightOpenEffect) lightOpenEffect->SetActive(progress >= target);
+    const bool ready = progress >= target;
+    if (lightOpenEffect) lightOpenEffect->SetActive(ready);
+    if (buttonFace) buttonFace->color = ready ? readyFaceColor : faceColor;
+    if (buttonGlyph) buttonGlyph->color = ready ? readyGlyphColor : glyphColor;
     if (progressText) {
         progressText->text =
             std::to_string(std::min(progress, target)) + "/" + std::to_string(target);

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Image;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -43,6 +44,11 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     engine::Ref<engine::GameObject> lightEffect;
     // The glow shown while a bonus can be claimed (set in the scene).
     engine::Ref<engine::GameObject> lightOpenEffect;
+    // The button's face and star, which take the ready colours while a bonus can be claimed
+    // (set in the scene; may be empty).
+    engine::Ref<engine::Image> buttonFace;
+    engine::Ref<engine::Image> buttonGlyph;
+    engine::Color faceColor, readyFaceColor, glyphColor, readyGlyphColor;
     // A message of that kind is on screen.
     bool isMessageShowing = false;
     bool isNotWordMessageShowing = false;

@@ -577,14 +577,28 @@ void BuildButtons(Parts& p) {
 
     GameObject* extraButtonNode =
         UiFactory::Node(buttons, "ExtraButton", {-272, -170}, {BUTTON, BUTTON});
+    // The ready glow: a pale gold halo with a gold rim, opaque so it never reads as faded.
     GameObject* glow = UiFactory::Node(extraButtonNode, "BonusGlow", {}, {GLOW, GLOW});
-    AddImage(glow, Image::Shape::Circle, GOLD_LIGHT.WithAlpha(0.7f));
+    AddImage(glow, Image::Shape::Circle, Theme::READY_HALO);
+    AddImage(UiFactory::Node(glow, "Rim", {}, {GLOW - 4, GLOW - 4}), Image::Shape::Ring,
+             Theme::READY_RIM)
+        ->ringThickness = 5;
     GameObject* flash = UiFactory::Node(extraButtonNode, "Light", {}, {GLOW, GLOW});
     AddImage(flash, Image::Shape::Ring, GOLD)->ringThickness = 10;
     flash->SetActive(false);
-    AddImage(extraButtonNode, Image::Shape::Circle, NAVY, true);
+    // The button's own image is only its hit area: its face is a child drawn over the glow
+    // (a graphic on the button's node would be drawn under its children, the glow included).
+    AddImage(extraButtonNode, Image::Shape::Circle, Color{0, 0, 0, 0}, true);
+    Image* face = AddImage(UiFactory::Node(extraButtonNode, "Face", {}, {BUTTON, BUTTON}),
+                           Image::Shape::Circle, NAVY);
+    extra->buttonFace = face;
     auto* extraButton = extraButtonNode->AddComponent<engine::Button>();
-    UiFactory::Icon(extraButtonNode, "Glyph", "star", {0, 0}, 60, GOLD_LIGHT);
+    extraButton->targetGraphic = face;
+    extra->buttonGlyph = UiFactory::Icon(extraButtonNode, "Glyph", "star", {0, 0}, 60, GOLD_LIGHT);
+    extra->faceColor = NAVY;
+    extra->glyphColor = GOLD_LIGHT;
+    extra->readyFaceColor = Theme::READY_FACE;
+    extra->readyGlyphColor = Theme::READY_MARK;
     AddText(UiFactory::Node(extraButtonNode, "Caption", {0, -BUTTON / 2 - 22}, {200, 36}), "Bonus",
             28, NAVY);
     GameObject* count = UiFactory::Node(extraButtonNode, "Count", {40, 40}, {72, 40});

@@ -59,6 +59,13 @@ struct Theme {
     static constexpr engine::Color DONE_FACE = engine::Color::Hex(0xF1DFA6);
     // The tick of a done state.
     static constexpr engine::Color DONE_MARK = engine::Color::Hex(0x7D5C12);
+    // A button with something to take (the bonus waiting to be claimed): a bright gold face
+    // with an ink mark inside a pale gold halo rimmed in gold, never a faded look.
+    static constexpr engine::Color READY_FACE = engine::Color::Hex(0xE2B13C);
+    static constexpr engine::Color READY_MARK = engine::Color::Hex(0x1C2B4B);
+    static constexpr engine::Color READY_HALO = engine::Color::Hex(0xF7E7B0);
+    static constexpr engine::Color READY_RIM = engine::Color::Hex(0xC79A2E);
+
     // The letterbox bars beside the canvas: the page's own edge colour.
     static constexpr engine::Color LETTERBOX = engine::Color::Hex(0xE6D3AA);
 

@@ -240,3 +240,15 @@ TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
     EXPECT_NE(r.out.find("is refused: its catalogue counts -4 levels"), std::string::npos) << r.out;
     std::filesystem::remove_all(dir);
 }
+
+TEST(VelmoraProgramTest, AScreenshotOfTheDailyRewardShowsItAsTheGameOpensIt) {
+    // On a fresh folder the reward opens as on a first launch, with its amount: nothing warns.
+    for (const char* scene : {"Home", "MainEx"}) {
+        std::string dir = "/tmp/velmora-dialog-" + std::to_string(::getpid()) + scene;
+        auto r = RunVelmora(std::string("--screenshot ") + dir + ".png --scene " + scene +
+                            " --dialog DailyReward --offline --data-dir " + dir);
+        EXPECT_EQ(r.code, 0) << scene << r.out;
+        EXPECT_EQ(r.out.find("warning"), std::string::npos) << scene << r.out;
+        std::system(("rm -rf " + dir + " " + dir + ".png").c_str());
+    }
+}

@@ -131,12 +131,22 @@ TEST_F(MainExLookTest, TheLastWordTurnsTheCellsGoldInSequenceBeforeThePreview) {
 
 // A claim: the coins fly above the dialog's overlay to the coin pill, which rises above the
 // overlay while they land so its count is seen climbing one coin at a time, then goes back.
-TEST_F(MainExLookTest, ClaimedCoinsArcAboveTheOverlayWhileTheBalanceCountsUp) {
+TEST_F(MainExLookTest, TheReadyBonusLooksPressableAndClaimedCoinsArcAboveTheOverlay) {
     Start(1, 0, 0);
     CurrencyController::SetBalance(0);
     Prefs::extraProgress = 5;
     ExtraWord::instance()->UpdateUI();
-    Tap(engine::GameObject::Find("ExtraButton")->GetComponent<engine::Button>());
+    // The bonus button says "press me": a bright gold face with an ink star in a pale gold halo
+    // rimmed in gold (no faded khaki), and it goes back to ink once the bonus is claimed.
+    engine::GameObject* button = engine::GameObject::Find("ExtraButton");
+    const float halo = button->FindChild("BonusGlow")->size().x * 0.5f;
+    const float face = button->size().x * 0.5f;
+    driver.Step();
+    target.Draw();
+    Save("bonus-ready.png");
+    EXPECT_TRUE(Near(At(button, {face * 0.7f, 0}), Theme::READY_FACE, 0.03f));
+    EXPECT_TRUE(Near(At(button, {(face + halo) * 0.5f - 4, 0}), Theme::READY_HALO, 0.03f));
+    Tap(button->GetComponent<engine::Button>());
     driver.StepSeconds(0.4f);
     auto* bonus = dynamic_cast<ExtraWordDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(bonus, nullptr);
@@ -175,4 +185,9 @@ TEST_F(MainExLookTest, ClaimedCoinsArcAboveTheOverlayWhileTheBalanceCountsUp) {
     driver.StepSeconds(0.3f);
     target.Draw();
     EXPECT_FALSE(Near(At(pill, pillEdge), Theme::INK, 0.02f)) << "the pill goes back under";
+    bonus->Close();
+    driver.StepSeconds(0.5f);
+    target.Draw();
+    EXPECT_TRUE(Near(At(button, {face * 0.7f, 0}), Theme::INK, 0.03f));
+    EXPECT_FALSE(Near(At(button, {(face + halo) * 0.5f - 4, 0}), Theme::READY_HALO, 0.03f));
 }
