@@ -15,18 +15,6 @@
 
 namespace {
 
-std::vector<std::string> SplitWords(const std::string& joined) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= joined.size()) {
-        size_t bar = joined.find('|', start);
-        if (bar == std::string::npos) bar = joined.size();
-        if (bar > start) out.push_back(joined.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return out;
-}
-
 std::string LevelText(int32_t w, int32_t s, int32_t l) {
     return std::to_string(w) + "_" + std::to_string(s) + "_" + std::to_string(l);
 }
@@ -45,7 +33,7 @@ std::string Misfit(const VerseInProgress::State& state, const GameLevel& gameLev
         if (batch.empty() || batch.size() > rows) return "a batch does not fit the grid";
         stored.insert(stored.end(), batch.begin(), batch.end());
     }
-    std::vector<std::string> words = SplitWords(gameLevel.regularWordsString);
+    std::vector<std::string> words = gameLevel.RegularWords();
     std::sort(stored.begin(), stored.end());
     std::sort(words.begin(), words.end());
     if (stored != words) return "the batches are not the level's words";

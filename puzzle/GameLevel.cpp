@@ -230,3 +230,15 @@ std::optional<GameLevel> GameLevel::FromVerses(std::string_view data) {
     }
     return level;
 }
+
+std::vector<std::string> GameLevel::RegularWords() const {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= regularWordsString.size()) {
+        size_t bar = regularWordsString.find('|', start);
+        if (bar == std::string::npos) bar = regularWordsString.size();
+        if (bar > start) out.push_back(regularWordsString.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return out;
+}

@@ -50,6 +50,8 @@ class GameLevel {
     // The tokens of the processed text, in order, empty tokens included.
     std::vector<std::string> words;
 
+    // The hidden words, in order: regularWordsString split at its bars (empty pieces dropped).
+    std::vector<std::string> RegularWords() const;
     // Stores verse and runs the single-verse processing.
     void SetVerse(std::string verse);
     // Stores the first verse and its id, runs the two-verse processing into regularWordsString.

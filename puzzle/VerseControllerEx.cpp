@@ -7,18 +7,6 @@
 
 namespace {
 
-std::vector<std::string> SplitWords(const std::string& joined) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= joined.size()) {
-        size_t bar = joined.find('|', start);
-        if (bar == std::string::npos) bar = joined.size();
-        if (bar > start) out.push_back(joined.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return out;
-}
-
 bool Contains(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -34,7 +22,7 @@ void VerseControllerEx::OnDestroy() {
 }
 
 void VerseControllerEx::Load(const GameLevel& gameLevel) {
-    allWords = SplitWords(gameLevel.regularWordsString);
+    allWords = gameLevel.RegularWords();
     // Fisher-Yates from the end.
     for (int n = static_cast<int>(allWords.size()); n >= 2; --n) {
         int k = engine::Random::Range(0, n);
