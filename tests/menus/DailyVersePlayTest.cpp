@@ -82,6 +82,22 @@ TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheC
     EXPECT_EQ(DailyVersePlay::instance(), nullptr);
 }
 
+TEST_F(DailyVersePlayTest, ANewPlayerWhoseFirstVerseIsTheVerseOfTheDayIsShownHowToPlay) {
+    ASSERT_FALSE(Prefs::introHelpShown.Get());
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::HowtoPlay));
+    EXPECT_TRUE(Prefs::introHelpShown.Get());
+    // Once: the verse of the day played again goes straight to the wheel.
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
 TEST_F(DailyVersePlayTest, LeavingThePlayScreenEndsTheDailyPlay) {
     Load("Home");
     Tap("PlayVerseOfTheDay");
