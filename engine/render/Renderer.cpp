@@ -270,7 +270,8 @@ bool Renderer::PrepareTargets() {
         }
         frameWidth_ = width_;
         frameHeight_ = height_;
-        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        // Copied pixel for pixel: no filtering to pay for.
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
     }
     if (!frameValid_) full_ = true;
     return SDL_SetRenderTarget(sdl_, frame_) == 0;
@@ -327,6 +328,7 @@ void Renderer::Submit() {
         // The kept frame goes to the output.
         SDL_SetRenderTarget(sdl_, nullptr);
         SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
         ++drawCalls_;
         frameValid_ = true;
