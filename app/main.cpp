@@ -31,6 +31,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageSync.h"
 #include "engine/ui/Text.h"
+#include "menus/StatisticsDialog.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
@@ -248,6 +249,8 @@ Dialog* OpenDialog(const std::string& name) {
                                Prefs::GetDayAction(ServicesSetup::DAILY_ACTION) < 0);
         return dc->IsDialogShowing(*type) ? dc->GetDialog(*type) : nullptr;
     }
+    // The statistics show the stored figures, as Home's chart button opens them.
+    if (*type == DialogType::Statistics) return StatisticsDialog::Open();
     Dialog* dialog = dc->GetDialog(*type);
     if (!dialog) return nullptr;
     if (auto* reward = dynamic_cast<DailyRewardDialog*>(dialog)) {

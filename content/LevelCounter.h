@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,10 @@ struct LevelCounter {
 
     // The subworld level counts of each world.
     std::vector<SubworldVerseCounts> worlds;
+    // Every level that holds two verses, as {world, subworld, level} in catalogue order (a
+    // verse with too few words of its own is played with the next): what counts verses rather
+    // than levels reads it instead of loading every record.
+    std::vector<std::array<int32_t, 3>> twoVerseLevels;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(LevelCounter, worlds)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(LevelCounter, worlds, twoVerseLevels)
 };

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/HeldFrame.h"
 #include "engine/ui/Image.h"
 #include "flow/SceneLoader.h"
 #include "ui/Timer.h"
@@ -16,6 +17,7 @@ void ScreenFader::Awake() {
     // Inside the persistent bundle it lives as long as the bundle; alone it keeps itself.
     if (!gameObject()->parent()) gameObject()->DontDestroyOnLoad();
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
+    if (overlay) veil_ = overlay->color;
     loadedId_ = engine::Engine::SceneLoaded().Add([this](const std::string&) { OnSceneLoaded(); });
     SceneLoader::fadedSceneLoad = [this](const std::string& sceneName) { GotoScene(sceneName); };
     SceneLoader::fadedSceneIndexLoad = [this](int sceneIndex) { GotoScene(sceneIndex); };
@@ -31,7 +33,11 @@ void ScreenFader::OnDestroy() {
 
 void ScreenFader::FadeOut(std::function<void()> onComplete) {
     if (animator) animator->SetTrigger("fade_out");
-    if (overlay) overlay->SetEnabled(true);
+    if (overlay) {
+        overlay->color = veil_;
+        overlay->SetEnabled(true);
+    }
+    if (held) held->SetEnabled(false);
     dark_ = true;
     Timer::Schedule(this, DURATION, [this, onComplete = std::move(onComplete)] {
         if (animator) animator->Play(OUT_STATE);
@@ -41,8 +47,18 @@ void ScreenFader::FadeOut(std::function<void()> onComplete) {
 
 void ScreenFader::FadeIn(std::function<void()> onComplete) {
     if (animator) animator->SetTrigger("fade_in");
+    // The veiled old screen, as last shown, dissolves; the overlay stays, clear, for the presses.
+    if (held) {
+        held->Hold();
+        held->SetEnabled(true);
+        if (overlay) overlay->color = veil_.WithAlpha(0);
+    }
     Timer::Schedule(this, DURATION, [this, onComplete = std::move(onComplete)] {
-        if (overlay) overlay->SetEnabled(false);
+        if (overlay) {
+            overlay->SetEnabled(false);
+            overlay->color = veil_;
+        }
+        if (held) held->SetEnabled(false);
         dark_ = false;
         if (onComplete) onComplete();
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/BookMakerEx.h"
 #include "content/Utils.h"
@@ -37,28 +38,66 @@ int32_t StatisticsDialog::ClassicDoneLevels(int32_t world) {
     return std::clamp(done, 0, total);
 }
 
+int32_t StatisticsDialog::ClassicDoneVerses(int32_t world) {
+    const int32_t done = ClassicDoneLevels(world);
+    // The done levels are the world's first ones in order; each two-verse level among them
+    // counts its second verse too.
+    int32_t verses = done;
+    for (const auto& [w, s, l] : Zenivo::Utils::GetLevelCounter().twoVerseLevels) {
+        if (w != world) continue;
+        int32_t index = l;
+        for (int32_t before = 0; before < s; ++before) {
+            index += Zenivo::Utils::GetNumLevels(world, before);
+        }
+        if (index < done) ++verses;
+    }
+    return verses;
+}
+
 StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
     Figures f;
     const RandomProgressController* progress = RandomProgressController::instance();
     const int32_t worlds = Zenivo::Utils::GetNumWorlds();
-    for (int32_t w = 0; w < worlds; ++w) {
-        const int32_t classic = ClassicDoneLevels(w);
-        f.classicVerses += classic;
-        if (w == 0 || w > BOOKS) continue;
-        int32_t book = 0;
-        if (progress) {
-            book = progress->GetDoneLevelsCountInBookMode(w);
-            f.bookVerses += book;
+    // Verses, not levels: a level that holds two verses counts two once done. The
+    // introduction's two teaching levels repeat Genesis 1:1 and Psalm 23:1 and are not counted.
+    std::vector<int32_t> bookDone(static_cast<size_t>(std::max(worlds, 0)), 0);
+    // Each book's verses in the pack: its levels and the second verses among them.
+    std::vector<int32_t> bookTotal(bookDone.size(), 0);
+    for (int32_t w = 1; w < worlds; ++w) {
+        bookTotal[static_cast<size_t>(w)] = Zenivo::Utils::GetNumLevelsInWorld(w);
+    }
+    for (const auto& [w, s, l] : Zenivo::Utils::GetLevelCounter().twoVerseLevels) {
+        if (w >= 1 && w < worlds) ++bookTotal[static_cast<size_t>(w)];
+    }
+    if (progress) {
+        for (int32_t w = 1; w < worlds && w <= BOOKS; ++w) {
+            const int32_t levels = progress->GetDoneLevelsCountInBookMode(w);
+            bookDone[static_cast<size_t>(w)] = levels;
+            f.bookVerses += levels;
             for (int32_t s = 0; s < Zenivo::Utils::GetNumSubworlds(w); ++s) {
                 f.chapterVerses += progress->GetDoneLevelsCountInChapterMode(w, s);
             }
         }
-        const int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
-        f.books[w - 1] =
-            total > 0 ? std::clamp(static_cast<float>(std::max(classic, book)) / total, 0.f, 1.f)
+        f.bibleVerses = progress->GetDoneLevelsCountInBibleMode();
+        for (const auto& [w, s, l] : Zenivo::Utils::GetLevelCounter().twoVerseLevels) {
+            if (w < 1 || w > BOOKS || w >= worlds) continue;
+            if (progress->IsVerseDone(ModeType::BOOK, w, s, l)) {
+                ++f.bookVerses;
+                ++bookDone[static_cast<size_t>(w)];
+            }
+            f.chapterVerses += progress->IsVerseDone(ModeType::CHAPTER, w, s, l) ? 1 : 0;
+            f.bibleVerses += progress->IsVerseDone(ModeType::BIBLE, w, s, l) ? 1 : 0;
+        }
+    }
+    for (int32_t w = 1; w < worlds && w <= BOOKS; ++w) {
+        const int32_t classic = ClassicDoneVerses(w);
+        f.classicVerses += classic;
+        const int32_t total = bookTotal[static_cast<size_t>(w)];
+        const int32_t done = std::max(classic, bookDone[static_cast<size_t>(w)]);
+        f.books[static_cast<size_t>(w - 1)] =
+            total > 0 ? std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.f, 1.f)
                       : 0;
     }
-    if (progress) f.bibleVerses = progress->GetDoneLevelsCountInBibleMode();
     f.dailyVerses = Prefs::statsDailyVerses;
     f.wordsFound = Prefs::statsWordsFound;
     f.extraWords = Prefs::totalExtraAdded;

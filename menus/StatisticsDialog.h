@@ -15,7 +15,8 @@ class Text;
 }  // namespace engine
 
 // The statistics screen, opened from Home: verses finished in each mode (the classic position
-// and the random modes' progress as the game stores them) and of the day, words found, extra
+// and the random modes' progress as the game stores them; a level of two verses counts two,
+// from the catalogue's list of such levels) and of the day, words found, extra
 // words, hints, coins earned and spent, days played with the current and longest run of
 // consecutive days, and a chart of the 66 books, one bar each filled by the share of the book's
 // verses done (the classic position or the book mode, whichever is further). A tap on a bar
@@ -67,6 +68,8 @@ class StatisticsDialog : public Dialog {
     static Figures Compute(int32_t today);
     // Levels before the classic position of a world (all of them once it is completed).
     static int32_t ClassicDoneLevels(int32_t world);
+    // Verses of those levels (a two-verse level counts two).
+    static int32_t ClassicDoneVerses(int32_t world);
     // The names column and the values column of the figures.
     static std::string NamesColumn();
     static std::string ValuesColumn(const Figures& figures);

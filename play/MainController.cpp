@@ -286,7 +286,9 @@ void MainController::Next() {
     }
     SyncVerseStrip();
 
-    if (world == 0 && mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
+    // How to play opens on the player's first verse, whichever way it was entered (the
+    // introduction, the verse of the day, a random mode).
+    if (!Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });
         Prefs::introHelpShown = true;
     }

@@ -42,6 +42,7 @@
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/GameSprites.h"
+#include "scenes/HowToPlayCard.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
@@ -240,33 +241,6 @@ engine::Template PauseTemplate() {
                    &PauseDialog::OnMenuClick);
         CardButton(card, "Quit", "Quit", {0, -296}, Style::Secondary, dialog,
                    &PauseDialog::OnQuitClick);
-        return dialog->gameObject();
-    });
-}
-
-engine::Template HowToPlayTemplate() {
-    return engine::Template([](GameObject* parent) {
-        auto* dialog =
-            UiFactory::DialogCard<Dialog>(parent, "HowToPlayDialog", {640, 880}, "How to play");
-        GameObject* card = dialog->gameObject()->FindChild("Card");
-        const std::vector<std::string> lines = {
-            "Every row of boxes is one hidden word of the verse: count its boxes to know how many "
-            "letters it has.",
-            "Press a letter on the wheel and slide across the others to spell the word; lift your "
-            "finger to try it. You can also type it and press Enter.",
-            "Other words of the Bible fly to the star and earn coins.",
-            "Stuck? The hint shows one letter for 3 coins.",
-        };
-        float y = 230;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            auto* text =
-                UiFactory::Label(card, "Line" + std::to_string(i), lines[i], {0, y}, {540, 130},
-                                 Theme::TEXT_SMALL, Theme::INK, Theme::TITLE_FACE);
-            text->wrap = true;
-            y -= 135;
-        }
-        CardButton(card, "GotIt", "Got it", {0, -360}, UiFactory::ButtonStyle::Primary, dialog,
-                   &Dialog::Close);
         return dialog->gameObject();
     });
 }
@@ -684,7 +658,7 @@ void MainEx::Build() {
     // The dialogs of the play screen, above everything but the fly layer.
     DialogController* dialogs = CommonDialogs::DialogLayer(canvas);
     dialogs->SetTemplate(DialogType::Pause, PauseTemplate());
-    dialogs->SetTemplate(DialogType::HowtoPlay, HowToPlayTemplate());
+    dialogs->SetTemplate(DialogType::HowtoPlay, HowToPlayCard::Template());
     dialogs->SetTemplate(DialogType::ExtraWord, ExtraWordTemplate());
     fly->SetAsLastSibling();
 

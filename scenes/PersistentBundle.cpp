@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
 #include "engine/ui/FocusRing.h"
+#include "engine/ui/HeldFrame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayer.h"
 #include "flow/DonotDestroyOnLoad.h"
@@ -68,16 +69,23 @@ engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
     canvas->SetActive(false);
     canvas->SetLocalScale(1.0f / engine::Camera::PIXELS_PER_UNIT);
     canvas->SetSize(full);
-    // The screen fades through a blank page rather than through dark: the old screen's ink
-    // and gold melt into the parchment and the new screen's come up out of it. Larger than the
-    // canvas, so letterbox bars fade too.
-    engine::Image* overlay =
-        UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f, Theme::PARCHMENT.WithAlpha(1.0f));
+    // Leaving, a light veil of the page comes over the old screen; once the new scene is
+    // there, the old screen's last picture dissolves into it (a held frame; the blank page
+    // stands in where no picture was drawn before). Larger than the canvas, so letterbox bars
+    // fade too. The veil also stops presses while the screen changes.
+    engine::Image* overlay = UiFactory::Panel(canvas, "Overlay", {0, 0}, full * 3.0f,
+                                              Theme::PARCHMENT.WithAlpha(ScreenFader::VEIL));
     overlay->raycastTarget = true;
     overlay->SetEnabled(false);
+    engine::GameObject* heldObject = engine::GameObject::Create("HeldFrame", canvas);
+    heldObject->SetSize(full * 3.0f);
+    auto* held = heldObject->AddComponent<engine::HeldFrame>();
+    held->standIn = Theme::PARCHMENT;
+    held->SetEnabled(false);
     // Above everything, dialogs, toasts and adverts included.
     engine::SortingLayer::Define("Fader", 2000);
     overlay->sortingLayer = "Fader";
+    held->sortingLayer = "Fader";
     auto* anim = canvas->AddComponent<engine::Animator>();
     engine::AnimState in;
     in.name = "ScreenFader_In";
@@ -107,6 +115,7 @@ engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
     auto* fader = canvas->AddComponent<ScreenFader>();
     fader->animator = anim;
     fader->overlay = overlay;
+    fader->held = held;
     canvas->SetActive(true);
     return canvas;
 }

@@ -3,12 +3,59 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+
+#if defined(VELMORA_HAVE_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+#if defined(VELMORA_HAVE_ALSA)
+// ALSA prints its own diagnostics to standard error (a dozen lines when there is no sound
+// card, more as it probes devices); the first few go to our log as info lines, so a player's
+// terminal shows only our one warning and the log file is not flooded.
+void AlsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    constexpr int LOGGED = 10;
+    static std::atomic<int> seen{0};
+    int n = seen.fetch_add(1);
+    if (n > LOGGED) return;
+    if (n == LOGGED) {
+        Log::Info("audio: further ALSA messages are not logged");
+        return;
+    }
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    std::string entry = std::string("audio: ALSA ") + (file ? file : "?") + ":" +
+                        std::to_string(line) + " (" + (function ? function : "?") + ") " + text;
+    if (err != 0) entry += std::string(": ") + snd_strerror(err);
+    Log::Info(entry);
+}
+#endif
+
+// Sends the audio library's own messages to the log; once, before the device is first opened.
+void RouteAudioLibraryMessages() {
+#if defined(VELMORA_HAVE_ALSA)
+    static const bool routed = [] {
+        snd_lib_error_set_handler(&AlsaToLog);
+        return true;
+    }();
+    (void)routed;
+#endif
+}
+
+}  // namespace
 
 MixerBackend::~MixerBackend() {
     if (!open_) return;
@@ -23,6 +70,7 @@ MixerBackend::~MixerBackend() {
 
 bool MixerBackend::Open() {
     if (open_) return true;
+    RouteAudioLibraryMessages();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("audio: no audio system: ") + SDL_GetError());

@@ -23,11 +23,18 @@ namespace engine {
 // clips) and tells whether that differs from the frame last sent, and Submit sends the recorded
 // frame to SDL. The window skips Submit and the present of an unchanged frame, so a still screen
 // costs no drawing.
+//
+// Where the output can be drawn into a texture, the composed frame is kept in one (the frame
+// texture) and copied to the output. Prepare notes, graphic by graphic, what each one draws and
+// where; when only some graphics changed since the frame sent last, Submit redraws only the
+// box around what they covered before and cover now (every graphic replayed, clipped to it) over
+// the kept frame, so a small animation costs the pixels it touches. The frame texture is also
+// the picture a held frame shows (DrawHeldFrame): the last frame sent before a hold began.
 class Renderer : public Painter {
   public:
     // A renderer drawing with sdl (not owned) into an output of the given pixel size.
     Renderer(SDL_Renderer* sdl, int width, int height);
-    ~Renderer() override = default;
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -47,7 +54,13 @@ class Renderer : public Painter {
     void Submit();
     // Forgets the last submitted frame, so the next Prepare reports a change (the window's
     // contents were lost, for example when it was uncovered).
-    void Invalidate() { submitted_ = false; }
+    void Invalidate();
+    // Forgets every picture kept in textures, the held frame's included (the renderer lost its
+    // textures' contents, as SDL reports with SDL_RENDER_TARGETS_RESET).
+    void TexturesLost();
+    // The part of the output the last Submit drew, in output pixels (the whole output for a full
+    // frame, an empty rectangle when nothing had changed).
+    SDL_Rect redrawn() const { return redrawn_; }
     // Output pixels per canvas pixel.
     float Scale() const { return scale_; }
     // Top-left corner of the canvas in output pixels.
@@ -62,11 +75,15 @@ class Renderer : public Painter {
     float PixelsPerUnit() const override;
     void DrawMesh(const Mesh& mesh) override;
     void DrawText(const TextRun& run) override;
+    bool DrawHeldFrame(unsigned hold, float alpha) override;
+
+    // Share of the output above which a changed part is drawn as a whole frame.
+    static constexpr float PARTIAL_LIMIT = 0.6f;
 
   private:
     // One recorded drawing step of a frame.
     struct Command {
-        enum class Kind { Clip, Shapes, Text } kind;
+        enum class Kind { Clip, Shapes, Text, Held } kind;
         // Clip: the clip rectangle in output pixels.
         SDL_Rect clip{};
         // Shapes: the range of indices_ drawn.
@@ -77,12 +94,27 @@ class Renderer : public Painter {
         SDL_FRect dst{};
         SDL_Color color{};
         float rotation = 0;
+        // Text: a hash of the line's text, face, weight and size (the cached texture's key).
+        uint64_t key = 0;
+        // Held: the opacity of the held picture.
+        Uint8 alpha = 0;
+    };
+    // What one graphic drew in a frame: a hash of it and the output pixels it may touch.
+    struct Piece {
+        uint64_t hash = 0;
+        SDL_Rect bounds{};
     };
 
     void Flush();
-    void ClipTo(const RectMask* mask);
+    SDL_Rect ClipTo(const RectMask* mask);
+    void SubmitCommands(bool partial);
     void SubmitShapes(const Command& c);
+    Piece MakePiece(size_t firstVertex, size_t firstIndex, size_t firstCommand,
+                    const SDL_Rect& clip) const;
     uint64_t Signature() const;
+    void FindDirty();
+    bool PrepareTargets();
+    void ReleaseHeld();
 
     SDL_Renderer* sdl_;
     int width_ = 0;
@@ -103,6 +135,30 @@ class Renderer : public Painter {
     std::vector<RectMask*> masks_;
     SDL_Rect canvasClip_{};
     int drawCalls_ = 0;
+    // The pieces of the frame prepared and of the frame last submitted.
+    std::vector<Piece> pieces_;
+    std::vector<Piece> lastPieces_;
+    // Output size and colours of the frame last submitted.
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    Color lastBackground_;
+    Color lastBars_;
+    // The box to redraw over the kept frame, or a whole frame.
+    SDL_Rect dirty_{};
+    bool full_ = true;
+    SDL_Rect redrawn_{};
+    // Drawing into textures: supported by the output, the kept frame (valid once a frame was
+    // drawn into it at the current size), and the held picture with the hold it belongs to.
+    bool targets_ = false;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool frameValid_ = false;
+    SDL_Texture* held_ = nullptr;
+    unsigned heldHold_ = 0;
+    bool heldValid_ = false;
+    // The hold drawn in the prepared frame (0: none).
+    unsigned holdDrawn_ = 0;
 };
 
 }  // namespace engine

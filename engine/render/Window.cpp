@@ -237,8 +237,7 @@ Window::VideoSystem::~VideoSystem() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-Window::Window(const WindowOptions& options, double opened)
-    : options_(options), opened_(opened) {}
+Window::Window(const WindowOptions& options, double opened) : options_(options), opened_(opened) {}
 
 Window::~Window() {
     End();
@@ -329,6 +328,12 @@ void Window::ReadEvents() {
     while (!ended_ && SDL_PollEvent(&e)) {
         input_ = true;
         if (e.type == wakeEvent.load()) continue;
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            // The kept frame (and on a device reset every texture) lost its picture.
+            renderer_->TexturesLost();
+            if (e.type == SDL_RENDER_DEVICE_RESET) renderer_->textCache().Clear();
+            continue;
+        }
         if (HandleEvent(e, window_.get())) {
             End();
             return;

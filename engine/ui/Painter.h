@@ -42,6 +42,11 @@ class Painter {
     virtual void DrawMesh(const Mesh& mesh) = 0;
     // Draws one line of text.
     virtual void DrawText(const TextRun& run) = 0;
+    // Draws, over what is drawn so far, the picture the output showed when the hold numbered
+    // `hold` began (the last frame sent before it was first drawn), at the given opacity; false
+    // when there is no such picture (nothing was shown yet, or this painter keeps none), so the
+    // caller draws a stand-in. One hold at a time: a new number replaces the picture kept.
+    virtual bool DrawHeldFrame(unsigned /*hold*/, float /*alpha*/) { return false; }
 };
 
 }  // namespace engine

@@ -82,6 +82,22 @@ TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheC
     EXPECT_EQ(DailyVersePlay::instance(), nullptr);
 }
 
+TEST_F(DailyVersePlayTest, ANewPlayerWhoseFirstVerseIsTheVerseOfTheDayIsShownHowToPlay) {
+    ASSERT_FALSE(Prefs::introHelpShown.Get());
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::HowtoPlay));
+    EXPECT_TRUE(Prefs::introHelpShown.Get());
+    // Once: the verse of the day played again goes straight to the wheel.
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
 TEST_F(DailyVersePlayTest, LeavingThePlayScreenEndsTheDailyPlay) {
     Load("Home");
     Tap("PlayVerseOfTheDay");
@@ -287,6 +303,40 @@ TEST_F(StatisticsScreenTest, ShowsTheStoredFiguresAndABarPerBook) {
     EXPECT_EQ(GameState::unlockedSubWorld, -1);
     Tap(screen->gameObject()->FindChild("Card")->FindChild("Close"));
     EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
+TEST_F(StatisticsScreenTest, VersesAreCountedNotLevelsWhereALevelHoldsTwo) {
+    // In the sample pack John 11:35-36 is one level (Jesus wept. has too few words alone), and
+    // 1 Thessalonians 5:16-17 another, followed by 5:18 alone.
+    Load("Home");
+    ASSERT_NE(Progress(), nullptr);
+    struct Case {
+        const char* john;
+        const char* thessalonians;
+        int32_t verses;
+    };
+    for (Case c : {Case{"10|0", "4|0", 0}, Case{"10|1", "4|0", 2}, Case{"10|1", "4|1", 4},
+                   Case{"10|1", "4|2", 5}}) {
+        SecurePrefs::SetString("unlockedinfo_world_43", c.john);
+        SecurePrefs::SetString("unlockedinfo_world_52", c.thessalonians);
+        EXPECT_EQ(StatisticsDialog::Compute(0).classicVerses, c.verses)
+            << c.john << " " << c.thessalonians;
+    }
+    // The same two levels done in each random mode: five verses each; the Bible mode's figure
+    // is the one the modes screen shows.
+    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+        Progress()->SaveDoneVerse(mode, 43, 10, 0);
+        Progress()->SaveDoneVerse(mode, 52, 4, 0);
+        Progress()->SaveDoneVerse(mode, 52, 4, 1);
+    }
+    const StatisticsDialog::Figures f = StatisticsDialog::Compute(0);
+    EXPECT_EQ(f.chapterVerses, 5);
+    EXPECT_EQ(f.bookVerses, 5);
+    EXPECT_EQ(f.bibleVerses, 5);
+    EXPECT_EQ(f.bibleVerses, Prefs::randomBibleProgress.Get());
+    // Each book's bar is full: every verse of it is done.
+    EXPECT_FLOAT_EQ(f.books[42], 1.0f);
+    EXPECT_FLOAT_EQ(f.books[51], 1.0f);
 }
 
 TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceADayWasMissed) {

@@ -111,7 +111,7 @@ TEST_F(PlayControllerTest, StartedAloneThePlaySceneBringsThePersistentBundle) {
 }
 
 TEST_F(PlayControllerTest, TheIntroductionOpensHowToPlayOnlyTheFirstTime) {
-    EXPECT_FALSE(Prefs::introHelpShown.Get());
+    Prefs::introHelpShown = false;
     Start(0, 0, 0);
     EXPECT_EQ(MainController::instance()->levelNameText->text, "Introduction");
     EXPECT_TRUE(Prefs::introHelpShown.Get());

@@ -190,24 +190,37 @@ TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
     EXPECT_FALSE(PlayActions::IsDialogShowing());
 }
 
-TEST_F(PlayDialogsTest, HowToPlayOpensOnTheFirstIntroductionOnly) {
-    Start(0, 0, 0);
-    EXPECT_FALSE(PlayActions::IsDialogShowing());
-    driver.StepSeconds(0.5f);
-    EXPECT_TRUE(Showing(DialogType::HowtoPlay));
-    Tap(ButtonIn(Current(), "Card/GotIt"));
-    EXPECT_FALSE(PlayActions::IsDialogShowing());
-    Start(0, 0, 0);
-    driver.StepSeconds(1);
-    EXPECT_FALSE(PlayActions::IsDialogShowing());
-    // Never in a random mode: one started on the introduction finds nothing to draw there.
-    Prefs::introHelpShown = false;
-    SetMode(ModeType::CHAPTER);
-    GameState::currentWorld = 0;
-    ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
-    driver.StepSeconds(1);
-    EXPECT_FALSE(PlayActions::IsDialogShowing());
-    EXPECT_FALSE(Prefs::introHelpShown.Get());
+TEST_F(PlayDialogsTest, HowToPlayOpensOnThePlayersFirstVerseWhicheverItIsAndOnlyThen) {
+    struct Case {
+        ModeType mode;
+        int32_t world, subWorld, level;
+    };
+    // The introduction, a verse of a book in the classic mode (as the verse of the day plays),
+    // and a random mode's draw.
+    for (Case c : {Case{ModeType::CLASSIC, 0, 0, 0}, Case{ModeType::CLASSIC, 1, 0, 2},
+                   Case{ModeType::CHAPTER, 1, 0, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 1000 + c.world);
+        Prefs::introHelpShown = false;
+        SetMode(c.mode);
+        Start(c.world, c.subWorld, c.level);
+        EXPECT_FALSE(PlayActions::IsDialogShowing());
+        EXPECT_TRUE(Prefs::introHelpShown.Get());
+        driver.StepSeconds(0.5f);
+        ASSERT_TRUE(Showing(DialogType::HowtoPlay));
+        // Four steps, each a picture beside a heading and a line, and Got it.
+        for (const char* step : {"Rows", "Wheel", "Bonus", "Hint"}) {
+            EXPECT_NE(Current()->gameObject()->FindChild(std::string("Card/Step") + step +
+                                                         "/Picture"),
+                      nullptr)
+                << step;
+        }
+        Tap(ButtonIn(Current(), "Card/GotIt"));
+        EXPECT_FALSE(PlayActions::IsDialogShowing());
+        // The next verse, in any mode, goes straight to the wheel.
+        Start(c.world, c.subWorld, c.level);
+        driver.StepSeconds(1);
+        EXPECT_FALSE(PlayActions::IsDialogShowing());
+    }
 }
 
 TEST_F(PlayDialogsTest, ClaimsPayTwoCoinsAtFiveAndFourAtTenOnceTheTargetRises) {

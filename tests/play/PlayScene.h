@@ -48,8 +48,10 @@ class PlayScene : public EngineTest {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
-        // A player past the first verses, which the adverts leave alone.
+        // A player past the first verses, which the adverts leave alone, who has read how to
+        // play.
         Prefs::versesFinished = AdsManager::QUIET_VERSES;
+        Prefs::introHelpShown = true;
         FreshStart::Reset();
         engine::DataFolder::SetRoot(dir);
         ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();

@@ -81,25 +81,61 @@ TEST_F(HomeLookTest, ToastAndSwitchedOffToggles) {
     EXPECT_FALSE(engine::GameObject::Find("MusicToggle")->FindChild("On")->activeSelf());
 }
 
-TEST_F(HomeLookTest, BetweenScreensTheScreenFadesThroughTheBlankPage) {
+// Between screens the old screen takes a light veil of the page, then its last picture
+// dissolves into the new screen. Drawn every frame, as a window draws.
+TEST_F(HomeLookTest, BetweenScreensTheOldScreenDissolvesIntoTheNewOne) {
     ASSERT_NE(ScreenFader::instance(), nullptr);
     auto lightness = [](engine::Color c) { return c.r + c.g + c.b; };
+    auto run = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / driver.dt() + 0.5f); ++i) {
+            driver.Step();
+            target.Draw();
+        }
+    };
     target.Draw();
-    const engine::Color ink = At("PlayButton", {-150, 0});
+    engine::GameObject* play = engine::GameObject::Find("PlayButton");
+    const engine::Vec2 spot = play->position() + engine::Vec2{-1.5f, 0};
+    const engine::Color ink = target.PixelAtWorld(spot);
     ScreenFader::instance()->GotoScene("SelectMode");
-    driver.StepSeconds(ScreenFader::DURATION / 2);
-    target.Draw();
+    run(ScreenFader::DURATION / 2);
     Save("fade_half.png");
-    // Half way out, the ink of the play button has paled toward the page, never darkened.
-    EXPECT_GT(lightness(At("PlayButton", {-150, 0})), lightness(ink) + 0.5f);
-    driver.StepSeconds(ScreenFader::DURATION / 2 + 0.05f);
-    target.Draw();
+    // Half way out, the play button's ink has paled a little toward the page.
+    const float half = lightness(target.PixelAtWorld(spot));
+    EXPECT_GT(half, lightness(ink) + 0.1f);
+    EXPECT_LT(half, lightness(ink) + 3 * ScreenFader::VEIL);
+    run(ScreenFader::DURATION / 2 + 2 * driver.dt());
     Save("fade_turn.png");
-    // At the turn the whole screen is the blank page.
+    // The new scene is there, but the old screen's picture, veiled, still covers it.
+    ASSERT_NE(engine::GameObject::Find("ClassicButton"), nullptr);
+    const engine::Color turn = target.PixelAtWorld(spot);
+    EXPECT_GT(lightness(turn), lightness(ink) + 0.3f);
+    EXPECT_LT(lightness(turn), lightness(ink) + 3 * ScreenFader::VEIL + 0.1f);
+    run(ScreenFader::DURATION / 2 - 2 * driver.dt());
+    Save("fade_cross.png");
+    const engine::Color cross = target.PixelAtWorld(spot);
+    run(ScreenFader::DURATION / 2 + 0.1f);
+    Save("fade_done.png");
+    EXPECT_FALSE(ScreenFader::instance()->IsDark());
+    // Half way in, each pixel is half the old picture and half the new screen.
+    const engine::Color after = target.PixelAtWorld(spot);
+    EXPECT_GT(std::abs(lightness(after) - lightness(turn)), 0.3f) << "the spot shows another thing";
+    EXPECT_NEAR(lightness(cross), (lightness(turn) + lightness(after)) / 2, 0.12f);
+    // Nothing of the old screen or its veil is left.
+    for (auto [x, y] : {std::pair{60, 640}, {360, 100}}) {
+        EXPECT_TRUE(Near(target.Pixel(x, y), Theme::PARCHMENT)) << x << "," << y;
+    }
+}
+
+// With nothing drawn before the fade (a screenshot), the blank page stands in for the old
+// screen's picture, so the new screen comes up out of the page.
+TEST_F(HomeLookTest, WithNoPictureOfTheOldScreenTheNewOneComesUpOutOfThePage) {
+    ScreenFader::instance()->GotoScene("SelectMode");
+    driver.StepSeconds(ScreenFader::DURATION + 0.05f);
+    ASSERT_NE(engine::GameObject::Find("ClassicButton"), nullptr);
+    target.Draw();
     for (auto [x, y] : {std::pair{360, 100}, {360, 640}, {100, 1000}, {700, 1260}}) {
         EXPECT_TRUE(Near(target.Pixel(x, y), Theme::PARCHMENT)) << x << "," << y;
     }
     driver.StepSeconds(ScreenFader::DURATION + 0.1f);
     EXPECT_FALSE(ScreenFader::instance()->IsDark());
-    EXPECT_NE(engine::GameObject::Find("ClassicButton"), nullptr);
 }

@@ -196,7 +196,13 @@ void LevelPackBuilder::MakeLevels() {
         std::vector<int32_t>& counts = catalogue.worlds[first.world].verseCounts;
         counts.resize(static_cast<size_t>(first.chapter), 0);
         counts[first.chapter - 1] = static_cast<int32_t>(built[c].size());
-        for (Level& level : built[c]) levels.push_back(std::move(level));
+        for (size_t l = 0; l < built[c].size(); ++l) {
+            if (built[c][l].record.IsTwoVerse()) {
+                catalogue.twoVerseLevels.push_back(
+                    {first.world, first.chapter - 1, static_cast<int32_t>(l)});
+            }
+            levels.push_back(std::move(built[c][l]));
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentBackend.h"
@@ -132,6 +134,86 @@ TEST_F(GalleryTest, ScrollingTheListMovesItsRowsAndAStillFrameRasterisesNothing)
     target.Draw();
     // The last row now sits at the viewport's bottom.
     EXPECT_TRUE(Near(At(target, {250, -490 - 80 + 10 + 30}), Color::Hex(0x4a5670)));
+}
+
+// Pixels of two outputs that differ.
+int Differences(engine::Offscreen& a, engine::Offscreen& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++n;
+        }
+    }
+    return n;
+}
+
+// A frame that changed in a few places is drawn only there, over the frame kept from before,
+// and comes out pixel for pixel as the same frame drawn whole; a change of most of the screen
+// (or of what lies under everything) draws the whole frame.
+TEST_F(GalleryTest, AChangeRedrawsOnlyItsPartAndMatchesTheWholeFrame) {
+    engine::Offscreen target;
+    ASSERT_TRUE(target.ok());
+    target.Draw();
+    const int whole = 720 * 1280;
+    engine::GameObject* cover = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool partial;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"nothing", [] {}, true},
+             {"colour", [&] { gallery.circle->color = Color(0.2f, 0.3f, 0.9f); }, true},
+             {"place",
+              [&] {
+                  auto* o = gallery.ring->gameObject();
+                  o->SetLocalPosition(o->localPosition() + Vec2{7.5f, -3.25f});
+              },
+              true},
+             {"text", [&] { gallery.buttonLabel->text = "Pressed"; }, true},
+             {"hidden", [&] { gallery.rounded->SetEnabled(false); }, true},
+             {"shown again", [&] { gallery.rounded->SetEnabled(true); }, true},
+             {"group alpha", [&] { gallery.group->SetAlpha(0.3f); }, true},
+             {"inside the clipped list",
+              [&] { gallery.scroll->SetVerticalNormalizedPosition(0.4f); }, true},
+             {"the line above its layer",
+              [&] {
+                  gallery.line->SetPositions({{-3, -6.1f}, {0.2f, -5.9f}, {3, -6}});
+              },
+              true},
+             {"a new graphic",
+              [&] {
+                  cover = engine::GameObject::Create("Cover", gallery.canvas);
+                  cover->SetSize({60, 60});
+                  cover->SetLocalPosition({-250, 400});
+                  cover->AddComponent<engine::Image>()->color = Color(1, 1, 1, 0.5f);
+              },
+              true},
+             {"most of the screen",
+              [&] {
+                  cover->SetLocalPosition({0, 0});
+                  cover->SetSize({700, 1200});
+              },
+              false},
+             {"the background", [&] { target.renderer().background = Color(0.3f, 0, 0); }, false},
+         }) {
+        c.change();
+        driver.Step();
+        target.Draw();
+        const SDL_Rect r = target.renderer().redrawn();
+        if (c.partial) {
+            EXPECT_LT(r.w * r.h, whole / 3) << c.what;
+            const bool still = std::string(c.what) == "nothing";
+            EXPECT_EQ(r.w * r.h > 0, !still) << c.what;
+        } else {
+            EXPECT_EQ(r.w * r.h, whole) << c.what;
+        }
+        engine::Offscreen fresh;
+        fresh.renderer().background = target.renderer().background;
+        fresh.Draw();
+        EXPECT_EQ(Differences(target, fresh), 0) << c.what;
+    }
 }
 
 TEST_F(GalleryTest, TheButtonClicksAndPlaysItsSound) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/HeldFrame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/SortingLayer.h"
@@ -293,6 +294,42 @@ TEST_F(OffscreenTest, PrepareTellsWhetherTheFrameChanged) {
     }
     r.Invalidate();
     EXPECT_TRUE(r.Prepare()) << "a lost picture is drawn again";
+}
+
+// A held frame shows the picture sent before its hold, whatever the scene under it does since,
+// at its own alpha; with nothing sent before the hold it shows its stand-in colour.
+TEST_F(OffscreenTest, AHeldFrameShowsThePictureSentBeforeItsHold) {
+    target.renderer().background = Color(0, 0, 0);
+    Image* page = Box({0, 0}, {720, 1280}, Color(1, 0, 0));
+    auto* o = GameObject::Create("held", canvas);
+    o->SetSize({720, 1280});
+    auto* held = o->AddComponent<engine::HeldFrame>();
+    held->standIn = Color(0, 1, 0);
+    target.Draw();
+    ExpectColor(At({0, 0}), Color(1, 0, 0));  // no hold yet: nothing of its own
+
+    page->color = Color(0, 0, 1);
+    held->Hold();
+    target.Draw();
+    ExpectColor(At({0, 0}), Color(1, 0, 0));
+    ExpectColor(At({-300, 600}), Color(1, 0, 0));
+    o->SetAlpha(0.5f);
+    target.Draw();
+    ExpectColor(At({0, 0}), Color(0.5f, 0, 0.5f), 3.0f / 255);
+    page->color = Color(1, 1, 1);
+    target.Draw();
+    ExpectColor(At({0, 0}), Color(1, 0.5f, 0.5f), 3.0f / 255);
+    o->SetAlpha(0);
+    target.Draw();
+    ExpectColor(At({0, 0}), Color(1, 1, 1));
+
+    // Another output that showed nothing before the hold.
+    held->Hold();
+    o->SetAlpha(1);
+    Offscreen other;
+    other.renderer().background = Color(0, 0, 0);
+    other.Draw();
+    ExpectColor(other.PixelAtWorld({0, 0}), Color(0, 1, 0));
 }
 
 }  // namespace
