@@ -375,9 +375,12 @@ engine::Template ServicesSetup::RateGame() {
                                                 "Please rate the game on the", "Rate", "Later");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         dialog->storeName =
-            UiFactory::Label(card, "StoreName", "", {0, -40}, {520, 50}, Theme::TEXT_BODY,
+            UiFactory::Label(card, "StoreName", "", {0, 10}, {520, 50}, Theme::TEXT_BODY,
                              Theme::GOLD_DEEP, Theme::TITLE_FACE, true);
-        if (GameObject* msg = card->FindChild("Message")) msg->SetLocalPosition({0, 60});
+        dialog->browserNote =
+            UiFactory::Label(card, "BrowserNote", "The page opens in your web browser.",
+                             {0, -42}, {520, 40}, Theme::TEXT_MIN, Theme::INK_MUTED);
+        if (GameObject* msg = card->FindChild("Message")) msg->SetLocalPosition({0, 62});
         return dialog->gameObject();
     });
 }
