@@ -145,6 +145,22 @@ struct UniqueList {
     }
 };
 
+// Appends text as a JSON string, exactly as nlohmann's dump writes it (characters beyond ASCII
+// as they are, malformed UTF-8 replaced). Printable ASCII without a quote or backslash, which is
+// every verse of the King James text, needs no escape and is copied as it is.
+void AppendJsonString(std::string_view text, std::string& out) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
 }  // namespace
 
 void GameLevel::SetVerse(std::string text) {
@@ -263,12 +279,20 @@ std::string GameLevel::GetLetterPool(const CharCountPairs& charCountPairs) {
 }
 
 std::string GameLevel::ToVerses() const {
-    nlohmann::json form = nlohmann::json::array({firstVerseID, firstVerse});
+    std::string form;
+    form.reserve(firstVerse.size() + secondVerse.size() + 32);
+    form += '[';
+    form += std::to_string(firstVerseID);
+    form += ',';
+    AppendJsonString(firstVerse, form);
     if (IsTwoVerse()) {
-        form.push_back(secondVerseID);
-        form.push_back(secondVerse);
+        form += ',';
+        form += std::to_string(secondVerseID);
+        form += ',';
+        AppendJsonString(secondVerse, form);
     }
-    return form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    form += ']';
+    return form;
 }
 
 std::optional<GameLevel> GameLevel::FromVerses(std::string_view data) {

@@ -34,20 +34,21 @@ constexpr IntroVerse INTRO[] = {
     {19, 23, "The LORD is my shepherd; I shall not want."},
 };
 
-std::vector<std::string> Split(const std::string& list) {
-    std::vector<std::string> items;
+// The items of a "|"-joined list, as views into it; empty pieces are not items.
+std::vector<std::string_view> Items(std::string_view list) {
+    std::vector<std::string_view> items;
     size_t start = 0;
     while (start <= list.size()) {
         size_t bar = list.find('|', start);
-        if (bar == std::string::npos) bar = list.size();
+        if (bar == std::string_view::npos) bar = list.size();
         if (bar > start) items.push_back(list.substr(start, bar - start));
         start = bar + 1;
     }
     return items;
 }
 
-// The number of items of a "|"-joined list (empty pieces are not items, as in Split).
-size_t CountWords(std::string_view list) {
+// The number of items of a "|"-joined list, as Items counts them.
+size_t CountItems(std::string_view list) {
     size_t count = 0;
     size_t start = 0;
     while (start <= list.size()) {
@@ -59,16 +60,24 @@ size_t CountWords(std::string_view list) {
     return count;
 }
 
-std::u32string CodePoints(const std::string& text) {
-    std::u32string out;
+// Decodes UTF-8 text one code point at a time (malformed bytes as U+FFFD) into out, which
+// holds at most capacity; returns the number of code points, which may exceed capacity.
+size_t DecodeInto(std::string_view text, char32_t* out, size_t capacity) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
+    size_t count = 0;
+    for (int32_t i = 0; i < length; ++count) {
         UChar32 c;
         U8_NEXT(bytes, i, length, c);
-        out.push_back(static_cast<char32_t>(c < 0 ? 0xFFFD : c));
+        if (count < capacity) out[count] = static_cast<char32_t>(c < 0 ? 0xFFFD : c);
     }
+    return count;
+}
+
+// The code points of UTF-8 text (malformed bytes as U+FFFD).
+std::u32string CodePoints(std::string_view text) {
+    std::u32string out(text.size(), U'\0');
+    out.resize(DecodeInto(text, out.data(), out.size()));
     return out;
 }
 
@@ -236,7 +245,7 @@ void LevelPackBuilder::MakeLevels() {
                 first.world, subWorld, Zenivo::Utils::LevelPath(first.world, subWorld, index), {}};
             level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
             ++i;
-            if (i < chapter.end && CountWords(level.record.regularWordsString) < MIN_WORDS_ALONE) {
+            if (i < chapter.end && CountItems(level.record.regularWordsString) < MIN_WORDS_ALONE) {
                 level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
                 ++i;
             }
@@ -271,34 +280,34 @@ void LevelPackBuilder::MakeLevels() {
 }
 
 void LevelPackBuilder::MakeBibleLists() {
-    // Each slice of the levels collects its distinct words by length in parallel; the slices'
-    // few thousand words are then merged.
-    using Seen = std::array<std::unordered_set<std::string>, MAX_WORD + 1>;
+    // Each slice of the levels collects its distinct words by length in parallel (as views into
+    // the records, which stay put from here on); the slices' few thousand words are then merged.
+    using Seen = std::array<std::unordered_set<std::string_view>, MAX_WORD + 1>;
     constexpr size_t SLICE = 1024;
     std::vector<Seen> slices((levels.size() + SLICE - 1) / SLICE);
     ParallelFor(slices.size(), [&](size_t s) {
         for (size_t i = s * SLICE; i < std::min(levels.size(), (s + 1) * SLICE); ++i) {
-            for (std::string& word : Split(levels[i].record.regularWordsString)) {
-                const size_t length = CodePoints(word).size();
-                if (length <= static_cast<size_t>(MAX_WORD))
-                    slices[s][length].insert(std::move(word));
+            for (std::string_view word : Items(levels[i].record.regularWordsString)) {
+                const size_t length = DecodeInto(word, nullptr, 0);
+                if (length <= static_cast<size_t>(MAX_WORD)) slices[s][length].insert(word);
             }
         }
     });
     for (size_t length = 0; length <= static_cast<size_t>(MAX_WORD); ++length) {
-        std::unordered_set<std::string> all;
+        std::unordered_set<std::string_view> all;
         for (Seen& slice : slices) all.merge(slice[length]);
-        bibleWords[length].assign(all.begin(), all.end());
+        bibleWords[length].clear();
+        for (std::string_view word : all) bibleWords[length].emplace_back(word);
         std::sort(bibleWords[length].begin(), bibleWords[length].end());
     }
 }
 
 std::vector<std::string> LevelPackBuilder::VerseWords() const {
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string_view> seen;
     for (const Level& level : levels) {
         for (const std::string* list :
              {&level.record.regularWordsString, &level.record.longWordsString}) {
-            for (std::string& word : Split(*list)) seen.insert(std::move(word));
+            for (std::string_view word : Items(*list)) seen.insert(word);
         }
     }
     std::vector<std::string> words(seen.begin(), seen.end());
@@ -386,18 +395,21 @@ std::string LevelPackBuilder::CheckLevel(const Level& level) {
     // inclusion of the sorted letters).
     std::u32string pool = CodePoints(record.allLettersString);
     std::sort(pool.begin(), pool.end());
-    for (const std::string& word : Split(record.regularWordsString)) {
-        std::u32string letters = CodePoints(word);
-        const bool allLetters = std::all_of(letters.begin(), letters.end(),
-                                            [](char32_t c) { return u_isalpha(c) != 0; });
-        if (letters.size() < static_cast<size_t>(MIN_WORD) ||
-            letters.size() > static_cast<size_t>(MAX_WORD) || !allLetters) {
-            return level.path + ": hidden word '" + word + "' is not 2 to 7 letters";
+    for (std::string_view word : Items(record.regularWordsString)) {
+        std::array<char32_t, MAX_WORD> letters;
+        const size_t count = DecodeInto(word, letters.data(), letters.size());
+        const auto end =
+            letters.begin() + static_cast<std::ptrdiff_t>(std::min(count, letters.size()));
+        const bool allLetters =
+            std::all_of(letters.begin(), end, [](char32_t c) { return u_isalpha(c) != 0; });
+        if (count < static_cast<size_t>(MIN_WORD) || count > static_cast<size_t>(MAX_WORD) ||
+            !allLetters) {
+            return level.path + ": hidden word '" + std::string(word) + "' is not 2 to 7 letters";
         }
-        std::sort(letters.begin(), letters.end());
-        if (!std::includes(pool.begin(), pool.end(), letters.begin(), letters.end())) {
+        std::sort(letters.begin(), end);
+        if (!std::includes(pool.begin(), pool.end(), letters.begin(), end)) {
             return level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
-                   word + "'";
+                   std::string(word) + "'";
         }
     }
     return std::string();
@@ -415,27 +427,40 @@ bool LevelPackBuilder::Check() {
     }
 
     // Every level the catalogue promises exists: the levels are made in catalogue order, so
-    // they must meet its paths one for one.
-    size_t next = 0;
+    // they must meet its paths one for one. The places are listed first; the paths are made and
+    // compared with each level's own checks, in parallel; the first problem in level order is
+    // reported, a missing record before any other.
+    struct Place {
+        int32_t world, subWorld, level;
+    };
+    std::vector<Place> places;
+    places.reserve(levels.size());
     for (size_t w = 0; w < catalogue.worlds.size(); ++w) {
         const std::vector<int32_t>& counts = catalogue.worlds[w].verseCounts;
         for (size_t s = 0; s < counts.size(); ++s) {
-            for (int32_t l = 0; l < counts[s]; ++l, ++next) {
-                const std::string path =
-                    Zenivo::Utils::LevelPath(static_cast<int32_t>(w), static_cast<int32_t>(s), l);
-                if (next >= levels.size() || levels[next].path != path) {
-                    return Fail("refusing the pack: no record at " + path);
-                }
+            for (int32_t l = 0; l < counts[s]; ++l) {
+                places.push_back({static_cast<int32_t>(w), static_cast<int32_t>(s), l});
             }
         }
     }
-    if (next != levels.size()) {
-        return Fail("refusing the pack: " + levels[next].path + " is not in the catalogue");
-    }
-
-    // Each level on its own (in parallel); the first problem in level order is reported.
+    auto placePath = [&](size_t i) {
+        return Zenivo::Utils::LevelPath(places[i].world, places[i].subWorld, places[i].level);
+    };
     std::vector<std::string> problems(levels.size());
-    ParallelFor(levels.size(), [&](size_t i) { problems[i] = CheckLevel(levels[i]); });
+    std::vector<char> misplaced(levels.size(), 0);
+    ParallelFor(levels.size(), [&](size_t i) {
+        misplaced[i] = i < places.size() && levels[i].path != placePath(i);
+        problems[i] = CheckLevel(levels[i]);
+    });
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i >= levels.size() || misplaced[i]) {
+            return Fail("refusing the pack: no record at " + placePath(i));
+        }
+    }
+    if (places.size() != levels.size()) {
+        return Fail("refusing the pack: " + levels[places.size()].path +
+                    " is not in the catalogue");
+    }
     for (const std::string& problem : problems) {
         if (!problem.empty()) return Fail("refusing the pack: " + problem);
     }
