@@ -34,29 +34,24 @@ constexpr IntroVerse INTRO[] = {
     {19, 23, "The LORD is my shepherd; I shall not want."},
 };
 
-// The items of a "|"-joined list, as views into it; empty pieces are not items.
-std::vector<std::string_view> Items(std::string_view list) {
-    std::vector<std::string_view> items;
+// Calls fn(item) for each item of a "|"-joined list, in order, as views into it; empty pieces
+// are not items. Stops early, returning false, when fn returns false.
+template <class Fn>
+bool ForEachItem(std::string_view list, const Fn& fn) {
     size_t start = 0;
     while (start <= list.size()) {
         size_t bar = list.find('|', start);
         if (bar == std::string_view::npos) bar = list.size();
-        if (bar > start) items.push_back(list.substr(start, bar - start));
+        if (bar > start && !fn(list.substr(start, bar - start))) return false;
         start = bar + 1;
     }
-    return items;
+    return true;
 }
 
-// The number of items of a "|"-joined list, as Items counts them.
+// The number of items of a "|"-joined list.
 size_t CountItems(std::string_view list) {
     size_t count = 0;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t bar = list.find('|', start);
-        if (bar == std::string_view::npos) bar = list.size();
-        if (bar > start) ++count;
-        start = bar + 1;
-    }
+    ForEachItem(list, [&](std::string_view) { return ++count, true; });
     return count;
 }
 
@@ -201,6 +196,7 @@ void LevelPackBuilder::PlanLevels() {
                     {}};
         level.record.SetFirstVerse(0, KjvText::VerseLine(intro));
         introRecords.emplace_back(level.path, level.record.ToVerses());
+        if (introProblem.empty()) introProblem = CheckLevel(level);
         levels.push_back(std::move(level));
         catalogue.worlds[0].verseCounts.push_back(1);
     }
@@ -249,6 +245,7 @@ void LevelPackBuilder::MakeLevels() {
                 level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
                 ++i;
             }
+            if (chapter.problem.empty()) chapter.problem = CheckLevel(level);
             chapter.levels.push_back(std::move(level));
         }
         chapter.records.reserve(chapter.levels.size());
@@ -280,26 +277,30 @@ void LevelPackBuilder::MakeLevels() {
 }
 
 void LevelPackBuilder::MakeBibleLists() {
-    // Each slice of the levels collects its distinct words by length in parallel (as views into
-    // the records, which stay put from here on); the slices' few thousand words are then merged.
-    using Seen = std::array<std::unordered_set<std::string_view>, MAX_WORD + 1>;
+    // Each slice of the levels lists its distinct words by length in parallel (as views into
+    // the records, which stay put from here on); then each length's lists are merged in
+    // parallel.
+    using ByLength = std::array<std::vector<std::string_view>, MAX_WORD + 1>;
     constexpr size_t SLICE = 1024;
-    std::vector<Seen> slices((levels.size() + SLICE - 1) / SLICE);
+    std::vector<ByLength> slices((levels.size() + SLICE - 1) / SLICE);
     ParallelFor(slices.size(), [&](size_t s) {
+        std::array<std::unordered_set<std::string_view>, MAX_WORD + 1> seen;
         for (size_t i = s * SLICE; i < std::min(levels.size(), (s + 1) * SLICE); ++i) {
-            for (std::string_view word : Items(levels[i].record.regularWordsString)) {
+            ForEachItem(levels[i].record.regularWordsString, [&](std::string_view word) {
                 const size_t length = DecodeInto(word, nullptr, 0);
-                if (length <= static_cast<size_t>(MAX_WORD)) slices[s][length].insert(word);
-            }
+                if (length <= static_cast<size_t>(MAX_WORD) && seen[length].insert(word).second) {
+                    slices[s][length].push_back(word);
+                }
+                return true;
+            });
         }
     });
-    for (size_t length = 0; length <= static_cast<size_t>(MAX_WORD); ++length) {
+    ParallelFor(static_cast<size_t>(MAX_WORD + 1), [&](size_t length) {
         std::unordered_set<std::string_view> all;
-        for (Seen& slice : slices) all.merge(slice[length]);
-        bibleWords[length].clear();
-        for (std::string_view word : all) bibleWords[length].emplace_back(word);
+        for (const ByLength& slice : slices) all.insert(slice[length].begin(), slice[length].end());
+        bibleWords[length].assign(all.begin(), all.end());
         std::sort(bibleWords[length].begin(), bibleWords[length].end());
-    }
+    });
 }
 
 std::vector<std::string> LevelPackBuilder::VerseWords() const {
@@ -307,7 +308,7 @@ std::vector<std::string> LevelPackBuilder::VerseWords() const {
     for (const Level& level : levels) {
         for (const std::string* list :
              {&level.record.regularWordsString, &level.record.longWordsString}) {
-            for (std::string_view word : Items(*list)) seen.insert(word);
+            ForEachItem(*list, [&](std::string_view word) { return seen.insert(word), true; });
         }
     }
     std::vector<std::string> words(seen.begin(), seen.end());
@@ -395,7 +396,8 @@ std::string LevelPackBuilder::CheckLevel(const Level& level) {
     // inclusion of the sorted letters).
     std::u32string pool = CodePoints(record.allLettersString);
     std::sort(pool.begin(), pool.end());
-    for (std::string_view word : Items(record.regularWordsString)) {
+    std::string problem;
+    ForEachItem(record.regularWordsString, [&](std::string_view word) {
         std::array<char32_t, MAX_WORD> letters;
         const size_t count = DecodeInto(word, letters.data(), letters.size());
         const auto end =
@@ -404,15 +406,19 @@ std::string LevelPackBuilder::CheckLevel(const Level& level) {
             std::all_of(letters.begin(), end, [](char32_t c) { return u_isalpha(c) != 0; });
         if (count < static_cast<size_t>(MIN_WORD) || count > static_cast<size_t>(MAX_WORD) ||
             !allLetters) {
-            return level.path + ": hidden word '" + std::string(word) + "' is not 2 to 7 letters";
+            problem =
+                level.path + ": hidden word '" + std::string(word) + "' is not 2 to 7 letters";
+            return false;
         }
         std::sort(letters.begin(), end);
         if (!std::includes(pool.begin(), pool.end(), letters.begin(), end)) {
-            return level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
-                   std::string(word) + "'";
+            problem = level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
+                      std::string(word) + "'";
+            return false;
         }
-    }
-    return std::string();
+        return true;
+    });
+    return problem;
 }
 
 bool LevelPackBuilder::Check() {
@@ -427,9 +433,7 @@ bool LevelPackBuilder::Check() {
     }
 
     // Every level the catalogue promises exists: the levels are made in catalogue order, so
-    // they must meet its paths one for one. The places are listed first; the paths are made and
-    // compared with each level's own checks, in parallel; the first problem in level order is
-    // reported, a missing record before any other.
+    // they must meet its paths one for one (the paths are made and compared in parallel).
     struct Place {
         int32_t world, subWorld, level;
     };
@@ -446,12 +450,8 @@ bool LevelPackBuilder::Check() {
     auto placePath = [&](size_t i) {
         return Zenivo::Utils::LevelPath(places[i].world, places[i].subWorld, places[i].level);
     };
-    std::vector<std::string> problems(levels.size());
-    std::vector<char> misplaced(levels.size(), 0);
-    ParallelFor(levels.size(), [&](size_t i) {
-        misplaced[i] = i < places.size() && levels[i].path != placePath(i);
-        problems[i] = CheckLevel(levels[i]);
-    });
+    std::vector<char> misplaced(std::min(places.size(), levels.size()), 0);
+    ParallelFor(misplaced.size(), [&](size_t i) { misplaced[i] = levels[i].path != placePath(i); });
     for (size_t i = 0; i < places.size(); ++i) {
         if (i >= levels.size() || misplaced[i]) {
             return Fail("refusing the pack: no record at " + placePath(i));
@@ -461,8 +461,12 @@ bool LevelPackBuilder::Check() {
         return Fail("refusing the pack: " + levels[places.size()].path +
                     " is not in the catalogue");
     }
-    for (const std::string& problem : problems) {
-        if (!problem.empty()) return Fail("refusing the pack: " + problem);
+
+    // Each level on its own, checked as it was made; the first problem in level order (the
+    // introduction's, then the chapters' in text order) is reported.
+    if (!introProblem.empty()) return Fail("refusing the pack: " + introProblem);
+    for (const Chapter& chapter : chapters) {
+        if (!chapter.problem.empty()) return Fail("refusing the pack: " + chapter.problem);
     }
     size_t bookVerses = 0;
     for (const Level& level : levels) {
