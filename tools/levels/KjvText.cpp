@@ -61,8 +61,17 @@ std::string_view KjvText::BookNameOf(int32_t world) {
 }
 
 std::string KjvText::VerseLine(const Verse& verse) {
-    return std::string(BookAbbreviation(verse.world)) + " " + std::to_string(verse.chapter) + ":" +
-           std::to_string(verse.verse) + " " + verse.text;
+    const std::string_view book = BookAbbreviation(verse.world);
+    std::string line;
+    line.reserve(book.size() + verse.text.size() + 16);
+    line += book;
+    line += ' ';
+    line += std::to_string(verse.chapter);
+    line += ':';
+    line += std::to_string(verse.verse);
+    line += ' ';
+    line += verse.text;
+    return line;
 }
 
 bool KjvText::Fail(const std::string& name, size_t line, const std::string& why) {

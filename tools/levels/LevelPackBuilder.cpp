@@ -76,6 +76,12 @@ std::u32string CodePoints(std::string_view text) {
     return out;
 }
 
+// A letter (Unicode category L); ASCII, nearly every character, is decided without ICU.
+bool IsLetter(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return u_isalpha(static_cast<UChar32>(c)) != 0;
+}
+
 // Runs fn(0) to fn(count - 1) on all cores; fn must only touch its own index's data.
 template <class Fn>
 void ParallelFor(size_t count, const Fn& fn) {
@@ -392,26 +398,43 @@ std::string LevelPackBuilder::CheckLevel(const Level& level) {
         }
     }
 
-    // Every hidden word has 2 to 7 letters and can be spelled from the pool (multiset
-    // inclusion of the sorted letters).
-    std::u32string pool = CodePoints(record.allLettersString);
-    std::sort(pool.begin(), pool.end());
+    // Every hidden word has 2 to 7 letters and can be spelled from the pool: it needs no letter
+    // more often than the pool holds it. Words of ASCII letters (all of the King James text) are
+    // counted against a table of the pool's ASCII letters; others are compared with the sorted
+    // pool (multiset inclusion).
+    const std::u32string pool = CodePoints(record.allLettersString);
+    std::array<uint8_t, 128> poolCounts{};
+    for (const char32_t c : pool) {
+        if (c < 128 && poolCounts[c] < UINT8_MAX) ++poolCounts[c];
+    }
+    std::u32string sortedPool;  // made for the first word beyond ASCII
     std::string problem;
     ForEachItem(record.regularWordsString, [&](std::string_view word) {
         std::array<char32_t, MAX_WORD> letters;
         const size_t count = DecodeInto(word, letters.data(), letters.size());
         const auto end =
             letters.begin() + static_cast<std::ptrdiff_t>(std::min(count, letters.size()));
-        const bool allLetters =
-            std::all_of(letters.begin(), end, [](char32_t c) { return u_isalpha(c) != 0; });
         if (count < static_cast<size_t>(MIN_WORD) || count > static_cast<size_t>(MAX_WORD) ||
-            !allLetters) {
+            !std::all_of(letters.begin(), end, IsLetter)) {
             problem =
                 level.path + ": hidden word '" + std::string(word) + "' is not 2 to 7 letters";
             return false;
         }
-        std::sort(letters.begin(), end);
-        if (!std::includes(pool.begin(), pool.end(), letters.begin(), end)) {
+        bool spelled = true;
+        if (std::all_of(letters.begin(), end, [](char32_t c) { return c < 128; })) {
+            std::array<uint8_t, 128> needed{};
+            for (auto at = letters.begin(); at != end; ++at) {
+                if (++needed[*at] > poolCounts[*at]) spelled = false;
+            }
+        } else {
+            if (sortedPool.empty()) {
+                sortedPool = pool;
+                std::sort(sortedPool.begin(), sortedPool.end());
+            }
+            std::sort(letters.begin(), end);
+            spelled = std::includes(sortedPool.begin(), sortedPool.end(), letters.begin(), end);
+        }
+        if (!spelled) {
             problem = level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
                       std::string(word) + "'";
             return false;
