@@ -99,6 +99,8 @@ void Started(engine::HeadlessDriver& driver) {
     driver.Step();
 }
 
+// What the program does from opening the store to its first frame: the store opened, its
+// encrypted values checked, the scenes registered and the first one built and drawn.
 void BM_StartUpToTheFirstFrame(benchmark::State& state) {
     if (!Use(state, state.range(0))) return;
     const std::filesystem::path dir = engine::DataFolder::Root();
@@ -110,6 +112,7 @@ void BM_StartUpToTheFirstFrame(benchmark::State& state) {
         engine::PrefStore::Instance().Open(TheSaves().empty);
         state.ResumeTiming();
         engine::PrefStore::Instance().Open(dir);
+        Prefs::CheckStoredValues();
         SceneList::RegisterAll();
         engine::Engine::LoadSceneNow(SceneList::FirstScene());
         driver.Step();

@@ -69,12 +69,17 @@ void SelectModeController::UpdateButtons() {
     if (bible) MarkGold(bibleBtn);
     ShowProgress(classicText, static_cast<int32_t>(Prefs::GetClassicWorldsCompleted().size()),
                  ModeInfoDialog::TOTAL_BOOKS, "books finished", classic);
-    ShowProgress(chapterText, Prefs::randomChapterProgress, ModeInfoDialog::TOTAL_CHAPTERS,
-                 "chapters completed", chapter);
-    ShowProgress(bookText, Prefs::randomBookProgress, ModeInfoDialog::TOTAL_BOOKS,
-                 "books completed", book);
-    ShowProgress(bibleText, Prefs::randomBibleProgress, ModeInfoDialog::TOTAL_VERSES,
-                 "verses found", bible);
+    // The counters as checked against their files (read by the questions above at the latest).
+    auto completed = [](ModeType mode, int32_t stored) {
+        auto* rp = RandomProgressController::instance();
+        return rp ? rp->Completed(mode) : stored;
+    };
+    ShowProgress(chapterText, completed(ModeType::CHAPTER, Prefs::randomChapterProgress),
+                 ModeInfoDialog::TOTAL_CHAPTERS, "chapters completed", chapter);
+    ShowProgress(bookText, completed(ModeType::BOOK, Prefs::randomBookProgress),
+                 ModeInfoDialog::TOTAL_BOOKS, "books completed", book);
+    ShowProgress(bibleText, completed(ModeType::BIBLE, Prefs::randomBibleProgress),
+                 ModeInfoDialog::TOTAL_VERSES, "verses found", bible);
 }
 
 void SelectModeController::ChooseMenuMode(int32_t mode) {

@@ -130,10 +130,14 @@ std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_v
 }
 
 int Prefs::CheckStoredValues() {
-    return SecurePrefs::CheckStoredValues([](std::string_view key) {
-        Form form = FormOf(key);
-        return form == Form::Encrypted || form == Form::Array;
-    });
+    // The per-level plain keys (a wheel order and a hint count for each level played) are the
+    // bulk of a late save; they are left out of the listing.
+    return SecurePrefs::CheckStoredValues(
+        [](std::string_view key) {
+            Form form = FormOf(key);
+            return form == Form::Encrypted || form == Form::Array;
+        },
+        {PAN_WORD_INDEXES, NUM_HINT_USED});
 }
 
 std::pair<int32_t, int32_t> Prefs::GetUnlockedSubworldAndLevel(int32_t worldID) {

@@ -28,9 +28,9 @@ size_t Slot(ModeType mode) {
 }  // namespace
 
 void RandomProgressController::Awake() {
+    // The files are read when a screen or the verse draw first asks about a mode, not before the
+    // first frame.
     MakeCurrent(this);
-    // The files are read once, when the game starts, and the counters checked against them.
-    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) Index(mode);
 }
 
 void RandomProgressController::OnDestroy() {
@@ -118,6 +118,18 @@ const ProgressIndex* RandomProgressController::Index(ModeType mode) const {
         Reconcile(mode, index);
     }
     return &index;
+}
+
+int32_t RandomProgressController::Completed(ModeType mode) const {
+    if (!Index(mode)) return 0;
+    switch (mode) {
+        case ModeType::CHAPTER:
+            return Prefs::randomChapterProgress;
+        case ModeType::BOOK:
+            return Prefs::randomBookProgress;
+        default:
+            return Prefs::randomBibleProgress;
+    }
 }
 
 int32_t RandomProgressController::VersesInBibleFile() const {

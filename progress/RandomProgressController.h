@@ -21,7 +21,8 @@
 // verses completed.
 //
 // Each file is read once, into a ProgressIndex (which levels are done, counts per line, chapter
-// and world), when the controller is created or a mode is first asked about; every save and
+// and world), when a mode is first asked about (a menu screen, the verse draw), never before the
+// first frame; every save and
 // reset writes the file whole (atomically) and updates the index, so questions are lookups. The
 // index is read again when the data folder or the pack changes. A file with unreadable parts
 // counts its readable entries; the next write keeps the original as ".corrupt". When a file is
@@ -94,6 +95,9 @@ class RandomProgressController : public engine::Component,
     int32_t UndoneInChapter(ModeType mode, int32_t world, int32_t subworld) const;
     // Levels of the world not done in the mode (the introduction counts as done).
     int32_t UndoneInWorld(ModeType mode, int32_t world) const;
+    // The mode's counter (chapters, books or verses completed) as stored, once its file has been
+    // read and the counter checked against it; 0 for the classic mode.
+    int32_t Completed(ModeType mode) const;
     // Forgets what was read, so the files are read again on the next question.
     void Reload();
     // Verses the Bible file records (one per one-verse level, two per two-verse level).

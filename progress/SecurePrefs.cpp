@@ -117,18 +117,20 @@ std::optional<std::string> SecurePrefs::TryDecrypt(std::string_view key) {
     return Encryption().Decrypt(Store().GetString(key), EncryptionPassword(key));
 }
 
-int SecurePrefs::CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted) {
+int SecurePrefs::CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted,
+                                   const std::vector<std::string>& plainPrefixes) {
     engine::PrefStore& store = Store();
+    const std::vector<std::string> keys = store.KeysExcept(plainPrefixes);
     int unreadable = 0;
     int restored = 0;
     // Every stored key's cipher at once, in parallel: the reads below and the screens' later
     // reads then cost no derivation.
     std::vector<std::string> passwords;
-    for (const std::string& key : store.Keys()) {
+    for (const std::string& key : keys) {
         if (isEncrypted(key)) passwords.push_back(EncryptionPassword(key));
     }
     Encryption().Prepare(passwords);
-    for (const std::string& key : store.Keys()) {
+    for (const std::string& key : keys) {
         if (!isEncrypted(key) || TryDecrypt(key)) continue;
         std::optional<std::string> back;
         for (const std::string& text : store.AsideTexts(key)) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class TextEncryption;
@@ -85,8 +86,10 @@ class SecurePrefs {
     // each such value of an encrypted key is kept aside in the store before anything can
     // overwrite it, and a value kept aside earlier that decrypts again is put back. Logs how many
     // values could not be read and how many came back; returns the number not readable. The
-    // keys' ciphers are derived first, in parallel, and kept in memory for the run.
-    static int CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted);
+    // keys' ciphers are derived first, in parallel, and kept in memory for the run. Keys under
+    // the plain prefixes (never encrypted, such as the per-level keys) are not even listed.
+    static int CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted,
+                                 const std::vector<std::string>& plainPrefixes = {});
 
     // The decrypted text under the key, without logging; nothing when absent, not a text or
     // not decryptable (for tools that show the store).

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -81,6 +82,40 @@ std::string FileUri(const std::filesystem::path& path, const char* parameters) {
     return uri + "?" + parameters;
 }
 
+// The value in a column as the store holds it; nothing (with a log line) for an integer outside
+// 32 bits or a value of another type.
+std::optional<std::variant<int32_t, float, std::string>> ValueOf(sqlite3_stmt* s, int column,
+                                                                 std::string_view key) {
+    switch (sqlite3_column_type(s, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(s, column);
+            if (v < std::numeric_limits<int32_t>::min() ||
+                v > std::numeric_limits<int32_t>::max()) {
+                Log::Warning("preference store: integer out of range under key " +
+                             std::string(key) + " ignored");
+                return std::nullopt;
+            }
+            return static_cast<int32_t>(v);
+        }
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(s, column));
+        case SQLITE_TEXT:
+            return TextOf(s, column);
+        default:
+            Log::Warning("preference store: value of unknown type under key " + std::string(key) +
+                         " ignored");
+            return std::nullopt;
+    }
+}
+
+// The first text after every text that starts with the prefix; empty when there is none (the
+// prefix is all 0xff bytes).
+std::string PastPrefix(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xff) prefix.pop_back();
+    if (!prefix.empty()) prefix.back() = static_cast<char>(prefix.back() + 1);
+    return prefix;
+}
+
 }  // namespace
 
 PrefStore& PrefStore::Instance() {
@@ -95,6 +130,7 @@ PrefStore::~PrefStore() {
 void PrefStore::Reset() {
     Close();
     values.clear();
+    allKnown = false;
     dirty.clear();
     deleteAll = false;
     aside.clear();
@@ -103,8 +139,9 @@ void PrefStore::Reset() {
     readOnly = false;
 }
 
-bool PrefStore::Open(const std::filesystem::path& folder, Access access) {
+bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     Reset();
+    access = how;
     problem.clear();
     lastMessage.clear();
     // A write past the file-size limit must fail like a full disk instead of ending the process.
@@ -140,15 +177,18 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access access) {
             outcome = IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
         } else {
             outcome = OpenFile(!exists);
-            if (outcome == Outcome::Ok && !LoadAll()) {
+            if (outcome == Outcome::Ok && !PrepareReads()) {
                 outcome = IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
             }
+            // A store made just now holds nothing to read.
+            allKnown = !exists;
             if (outcome == Outcome::Ok) return true;
         }
         damage = Reason();
     }
     Close();
     values.clear();
+    allKnown = false;
     aside.clear();
 
     if (outcome == Outcome::Unwritable) {
@@ -185,8 +225,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access access) {
     Log::Warning("preference store " + path.string() + " is damaged or not ours (" + damage +
                  "); moving it aside and starting from defaults");
     MoveAside();
-    lastMessage.clear();
-    if (OpenFile(true) == Outcome::Ok && LoadAll()) return true;
+    if (Recreate()) return true;
     damage = Reason();
     Reset();
     problem = "cannot be created (" + damage + ")";
@@ -202,8 +241,17 @@ std::string PrefStore::Reason() const {
 }
 
 void PrefStore::Close() {
+    sqlite3_finalize(selectOne);
+    selectOne = nullptr;
     if (db) sqlite3_close_v2(db);
     db = nullptr;
+}
+
+bool PrefStore::Recreate() {
+    lastMessage.clear();
+    if (OpenFile(true) != Outcome::Ok || !PrepareReads()) return false;
+    allKnown = true;
+    return true;
 }
 
 PrefStore::Outcome PrefStore::OpenFile(bool create) {
@@ -230,7 +278,10 @@ PrefStore::Outcome PrefStore::OpenFile(bool create) {
     // Nothing is memory-mapped (a write-ahead log maps its index file, which dies with a SIGBUS
     // when the folder stops being writable), and a store left in that mode by an earlier version
     // is turned back here.
+    // Damaged pages are found when they are read (there is no whole-file check at open, which
+    // would cost milliseconds on a large store); the cell size check makes that finding thorough.
     if (!Exec(db, "PRAGMA mmap_size=0", &lastError) ||
+        !Exec(db, "PRAGMA cell_size_check=ON", &lastError) ||
         !Exec(db, "PRAGMA journal_mode=DELETE", &lastError) ||
         !Exec(db, "PRAGMA synchronous=FULL", &lastError)) {
         return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
@@ -246,7 +297,8 @@ bool PrefStore::OpenReadOnlyFile() {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
         Exec(db, "PRAGMA mmap_size=0");
-        if (CheckSchema(false) == Outcome::Ok && LoadAll()) return true;
+        Exec(db, "PRAGMA cell_size_check=ON");
+        if (CheckSchema(false) == Outcome::Ok && PrepareReads()) return true;
     }
     // A store an earlier version left in write-ahead mode needs its side files, which a
     // read-only folder cannot get; read it as unchanging then, unless a journal says a save was
@@ -261,7 +313,8 @@ bool PrefStore::OpenReadOnlyFile() {
     lastError = sqlite3_open_v2(FileUri(path, "mode=ro&immutable=1").c_str(), &db, flags, nullptr);
     if (lastError != SQLITE_OK) return false;
     sqlite3_extended_result_codes(db, 1);
-    return CheckSchema(false) == Outcome::Ok && LoadAll();
+    Exec(db, "PRAGMA cell_size_check=ON");
+    return CheckSchema(false) == Outcome::Ok && PrepareReads();
 }
 
 // Ours is the table prefs(key, value) with key as its primary key, and the side table
@@ -276,17 +329,15 @@ PrefStore::Outcome PrefStore::CheckSchema(bool create) {
                &lastError))) {
         return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
     }
-    Statement check(db, "PRAGMA quick_check");
-    lastError = check ? sqlite3_step(check.get()) : sqlite3_errcode(db);
-    if (lastError != SQLITE_ROW)
-        return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
-    if (TextOf(check.get(), 0) != "ok") {
-        lastError = SQLITE_CORRUPT;
-        lastMessage = "integrity check failed: " + TextOf(check.get(), 0);
-        return Outcome::Damaged;
-    }
+    // Reading the schema reads the file's header and first page: a file that is not a database,
+    // or one cut short of the size its header gives, fails here.
     const std::vector<std::string> ours{"key", "value"};
-    if (ColumnsOf(db, "prefs") != ours) {
+    std::vector<std::string> columns = ColumnsOf(db, "prefs");
+    if (columns.empty() && sqlite3_errcode(db) != SQLITE_OK) {
+        lastError = sqlite3_extended_errcode(db);
+        return IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
+    }
+    if (columns != ours) {
         lastError = SQLITE_SCHEMA;
         lastMessage = "no table prefs(key, value): not a preference store";
         return Outcome::Damaged;
@@ -310,44 +361,10 @@ PrefStore::Outcome PrefStore::CheckSchema(bool create) {
     return Outcome::Ok;
 }
 
-bool PrefStore::LoadAll() {
-    // In key order, so each value goes in at the end of the map without a search.
-    Statement select(db, "SELECT key, value FROM prefs ORDER BY key");
-    if (!select) {
-        lastError = sqlite3_errcode(db);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        sqlite3_stmt* s = select.get();
-        std::string key = TextOf(s, 0);
-        switch (sqlite3_column_type(s, 1)) {
-            case SQLITE_INTEGER: {
-                sqlite3_int64 v = sqlite3_column_int64(s, 1);
-                if (v < std::numeric_limits<int32_t>::min() ||
-                    v > std::numeric_limits<int32_t>::max()) {
-                    Log::Warning("preference store: integer out of range under key " + key +
-                                 " ignored");
-                    continue;
-                }
-                values.emplace_hint(values.end(), std::move(key), static_cast<int32_t>(v));
-                break;
-            }
-            case SQLITE_FLOAT:
-                values.emplace_hint(values.end(), std::move(key),
-                                    static_cast<float>(sqlite3_column_double(s, 1)));
-                break;
-            case SQLITE_TEXT:
-                values.emplace_hint(values.end(), std::move(key), TextOf(s, 1));
-                break;
-            default:
-                Log::Warning("preference store: value of unknown type under key " + key +
-                             " ignored");
-                break;
-        }
-    }
-    lastError = rc == SQLITE_DONE ? SQLITE_OK : rc;
-    return rc == SQLITE_DONE && LoadAside();
+bool PrefStore::PrepareReads() {
+    lastError = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1,
+                                   SQLITE_PREPARE_PERSISTENT, &selectOne, nullptr);
+    return lastError == SQLITE_OK && LoadAside();
 }
 
 bool PrefStore::LoadAside() {
@@ -400,51 +417,136 @@ void PrefStore::MarkDirty(std::string_view key) {
     if (dirty.find(key) == dirty.end()) dirty.emplace(key);
 }
 
+const PrefStore::Value* PrefStore::Find(std::string_view key) const {
+    auto it = values.find(key);
+    if (it != values.end()) return it->second ? &*it->second : nullptr;
+    if (allKnown || deleteAll || !selectOne) return nullptr;
+    sqlite3_bind_text(selectOne, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(selectOne);
+    Known known;
+    if (rc == SQLITE_ROW) known = ValueOf(selectOne, 0, key);
+    // Reset at once: a statement left stepping would hold the file's read lock.
+    sqlite3_reset(selectOne);
+    sqlite3_clear_bindings(selectOne);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        if (IsDamage(rc)) {
+            // Reads find damage the open did not see; the file is set aside (the store's state
+            // changes, as a read filling the memory copy does) and the key reads as absent, as
+            // it is in the fresh file.
+            const_cast<PrefStore*>(this)->DamageFound(rc);
+        } else {
+            Log::Error("preference store: cannot read key " + std::string(key) + " (" +
+                       ErrorOf(db) + "); using the default");
+        }
+    }
+    it = values.emplace(std::string(key), std::move(known)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
+// Reads every key in [from, to) (to the end without to) that is not known yet, in one pass.
+bool PrefStore::ReadRange(const std::string& from, const std::string* to) const {
+    if (allKnown || deleteAll || !db) return true;
+    Statement select(db,
+                     to ? "SELECT key, value FROM prefs WHERE key >= ?1 AND key < ?2 ORDER BY key"
+                     : from.empty() ? "SELECT key, value FROM prefs ORDER BY key"
+                                    : "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key");
+    int rc = select ? SQLITE_OK : sqlite3_extended_errcode(db);
+    if (select) {
+        sqlite3_stmt* s = select.get();
+        if (to || !from.empty()) {
+            sqlite3_bind_text(s, 1, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
+        }
+        if (to) sqlite3_bind_text(s, 2, to->data(), static_cast<int>(to->size()), SQLITE_STATIC);
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            std::string key = TextOf(s, 0);
+            // A key known already (written or deleted since) keeps what memory says.
+            auto at = values.lower_bound(key);
+            if (at != values.end() && at->first == key) continue;
+            Known known = ValueOf(s, 1, key);
+            values.emplace_hint(at, std::move(key), std::move(known));
+        }
+    }
+    if (rc == SQLITE_DONE) return true;
+    if (IsDamage(rc)) {
+        const_cast<PrefStore*>(this)->DamageFound(rc);
+    } else {
+        Log::Error("preference store: cannot list the keys (" + ErrorOf(db) + ")");
+    }
+    return false;
+}
+
+void PrefStore::DamageFound(int rc) {
+    const std::string reason = sqlite3_errstr(rc);
+    if (access != Access::Play || readOnly) {
+        // The tools and a read-only store leave the file as it is; it reads as far as it can.
+        if (problem.empty()) {
+            problem = path.string() + " is not a readable preference store (" + reason + ")";
+            Log::Error("preference store " + path.string() + " is damaged (" + reason +
+                       "); what cannot be read reads as the default");
+        }
+        readOnly = true;
+        return;
+    }
+    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + reason +
+                 "); moving it aside and going on with the values read so far");
+    Close();
+    MoveAside();
+    // The fresh file gets everything known: the values read or written so far and the values
+    // kept aside, at the next save.
+    deleteAll = false;
+    for (const auto& [key, known] : values) {
+        if (known) MarkDirty(key);
+    }
+    asideAdded = aside;
+    asideDropped.clear();
+    if (!Recreate()) {
+        Close();
+        allKnown = true;
+        Log::Error("preference store " + path.string() + " cannot be created (" + Reason() +
+                   "); preferences will not be saved");
+    }
+}
+
 bool PrefStore::HasKey(std::string_view key) const {
-    return values.find(key) != values.end();
+    return Find(key) != nullptr;
 }
 
 int32_t PrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
-    auto it = values.find(key);
-    if (it == values.end()) return defaultValue;
-    if (const auto* v = std::get_if<int32_t>(&it->second)) return *v;
+    const Value* v = Find(key);
+    if (const auto* i = v ? std::get_if<int32_t>(v) : nullptr) return *i;
     return defaultValue;
 }
 
 void PrefStore::SetInt(std::string_view key, int32_t value) {
-    values.insert_or_assign(std::string(key), Value(value));
+    values.insert_or_assign(std::string(key), Known(value));
     MarkDirty(key);
 }
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = values.find(key);
-    if (it == values.end()) return defaultValue;
-    if (const auto* v = std::get_if<float>(&it->second)) return *v;
+    const Value* v = Find(key);
+    if (const auto* f = v ? std::get_if<float>(v) : nullptr) return *f;
     return defaultValue;
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
-    values.insert_or_assign(std::string(key), Value(value));
+    values.insert_or_assign(std::string(key), Known(value));
     MarkDirty(key);
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values.find(key);
-    if (it != values.end()) {
-        if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
-    }
+    const Value* v = Find(key);
+    if (const auto* text = v ? std::get_if<std::string>(v) : nullptr) return *text;
     return std::string(defaultValue);
 }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    values.insert_or_assign(std::string(key), Value(std::string(value)));
+    values.insert_or_assign(std::string(key), Known(std::string(value)));
     MarkDirty(key);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    auto it = values.find(key);
-    if (it == values.end()) return;
-    values.erase(it);
+    if (!Find(key)) return;
+    values.insert_or_assign(std::string(key), Known());
     MarkDirty(key);
 }
 
@@ -455,32 +557,68 @@ void PrefStore::DeleteAll() {
 }
 
 std::vector<std::string> PrefStore::Keys() const {
+    if (ReadRange({}, nullptr) && db) allKnown = true;
     std::vector<std::string> keys;
-    keys.reserve(values.size());
-    for (const auto& [key, value] : values) keys.push_back(key);
+    for (const auto& [key, known] : values) {
+        if (known) keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<std::string> PrefStore::KeysExcept(const std::vector<std::string>& prefixes) const {
+    // The key ranges to skip, [prefix, past the prefix) merged in order; the gaps between them
+    // are read. An empty end means "to the end".
+    std::vector<std::pair<std::string, std::string>> skip;
+    for (const std::string& p : prefixes) skip.emplace_back(p, PastPrefix(p));
+    std::sort(skip.begin(), skip.end());
+    std::string from;
+    bool open = true;  // false once a skipped range runs to the end
+    bool read = true;  // false once a read failed
+    for (const auto& [begin, end] : skip) {
+        if (!open || !read) break;
+        if (from < begin) read = ReadRange(from, &begin);
+        if (end.empty()) {
+            open = false;
+        } else if (from < end) {
+            from = end;
+        }
+    }
+    if (open && read) ReadRange(from, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& [key, known] : values) {
+        if (!known) continue;
+        bool skipped = false;
+        for (const std::string& p : prefixes) {
+            if (key.compare(0, p.size(), p) == 0) {
+                skipped = true;
+                break;
+            }
+        }
+        if (!skipped) keys.push_back(key);
+    }
     return keys;
 }
 
 bool PrefStore::IsInt(std::string_view key) const {
-    auto it = values.find(key);
-    return it != values.end() && std::holds_alternative<int32_t>(it->second);
+    const Value* v = Find(key);
+    return v && std::holds_alternative<int32_t>(*v);
 }
 
 bool PrefStore::IsFloat(std::string_view key) const {
-    auto it = values.find(key);
-    return it != values.end() && std::holds_alternative<float>(it->second);
+    const Value* v = Find(key);
+    return v && std::holds_alternative<float>(*v);
 }
 
 void PrefStore::KeepAside(std::string_view key) {
-    auto it = values.find(key);
-    if (it == values.end()) return;
+    const Value* v = Find(key);
+    if (!v) return;
     std::string text;
-    if (const auto* i = std::get_if<int32_t>(&it->second)) {
+    if (const auto* i = std::get_if<int32_t>(v)) {
         text = std::to_string(*i);
-    } else if (const auto* f = std::get_if<float>(&it->second)) {
+    } else if (const auto* f = std::get_if<float>(v)) {
         text = std::to_string(*f);
     } else {
-        text = std::get<std::string>(it->second);
+        text = std::get<std::string>(*v);
     }
     auto entry = std::make_pair(std::string(key), std::move(text));
     asideDropped.erase(entry);
@@ -503,6 +641,10 @@ void PrefStore::DropAside(std::string_view key, std::string_view text) {
 }
 
 bool PrefStore::Save() {
+    return Write(true);
+}
+
+bool PrefStore::Write(bool again) {
     if (!HasPendingChanges()) return true;
     // Said once, by Open: a read-only store fails every save without another line.
     if (readOnly) return false;
@@ -511,10 +653,21 @@ bool PrefStore::Save() {
         return false;
     }
     if (!Exec(db, "BEGIN IMMEDIATE")) {
+        const int rc = sqlite3_extended_errcode(db);
+        if (IsDamage(rc) && again) {
+            DamageFound(rc);
+            return db && Write(false);
+        }
         Log::Error("preference store: cannot start a save: " + ErrorOf(db));
         return false;
     }
     bool ok = true;
+    int failed = SQLITE_OK;  // the result code of the step that failed
+    auto step = [&](sqlite3_stmt* s) {
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) failed = rc;
+        return rc == SQLITE_DONE;
+    };
     if (int fault = DataFolder::WriteFault()) {
         ok = false;
         Log::Error(std::string("preference store: save failed: ") + std::strerror(fault));
@@ -532,11 +685,11 @@ bool PrefStore::Save() {
                                   SQLITE_STATIC);
                 sqlite3_bind_text(s, 2, it->second.data(), static_cast<int>(it->second.size()),
                                   SQLITE_STATIC);
-                ok = sqlite3_step(s) == SQLITE_DONE;
+                ok = step(s);
             }
         }
     }
-    if (ok && deleteAll) ok = Exec(db, "DELETE FROM prefs");
+    if (ok && deleteAll && !Exec(db, "DELETE FROM prefs", &failed)) ok = false;
     Statement upsert(db,
                      "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
@@ -545,32 +698,39 @@ bool PrefStore::Save() {
     for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
         const std::string& key = *it;
         auto found = values.find(key);
-        sqlite3_stmt* s = found == values.end() ? remove.get() : upsert.get();
+        const Value* v = found != values.end() && found->second ? &*found->second : nullptr;
+        sqlite3_stmt* s = v ? upsert.get() : remove.get();
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (found != values.end()) {
-            const Value& v = found->second;
-            if (const auto* i = std::get_if<int32_t>(&v)) {
+        if (v) {
+            if (const auto* i = std::get_if<int32_t>(v)) {
                 sqlite3_bind_int(s, 2, *i);
-            } else if (const auto* f = std::get_if<float>(&v)) {
+            } else if (const auto* f = std::get_if<float>(v)) {
                 sqlite3_bind_double(s, 2, *f);
             } else {
-                const auto& text = std::get<std::string>(v);
+                const auto& text = std::get<std::string>(*v);
                 sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
             }
         }
-        ok = sqlite3_step(s) == SQLITE_DONE;
+        ok = step(s);
     }
-    if (ok) ok = Exec(db, "COMMIT");
+    if (ok && !Exec(db, "COMMIT", &failed)) ok = false;
     if (!ok) {
-        if (!DataFolder::WriteFault()) {
-            Log::Error("preference store: save failed: " + ErrorOf(db));
-        }
+        const std::string message = ErrorOf(db);
         Exec(db, "ROLLBACK");
+        if (IsDamage(failed) && again) {
+            // Damage a write runs into: the file is set aside and everything known is written
+            // to a fresh one.
+            DamageFound(failed);
+            return db && Write(false);
+        }
+        if (!DataFolder::WriteFault()) Log::Error("preference store: save failed: " + message);
         return false;
     }
     dirty.clear();
+    // A cleared table holds exactly what is in memory now.
+    if (deleteAll) allKnown = true;
     deleteAll = false;
     asideAdded.clear();
     asideDropped.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,20 +11,25 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
-// The key-value preference store: integers, floats and texts under text keys. Reads and writes
-// work on memory; Save writes every change since the last save to a SQLite file in one
-// transaction (rollback journal, full sync), so a crash at any moment leaves on disk either the
-// state of the previous save or that of the new one. Nothing of the file is memory-mapped, so a
-// folder that stops being writable fails a save instead of killing the process; the values stay
-// in memory and the next save tries again. A file that is not our store (not a database, damaged,
-// empty, without our table or with other columns) is moved aside and the store starts empty; a
-// store that cannot be written (read-only folder, full disk) is opened read-only with its values.
-// Values may be kept aside in a side table (KeepAside), so a value the game can no longer read is
-// never lost by overwriting it. The game uses the shared instance, which the app opens on the
-// data folder; tests may open their own instances on temporary folders.
+// The key-value preference store: integers, floats and texts under text keys. A key is read
+// from the SQLite file the first time it is asked for (one prepared SELECT) and kept in memory
+// from then on, so opening costs the same with ten keys or thirty thousand; writes work on memory
+// and Save writes every change since the last save in one transaction (rollback journal, full
+// sync), so a crash at any moment leaves on disk either the state of the previous save or that of
+// the new one. Nothing of the file is memory-mapped, so a folder that stops being writable fails a
+// save instead of killing the process; the values stay in memory and the next save tries again.
+// A file that is not our store (not a database, empty, without our table or with other columns)
+// is moved aside at open and the store starts empty; damage SQLite reports only on a later read
+// or save (a damaged page the open did not touch) moves the file aside the same way, and the
+// fresh file gets every value read or written so far. A store that cannot be written (read-only
+// folder, full disk) is opened read-only with its values. Values may be kept aside in a side
+// table (KeepAside), so a value the game can no longer read is never lost by overwriting it. The
+// game uses the shared instance, which the app opens on the data folder; tests may open their own
+// instances on temporary folders.
 class PrefStore {
   public:
     // Name of the store file inside the folder given to Open.
@@ -44,12 +50,12 @@ class PrefStore {
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    // Opens the store file in the folder as the access says and loads every value; any values
-    // held before are dropped. Play: a file that is not our store is renamed aside with a log
-    // line and a fresh one is made; a store that cannot be written opens read-only (IsReadOnly);
-    // false when no file could be opened at all (the store then works in memory and Save fails).
-    // Inspect and Edit: false, with Problem() telling why, when there is no store to read
-    // (Inspect) or it is damaged; the file is left exactly as it was.
+    // Opens the store file in the folder as the access says (values are read when first asked
+    // for); any values held before are dropped. Play: a file that is not our store is renamed aside
+    // with a log line and a fresh one is made; a store that cannot be written opens read-only
+    // (IsReadOnly); false when no file could be opened at all (the store then works in memory and
+    // Save fails). Inspect and Edit: false, with Problem() telling why, when there is no store to
+    // read (Inspect) or it is damaged; the file is left exactly as it was.
     bool Open(const std::filesystem::path& folder, Access access = Access::Play);
     // Why the last Open failed or opened read-only (empty when it opened normally).
     const std::string& Problem() const { return problem; }
@@ -80,8 +86,11 @@ class PrefStore {
     void DeleteKey(std::string_view key);
     // Removes every key.
     void DeleteAll();
-    // Every key held, in byte order.
+    // Every key held, in byte order (reads every value not read yet, in one pass).
     std::vector<std::string> Keys() const;
+    // Every key held except those starting with one of the prefixes, in byte order; the keys
+    // under the prefixes are not read at all, so a listing that needs none of them stays cheap.
+    std::vector<std::string> KeysExcept(const std::vector<std::string>& prefixes) const;
     // True when the key holds an integer (false for floats and texts).
     bool IsInt(std::string_view key) const;
     // True when the key holds a float.
@@ -105,22 +114,35 @@ class PrefStore {
 
   private:
     using Value = std::variant<int32_t, float, std::string>;
+    // What is known of a key: its value, or empty when it is known to hold none.
+    using Known = std::optional<Value>;
 
     enum class Outcome { Ok, Damaged, Unwritable };
 
     Outcome OpenFile(bool create);
     bool OpenReadOnlyFile();
     Outcome CheckSchema(bool create);
-    bool LoadAll();
+    bool PrepareReads();
     bool LoadAside();
+    const Value* Find(std::string_view key) const;
+    bool ReadRange(const std::string& from, const std::string* to) const;
+    void DamageFound(int rc);
+    bool Write(bool again);
+    bool Recreate();
     void MoveAside();
     void Reset();
     std::string Reason() const;
     void MarkDirty(std::string_view key);
 
     sqlite3* db = nullptr;
+    // The statement that reads one key's value (prepared at open, kept while the file is open).
+    sqlite3_stmt* selectOne = nullptr;
     std::filesystem::path path;
-    std::map<std::string, Value, std::less<>> values;
+    Access access = Access::Play;
+    // Every key read or written so far; a key not here is read from the file when asked for,
+    // unless everything is known already (allKnown: all read, or the table cleared).
+    mutable std::map<std::string, Known, std::less<>> values;
+    mutable bool allKnown = false;
     // Keys changed or removed since the last save; deleteAll means the table is cleared first.
     std::set<std::string, std::less<>> dirty;
     bool deleteAll = false;
@@ -133,7 +155,7 @@ class PrefStore {
     // What the last failed open step found, in words (empty: SQLite's own message).
     std::string lastMessage;
     // Result code of the last failed open or load step.
-    int lastError = 0;
+    mutable int lastError = 0;
 };
 
 }  // namespace engine

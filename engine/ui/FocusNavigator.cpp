@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,13 +23,21 @@ namespace {
 struct State {
     bool shown = false;
     Ref<Button> focused;
-    // The button a dialog covered, given the focus back when it can be reached again.
-    Ref<Button> covered;
+    // The buttons dialogs covered, the first the screen's: each is given the focus back when
+    // it can be reached again, the last covered first.
+    std::vector<Ref<Button>> covered;
+    // Per screen (scene name), the path of the screen's button that had the focus last.
+    std::map<std::string, std::string> remembered;
+    // The button whose path was remembered last, so a path is made only when the focus moves.
+    Ref<Button> rememberedButton;
+    // The scene seen last, and whether the screen's remembered button is still to be looked up.
+    const Scene* scene = nullptr;
+    bool lookUp = false;
 };
 
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 // Centres within this height (world units, 24 canvas pixels) count as one row.
@@ -118,6 +128,90 @@ void ScrollIntoView(Button* b) {
     view->SetNormalizedPosition(n);
 }
 
+// The root object above o.
+const GameObject* RootOf(const GameObject* o) {
+    while (o->parent()) o = o->parent();
+    return o;
+}
+
+// Where an object sits in its scene: each step's name and its place among the siblings of
+// that name, from the root down. The same screen built again gives the same path.
+std::string PathOf(const GameObject* o) {
+    std::string path;
+    for (; o; o = o->parent()) {
+        std::vector<GameObject*> siblings;
+        if (const GameObject* parent = o->parent()) {
+            for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(parent->GetChild(i));
+        } else if (Scene* sc =
+                       o->survivesLoads() ? Engine::PersistentScene() : Engine::ActiveScene()) {
+            siblings = sc->Roots();
+        }
+        int ordinal = 0;
+        for (const GameObject* sibling : siblings) {
+            if (sibling == o) break;
+            if (sibling->name() == o->name()) ++ordinal;
+        }
+        path.insert(0, "/" + o->name() + "#" + std::to_string(ordinal));
+    }
+    return path;
+}
+
+// The screen's button at a remembered path, or null when the screen has none there now.
+Button* FindRemembered(const std::string& scene) {
+    State& s = S();
+    auto it = s.remembered.find(scene);
+    Scene* active = Engine::ActiveScene();
+    if (it == s.remembered.end() || !active) return nullptr;
+    for (GameObject* root : active->Roots()) {
+        for (Button* b : root->GetComponentsInChildren<Button>()) {
+            if (!b->IsDestroyed() && PathOf(b->gameObject()) == it->second) return b;
+        }
+    }
+    return nullptr;
+}
+
+// Keeps the path of the screen's focused button (not a dialog's over it, not one of the
+// persistent layer) for the screen's next visit.
+void Remember() {
+    State& s = S();
+    Button* f = s.focused.Get();
+    if (!f || !s.covered.empty() || f == s.rememberedButton.Get()) return;
+    if (RootOf(f->gameObject())->survivesLoads()) return;
+    s.rememberedButton = f;
+    s.remembered[Engine::ActiveSceneName()] = PathOf(f->gameObject());
+}
+
+// Chooses the focus when the focused button can no longer be pressed: the covered button a
+// closed dialog gives back, else (a screen come back to) the screen's remembered button, else
+// the first. A button covered by what now shows is kept for later.
+void Refocus(const std::vector<Button*>& order) {
+    State& s = S();
+    Button* was = s.focused.Get();
+    std::erase_if(s.covered, [](const Ref<Button>& b) { return !b || b->IsDestroyed(); });
+    for (size_t i = s.covered.size(); i-- > 0;) {
+        if (Contains(order, s.covered[i].Get())) {
+            s.focused = s.covered[i];
+            s.covered.resize(i);
+            return;
+        }
+    }
+    if (was && !was->IsDestroyed() &&
+        std::find(s.covered.begin(), s.covered.end(), Ref<Button>(was)) == s.covered.end()) {
+        s.covered.push_back(was);
+    }
+    s.focused = order.empty() ? nullptr : order.front();
+    if (!s.lookUp || order.empty()) return;
+    s.lookUp = false;
+    if (Button* back = FindRemembered(Engine::ActiveSceneName())) {
+        if (Contains(order, back)) {
+            s.focused = back;
+        } else {
+            // Under something the screen opened on entry: it has the focus once that closes.
+            s.covered.insert(s.covered.begin(), back);
+        }
+    }
+}
+
 void Press(Input::Key key) {
     Input::TakeKey(key);
     if (Button* b = S().focused.Get()) b->Click();
@@ -158,10 +252,16 @@ void FocusNavigator::Reset() {
 
 void FocusNavigator::Update() {
     State& s = S();
+    if (const Scene* active = Engine::ActiveScene(); active != s.scene) {
+        s.scene = active;
+        s.lookUp = true;
+    }
     if (Input::PointerDown() || !Input::TypedLetters().empty()) {
         s.shown = false;
         s.focused = nullptr;
-        s.covered = nullptr;
+        s.covered.clear();
+        s.rememberedButton = nullptr;
+        s.lookUp = true;
         return;
     }
     using K = Input::Key;
@@ -174,21 +274,19 @@ void FocusNavigator::Update() {
     std::vector<Button*> order = Order();
     // A dialog opened over the focus takes it; when it goes, the covered button has it again.
     if (!Contains(order, s.focused.Get())) {
-        Button* was = s.focused.Get();
-        if (Contains(order, s.covered.Get())) {
-            s.focused = s.covered;
-            s.covered = nullptr;
-        } else {
-            if (was && !was->IsDestroyed()) s.covered = was;
-            s.focused = order.empty() ? nullptr : order.front();
-        }
+        const bool fresh = !s.shown && !s.focused;
+        Refocus(order);
         // The key that brought the focus back only shows it.
         if (!s.shown) {
             s.shown = s.focused.Get() != nullptr;
-            if (backTab && !order.empty()) s.focused = order.back();
+            if (backTab && fresh && !order.empty() && s.focused.Get() == order.front()) {
+                s.focused = order.back();
+            }
             for (K k : {K::Tab, K::BackTab, K::Up, K::Down, K::Left, K::Right}) Input::TakeKey(k);
+            Remember();
             return;
         }
+        Remember();
     }
     s.shown = true;
     if (order.empty()) return;
@@ -204,6 +302,7 @@ void FocusNavigator::Update() {
     }
     if (f != s.focused.Get()) ScrollIntoView(f);
     s.focused = f;
+    Remember();
     for (K k : {K::Tab, K::BackTab, K::Up, K::Down, K::Left, K::Right}) Input::TakeKey(k);
     if (Input::KeyDown(K::Enter)) {
         Press(K::Enter);

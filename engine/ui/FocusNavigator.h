@@ -8,7 +8,9 @@ class Button;
 
 // Keyboard focus over the buttons of the topmost layer: the buttons a pointer could press now
 // (their centre on the canvas reaches them through every overlay), so an open dialog, whose dim
-// overlay stops the pointer, takes the focus while it shows and gives it back when it goes.
+// overlay stops the pointer, takes the focus while it shows and gives it back when it goes
+// (dialogs stacked give it back one by one). Each screen (scene) remembers the path of its
+// button that had the focus last, so going back to a screen puts the focus where it was.
 // Tab and Shift+Tab walk the buttons in reading order (rows top to bottom, left to right in a
 // row); the arrows go to the nearest button in their direction; Enter or Space press the focused
 // button. A button moved to inside a scroll view is scrolled to the viewport's middle, so the
@@ -23,7 +25,7 @@ class FocusNavigator {
     static Button* Focused();
     // The buttons that can take the focus now, in Tab order.
     static std::vector<Button*> Order();
-    // Puts the focus away (and forgets the button a dialog covered).
+    // Puts the focus away and forgets everything: the buttons dialogs covered, each screen's.
     static void Reset();
 };
 

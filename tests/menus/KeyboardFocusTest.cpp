@@ -133,3 +133,29 @@ TEST_F(KeyboardFocusTest, AnOpenDialogTakesTheFocusAndGivesItBackWhenItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardFocusTest, GoingBackToAMenuScreenPutsTheFocusWhereItWas) {
+    Load("Home");
+    ASSERT_TRUE(TabTo("PlayButton"));
+    Press(Key::Enter);
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "SelectMode");
+    // A screen not visited before: its first button. Move on from it, then go back.
+    ASSERT_EQ(FocusNavigator::Focused(), FocusNavigator::Order().front());
+    Press(Key::Tab);
+    const std::string chosen = FocusedName();
+    ASSERT_FALSE(chosen.empty());
+    Press(Key::Back);
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "Home");
+    EXPECT_EQ(FocusedName(), "PlayButton");
+    // And forward again: the mode screen's button the keys left it on.
+    Press(Key::Enter);
+    driver.StepSeconds(1.5f);
+    ASSERT_EQ(Scene(), "SelectMode");
+    EXPECT_EQ(FocusedName(), chosen);
+}
+
+}  // namespace

@@ -498,7 +498,12 @@ TEST_F(RandomProgressTest, CountersBehindTheirFilesAreSetFromThemAtStart) {
         engine::Log::Clear();
         engine::Engine::Reset();
         auto* object = engine::GameObject::Create("progress");
-        object->AddComponent<RPC>();  // the start: every file read once
+        auto* started = object->AddComponent<RPC>();  // the start reads no file yet
+        EXPECT_EQ(Prefs::randomChapterProgress.Get(), c.chapter);
+        // The first question about a mode reads its file and sets its counter.
+        EXPECT_EQ(started->Completed(ModeType::CHAPTER), c.chapterAfter);
+        EXPECT_EQ(started->Completed(ModeType::BOOK), c.bookAfter);
+        EXPECT_EQ(started->Completed(ModeType::BIBLE), c.bibleAfter);
         EXPECT_EQ(Prefs::randomChapterProgress.Get(), c.chapterAfter);
         EXPECT_EQ(Prefs::randomBookProgress.Get(), c.bookAfter);
         EXPECT_EQ(Prefs::randomBibleProgress.Get(), c.bibleAfter);

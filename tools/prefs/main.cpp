@@ -165,9 +165,19 @@ int main(int argc, char** argv) {
     // A value the current salts cannot read is kept aside before anything overwrites it.
     if (writes) Prefs::CheckStoredValues();
 
+    // Damage the open did not see shows on the read that meets it; the tool says so and fails.
+    auto damaged = [&store] {
+        if (store.Problem().empty()) return false;
+        std::fprintf(stderr, "velmora-prefs: %s\n", store.Problem().c_str());
+        return true;
+    };
+    if (damaged()) return 1;
+
     if (command == "get") {
         std::string value;
-        if (!Show(args[1], value, "\n")) {
+        const bool shown = Show(args[1], value, "\n");
+        if (damaged()) return 1;
+        if (!shown) {
             std::fprintf(stderr, "velmora-prefs: %s: %s\n", args[1].c_str(),
                          store.HasKey(args[1]) ? value.c_str() : "no such key");
             return 1;
@@ -181,7 +191,7 @@ int main(int argc, char** argv) {
             Show(key, value, ", ");
             std::printf("%s = %s\n", key.c_str(), value.c_str());
         }
-        return 0;
+        return damaged() ? 1 : 0;
     }
     if (command == "delete") {
         if (!store.HasKey(args[1])) {
@@ -192,6 +202,7 @@ int main(int argc, char** argv) {
     } else if (!Set(args[1], std::vector<std::string>(args.begin() + 2, args.end()))) {
         return 1;
     }
+    if (damaged()) return 1;
     if (!store.Save()) {
         std::fputs("velmora-prefs: the store could not be saved\n", stderr);
         return 1;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -219,6 +220,254 @@ TEST_F(PrefStoreTest, InspectAndEditLeaveADamagedStoreAsItIs) {
     EXPECT_FALSE(fs::exists(File()));
 }
 
+// The rows of the prefs table as a plain SELECT (what any reader of the file, older versions of
+// the store among them, sees): key, SQLite type and value text, in key order.
+std::vector<std::string> Rows(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM prefs ORDER BY key", -1, &s,
+                           nullptr);
+        while (s && sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < 3; ++c) {
+                const unsigned char* t = sqlite3_column_text(s, c);
+                row += (c ? " " : "") + std::string(t ? reinterpret_cast<const char*>(t) : "");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Keys are read from the file when first asked for: whatever was saved reads back, in any order
+// and mixed with changes not saved yet, from a fresh store, a large one, one with keys deleted
+// and one an older version wrote (its schema, without the side table). The file itself keeps the
+// layout every version reads.
+TEST_F(PrefStoreTest, KeysReadOnDemandGiveWhatWasWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;    // writes the store
+        std::map<std::string, std::string> expected;  // key -> "type value" after reopening
+    };
+    std::map<std::string, std::string> many;
+    for (int i = 0; i < 5000; ++i)
+        many["level_" + std::to_string(i)] = "text v" + std::to_string(i);
+    many["coins"] = "integer 250";
+    const Case cases[] = {
+        {"fresh",
+         [](const fs::path& d) {
+             PrefStore store;
+             ASSERT_TRUE(store.Open(d));
+             EXPECT_FALSE(store.HasKey("coins"));
+             store.SetInt("coins", 250);
+             store.SetFloat("volume", 0.5f);
+             store.SetString("name", "Ruth");
+             ASSERT_TRUE(store.Save());
+         },
+         {{"coins", "integer 250"}, {"name", "text Ruth"}, {"volume", "real 0.5"}}},
+        {"many keys",
+         [](const fs::path& d) {
+             PrefStore store;
+             ASSERT_TRUE(store.Open(d));
+             for (int i = 0; i < 5000; ++i) {
+                 store.SetString("level_" + std::to_string(i), "v" + std::to_string(i));
+             }
+             store.SetInt("coins", 250);
+             ASSERT_TRUE(store.Save());
+         },
+         many},
+        {"keys deleted after reopening, without reading them first",
+         [](const fs::path& d) {
+             {
+                 PrefStore store;
+                 ASSERT_TRUE(store.Open(d));
+                 for (const char* k : {"a", "b", "c", "d"}) store.SetInt(k, 1);
+                 ASSERT_TRUE(store.Save());
+             }
+             PrefStore store;
+             ASSERT_TRUE(store.Open(d));
+             store.DeleteKey("b");
+             store.DeleteKey("c");
+             store.SetInt("c", 3);  // deleted, then written again
+             store.DeleteKey("absent");
+             EXPECT_FALSE(store.HasKey("b"));
+             ASSERT_TRUE(store.Save());
+             store.DeleteKey("d");
+             ASSERT_TRUE(store.Save());
+         },
+         {{"a", "integer 1"}, {"c", "integer 3"}}},
+        {"cleared, then written",
+         [](const fs::path& d) {
+             {
+                 PrefStore store;
+                 ASSERT_TRUE(store.Open(d));
+                 store.SetInt("old", 1);
+                 ASSERT_TRUE(store.Save());
+             }
+             PrefStore store;
+             ASSERT_TRUE(store.Open(d));
+             store.DeleteAll();
+             EXPECT_FALSE(store.HasKey("old"));  // not read back from the file
+             store.SetInt("new", 2);
+             ASSERT_TRUE(store.Save());
+             EXPECT_FALSE(store.HasKey("old"));
+         },
+         {{"new", "integer 2"}}},
+        {"written by an older version",
+         [](const fs::path& d) {
+             Sql(d / PrefStore::FILE_NAME,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); "
+                 "INSERT INTO prefs VALUES('coins', 250), ('volume', 0.5), ('name', 'Ruth'), "
+                 "('huge', 4294967296)");
+         },
+         {{"coins", "integer 250"},
+          {"huge", "integer 4294967296"},
+          {"name", "text Ruth"},
+          {"volume", "real 0.5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir);
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        // Read back in reverse order, each key twice (the second time from memory).
+        for (auto it = c.expected.rbegin(); it != c.expected.rend(); ++it) {
+            const std::string& key = it->first;
+            const std::string type = it->second.substr(0, it->second.find(' '));
+            const std::string text = it->second.substr(it->second.find(' ') + 1);
+            for (int pass = 0; pass < 2; ++pass) {
+                if (type == "integer" && text != "4294967296") {
+                    EXPECT_TRUE(store.IsInt(key)) << key;
+                    EXPECT_EQ(std::to_string(store.GetInt(key, -1)), text) << key;
+                } else if (type == "real") {
+                    EXPECT_TRUE(store.IsFloat(key)) << key;
+                    EXPECT_EQ(store.GetFloat(key, -1), std::stof(text)) << key;
+                } else if (type == "text") {
+                    EXPECT_EQ(store.GetString(key, "-"), text) << key;
+                } else {
+                    // What the store cannot hold (an integer past 32 bits) reads as absent and
+                    // is left in the file.
+                    EXPECT_FALSE(store.HasKey(key)) << key;
+                }
+            }
+        }
+        std::vector<std::string> expectedKeys;
+        for (const auto& [key, value] : c.expected) {
+            if (value != "integer 4294967296") expectedKeys.push_back(key);
+        }
+        EXPECT_EQ(store.Keys(), expectedKeys);
+        store.Close();
+        // The file as any reader sees it: the same rows, in their types.
+        std::vector<std::string> rows;
+        for (const auto& [key, value] : c.expected) rows.push_back(key + " " + value);
+        EXPECT_EQ(Rows(File()), rows);
+    }
+}
+
+// A listing that leaves out some prefixes reads none of their keys, yet lists every other key,
+// saved or only in memory, and leaves nothing out that memory holds under another name.
+TEST_F(PrefStoreTest, KeysExceptListsEveryKeyOutsideThePrefixes) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        for (const char* k : {"a", "level_1", "level_2", "levelx", "m", "num_3", "z", "\xff\xff"}) {
+            store.SetInt(k, 1);
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.SetInt("level_9", 1);  // in memory only, under a prefix left out
+    store.SetInt("b", 1);        // in memory only
+    store.DeleteKey("m");
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(store.KeysExcept({"level_", "num_"}), (Keys{"a", "b", "levelx", "z", "\xff\xff"}));
+    EXPECT_EQ(store.KeysExcept({"num_", "level", "level_"}), (Keys{"a", "b", "z", "\xff\xff"}));
+    EXPECT_EQ(store.KeysExcept({"\xff"}),
+              (Keys{"a", "b", "level_1", "level_2", "level_9", "levelx", "num_3", "z"}));
+    EXPECT_EQ(store.KeysExcept({""}), Keys{});
+    EXPECT_EQ(store.KeysExcept({}), store.Keys());
+}
+
+// Damage the open does not look for (a page in the middle of a large store overwritten) is found
+// by the read or the save that meets it: the file is moved aside as at open, and the fresh file
+// gets every value read or written until then. The tools only report it and change nothing.
+TEST_F(PrefStoreTest, DamageFoundLaterIsMovedAsideKeepingWhatWasRead) {
+    constexpr int KEYS = 3000;
+    auto key = [](int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "key%05d", i);
+        return std::string(name);
+    };
+    auto damage = [&] {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            PrefStore store;
+            ASSERT_TRUE(store.Open(dir));
+            for (int i = 0; i < KEYS; ++i) store.SetString(key(i), std::string(100, 'v'));
+            ASSERT_TRUE(store.Save());
+        }
+        // Overwrite a page two thirds into the file with bytes no page begins with.
+        const auto size = fs::file_size(File());
+        std::fstream f(File(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size * 2 / 3 / 4096 * 4096));
+        f << std::string(4096, '\xa5');
+    };
+    for (const char* how : {"read", "save"}) {
+        SCOPED_TRACE(how);
+        damage();
+        const std::string before = Bytes(File());
+        engine::Log::Clear();
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.corrupt"));  // the open did not touch it
+        EXPECT_EQ(store.GetString(key(0)), std::string(100, 'v'));
+        store.SetInt("coins", 7);
+        int readable = 0;
+        if (std::string(how) == "read") {
+            while (readable < KEYS && store.HasKey(key(readable))) ++readable;
+        } else {
+            for (int i = 0; i < KEYS; ++i) store.SetString(key(i), "new");
+            EXPECT_FALSE(engine::Log::Contains("damaged"));
+        }
+        ASSERT_TRUE(store.Save());
+        EXPECT_TRUE(engine::Log::Contains("damaged or not ours"));
+        EXPECT_TRUE(Bytes(dir / "prefs.sqlite.corrupt") == before);
+        store.Close();
+        PrefStore again;
+        ASSERT_TRUE(again.Open(dir));
+        EXPECT_EQ(again.GetInt("coins"), 7);
+        if (std::string(how) == "read") {
+            // Every key read before the damaged page, and none after it.
+            EXPECT_GT(readable, 0);
+            EXPECT_LT(readable, KEYS);
+            EXPECT_EQ(again.Keys().size(), static_cast<size_t>(readable) + 1);
+            EXPECT_EQ(again.GetString(key(readable - 1)), std::string(100, 'v'));
+        } else {
+            EXPECT_EQ(again.Keys().size(), static_cast<size_t>(KEYS) + 1);
+            EXPECT_EQ(again.GetString(key(KEYS - 1)), "new");
+        }
+    }
+    // The read-only tool's access reports it and changes nothing.
+    damage();
+    const std::string before = Bytes(File());
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_TRUE(store.Problem().empty());
+    store.Keys();
+    EXPECT_NE(store.Problem().find("not a readable preference store"), std::string::npos);
+    store.Close();
+    EXPECT_TRUE(Bytes(File()) == before);
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.corrupt"));
+}
+
 // A store an earlier version left in write-ahead mode is read and turned into the journal mode,
 // which maps nothing into memory.
 TEST_F(PrefStoreTest, AWriteAheadStoreIsReadAndLeavesThatMode) {
@@ -408,9 +657,17 @@ TEST_F(PrefStoreTest, SaveWithoutAFileFailsAndKeepsTheChanges) {
 }
 
 // A child saves in a loop, every save writing one number under all keys; it is killed at some
-// moment. Whatever moment that was, the file must hold one whole save: all keys equal.
+// moment. Whatever moment that was, the file must hold one whole save: all keys equal. The keys
+// saved before the child started, which it never reads, are all still there.
 TEST_F(PrefStoreTest, KilledInTheMiddleOfSavingLeavesAWholeState) {
     constexpr int KEYS = 40;
+    constexpr int KEPT = 2000;
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        for (int k = 0; k < KEPT; ++k) store.SetInt("kept" + std::to_string(k), k);
+        ASSERT_TRUE(store.Save());
+    }
     for (int delayMs : {0, 2, 5, 11, 23}) {
         SCOPED_TRACE(delayMs);
         int ready[2];
@@ -446,6 +703,10 @@ TEST_F(PrefStoreTest, KilledInTheMiddleOfSavingLeavesAWholeState) {
         std::string first = store.GetString("key0");
         ASSERT_FALSE(first.empty());
         for (int k = 1; k < KEYS; ++k) EXPECT_EQ(store.GetString("key" + std::to_string(k)), first);
+        int kept = 0;
+        for (int k = 0; k < KEPT; ++k) kept += store.GetInt("kept" + std::to_string(k), -1) == k;
+        EXPECT_EQ(kept, KEPT);
+        EXPECT_EQ(store.Keys().size(), static_cast<size_t>(KEYS + KEPT));
     }
 }
 

@@ -221,6 +221,86 @@ TEST_F(FocusNavigatorTest, TheKeysWalkAWholeListScrollingItAsTheyGo) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
+TEST_F(FocusNavigatorTest, AScreenVisitedAgainAndEachClosedDialogGiveTheFocusBackWhereItWas) {
+    // Two screens as scenes: the grid of this fixture, and a row of X, Y, Z.
+    engine::Engine::RegisterScene("Grid", [this] {
+        canvas = GameObject::Create("Canvas");
+        canvas->SetLocalScale(0.01f);
+        canvas->SetSize({720, 1280});
+        for (int i = 0; i < 6; ++i) {
+            MakeButton(std::string(1, "ABCDEF"[i]),
+                       {-200.0f + 200.0f * (i % 3), i < 3 ? 300.0f : 0.0f});
+        }
+    });
+    engine::Engine::RegisterScene("Row", [this] {
+        canvas = GameObject::Create("Canvas");
+        canvas->SetLocalScale(0.01f);
+        canvas->SetSize({720, 1280});
+        for (int i = 0; i < 3; ++i) MakeButton(std::string(1, "XYZ"[i]), {-200.0f + 200.0f * i, 0});
+    });
+    auto load = [this](const char* scene) {
+        ASSERT_TRUE(engine::Engine::LoadSceneNow(scene));
+        driver.Step();
+    };
+    load("Grid");
+    Press(Key::Tab);
+    Press(Key::Down);
+    Press(Key::Right);
+    ASSERT_EQ(Focused(), "E");
+    // A new screen starts at its first button; the one left gets its own back.
+    load("Row");
+    EXPECT_EQ(Focused(), "X");
+    Press(Key::Right);
+    Press(Key::Right);
+    load("Grid");
+    EXPECT_EQ(Focused(), "E");
+    load("Row");
+    EXPECT_EQ(Focused(), "Z");
+    // A click on the screen puts the ring away; the next Tab shows it where it was.
+    driver.PressWorld({0, -4});
+    driver.Step();
+    driver.ReleaseWorld({0, -4});
+    driver.Step();
+    EXPECT_EQ(Focused(), "");
+    Press(Key::Tab);
+    EXPECT_EQ(Focused(), "Z");
+
+    // Dialogs stacked over the grid: each one closed gives the focus back to the button it
+    // covered, the last opened first.
+    load("Grid");
+    ASSERT_EQ(Focused(), "E");
+    auto dialog = [this](const std::string& name, std::initializer_list<const char*> buttons) {
+        GameObject* d = GameObject::Create(name, canvas);
+        d->SetSize({720, 1280});
+        d->AddComponent<Image>()->color = engine::Color(0, 0, 0, 0.5f);
+        float x = -150;
+        for (const char* b : buttons) {
+            MakeButton(b, {x, -300}, d);
+            x += 300;
+        }
+        driver.Step();
+        return d;
+    };
+    GameObject* first = dialog("First", {"P", "Q"});
+    EXPECT_EQ(Focused(), "P");
+    Press(Key::Tab);
+    ASSERT_EQ(Focused(), "Q");
+    GameObject* second = dialog("Second", {"R"});
+    EXPECT_EQ(Focused(), "R");
+    GameObject::Destroy(second);
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(Focused(), "Q");
+    GameObject::Destroy(first);
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(Focused(), "E");
+    // The grid's button is still the one remembered, not a dialog's.
+    load("Row");
+    load("Grid");
+    EXPECT_EQ(Focused(), "E");
+}
+
 TEST_F(FocusNavigatorTest, TheRingIsDrawnAroundTheFocusedButtonOnly) {
     auto* ring = GameObject::Create("Ring")->AddComponent<engine::FocusRing>();
     ring->color = engine::Color(0, 0, 1, 1);
