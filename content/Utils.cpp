@@ -113,8 +113,10 @@ std::optional<std::string> CatalogueProblem(const LevelCounter& catalogue,
     }
     for (const auto& [w, s, l] : catalogue.twoVerseLevels) {
         if (w < 0 || w >= worlds || s < 0 ||
-            s >= static_cast<int32_t>(catalogue.worlds[static_cast<size_t>(w)].verseCounts.size()) ||
-            l < 0 || l >= catalogue.worlds[static_cast<size_t>(w)].verseCounts[static_cast<size_t>(s)]) {
+            s >=
+                static_cast<int32_t>(catalogue.worlds[static_cast<size_t>(w)].verseCounts.size()) ||
+            l < 0 ||
+            l >= catalogue.worlds[static_cast<size_t>(w)].verseCounts[static_cast<size_t>(s)]) {
             return "its catalogue names a two-verse level " + std::to_string(w) + ":" +
                    std::to_string(s) + ":" + std::to_string(l) + " that it does not count";
         }

@@ -6,6 +6,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -20,23 +21,27 @@ std::string_view DropReference(std::string_view text) {
     return AfterFirstSpace(AfterFirstSpace(text));
 }
 
-// Splits at every single space; n spaces give n + 1 tokens, empty ones included.
-std::vector<std::string> SplitAtSpace(std::string_view text) {
-    std::vector<std::string> tokens;
+// Calls fn(token) for every piece of text between single separators, in order: n separators
+// give n + 1 tokens, empty ones included. The tokens are views into text.
+template <class Fn>
+void ForEachToken(std::string_view text, char separator, Fn&& fn) {
     size_t start = 0;
     for (;;) {
-        const size_t space = text.find(' ', start);
-        if (space == std::string_view::npos) {
-            tokens.emplace_back(text.substr(start));
-            return tokens;
+        const size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            fn(text.substr(start));
+            return;
         }
-        tokens.emplace_back(text.substr(start, space - start));
-        start = space + 1;
+        fn(text.substr(start, end - start));
+        start = end + 1;
     }
 }
 
-std::string Join(const std::vector<std::string>& items, std::string_view separator) {
+std::string Join(const std::vector<std::string_view>& items, char separator) {
+    size_t size = items.size();
+    for (std::string_view item : items) size += item.size();
     std::string joined;
+    joined.reserve(size);
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0) joined += separator;
         joined += items[i];
@@ -44,42 +49,67 @@ std::string Join(const std::vector<std::string>& items, std::string_view separat
     return joined;
 }
 
-// Replaces every punctuation character (general categories Pc Pd Ps Pe Pi Pf Po) with
-// replacement, and also '<' and '>' when alsoAngles is set. Malformed UTF-8 becomes U+FFFD.
-std::string ReplacePunctuation(std::string_view text, std::string_view replacement,
-                               bool alsoAngles) {
-    std::string out;
-    out.reserve(text.size() + 16);
+bool IsPunctuation(UChar32 c) {
+    return (U_GET_GC_MASK(c) & U_GC_P_MASK) != 0;
+}
+
+// IsPunctuation of each ASCII character, looked up once: the verses are nearly all ASCII, and
+// this spares a call into ICU per character.
+const std::array<bool, 128> ASCII_PUNCTUATION = [] {
+    std::array<bool, 128> table{};
+    for (UChar32 c = 0; c < 128; ++c) table[static_cast<size_t>(c)] = IsPunctuation(c);
+    return table;
+}();
+
+// Appends text to out with every punctuation character (general categories Pc Pd Ps Pe Pi Pf
+// Po) replaced by replacement, and also '<' and '>' when alsoAngles is set. Malformed UTF-8
+// becomes U+FFFD.
+void AppendReplacingPunctuation(std::string_view text, std::string_view replacement,
+                                bool alsoAngles, std::string& out) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     int32_t i = 0;
     while (i < length) {
+        if (bytes[i] < 0x80) {
+            const char c = text[static_cast<size_t>(i++)];
+            if (ASCII_PUNCTUATION[static_cast<size_t>(c)] ||
+                (alsoAngles && (c == '<' || c == '>'))) {
+                out += replacement;
+            } else {
+                out += c;
+            }
+            continue;
+        }
         const int32_t start = i;
         UChar32 c;
         U8_NEXT(bytes, i, length, c);
         if (c < 0) {
             out += "\xEF\xBF\xBD";
-        } else if ((U_GET_GC_MASK(c) & U_GC_P_MASK) != 0 ||
-                   (alsoAngles && (c == '<' || c == '>'))) {
+        } else if (IsPunctuation(c)) {
             out += replacement;
         } else {
-            out.append(text.substr(start, i - start));
+            out.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
         }
     }
-    return out;
 }
 
-// Lower-cases with the root locale; plain ASCII takes a fast path with the same result.
-std::string Lower(std::string text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
-        for (char& c : text) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// Lower-cases text from start on with the root locale; plain ASCII takes a fast path with the
+// same result.
+void LowerFrom(std::string& text, size_t start) {
+    const std::string_view tail = std::string_view(text).substr(start);
+    if (IsAscii(tail)) {
+        for (size_t i = start; i < text.size(); ++i) {
+            if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
         }
-        return text;
+        return;
     }
-    std::string out;
-    icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
-    return out;
+    std::string lowered;
+    icu::UnicodeString::fromUTF8(tail).toLower(icu::Locale::getRoot()).toUTF8String(lowered);
+    text.replace(start, std::string::npos, lowered);
 }
 
 // Length in characters (code points) of valid UTF-8 text.
@@ -88,21 +118,27 @@ size_t Length(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// The two-verse preparation of one verse text.
-std::string PrepareForTwo(std::string_view text) {
-    std::vector<std::string> kept;
-    for (std::string& token : SplitAtSpace(DropReference(text))) {
-        if (token.find('-') == std::string::npos) kept.push_back(std::move(token));
-    }
-    return Lower(ReplacePunctuation(Join(kept, " "), "  ", true));
+// Appends the two-verse preparation of one verse line to out: the reference dropped, the
+// tokens holding a '-' left out, the others joined with single spaces, punctuation and angle
+// brackets replaced by two spaces, and the result lower-cased.
+void AppendPreparedForTwo(std::string_view line, std::string& out) {
+    const size_t start = out.size();
+    bool first = true;
+    ForEachToken(DropReference(line), ' ', [&](std::string_view token) {
+        if (token.find('-') != std::string_view::npos) return;
+        if (!first) out += ' ';
+        first = false;
+        AppendReplacingPunctuation(token, "  ", true, out);
+    });
+    LowerFrom(out, start);
 }
 
 // An insertion-ordered list that holds each item once (a verse has a few dozen tokens, so a
-// linear search beats hashing).
+// linear search beats hashing). The items are views into the text being classified.
 struct UniqueList {
-    std::vector<std::string> items;
+    std::vector<std::string_view> items;
 
-    bool Add(const std::string& item) {
+    bool Add(std::string_view item) {
         if (std::find(items.begin(), items.end(), item) != items.end()) return false;
         items.push_back(item);
         return true;
@@ -129,25 +165,33 @@ void GameLevel::SetSecondVerse(int32_t id, std::string text) {
 }
 
 void GameLevel::ProcessVerse() {
-    const std::string text = Lower(ReplacePunctuation(DropReference(verse), "", false));
-    verse = ClassifyWords(SplitAtSpace(text));
+    std::string text;
+    text.reserve(verse.size());
+    AppendReplacingPunctuation(DropReference(verse), "", false, text);
+    LowerFrom(text, 0);
+    verse = ClassifyWords(text);
     regularWordsString = verse;
 }
 
 std::string GameLevel::ProcessVerseByTwo() {
-    std::string text = PrepareForTwo(firstVerse);
+    // Punctuation doubles in width, so leave a little room beyond the verses' own length.
+    std::string text;
+    text.reserve(firstVerse.size() + secondVerse.size() + 32);
+    AppendPreparedForTwo(firstVerse, text);
     if (!secondVerse.empty()) {
         text += ' ';
-        text += PrepareForTwo(secondVerse);
+        AppendPreparedForTwo(secondVerse, text);
     }
-    return ClassifyWords(SplitAtSpace(text));
+    return ClassifyWords(text);
 }
 
-std::string GameLevel::ClassifyWords(std::vector<std::string> tokens) {
-    words = std::move(tokens);
+std::string GameLevel::ClassifyWords(std::string_view text) {
+    words.clear();
+    words.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
     UniqueList regular, longWords, shortWords;
     CharCountPairs counts;
-    for (const std::string& token : words) {
+    ForEachToken(text, ' ', [&](std::string_view token) {
+        words.emplace_back(token);
         const size_t length = Length(token);
         if (length <= 1) {
             shortWords.Add(token);
@@ -156,14 +200,35 @@ std::string GameLevel::ClassifyWords(std::vector<std::string> tokens) {
         } else if (regular.Add(token)) {
             ProcessWord(counts, token);
         }
-    }
+    });
     allLettersString = GetLetterPool(counts);
-    longWordsString = Join(longWords.items, "|");
-    shortWordsString = Join(shortWords.items, "|");
-    return Join(regular.items, "|");
+    longWordsString = Join(longWords.items, '|');
+    shortWordsString = Join(shortWords.items, '|');
+    return Join(regular.items, '|');
 }
 
 void GameLevel::ProcessWord(CharCountPairs& charCountPairs, std::string_view word) {
+    // Raises the character's count to count, or appends it when it is new.
+    auto merge = [&](char32_t character, int count) {
+        auto found = std::find_if(charCountPairs.begin(), charCountPairs.end(),
+                                  [&](const auto& pair) { return pair.first == character; });
+        if (found == charCountPairs.end()) {
+            charCountPairs.emplace_back(character, count);
+        } else if (found->second < count) {
+            found->second = count;
+        }
+    };
+    if (IsAscii(word)) {
+        // Plain ASCII: count the bytes, then merge each character at its first appearance.
+        std::array<int, 128> wordCounts{};
+        for (const char c : word) ++wordCounts[static_cast<size_t>(c)];
+        for (const char c : word) {
+            int& count = wordCounts[static_cast<size_t>(c)];
+            if (count > 0) merge(static_cast<char32_t>(c), count);
+            count = 0;
+        }
+        return;
+    }
     CharCountPairs wordCounts;
     const auto* bytes = reinterpret_cast<const uint8_t*>(word.data());
     const auto length = static_cast<int32_t>(word.size());
@@ -179,23 +244,14 @@ void GameLevel::ProcessWord(CharCountPairs& charCountPairs, std::string_view wor
             ++found->second;
         }
     }
-    if (charCountPairs.empty()) {
-        charCountPairs = std::move(wordCounts);
-        return;
-    }
-    for (const auto& [character, count] : wordCounts) {
-        auto found = std::find_if(charCountPairs.begin(), charCountPairs.end(),
-                                  [&, c = character](const auto& pair) { return pair.first == c; });
-        if (found == charCountPairs.end()) {
-            charCountPairs.emplace_back(character, count);
-        } else if (found->second < count) {
-            found->second = count;
-        }
-    }
+    for (const auto& [character, count] : wordCounts) merge(character, count);
 }
 
 std::string GameLevel::GetLetterPool(const CharCountPairs& charCountPairs) {
     std::string pool;
+    size_t letters = 0;
+    for (const auto& pair : charCountPairs) letters += static_cast<size_t>(pair.second);
+    pool.reserve(letters);
     for (const auto& [character, count] : charCountPairs) {
         // The characters come from decoded UTF-8 (malformed bytes as U+FFFD), so all are valid.
         uint8_t bytes[U8_MAX_LENGTH];

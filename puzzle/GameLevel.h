@@ -82,7 +82,8 @@ class GameLevel {
                                                 verse, words)
 
   private:
-    // Sorts the tokens into the three lists and fills `words`, the pool and the long and short
-    // lists; returns the regular list joined with "|".
-    std::string ClassifyWords(std::vector<std::string> tokens);
+    // Splits the processed text at its spaces into `words` and sorts the tokens into the three
+    // lists; fills the pool and the long and short lists and returns the regular list joined
+    // with "|".
+    std::string ClassifyWords(std::string_view text);
 };

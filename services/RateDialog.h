@@ -12,6 +12,9 @@ class RateDialog : public YesNoDialog {
   public:
     // The store's name in the message (may be empty).
     engine::Ref<engine::Text> storeName;
+    // A line saying the store's page opens in the web browser, shown only where links do
+    // (platform::LinkOpener::OpensInBrowser); may be empty.
+    engine::Ref<engine::Text> browserNote;
 
     // The yes button: the base handling, then GameLinks::RateGame.
     void OnYesClick();

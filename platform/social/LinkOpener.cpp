@@ -53,6 +53,14 @@ std::optional<std::string> LinkOpener::StorePageUrl(std::string_view packageId) 
     return "https://play.google.com/store/apps/details?id=" + std::string(packageId);
 }
 
+bool LinkOpener::OpensInBrowser() {
+#if defined(__ANDROID__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::optional<std::string> LinkOpener::SocialPageUrl(std::string_view pageId) {
     if (!IsPageName(pageId)) return std::nullopt;
     return "https://www.facebook.com/" + std::string(pageId);

@@ -16,8 +16,12 @@ class LinkOpener {
     // Where links go.
     enum class Mode { Record, System };
 
-    // The store's details page of an app, or nothing when the identifier is not a package name.
+    // The store's details page of an app (Google Play's, on every build), or nothing when the
+    // identifier is not a package name.
     static std::optional<std::string> StorePageUrl(std::string_view packageId);
+    // True where links open in the web browser (the desktop and the web build); a phone would
+    // open the store's own app.
+    static bool OpensInBrowser();
     // The social network's page with this identifier, or nothing when it is not a page name.
     static std::optional<std::string> SocialPageUrl(std::string_view pageId);
     // True for an https:// address of plain URL characters with a host.

@@ -118,6 +118,21 @@ TEST(GameLevelTwoVerse, AngleBracketsSplitLikePunctuation) {
     EXPECT_EQ(Single("X 1:1 one<two>three").longWordsString, "one<two>three");
 }
 
+// Text outside ASCII goes through ICU's character categories and lower-casing (the en dash is
+// punctuation, not a hyphen that drops its token); ASCII takes a quicker path to the same rules.
+TEST(GameLevelTwoVerse, UnicodeLettersAndPunctuation) {
+    const GameLevel level =
+        Two("X 1:1 \u201c\u00c9T\u00c9\u201d, l'\u00c2me\u2014fin; TOO\u00c9 "
+            "t\u00e9t\u00e9 day-star",
+            "X 1:2 \u00c7A<va>!");
+    EXPECT_EQ(level.regularWordsString,
+              "\u00e9t\u00e9|\u00e2me|fin|too\u00e9|t\u00e9t\u00e9|\u00e7a|va");
+    EXPECT_EQ(level.shortWordsString, "|l");
+    EXPECT_EQ(level.longWordsString, "");
+    EXPECT_EQ(level.allLettersString, "\u00e9\u00e9tt\u00e2mefinoo\u00e7av");
+    EXPECT_EQ(level.words.size(), 23u);
+}
+
 TEST(GameLevelTwoVerse, SecondVerseAddsItsWordsAfterTheFirst) {
     const GameLevel level =
         Two("John 11:35 Jesus wept.", "John 11:36 Then said the Jews, Behold how he loved him!");
@@ -153,6 +168,12 @@ TEST(GameLevelProcessWord, RaisesCountsInPlaceAndAppendsNewLetters) {
     GameLevel::ProcessWord(counts, "tea");
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(GameLevel::GetLetterPool({}), "");
+    // Characters beyond ASCII count the same way.
+    GameLevel::CharCountPairs accented;
+    GameLevel::ProcessWord(accented, "t\u00e9t\u00e9");
+    GameLevel::ProcessWord(accented, "\u00e9tat");
+    EXPECT_EQ(accented, (GameLevel::CharCountPairs{{U't', 2}, {U'\u00e9', 2}, {U'a', 1}}));
+    EXPECT_EQ(GameLevel::GetLetterPool(accented), "tt\u00e9\u00e9a");
 }
 
 TEST(GameLevelJson, RoundTripsWithTheRecordsFieldNames) {

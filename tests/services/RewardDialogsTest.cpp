@@ -194,7 +194,13 @@ TEST_F(RewardDialogsTest, RatePromptOpensUntilThePlayerHasRated) {
     driver.StepSeconds(0.6f);
     auto* rate = dynamic_cast<RateDialog*>(dc->current.Get());
     ASSERT_NE(rate, nullptr);
+    // The store named is the one whose page Rate opens; on this build that page opens in the
+    // browser, and the dialog says so.
     EXPECT_EQ(rate->storeName->text, "Google Play store!");
+    ASSERT_TRUE(rate->browserNote);
+    EXPECT_EQ(rate->browserNote->gameObject()->activeSelf(),
+              platform::LinkOpener::OpensInBrowser());
+    EXPECT_TRUE(platform::LinkOpener::OpensInBrowser());
     Tap(rate->gameObject()->FindChild("Card/Yes"));
     EXPECT_TRUE(GameLinks::IsGameRated());
     EXPECT_EQ(

@@ -46,6 +46,19 @@ std::vector<std::string> Split(const std::string& list) {
     return items;
 }
 
+// The number of items of a "|"-joined list (empty pieces are not items, as in Split).
+size_t CountWords(std::string_view list) {
+    size_t count = 0;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t bar = list.find('|', start);
+        if (bar == std::string_view::npos) bar = list.size();
+        if (bar > start) ++count;
+        start = bar + 1;
+    }
+    return count;
+}
+
 std::u32string CodePoints(const std::string& text) {
     std::u32string out;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -91,17 +104,19 @@ bool LevelPackBuilder::Fail(std::string why) {
 
 bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dictFile,
                              const std::string& outFile) {
-    if (!ReadBible(kjvFile) || !ReadDictionary(dictFile)) return false;
-    MakeLevels();
-    // From here three things run side by side: the checks, the level records going into the
-    // pack (nearly all of it), and the word lists, meanings and verses of the day, which go in
-    // after the levels. The pack is put in place only when the checks pass (a failed check
-    // leaves no pack).
-    bool checked = false;
-    std::thread checker([&] { checked = Check(); });
+    if (!ReadInputs(kjvFile, dictFile)) return false;
+    PlanLevels();
+    // The level records go into the pack (nearly all of its rows) while the levels are being
+    // made, chapter by chapter in path order; the rows are the longest serial part of the build.
     engine::ResourcePack::Writer writer(outFile);
     bool levelsPut = false;
     std::thread levelWriter([&] { levelsPut = PutLevels(writer); });
+    MakeLevels();
+    // From here three things run side by side: the checks, the rest of the level records going
+    // in, and the word lists, meanings and verses of the day, which go in after the levels. The
+    // pack is put in place only when the checks pass (a failed check leaves no pack).
+    bool checked = false;
+    std::thread checker([&] { checked = Check(); });
     MakeBibleLists();
     std::string meaningsError;
     const bool meaningsMade = MakeMeanings(meaningsError);
@@ -116,6 +131,17 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     return true;
 }
 
+bool LevelPackBuilder::ReadInputs(const std::string& kjvFile, const std::string& dictFile) {
+    std::string dictError;
+    bool dictRead = false;
+    std::thread dictReader([&] { dictRead = ReadDictionary(dictFile, dictError); });
+    const bool bibleRead = ReadBible(kjvFile);
+    dictReader.join();
+    if (!bibleRead) return false;
+    if (!dictRead) return Fail(dictError);
+    return true;
+}
+
 bool LevelPackBuilder::ReadBible(const std::string& file) {
     std::ifstream in(file);
     if (!in) return Fail(file + ": cannot open the verse text");
@@ -124,9 +150,12 @@ bool LevelPackBuilder::ReadBible(const std::string& file) {
     return true;
 }
 
-bool LevelPackBuilder::ReadDictionary(const std::string& file) {
+bool LevelPackBuilder::ReadDictionary(const std::string& file, std::string& why) {
     std::ifstream in(file);
-    if (!in) return Fail(file + ": cannot open the dictionary");
+    if (!in) {
+        why = file + ": cannot open the dictionary";
+        return false;
+    }
     std::string word;
     while (std::getline(in, word)) {
         if (!word.empty() && word.back() == '\r') word.pop_back();
@@ -135,7 +164,10 @@ bool LevelPackBuilder::ReadDictionary(const std::string& file) {
             dictWords[length].push_back(word);
         }
     }
-    if (in.bad()) return Fail(file + ": read error");
+    if (in.bad()) {
+        why = file + ": read error";
+        return false;
+    }
     for (auto& words : dictWords) {
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -143,7 +175,7 @@ bool LevelPackBuilder::ReadDictionary(const std::string& file) {
     return true;
 }
 
-void LevelPackBuilder::MakeLevels() {
+void LevelPackBuilder::PlanLevels() {
     const std::vector<KjvText::Verse>& verses = text.Verses();
     catalogue.worlds.assign(MAX_WORLDS, SubworldVerseCounts{});
 
@@ -159,50 +191,82 @@ void LevelPackBuilder::MakeLevels() {
                     Zenivo::Utils::LevelPath(0, static_cast<int32_t>(s), 0),
                     {}};
         level.record.SetFirstVerse(0, KjvText::VerseLine(intro));
+        introRecords.emplace_back(level.path, level.record.ToVerses());
         levels.push_back(std::move(level));
         catalogue.worlds[0].verseCounts.push_back(1);
     }
 
-    // Books: each chapter's verses in order; a verse with too few hidden words takes the next.
-    // Chapters are independent, so they are processed in parallel and then put in order.
-    std::vector<std::pair<size_t, size_t>> chapters;  // [begin, end) ranges of verses
+    // The books' chapters, each a run of verses of one world and chapter.
+    std::vector<std::pair<size_t, size_t>> ranges;
     for (size_t i = 0; i < verses.size(); ++i) {
         if (i == 0 || verses[i].world != verses[i - 1].world ||
             verses[i].chapter != verses[i - 1].chapter) {
-            chapters.emplace_back(i, i);
+            ranges.emplace_back(i, i);
         }
-        chapters.back().second = i + 1;
+        ranges.back().second = i + 1;
     }
-    std::vector<std::vector<Level>> built(chapters.size());
-    ParallelFor(chapters.size(), [&](size_t c) {
-        for (size_t i = chapters[c].first; i < chapters[c].second;) {
+    chapters = std::vector<Chapter>(ranges.size());
+    std::vector<std::string> firstPaths(ranges.size());
+    for (size_t c = 0; c < ranges.size(); ++c) {
+        chapters[c].begin = ranges[c].first;
+        chapters[c].end = ranges[c].second;
+        const KjvText::Verse& first = verses[ranges[c].first];
+        firstPaths[c] = Zenivo::Utils::LevelPath(first.world, first.chapter - 1, 0);
+    }
+    // A chapter's paths differ from another's in their world or subworld part, so all of a
+    // chapter's paths sort where its first level's path does.
+    writeOrder.resize(chapters.size());
+    for (size_t c = 0; c < writeOrder.size(); ++c) writeOrder[c] = c;
+    std::sort(writeOrder.begin(), writeOrder.end(),
+              [&](size_t a, size_t b) { return firstPaths[a] < firstPaths[b]; });
+}
+
+void LevelPackBuilder::MakeLevels() {
+    // Within a chapter a verse starts a level and, with too few hidden words, takes the next.
+    // Chapters are independent, so they are made in parallel (in write order, so the writer
+    // rarely waits) and then put in order.
+    const std::vector<KjvText::Verse>& verses = text.Verses();
+    ParallelFor(writeOrder.size(), [&](size_t k) {
+        Chapter& chapter = chapters[writeOrder[k]];
+        for (size_t i = chapter.begin; i < chapter.end;) {
             const KjvText::Verse& first = verses[i];
             const int32_t subWorld = first.chapter - 1;
-            const auto index = static_cast<int32_t>(built[c].size());
+            const auto index = static_cast<int32_t>(chapter.levels.size());
             Level level{
                 first.world, subWorld, Zenivo::Utils::LevelPath(first.world, subWorld, index), {}};
             level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
             ++i;
-            if (i < chapters[c].second &&
-                Split(level.record.regularWordsString).size() < MIN_WORDS_ALONE) {
+            if (i < chapter.end && CountWords(level.record.regularWordsString) < MIN_WORDS_ALONE) {
                 level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
                 ++i;
             }
-            built[c].push_back(std::move(level));
+            chapter.levels.push_back(std::move(level));
         }
+        chapter.records.reserve(chapter.levels.size());
+        for (const Level& level : chapter.levels) {
+            chapter.records.emplace_back(level.path, level.record.ToVerses());
+        }
+        std::sort(chapter.records.begin(), chapter.records.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        chapter.made = true;
+        chapter.made.notify_all();
     });
-    for (size_t c = 0; c < chapters.size(); ++c) {
-        const KjvText::Verse& first = verses[chapters[c].first];
+    size_t count = levels.size();
+    for (const Chapter& chapter : chapters) count += chapter.levels.size();
+    levels.reserve(count);
+    for (Chapter& chapter : chapters) {
+        const KjvText::Verse& first = verses[chapter.begin];
         std::vector<int32_t>& counts = catalogue.worlds[first.world].verseCounts;
         counts.resize(static_cast<size_t>(first.chapter), 0);
-        counts[first.chapter - 1] = static_cast<int32_t>(built[c].size());
-        for (size_t l = 0; l < built[c].size(); ++l) {
-            if (built[c][l].record.IsTwoVerse()) {
+        counts[first.chapter - 1] = static_cast<int32_t>(chapter.levels.size());
+        for (size_t l = 0; l < chapter.levels.size(); ++l) {
+            if (chapter.levels[l].record.IsTwoVerse()) {
                 catalogue.twoVerseLevels.push_back(
                     {first.world, first.chapter - 1, static_cast<int32_t>(l)});
             }
-            levels.push_back(std::move(built[c][l]));
+            levels.push_back(std::move(chapter.levels[l]));
         }
+        chapter.levels.clear();
     }
 }
 
@@ -387,14 +451,18 @@ bool LevelPackBuilder::Check() {
     return true;
 }
 
-bool LevelPackBuilder::PutLevels(engine::ResourcePack::Writer& writer) const {
-    // The record data is made on every core, then put in one by one (the writer takes any
-    // order and writes the file in path order at the end).
-    std::vector<std::string> data(levels.size());
-    ParallelFor(levels.size(), [&](size_t i) { data[i] = levels[i].record.ToVerses(); });
+bool LevelPackBuilder::PutLevels(engine::ResourcePack::Writer& writer) {
     bool ok = writer.Ok();
-    for (size_t i = 0; ok && i < levels.size(); ++i) {
-        ok = writer.Put(levels[i].path, GameLevel::VERSES_TYPE, data[i]);
+    for (size_t i = 0; ok && i < introRecords.size(); ++i) {
+        ok = writer.Put(introRecords[i].first, GameLevel::VERSES_TYPE, introRecords[i].second);
+    }
+    for (size_t k = 0; ok && k < writeOrder.size(); ++k) {
+        Chapter& chapter = chapters[writeOrder[k]];
+        chapter.made.wait(false);
+        for (size_t i = 0; ok && i < chapter.records.size(); ++i) {
+            ok = writer.Put(chapter.records[i].first, GameLevel::VERSES_TYPE,
+                            chapter.records[i].second);
+        }
     }
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -68,8 +69,27 @@ class LevelPackBuilder {
     const DailyVerseList& VersesOfTheDay() const { return daily; }
 
   private:
+    // One chapter of the books: its verses, and once made its levels and their records.
+    struct Chapter {
+        size_t begin = 0;  // [begin, end) of the text's verses
+        size_t end = 0;
+        std::vector<Level> levels;
+        // Path and stored data of each level, in path order, for the pack.
+        std::vector<std::pair<std::string, std::string>> records;
+        // Set, and waiters woken, once levels and records are filled.
+        std::atomic<bool> made{false};
+    };
+
+    // Reads the text and, beside it, the dictionary.
+    bool ReadInputs(const std::string& kjvFile, const std::string& dictFile);
     bool ReadBible(const std::string& file);
-    bool ReadDictionary(const std::string& file);
+    // False with why set when the dictionary cannot be read (runs beside ReadBible, so it leaves
+    // error alone).
+    bool ReadDictionary(const std::string& file, std::string& why);
+    // Makes the introduction's levels and lays out the books' chapters and their write order.
+    void PlanLevels();
+    // Makes every chapter's levels on all cores, in write order, and then puts them into
+    // levels and the catalogue in the text's order.
     void MakeLevels();
     void MakeBibleLists();
     // False with why set when the dictionary cannot be read (runs beside Check, so it leaves
@@ -79,8 +99,9 @@ class LevelPackBuilder {
     bool Check();
     // What is wrong with one level, or the empty text.
     static std::string CheckLevel(const Level& level);
-    // Puts the level records into the pack; false when writing failed.
-    bool PutLevels(engine::ResourcePack::Writer& writer) const;
+    // Puts the level records into the pack in path order, each chapter as soon as it is made
+    // (runs beside MakeLevels); false when writing failed.
+    bool PutLevels(engine::ResourcePack::Writer& writer);
     // Puts the word lists, the meanings, the catalogue and the verses of the day into the pack;
     // false when writing failed.
     bool PutOthers(engine::ResourcePack::Writer& writer) const;
@@ -91,6 +112,12 @@ class LevelPackBuilder {
     std::array<std::vector<std::string>, MAX_WORD + 1> bibleWords;
     LevelCounter catalogue;
     std::vector<Level> levels;
+    // The introduction's level records (path, data), which come first in path order.
+    std::vector<std::pair<std::string, std::string>> introRecords;
+    // The books' chapters in the text's order, and their indices in the pack's path order (the
+    // order the pack takes records fastest).
+    std::vector<Chapter> chapters;
+    std::vector<size_t> writeOrder;
     std::string definitionsFile;
     std::vector<WordMeaning> meanings;
     size_t verseWordCount = 0;

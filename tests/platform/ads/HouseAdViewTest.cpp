@@ -66,11 +66,29 @@ TEST_F(OverlayViewTest, SheetSaysNoMoneyIsChargedAndBuyAnswersTheStore) {
         int bought = 0;
     } listener;
     platform::PurchaseStore::Instance().Initialize(
-        &listener, platform::ConfigurationBuilder::Instance().AddProduct(
-                       "coins_small", platform::ProductType::Consumable));
+        &listener, platform::ConfigurationBuilder::Instance()
+                       .AddProduct("coins_small", platform::ProductType::Consumable)
+                       .AddProduct("coins_large", platform::ProductType::Consumable));
     driver.StepSeconds(0.5f);
+    // A product the listing names is shown by its name and price; one it does not, by its
+    // identifier.
+    platform::PurchaseStore::Instance().listings["coins_small"] = {"30 coins", "$0.99"};
+    auto label = [](const char* name) {
+        GameObject* o = GameObject::Find(name);
+        return o ? o->GetComponent<engine::Text>()->text : std::string("(none)");
+    };
+    controller.InitiatePurchase(controller.WithID("coins_large"));
+    driver.Step();
+    EXPECT_EQ(label("Product"), "coins_large");
+    EXPECT_EQ(label("Price"), "(none)");
+    TapNode("Cancel");
+    driver.StepSeconds(0.5f);
+    ASSERT_EQ(GameObject::Find("Sheet"), nullptr);
+    EXPECT_EQ(listener.bought, 0);
     controller.InitiatePurchase(controller.WithID("coins_small"));
     driver.Step();
+    EXPECT_EQ(label("Product"), "30 coins");
+    EXPECT_EQ(label("Price"), "$0.99");
     GameObject* notice = GameObject::Find("Notice");
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(notice->GetComponent<engine::Text>()->text.find("No money is charged"),
