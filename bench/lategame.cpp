@@ -161,9 +161,10 @@ void BM_OpenMenuScreen(benchmark::State& state) {
     const bool firstTime = state.range(3) == 1;
     for (auto _ : state) {
         if (firstTime) {
-            // The first opening in a run: no key's cipher derived yet.
+            // The first opening in a run: no key's cipher derived yet, no progress file read.
             state.PauseTiming();
             SecurePrefs::SetSettings({});
+            if (auto* progress = RandomProgressController::instance()) progress->Reload();
             state.ResumeTiming();
         }
         GameState::currentWorld = 19;

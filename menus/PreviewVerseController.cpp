@@ -49,17 +49,18 @@ std::string PreviewVerseController::BuildPage(int32_t world, int32_t subWorld,
     const std::string verse = VerseBody(verseLine);
     std::string body = verse + "\n\n";
     if (world == 0) {
-        return "<align=center>" + body + "</align><align=right>\u2014 Introduction</align>";
+        return "<align=center>" + body +
+               "</align><align=right><smallcaps>\u2014 Introduction</smallcaps></align>";
     }
     // A short verse is centred like the introduction; a long one reads as a paragraph.
     const std::string text =
         verse.size() <= SHORT_VERSE ? "<align=center>" + body + "</align>" : "     " + body;
-    // The reference in capitals, the book named in full ("JOHN 11:35").
-    std::string book(BookMakerEx::names[static_cast<size_t>(std::clamp(world, 1, BOOK_COUNT - 1))]);
-    std::transform(book.begin(), book.end(), book.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text + "<align=right>\u2014 " + book + " " + std::to_string(subWorld + 1) + ":" +
-           std::to_string(verseId + 1) + ", King James Version</align>";
+    // The reference in small capitals with lining figures, the book named in full
+    // ("JOHN 11:35").
+    const std::string book(
+        BookMakerEx::names[static_cast<size_t>(std::clamp(world, 1, BOOK_COUNT - 1))]);
+    return text + "<align=right><smallcaps>\u2014 " + book + " " + std::to_string(subWorld + 1) +
+           ":" + std::to_string(verseId + 1) + ", King James Version</smallcaps></align>";
 }
 
 std::string PreviewVerseController::ShareText(int32_t world, int32_t subWorld,

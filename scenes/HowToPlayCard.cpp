@@ -31,8 +31,8 @@ constexpr float STEP = 148;
 
 engine::Text* Letter(GameObject* parent, const std::string& name, const std::string& letter,
                      Vec2 pos, float size, Color color) {
-    engine::Text* t = UiFactory::Label(parent, name, letter, pos, {size, size}, size * 0.62f,
-                                       color, Theme::LETTER_FACE, true);
+    engine::Text* t = UiFactory::Label(parent, name, letter, pos, {size, size}, size * 0.62f, color,
+                                       Theme::LETTER_FACE, true);
     t->wrap = false;
     return t;
 }
@@ -48,10 +48,10 @@ void CellsPicture(GameObject* box) {
             UiFactory::Panel(box, name + "Edge", at, {CELL + 4, CELL + 4},
                              Theme::GOLD.WithAlpha(0.55f), Image::Shape::RoundedRectangle,
                              CELL * 0.2f);
-            UiFactory::Panel(box, name, at, {CELL, CELL},
-                             row == 0 ? Theme::GOLD_PALE : Theme::CARD,
+            UiFactory::Panel(box, name, at, {CELL, CELL}, row == 0 ? Theme::GOLD_PALE : Theme::CARD,
                              Image::Shape::RoundedRectangle, CELL * 0.18f);
-            if (row == 0) Letter(box, name + "Letter", std::string(1, found[i]), at, CELL, Theme::INK);
+            if (row == 0)
+                Letter(box, name + "Letter", std::string(1, found[i]), at, CELL, Theme::INK);
         }
     }
 }
@@ -88,8 +88,8 @@ void StarPicture(GameObject* box) {
     UiFactory::Panel(box, "Face", {-8, 6}, {96, 96}, Theme::INK, Image::Shape::Circle);
     UiFactory::Icon(box, "Star", "star", {-8, 6}, 56, Theme::GOLD_PALE);
     UiFactory::Panel(box, "Coin", {34, -36}, {44, 44}, Theme::GOLD, Image::Shape::Circle);
-    Image* ring =
-        UiFactory::Panel(box, "CoinRing", {34, -36}, {32, 32}, Theme::GOLD_PALE, Image::Shape::Ring);
+    Image* ring = UiFactory::Panel(box, "CoinRing", {34, -36}, {32, 32}, Theme::GOLD_PALE,
+                                   Image::Shape::Ring);
     ring->ringThickness = 4;
 }
 
@@ -97,10 +97,9 @@ void StarPicture(GameObject* box) {
 void HintPicture(GameObject* box) {
     UiFactory::Panel(box, "Face", {-6, -6}, {96, 96}, Theme::GOLD, Image::Shape::Circle);
     Letter(box, "Glyph", "?", {-6, -4}, 80, Theme::INK);
-    GameObject* price =
-        UiFactory::Panel(box, "Price", {22, 44}, {64, 40}, Theme::INK,
-                         Image::Shape::RoundedRectangle, 20)
-            ->gameObject();
+    GameObject* price = UiFactory::Panel(box, "Price", {22, 44}, {64, 40}, Theme::INK,
+                                         Image::Shape::RoundedRectangle, 20)
+                            ->gameObject();
     UiFactory::Panel(price, "Coin", {-16, 0}, {22, 22}, Theme::GOLD, Image::Shape::Circle);
     Letter(price, "Cost", std::to_string(Const::HINT_COST), {10, 0}, 36, Theme::ON_INK);
 }
@@ -116,15 +115,15 @@ struct Step {
 
 engine::Template HowToPlayCard::Template() {
     return engine::Template([](GameObject* parent) {
-        auto* dialog = UiFactory::DialogCard<Dialog>(parent, "HowToPlayDialog", CARD, "How to play");
+        auto* dialog =
+            UiFactory::DialogCard<Dialog>(parent, "HowToPlayDialog", CARD, "How to play");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         const Step steps[] = {
             {"Rows", &CellsPicture, "Find the hidden words",
              "Each row of boxes is one word of the verse."},
             {"Wheel", &WheelPicture, "Drag across the letters",
              "Lift to try the word, or type it and press Enter."},
-            {"Bonus", &StarPicture, "Extra words earn coins",
-             "Other Bible words fill the star."},
+            {"Bonus", &StarPicture, "Extra words earn coins", "Other Bible words fill the star."},
             {"Hint", &HintPicture, "Stuck? Take a hint",
              "A hint reveals a letter for " + std::to_string(Const::HINT_COST) + " coins."},
         };
@@ -136,10 +135,9 @@ engine::Template HowToPlayCard::Template() {
             UiFactory::Label(row, "Heading", step.heading, {TEXT_X, 40}, {TEXT_WIDTH, 44},
                              Theme::TEXT_SMALL, Theme::INK, Theme::LETTER_FACE, true,
                              engine::TextAlign::Left);
-            engine::Text* line =
-                UiFactory::Label(row, "Line", step.line, {TEXT_X, -38}, {TEXT_WIDTH, 84},
-                                 Theme::TEXT_SMALL, Theme::INK_SOFT, Theme::TITLE_FACE, false,
-                                 engine::TextAlign::Left);
+            engine::Text* line = UiFactory::Label(
+                row, "Line", step.line, {TEXT_X, -38}, {TEXT_WIDTH, 84}, Theme::TEXT_SMALL,
+                Theme::INK_SOFT, Theme::TITLE_FACE, false, engine::TextAlign::Left);
             line->wrap = true;
             line->verticalAlignment = engine::TextVerticalAlign::Top;
             y -= STEP;

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "platform/ads/HouseAdView.h"
+#include "platform/store/PurchaseSheetView.h"
+#include "platform/store/PurchaseStore.h"
 #include "scenes/ConfigHolder.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
@@ -136,6 +138,36 @@ void ServicesSetup::AddManagers(GameObject* bundle) {
     manager->appKey = AD_APP_KEY;
     manager->loadBannerAtStart = true;
     platform::HouseAdView::SetStyle(AdvertStyle());
+    platform::PurchaseSheetView::SetStyle(StoreSheetStyle());
+    // The sandbox store's listing of the packs: what its sheet says the player buys.
+    for (const IAPItem& item : purchaser->iapItems) {
+        platform::PurchaseStore::Instance().listings[item.productID] = {
+            std::to_string(item.value) + " coins", ShopDialog::PriceText(item.price)};
+    }
+}
+
+platform::SheetStyle ServicesSetup::StoreSheetStyle() {
+    platform::SheetStyle style;
+    // Lighter than an advert's: the sheet usually lies over the shop's own dim overlay.
+    style.backdrop = Theme::OVERLAY.WithAlpha(0.4f);
+    style.sheet = Theme::CARD;
+    style.sheetRim = Theme::GOLD;
+    style.ink = Theme::INK;
+    style.accent = Theme::GOLD_DEEP;
+    style.notice = Theme::ERROR;
+    style.primary = Theme::INK;
+    style.onPrimary = Theme::ON_INK;
+    style.secondary = Theme::CARD;
+    style.secondaryRim = Theme::GOLD;
+    style.onSecondary = Theme::INK;
+    style.titleFace = Theme::TITLE_FACE;
+    style.bodyFace = Theme::LETTER_FACE;
+    // The serif is used in its regular weight only.
+    style.titleBold = false;
+    style.radius = Theme::CARD_RADIUS;
+    // Inside the page's gold frame, as the banner.
+    style.inset = 32;
+    return style;
 }
 
 platform::AdStyle ServicesSetup::AdvertStyle() {
@@ -378,8 +410,8 @@ engine::Template ServicesSetup::RateGame() {
             UiFactory::Label(card, "StoreName", "", {0, 10}, {520, 50}, Theme::TEXT_BODY,
                              Theme::GOLD_DEEP, Theme::TITLE_FACE, true);
         dialog->browserNote =
-            UiFactory::Label(card, "BrowserNote", "The page opens in your web browser.",
-                             {0, -42}, {520, 40}, Theme::TEXT_MIN, Theme::INK_MUTED);
+            UiFactory::Label(card, "BrowserNote", "The page opens in your web browser.", {0, -42},
+                             {520, 40}, Theme::TEXT_MIN, Theme::INK_MUTED);
         if (GameObject* msg = card->FindChild("Message")) msg->SetLocalPosition({0, 62});
         return dialog->gameObject();
     });

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Vec2.h"
 #include "platform/ads/AdStyle.h"
+#include "platform/store/SheetStyle.h"
 #include "services/IAPItem.h"
 
 class DailyRewardOffer;
@@ -32,6 +33,9 @@ class ServicesSetup {
     static void AddManagers(engine::GameObject* bundle);
     // The house adverts' look in the game's theme (set on the advert view by AddManagers).
     static platform::AdStyle AdvertStyle();
+    // The store's confirmation sheet in the game's theme (set on the sheet view by AddManagers,
+    // with the coin packs' listings).
+    static platform::SheetStyle StoreSheetStyle();
     // Registers the services' dialog templates on a dialog controller.
     static void RegisterDialogs(DialogController* controller);
     // Adds the once-a-day reward to a menu screen's controller object (built inactive).

@@ -18,4 +18,7 @@ void Theme::InstallFonts(const std::vector<std::filesystem::path>& places) {
     }
     engine::FontLibrary::SetFamilies(engine::FontFace::Serif, {SERIF_FAMILY, "EB Garamond"});
     engine::FontLibrary::SetFamilies(engine::FontFace::Sans, {SANS_FAMILY, "DejaVu Sans"});
+    // Without the derived small capitals a reference is set in the plain serif.
+    engine::FontLibrary::SetFamilies(engine::FontFace::SmallCaps,
+                                     {SMALL_CAPS_FAMILY, SERIF_FAMILY, "EB Garamond"});
 }

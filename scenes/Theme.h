@@ -78,6 +78,9 @@ struct Theme {
     static constexpr const char* SERIF_FAMILY = "Velmora Garamond";
     // The interface face: Open Sans.
     static constexpr const char* SANS_FAMILY = "Open Sans";
+    // The small capitals of references: the reading face derived with its small letters set as
+    // small capitals (FontFace::SmallCaps, the rich-text tag <smallcaps>).
+    static constexpr const char* SMALL_CAPS_FAMILY = "Velmora Small Caps";
     // Titles, headings and verse text.
     static constexpr engine::FontFace TITLE_FACE = engine::FontFace::Serif;
     // Letters on the wheel and in the cells, labels of buttons, numbers of the interface.

@@ -25,7 +25,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, FontFace face, b
                                        int pixelSize) {
     key_.clear();
     key_.append(std::to_string(pixelSize));
-    key_.push_back(face == FontFace::Serif ? 's' : 'a');
+    key_.push_back(static_cast<char>('a' + static_cast<int>(face)));
     key_.push_back(bold ? 'b' : 'r');
     key_.append(text);
     auto it = entries_.find(key_);

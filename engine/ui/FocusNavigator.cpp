@@ -142,7 +142,8 @@ std::string PathOf(const GameObject* o) {
         std::vector<GameObject*> siblings;
         if (const GameObject* parent = o->parent()) {
             for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(parent->GetChild(i));
-        } else if (Scene* sc = o->survivesLoads() ? Engine::PersistentScene() : Engine::ActiveScene()) {
+        } else if (Scene* sc =
+                       o->survivesLoads() ? Engine::PersistentScene() : Engine::ActiveScene()) {
             siblings = sc->Roots();
         }
         int ordinal = 0;

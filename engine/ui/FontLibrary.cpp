@@ -18,7 +18,8 @@ struct State {
     bool ttfOwned = false;
     bool ttfFailed = false;
     // Each face's families in order of preference.
-    std::vector<std::string> families[2] = {{"EB Garamond"}, {"DejaVu Sans"}};
+    std::vector<std::string> families[FONT_FACE_COUNT] = {
+        {"EB Garamond"}, {"DejaVu Sans"}, {"EB Garamond"}};
     // Folders of the program's own fonts.
     std::vector<std::string> folders;
     // (face, bold) -> resolved file; absent until looked up.
@@ -88,8 +89,7 @@ void FontLibrary::AddFontFolder(const std::string& folder) {
     State& s = S();
     if (std::find(s.folders.begin(), s.folders.end(), folder) != s.folders.end()) return;
     s.folders.push_back(folder);
-    Forget(0);
-    Forget(1);
+    for (int face = 0; face < FONT_FACE_COUNT; ++face) Forget(face);
 }
 
 std::string FontLibrary::Family(FontFace face) {

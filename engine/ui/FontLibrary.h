@@ -17,7 +17,8 @@ namespace engine {
 // font at all, text measures as empty boxes one line high and draws nothing.
 class FontLibrary {
   public:
-    // Sets the family name looked up for a face ("EB Garamond" and "DejaVu Sans" by default).
+    // Sets the family name looked up for a face ("EB Garamond", "DejaVu Sans" and "EB Garamond"
+    // by default).
     static void SetFamily(FontFace face, const std::string& family);
     // Sets the families of a face in order of preference: the first one installed is used.
     static void SetFamilies(FontFace face, const std::vector<std::string>& families);

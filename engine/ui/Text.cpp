@@ -84,10 +84,11 @@ std::string Text::WordAt(Vec2 world, int* lineIndex) const {
             if (start == std::string::npos) break;
             size_t end = line.find(' ', start);
             if (end == std::string::npos) end = line.size();
+            const FontFace face = lines[i].face;
             const float left =
-                origin.x + FontLibrary::TextWidth(font, bold, fontSize, line.substr(0, start));
+                origin.x + FontLibrary::TextWidth(face, bold, fontSize, line.substr(0, start));
             const float right =
-                origin.x + FontLibrary::TextWidth(font, bold, fontSize, line.substr(0, end));
+                origin.x + FontLibrary::TextWidth(face, bold, fontSize, line.substr(0, end));
             if (local.x >= left && local.x <= right) {
                 if (lineIndex) *lineIndex = i;
                 return line.substr(start, end - start);
@@ -117,6 +118,7 @@ void Text::Paint(Painter& painter) const {
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (lines[i].text.empty()) continue;
         run.text = lines[i].text;
+        run.face = lines[i].face;
         run.width = lines[i].width;
         run.origin = f.Map(LineOrigin(i));
         painter.DrawText(run);

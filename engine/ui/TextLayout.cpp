@@ -15,6 +15,11 @@ struct AlignMark {
     TextAlign align;
     bool close;
 };
+// Where small capitals open (open) or close, in the stripped text.
+struct CapsMark {
+    size_t at;
+    bool open;
+};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -23,7 +28,8 @@ std::string Lower(std::string s) {
 }
 
 // Removes the tags it knows; unknown text in angle brackets stays as written.
-std::string Strip(const std::string& in, std::vector<AlignMark>* marks) {
+std::string Strip(const std::string& in, std::vector<AlignMark>* marks,
+                  std::vector<CapsMark>* caps = nullptr) {
     std::string out;
     out.reserve(in.size());
     size_t i = 0;
@@ -43,6 +49,8 @@ std::string Strip(const std::string& in, std::vector<AlignMark>* marks) {
                     if (marks) marks->push_back({out.size(), TextAlign::Center, false});
                 } else if (tag == "align=right") {
                     if (marks) marks->push_back({out.size(), TextAlign::Right, false});
+                } else if (tag == "smallcaps" || tag == "/smallcaps") {
+                    if (caps) caps->push_back({out.size(), tag[0] != '/'});
                 } else if (tag == "br" || tag == "br/") {
                     out.push_back('\n');
                 } else {
@@ -68,17 +76,25 @@ size_t Utf8Len(const std::string& s, size_t i) {
 }
 
 struct Breaker {
+    // A line made: its text, where it starts in the stripped text, its face.
+    struct Made {
+        std::string text;
+        size_t at;
+        FontFace face;
+    };
     const TextLayout::Style& style;
     float maxWidth;
-    std::vector<std::pair<std::string, size_t>> lines;  // text and start index
+    std::vector<Made> lines;
+    // The face of the paragraph being broken.
+    FontFace face = style.face;
 
     float Width(const std::string& s) const {
-        return FontLibrary::TextWidth(style.face, style.bold, style.size, s);
+        return FontLibrary::TextWidth(face, style.bold, style.size, s);
     }
 
     void Paragraph(const std::string& p, size_t start) {
         if (maxWidth <= 0 || p.empty() || Width(p) <= maxWidth) {
-            lines.push_back({p, start});
+            lines.push_back({p, start, face});
             return;
         }
         std::string line;
@@ -104,7 +120,7 @@ struct Breaker {
                 continue;
             }
             if (hasWord) {
-                lines.push_back({line, lineStart});
+                lines.push_back({line, lineStart, face});
                 line.clear();
                 lineStart = start + sp;
                 paragraphStart = false;
@@ -117,7 +133,7 @@ struct Breaker {
             }
             hasWord = true;
         }
-        if (hasWord || !line.empty()) lines.push_back({line, lineStart});
+        if (hasWord || !line.empty()) lines.push_back({line, lineStart, face});
     }
 
     // Emits full lines of a too-wide run character by character; the rest stays in `line`.
@@ -129,7 +145,7 @@ struct Breaker {
             size_t n = Utf8Len(run, i);
             std::string next = cur + run.substr(i, n);
             if (!cur.empty() && Width(next) > maxWidth) {
-                lines.push_back({cur, curStart});
+                lines.push_back({cur, curStart, face});
                 curStart = runStart + i;
                 cur = run.substr(i, n);
             } else {
@@ -154,7 +170,8 @@ float TextLayout::LineHeight(const Style& style) {
 std::vector<TextLayout::Line> TextLayout::Build(const std::string& text, const Style& style,
                                                 float maxWidth, bool rich, TextAlign defaultAlign) {
     std::vector<AlignMark> marks;
-    std::string plain = rich ? Strip(text, &marks) : text;
+    std::vector<CapsMark> caps;
+    std::string plain = rich ? Strip(text, &marks, &caps) : text;
     Breaker b{style, maxWidth, {}};
     size_t start = 0;
     while (true) {
@@ -162,13 +179,20 @@ std::vector<TextLayout::Line> TextLayout::Build(const std::string& text, const S
         std::string para =
             plain.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
+        // A paragraph that starts inside <smallcaps> is set in small capitals.
+        bool smallCaps = false;
+        for (const CapsMark& m : caps) {
+            if (m.at > start) break;
+            smallCaps = m.open;
+        }
+        b.face = smallCaps ? FontFace::SmallCaps : style.face;
         b.Paragraph(para, start);
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
     std::vector<Line> out;
     out.reserve(b.lines.size());
-    for (auto& [t, at] : b.lines) {
+    for (auto& [t, at, face] : b.lines) {
         TextAlign align = defaultAlign;
         // Alignment tags nest: a closing tag returns to the one outside it.
         std::vector<TextAlign> stack;
@@ -181,7 +205,7 @@ std::vector<TextLayout::Line> TextLayout::Build(const std::string& text, const S
             }
         }
         if (!stack.empty()) align = stack.back();
-        out.push_back({t, b.Width(t), align});
+        out.push_back({t, FontLibrary::TextWidth(face, style.bold, style.size, t), align, face});
     }
     return out;
 }

@@ -12,7 +12,8 @@ namespace engine {
 // the spaces that keep each line within it (a word wider than the line is broken between
 // characters). Spaces at the start of a paragraph are kept (an indent); spaces where a line is
 // wrapped are dropped. With rich text, the tags <align=left|center|right>, </align> and <br>
-// are read and removed: a line takes the alignment in force where it starts.
+// are read and removed: a line takes the alignment in force where it starts. <smallcaps> and
+// </smallcaps> set the paragraphs that start between them in the small-capitals face.
 class TextLayout {
   public:
     // The font settings of a layout.
@@ -29,6 +30,8 @@ class TextLayout {
         // Width in local units.
         float width = 0;
         TextAlign align = TextAlign::Left;
+        // The face it is set in (the style's, or the small capitals of rich text).
+        FontFace face = FontFace::Sans;
     };
 
     // Lays text out; maxWidth <= 0 means no wrapping.

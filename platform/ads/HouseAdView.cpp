@@ -15,53 +15,6 @@
 
 namespace platform {
 
-namespace {
-// A rounded panel on a rim of its own colour (the rim is left out when it matches the face).
-engine::GameObject* FramedPanel(engine::GameObject* parent, const char* name, engine::Vec2 pos,
-                                engine::Vec2 size, engine::Color face, engine::Color rim,
-                                float radius, bool block) {
-    engine::GameObject* o = ViewBuilder::Panel(parent, name, pos, size, rim, block);
-    auto* image = o->GetComponent<engine::Image>();
-    image->shape = engine::Image::Shape::RoundedRectangle;
-    image->cornerRadius = radius;
-    if (rim.r != face.r || rim.g != face.g || rim.b != face.b || rim.a != face.a) {
-        engine::GameObject* inner =
-            ViewBuilder::Panel(o, "Face", {0, 0}, size - engine::Vec2{6, 6}, face, false);
-        auto* in = inner->GetComponent<engine::Image>();
-        in->shape = engine::Image::Shape::RoundedRectangle;
-        in->cornerRadius = std::max(0.0f, radius - 3);
-    } else {
-        image->color = face;
-    }
-    return o;
-}
-
-// A button in the style's colours; its label in the body face.
-engine::GameObject* StyledButton(engine::GameObject* parent, const char* name, const char* text,
-                                 engine::Vec2 pos, engine::Vec2 size, engine::Color face,
-                                 engine::Color rim, engine::Color ink,
-                                 std::function<void()> onClick) {
-    engine::GameObject* o =
-        ViewBuilder::Button(parent, name, text, pos, size, rim, std::move(onClick));
-    if (rim.r != face.r || rim.g != face.g || rim.b != face.b || rim.a != face.a) {
-        engine::GameObject* inner =
-            ViewBuilder::Panel(o, "Face", {0, 0}, size - engine::Vec2{6, 6}, face, false);
-        auto* in = inner->GetComponent<engine::Image>();
-        in->shape = engine::Image::Shape::RoundedRectangle;
-        in->cornerRadius = (size.y - 6) / 2;
-        // The label stays on top of the face.
-        if (auto* label = o->FindChild("Label")) label->SetSiblingIndex(o->childCount() - 1);
-    }
-    if (auto* label = o->FindChild("Label")) {
-        if (auto* t = label->GetComponent<engine::Text>()) {
-            t->color = ink;
-            t->font = HouseAdView::Style().bodyFace;
-        }
-    }
-    return o;
-}
-}  // namespace
-
 void HouseAdView::SetStyle(const AdStyle& style) {
     style_ = style;
 }
@@ -124,8 +77,8 @@ void HouseAdView::BuildCard() {
     engine::GameObject* backdrop =
         ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720 * 3, 1280 * 3}, st.backdrop);
     card_ = backdrop;
-    engine::GameObject* panel = FramedPanel(backdrop, "Panel", {0, 0}, {600, 760}, st.card,
-                                            st.cardRim, st.cardRadius, true);
+    engine::GameObject* panel = ViewBuilder::FramedPanel(backdrop, "Panel", {0, 0}, {600, 760},
+                                                         st.card, st.cardRim, st.cardRadius, true);
     engine::Text* sponsor = ViewBuilder::Label(panel, "Sponsor", AdNetwork::Instance().copy.sponsor,
                                                {0, 320}, {560, 50}, 28, st.accent, true);
     sponsor->font = st.bodyFace;
@@ -143,11 +96,12 @@ void HouseAdView::BuildCard() {
     } else {
         countdown_ = {};
     }
-    closeButton_ =
-        StyledButton(panel, "Close", "Close", {0, -310}, {300, 90}, st.secondary, st.secondaryRim,
-                     st.onSecondary, [] { AdNetwork::Instance().CloseCard(); });
-    StyledButton(panel, "Open", "Play now", {0, -190}, {300, 90}, st.primary, st.primary,
-                 st.onPrimary, [] { AdNetwork::Instance().ClickCard(); });
+    closeButton_ = ViewBuilder::StyledButton(
+        panel, "Close", "Close", {0, -310}, {300, 90}, st.secondary, st.secondaryRim,
+        st.onSecondary, st.bodyFace, [] { AdNetwork::Instance().CloseCard(); });
+    ViewBuilder::StyledButton(panel, "Open", "Play now", {0, -190}, {300, 90}, st.primary,
+                              st.primary, st.onPrimary, st.bodyFace,
+                              [] { AdNetwork::Instance().ClickCard(); });
     if (card.kind == AdCard::Kind::Rewarded) {
         // A rewarded card has nothing to open; its body is the countdown.
         if (auto* open = panel->FindChild("Open")) open->SetActive(false);
@@ -170,9 +124,9 @@ void HouseAdView::BuildBanner() {
     const AdStyle& st = style_;
     const float inset = std::max(0.0f, st.bannerInset);
     const float h = st.bannerHeight;
-    engine::GameObject* bar =
-        FramedPanel(bannerRoot_.Get(), "Banner", {0, -640 + inset + h / 2}, {720 - 2 * inset, h},
-                    st.banner, st.bannerRim, st.bannerRadius, false);
+    engine::GameObject* bar = ViewBuilder::FramedPanel(
+        bannerRoot_.Get(), "Banner", {0, -640 + inset + h / 2}, {720 - 2 * inset, h}, st.banner,
+        st.bannerRim, st.bannerRadius, false);
     banner_ = bar;
     engine::Text* line =
         ViewBuilder::Label(bar, "Text", AdNetwork::Instance().copy.banner, {0, 0},

@@ -1,5 +1,7 @@
 #include "platform/net/ViewBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -61,6 +63,46 @@ GameObject* ViewBuilder::Button(GameObject* parent, const std::string& name,
     auto* button = o->AddComponent<engine::Button>();
     button->onClick.Add(std::move(onClick));
     Label(o, "Label", text, {0, 0}, size, size.y * 0.42f, engine::Color::Hex(0xffffff), true);
+    return o;
+}
+
+GameObject* ViewBuilder::FramedPanel(GameObject* parent, const std::string& name, engine::Vec2 pos,
+                                     engine::Vec2 size, engine::Color face, engine::Color rim,
+                                     float radius, bool block) {
+    GameObject* o = Panel(parent, name, pos, size, rim, block);
+    auto* image = o->GetComponent<engine::Image>();
+    image->shape = engine::Image::Shape::RoundedRectangle;
+    image->cornerRadius = radius;
+    if (rim.r != face.r || rim.g != face.g || rim.b != face.b || rim.a != face.a) {
+        GameObject* inner = Panel(o, "Face", {0, 0}, size - engine::Vec2{6, 6}, face, false);
+        auto* in = inner->GetComponent<engine::Image>();
+        in->shape = engine::Image::Shape::RoundedRectangle;
+        in->cornerRadius = std::max(0.0f, radius - 3);
+    } else {
+        image->color = face;
+    }
+    return o;
+}
+
+GameObject* ViewBuilder::StyledButton(GameObject* parent, const std::string& name,
+                                      const std::string& text, engine::Vec2 pos, engine::Vec2 size,
+                                      engine::Color face, engine::Color rim, engine::Color ink,
+                                      engine::FontFace font, std::function<void()> onClick) {
+    GameObject* o = Button(parent, name, text, pos, size, rim, std::move(onClick));
+    if (rim.r != face.r || rim.g != face.g || rim.b != face.b || rim.a != face.a) {
+        GameObject* inner = Panel(o, "Face", {0, 0}, size - engine::Vec2{6, 6}, face, false);
+        auto* in = inner->GetComponent<engine::Image>();
+        in->shape = engine::Image::Shape::RoundedRectangle;
+        in->cornerRadius = (size.y - 6) / 2;
+        // The label stays on top of the face.
+        if (auto* label = o->FindChild("Label")) label->SetSiblingIndex(o->childCount() - 1);
+    }
+    if (auto* label = o->FindChild("Label")) {
+        if (auto* t = label->GetComponent<engine::Text>()) {
+            t->color = ink;
+            t->font = font;
+        }
+    }
     return o;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/FontFace.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,16 @@ class ViewBuilder {
     static engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
                                       const std::string& text, engine::Vec2 pos, engine::Vec2 size,
                                       engine::Color color, std::function<void()> onClick);
+    // A rounded panel on a rim of its own colour (the rim is left out when it matches the face).
+    static engine::GameObject* FramedPanel(engine::GameObject* parent, const std::string& name,
+                                           engine::Vec2 pos, engine::Vec2 size, engine::Color face,
+                                           engine::Color rim, float radius, bool block);
+    // A pill button with a face on a rim and a label in the given colour and face.
+    static engine::GameObject* StyledButton(engine::GameObject* parent, const std::string& name,
+                                            const std::string& text, engine::Vec2 pos,
+                                            engine::Vec2 size, engine::Color face,
+                                            engine::Color rim, engine::Color ink,
+                                            engine::FontFace font, std::function<void()> onClick);
 };
 
 }  // namespace platform

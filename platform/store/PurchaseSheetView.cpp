@@ -1,20 +1,40 @@
 #include "platform/store/PurchaseSheetView.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/net/ViewBuilder.h"
 #include "platform/store/PurchaseStore.h"
 
 namespace platform {
 
-namespace {
-const engine::Color BACKDROP = engine::Color::Hex(0x000000, 0.6f);
-const engine::Color SHEET = engine::Color::Hex(0xfafafa);
-const engine::Color INK = engine::Color::Hex(0x202124);
-}  // namespace
+void PurchaseSheetView::SetStyle(const SheetStyle& style) {
+    style_ = style;
+}
+
+const SheetStyle& PurchaseSheetView::Style() {
+    return style_;
+}
 
 void PurchaseSheetView::Awake() {
     root_ = ViewBuilder::Canvas(gameObject(), "StoreSheet", "StoreSheet", 1);
+    // Before every update, so no dialog or screen beneath sees the back key.
+    keysHook_ =
+        engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [this] { TakeBackKey(); });
+}
+
+void PurchaseSheetView::OnDestroy() {
+    engine::Engine::RemoveHook(keysHook_);
+}
+
+void PurchaseSheetView::TakeBackKey() {
+    StoreController& controller = PurchaseStore::Instance().controller();
+    if (!controller.PendingSheet() || !engine::Input::BackKeyDown()) return;
+    engine::Input::TakeKey(engine::Input::Key::Back);
+    controller.AnswerSheet(false);
 }
 
 void PurchaseSheetView::LateUpdate() {
@@ -29,19 +49,41 @@ void PurchaseSheetView::LateUpdate() {
 
 void PurchaseSheetView::Build() {
     const Product& product = *PurchaseStore::Instance().controller().PendingSheet();
+    const auto& listings = PurchaseStore::Instance().listings;
+    const auto listing = listings.find(product.id);
+    const std::string title = listing != listings.end() ? listing->second.title : product.id;
+    const std::string price = listing != listings.end() ? listing->second.price : "";
+    const SheetStyle& st = style_;
+    // Larger than the canvas, so letterbox bars dim too.
     engine::GameObject* backdrop =
-        ViewBuilder::Panel(root_.Get(), "Sheet", {0, 0}, {720, 1280}, BACKDROP);
+        ViewBuilder::Panel(root_.Get(), "Sheet", {0, 0}, {720 * 3, 1280 * 3}, st.backdrop);
     sheet_ = backdrop;
-    engine::GameObject* panel = ViewBuilder::Panel(backdrop, "Panel", {0, -400}, {720, 480}, SHEET);
-    ViewBuilder::Label(panel, "Title", "Confirm purchase", {0, 180}, {660, 60}, 40, INK, true);
-    ViewBuilder::Label(panel, "Product", product.id, {0, 110}, {660, 50}, 32, INK);
-    ViewBuilder::Label(panel, "Notice", NOTICE, {0, 20}, {640, 100}, 28,
-                       engine::Color::Hex(0xb3261e), true);
-    ViewBuilder::Button(panel, "Buy", "Buy", {150, -140}, {240, 90}, engine::Color::Hex(0x1a73e8),
-                        [] { PurchaseStore::Instance().controller().AnswerSheet(true); });
-    ViewBuilder::Button(panel, "Cancel", "Cancel", {-150, -140}, {240, 90},
-                        engine::Color::Hex(0x5f6368),
-                        [] { PurchaseStore::Instance().controller().AnswerSheet(false); });
+    const float inset = std::max(0.0f, st.inset);
+    const engine::Vec2 size{720 - 2 * inset, 500};
+    engine::GameObject* panel =
+        ViewBuilder::FramedPanel(backdrop, "Panel", {0, -640 + inset + size.y / 2}, size, st.sheet,
+                                 st.sheetRim, st.radius, true);
+    const float text = size.x - 80;
+    engine::Text* heading = ViewBuilder::Label(panel, "Title", "Confirm purchase", {0, 180},
+                                               {text, 64}, 46, st.ink, st.titleBold);
+    heading->font = st.titleFace;
+    engine::Text* name =
+        ViewBuilder::Label(panel, "Product", title, {0, 112}, {text, 56}, 38, st.ink);
+    name->font = st.titleFace;
+    if (!price.empty()) {
+        engine::Text* cost =
+            ViewBuilder::Label(panel, "Price", price, {0, 58}, {text, 48}, 34, st.accent, true);
+        cost->font = st.bodyFace;
+    }
+    engine::Text* notice =
+        ViewBuilder::Label(panel, "Notice", NOTICE, {0, -22}, {text, 90}, 28, st.notice, true);
+    notice->font = st.bodyFace;
+    ViewBuilder::StyledButton(panel, "Buy", "Buy", {150, -160}, {260, 92}, st.primary, st.primary,
+                              st.onPrimary, st.bodyFace,
+                              [] { PurchaseStore::Instance().controller().AnswerSheet(true); });
+    ViewBuilder::StyledButton(panel, "Cancel", "Cancel", {-150, -160}, {260, 92}, st.secondary,
+                              st.secondaryRim, st.onSecondary, st.bodyFace,
+                              [] { PurchaseStore::Instance().controller().AnswerSheet(false); });
 }
 
 }  // namespace platform

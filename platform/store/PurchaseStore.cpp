@@ -89,6 +89,7 @@ void PurchaseStore::Reset() {
     controller_ = StoreController{};
     pending_.clear();
     unavailableProducts.clear();
+    listings.clear();
     latency = 0.3;
 }
 

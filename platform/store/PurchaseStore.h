@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/store/ConfigurationBuilder.h"
 #include "platform/store/ExtensionProvider.h"
+#include "platform/store/ProductListing.h"
 #include "platform/store/PurchaseEventArgs.h"
 #include "platform/store/StoreController.h"
 #include "platform/store/StoreListener.h"
@@ -25,6 +27,9 @@ class PurchaseStore {
     double latency = 0.3;
     // Identifiers the store lists but does not sell now (tests of that path).
     std::set<std::string> unavailableProducts;
+    // The listing of each product by identifier (what its sheet shows); a product without one
+    // is shown by its identifier.
+    std::map<std::string, ProductListing> listings;
 
     // Starts purchasing with the products of the configuration; the listener hears
     // OnInitialized or OnInitializeFailed.

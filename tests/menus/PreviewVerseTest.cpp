@@ -36,17 +36,23 @@ TEST_F(PreviewVerseTest, PageTextsWithIndentReferenceAndTranslation) {
     EXPECT_EQ(PreviewVerseController::BuildPage(
                   1, 0, "Gen 1:1 In the beginning God created the heaven and the earth.", 0),
               "<align=center>In the beginning God created the heaven and the earth.\n\n</align>"
-              "<align=right>\u2014 GENESIS 1:1, King James Version</align>");
+              "<align=right><smallcaps>\u2014 Genesis 1:1, King James Version</smallcaps></align>");
     const std::string longVerse(120, 'a');
     EXPECT_EQ(
         PreviewVerseController::BuildPage(19, 22, "Psm 23:1 " + longVerse, 0),
-        "     " + longVerse + "\n\n<align=right>\u2014 PSALM 23:1, King James Version</align>");
+        "     " + longVerse +
+            "\n\n<align=right><smallcaps>\u2014 Psalm 23:1, King James Version</smallcaps></align>");
     EXPECT_EQ(PreviewVerseController::BuildPage(0, 1, "Int 2:1 The LORD is my shepherd.", 0),
-              "<align=center>The LORD is my shepherd.\n\n</align><align=right>\u2014 "
-              "Introduction</align>");
+              "<align=center>The LORD is my shepherd.\n\n</align><align=right><smallcaps>\u2014 "
+              "Introduction</smallcaps></align>");
     auto* p = Finish(ModeType::CLASSIC, 1, 0, 0);
     EXPECT_EQ(p->verseText->text, p->firstVerse);
-    EXPECT_NE(p->firstVerse.find("\u2014 GENESIS 1:1, King James Version"), std::string::npos);
+    EXPECT_NE(p->firstVerse.find("\u2014 Genesis 1:1, King James Version"), std::string::npos);
+    // The reference is drawn in small capitals, the verse in the reading face.
+    const auto& lines = p->verseText->Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().face, engine::FontFace::Serif);
+    EXPECT_EQ(lines.back().face, engine::FontFace::SmallCaps);
     EXPECT_EQ(p->firstVerse.rfind("<align=center>In the beginning", 0), 0u);
 }
 
@@ -55,12 +61,12 @@ TEST_F(PreviewVerseTest, TwoVerseLevelPagesBackAndForth) {
     ASSERT_EQ(p->numPages, 2);
     EXPECT_FALSE(p->prevBtn->interactable);
     EXPECT_NE(p->firstVerse.find("Jesus wept."), std::string::npos);
-    EXPECT_NE(p->firstVerse.find("\u2014 JOHN 11:35, King James Version"), std::string::npos);
+    EXPECT_NE(p->firstVerse.find("\u2014 John 11:35, King James Version"), std::string::npos);
     Tap("NextButton");
     EXPECT_EQ(Scene(), "PreviewVerse");
     EXPECT_EQ(p->currentPage, 2);
     EXPECT_TRUE(p->prevBtn->interactable);
-    EXPECT_NE(p->verseText->text.find("\u2014 JOHN 11:36, King James Version"), std::string::npos);
+    EXPECT_NE(p->verseText->text.find("\u2014 John 11:36, King James Version"), std::string::npos);
     Tap("PrevButton");
     EXPECT_EQ(p->currentPage, 1);
     EXPECT_EQ(p->verseText->text, p->firstVerse);

@@ -120,6 +120,38 @@ TEST_F(TextTest, RichTextAlignmentTagsSetTheAlignmentOfTheirLines) {
     EXPECT_EQ(plain->Lines()[0].text, "<align=right>x</align>");
 }
 
+TEST_F(TextTest, SmallCapsTagsSetTheParagraphsThatStartInsideThemInTheSmallCapsFace) {
+    // A small-caps family unlike the serif, so a measure in the wrong face shows.
+    FontLibrary::SetFamilies(FontFace::SmallCaps, {"DejaVu Sans"});
+    engine::Text* t = Label("Verse words here\n\n<align=right><smallcaps>\u2014 John 11:35, "
+                            "King James Version</smallcaps></align>\nafter",
+                            420, true);
+    t->font = FontFace::Serif;
+    const auto& lines = t->Lines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0].face, FontFace::Serif);
+    EXPECT_EQ(lines.back().text, "after");
+    EXPECT_EQ(lines.back().face, FontFace::Serif);
+    // The reference wraps, every line of it in small capitals, each measured in that face and
+    // within the width.
+    for (size_t i = 2; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].face, FontFace::SmallCaps) << lines[i].text;
+        EXPECT_FLOAT_EQ(lines[i].width,
+                        FontLibrary::TextWidth(FontFace::SmallCaps, false, 40, lines[i].text));
+        EXPECT_LE(lines[i].width, 420.0f) << lines[i].text;
+    }
+    // A tap finds the words of a small-caps line where that face draws them.
+    const engine::Vec2 origin = t->LineOrigin(2);
+    const float before = FontLibrary::TextWidth(FontFace::SmallCaps, false, 40,
+                                                lines[2].text.substr(0, lines[2].text.find("John")));
+    int line = -1;
+    EXPECT_EQ(t->WordAt(t->gameObject()->TransformPoint({origin.x + before + 10, origin.y - 20}),
+                        &line),
+              "John");
+    EXPECT_EQ(line, 2);
+    FontLibrary::SetFamilies(FontFace::SmallCaps, {"EB Garamond"});
+}
+
 TEST_F(TextTest, RightAlignedLineEndsAtTheRectangleEdge) {
     engine::Text* t = Label("<align=right>end</align>", 500, true);
     {

@@ -43,4 +43,35 @@ TEST_F(LiningFiguresTest, TheDerivedSerifSetsFiguresAsTallAsCapitals) {
     EXPECT_LT(Top(oldStyle, '1'), (Top(oldStyle, 'H') + Top(oldStyle, 'x')) / 2);
 }
 
+// The derived small capitals set each small letter as a capital of small-letter height or a
+// little more, capitals as capitals, and figures lining.
+TEST_F(LiningFiguresTest, TheDerivedSmallCapsSetSmallLettersAsSmallCapitals) {
+    std::filesystem::path folder = std::filesystem::path(VELMORA_BINARY_DIR) / "fonts";
+    ASSERT_TRUE(std::filesystem::exists(folder / "VelmoraSmallCaps-Regular.otf"));
+    engine::FontLibrary::AddFontFolder(folder.string());
+    engine::FontLibrary::SetFamilies(engine::FontFace::SmallCaps, {"Velmora Small Caps"});
+    engine::FontLibrary::SetFamilies(engine::FontFace::Serif, {"Velmora Garamond"});
+    EXPECT_NE(engine::FontLibrary::FilePath(engine::FontFace::SmallCaps, false).find(
+                  "VelmoraSmallCaps"),
+              std::string::npos);
+    TTF_Font* caps = engine::FontLibrary::Font(engine::FontFace::SmallCaps, false, 100);
+    TTF_Font* serif = engine::FontLibrary::Font(engine::FontFace::Serif, false, 100);
+    ASSERT_NE(caps, nullptr);
+    ASSERT_NE(serif, nullptr);
+    const int capital = Top(serif, 'H'), small = Top(serif, 'x');
+    EXPECT_EQ(Top(caps, 'H'), capital);
+    // "h" and "d" rise to the ascender in the serif; "o" and "n" stay at the small letters'
+    // height. As small capitals all four stand alike, between the two heights.
+    const int scHeight = Top(caps, 'o');
+    EXPECT_GT(scHeight, small);
+    EXPECT_LT(scHeight, capital);
+    for (char c : std::string("hdnj")) EXPECT_NEAR(Top(caps, c), scHeight, 3) << c;
+    EXPECT_GT(Top(serif, 'h'), capital - 5);
+    for (char digit : std::string("0123456789")) {
+        EXPECT_GT(Top(caps, digit), (capital + small) / 2) << "figure " << digit;
+    }
+    engine::FontLibrary::SetFamilies(engine::FontFace::SmallCaps, {"EB Garamond"});
+    engine::FontLibrary::SetFamilies(engine::FontFace::Serif, {"EB Garamond"});
+}
+
 }  // namespace
