@@ -1,7 +1,9 @@
 // Drawing cost of a busy screen: 200 text labels and 100 shapes on the 720 x 1280 canvas.
 //  - FirstFrame: a fresh renderer, so every label is rasterised through SDL_ttf;
-//  - CachedFrame: the same screen again, text from the texture cache, through SDL's software
-//    renderer (which also fills every pixel on the CPU);
+//  - CachedFrame: the same screen drawn whole again, text from the texture cache, through SDL's
+//    software renderer (which also fills every pixel on the CPU);
+//  - SmallChangeFrame: one shape changes colour each frame, so only its box is drawn again over
+//    the kept frame (then the kept frame is copied out);
 //  - CachedFrameSubmit: only the engine's part of a cached frame (collecting the draw order,
 //    building shape meshes, laying out text from the cache), painted into a painter that
 //    keeps nothing, as it would cost with a GPU renderer.
@@ -80,11 +82,33 @@ void CachedFrame(benchmark::State& state) {
     BuildScreen();
     engine::Offscreen target(720, 1280);
     target.Draw();
-    for (auto _ : state) target.Draw();
+    for (auto _ : state) {
+        // Drawn whole, as though the kept frame were lost.
+        target.renderer().Invalidate();
+        target.Draw();
+    }
     state.counters["draw_calls"] = target.renderer().drawCalls();
     state.counters["rasterised"] = target.renderer().textCache().rasterisedLastFrame();
 }
 BENCHMARK(CachedFrame)->Unit(benchmark::kMillisecond);
+
+void SmallChangeFrame(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    BuildScreen();
+    auto* shape = GameObject::Find("shape")->GetComponent<engine::Image>();
+    engine::Offscreen target(720, 1280);
+    target.Draw();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        shape->color = flip ? Color(1, 1, 0, 1) : Color(0, 1, 1, 1);
+        target.Draw();
+    }
+    const SDL_Rect r = target.renderer().redrawn();
+    state.counters["redrawn_pixels"] = r.w * r.h;
+    state.counters["draw_calls"] = target.renderer().drawCalls();
+}
+BENCHMARK(SmallChangeFrame)->Unit(benchmark::kMillisecond);
 
 // What a frame whose picture did not change costs the window: the frame recorded and hashed by
 // Renderer::Prepare, nothing sent to SDL and nothing presented.

@@ -135,6 +135,17 @@ void Star(Mesh& m, const Rect& b, Color c, float f) {
     Fan(m, b, pts, c, f);
 }
 
+// A four-pointed sparkle: thin rays up, down and to the sides (the glint on Home's emblem).
+void Sparkle(Mesh& m, const Rect& b, Color c, float f) {
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 8; ++i) {
+        const float a = PI / 2 + PI * static_cast<float>(i) / 4;
+        const float r = i % 2 == 0 ? 0.5f : 0.09f;
+        pts.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
+    }
+    Fan(m, b, pts, c, f);
+}
+
 // A circling arrow (shuffle): most of a circle with an arrowhead at its open end.
 void Circling(Mesh& m, const Rect& b, Color c, float f) {
     Arc(m, b, 0.5f, 0.5f, 0.3f, 60, 330, 0.1f, c, f);
@@ -181,6 +192,7 @@ void GameSprites::RegisterAll() {
     SpriteLibrary::Register("share", Share);
     SpriteLibrary::Register("chart", Chart);
     SpriteLibrary::Register("star", Star);
+    SpriteLibrary::Register("sparkle", Sparkle);
     SpriteLibrary::Register("shuffle", Circling);
     SpriteLibrary::Register("settings", Cog);
     SpriteLibrary::Register("coin", Coin);

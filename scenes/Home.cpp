@@ -25,6 +25,7 @@
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
 #include "ui/DialogController.h"
+#include "ui/IdleGlint.h"
 #include "ui/Sound.h"
 
 using engine::GameObject;
@@ -82,7 +83,12 @@ void Home::Build() {
     UiFactory::Label(canvas, "Subtitle", "Verses of the King James Bible", {0, top - 332},
                      {620, 50}, Theme::TEXT_SMALL + 4, Theme::INK_SOFT);
 
-    Emblem::Build(canvas, {0, 75});
+    // The emblem, with a slow glint running over the top of its gold rim now and then.
+    auto* glint = Emblem::Build(canvas, {0, 75})->AddComponent<IdleGlint>();
+    glint->color = Theme::CARD.WithAlpha(0.95f);
+    glint->diameter = 340;
+    glint->thickness = 6;
+    glint->sparkle = "sparkle";
 
     VerseOfTheDayPanel::Build(canvas, {0, -188});
 

@@ -177,6 +177,11 @@ Renderer::Piece Renderer::MakePiece(size_t firstVertex, size_t firstIndex, size_
     }
     Mix(h, &clip, sizeof clip);
     p.hash = h;
+    p.clip = clip;
+    p.firstIndex = firstIndex;
+    p.endIndex = indices_.size();
+    p.firstCommand = firstCommand;
+    p.endCommand = commands_.size();
     if (x1 >= x0) {
         // A pixel more on each side: smoothed edges and text filtering reach into it.
         SDL_Rect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0,
@@ -295,6 +300,7 @@ bool Renderer::DrawHeldFrame(unsigned hold, float alpha) {
     holdDrawn_ = hold;
     Command c{Command::Kind::Held};
     c.alpha = Channel(alpha);
+    c.mark = indices_.size();
     commands_.push_back(c);
     return true;
 }
@@ -321,7 +327,11 @@ void Renderer::Submit() {
         SDL_RenderFillRect(sdl_, &canvasClip_);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         drawCalls_ += 2;
-        SubmitCommands(partial);
+        if (partial) {
+            SubmitPieces();
+        } else {
+            SubmitCommands();
+        }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (kept) {
@@ -343,45 +353,74 @@ void Renderer::Submit() {
     lastBars_ = barColor;
 }
 
-void Renderer::SubmitCommands(bool partial) {
+void Renderer::SubmitCommands() {
     for (const Command& c : commands_) {
-        switch (c.kind) {
-            case Command::Kind::Clip:
-                if (partial) {
-                    SDL_Rect r = Intersection(c.clip, dirty_);
-                    // An empty clip is one pixel off the output, so nothing shows.
-                    if (Empty(r)) r = {-2, -2, 1, 1};
-                    SDL_RenderSetClipRect(sdl_, &r);
-                } else {
-                    SDL_RenderSetClipRect(sdl_, &c.clip);
-                }
-                break;
-            case Command::Kind::Held:
-                if (held_ && heldValid_) {
-                    SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_BLEND);
-                    SDL_SetTextureAlphaMod(held_, c.alpha);
-                    SDL_RenderCopy(sdl_, held_, nullptr, nullptr);
-                    ++drawCalls_;
-                }
-                break;
-            case Command::Kind::Shapes:
-                SubmitShapes(c);
-                ++drawCalls_;
-                break;
-            case Command::Kind::Text:
-                SDL_SetTextureColorMod(c.text->texture, c.color.r, c.color.g, c.color.b);
-                SDL_SetTextureAlphaMod(c.text->texture, c.color.a);
-                if (std::fabs(c.rotation) < 0.01f) {
-                    // Upright text takes the plain copy, which every renderer does fastest.
-                    SDL_RenderCopyF(sdl_, c.text->texture, nullptr, &c.dst);
-                } else {
-                    SDL_FPoint pivot{0, 0};
-                    SDL_RenderCopyExF(sdl_, c.text->texture, nullptr, &c.dst, -c.rotation, &pivot,
-                                      SDL_FLIP_NONE);
-                }
-                ++drawCalls_;
-                break;
+        if (c.kind == Command::Kind::Clip) {
+            SDL_RenderSetClipRect(sdl_, &c.clip);
+        } else if (c.kind == Command::Kind::Shapes) {
+            SubmitShapes(c.first, c.count);
+            ++drawCalls_;
+        } else {
+            SubmitStep(c);
         }
+    }
+}
+
+void Renderer::SubmitPieces() {
+    // Only the graphics that reach into the box are drawn, each clipped to its own clip inside
+    // the box, its triangles and steps in the order they were recorded.
+    SDL_Rect current{};
+    for (const Piece& p : pieces_) {
+        if (!SDL_HasIntersection(&p.bounds, &dirty_)) continue;
+        const SDL_Rect clip = Intersection(p.clip, dirty_);
+        if (Empty(clip)) continue;
+        if (!SDL_RectEquals(&clip, &current)) {
+            SDL_RenderSetClipRect(sdl_, &clip);
+            current = clip;
+        }
+        size_t cursor = p.firstIndex;
+        for (size_t k = p.firstCommand; k < p.endCommand; ++k) {
+            const Command& c = commands_[k];
+            if (c.kind != Command::Kind::Text && c.kind != Command::Kind::Held) continue;
+            if (c.mark > cursor) {
+                SubmitShapes(cursor, c.mark - cursor);
+                ++drawCalls_;
+                cursor = c.mark;
+            }
+            SubmitStep(c);
+        }
+        if (p.endIndex > cursor) {
+            SubmitShapes(cursor, p.endIndex - cursor);
+            ++drawCalls_;
+        }
+    }
+}
+
+void Renderer::SubmitStep(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Held:
+            if (held_ && heldValid_) {
+                SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureAlphaMod(held_, c.alpha);
+                SDL_RenderCopy(sdl_, held_, nullptr, nullptr);
+                ++drawCalls_;
+            }
+            break;
+        case Command::Kind::Text:
+            SDL_SetTextureColorMod(c.text->texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.text->texture, c.color.a);
+            if (std::fabs(c.rotation) < 0.01f) {
+                // Upright text takes the plain copy, which every renderer does fastest.
+                SDL_RenderCopyF(sdl_, c.text->texture, nullptr, &c.dst);
+            } else {
+                SDL_FPoint pivot{0, 0};
+                SDL_RenderCopyExF(sdl_, c.text->texture, nullptr, &c.dst, -c.rotation, &pivot,
+                                  SDL_FLIP_NONE);
+            }
+            ++drawCalls_;
+            break;
+        default:
+            break;
     }
 }
 
@@ -428,16 +467,16 @@ void Renderer::Flush() {
     flushed_ = indices_.size();
 }
 
-void Renderer::SubmitShapes(const Command& c) {
-    const int* idx = indices_.data() + c.first;
+void Renderer::SubmitShapes(size_t first, size_t count) {
+    const int* idx = indices_.data() + first;
     if (software_) {
         // SDL's software path takes two consecutive triangles that share an edge and have
         // axis-aligned sides for a rectangle without checking the fourth corner, and fills that
         // rectangle (a rotated square comes out as two squares). A clear, empty triangle after
         // each one keeps any two real triangles from being taken as a pair.
         expanded_.clear();
-        expanded_.reserve(c.count * 2);
-        for (size_t t = 0; t + 2 < c.count; t += 3) {
+        expanded_.reserve(count * 2);
+        for (size_t t = 0; t + 2 < count; t += 3) {
             for (size_t k = 0; k < 3; ++k) {
                 expanded_.push_back(vertices_[static_cast<size_t>(idx[t + k])]);
             }
@@ -449,7 +488,7 @@ void Renderer::SubmitShapes(const Command& c) {
                            nullptr, 0);
     } else {
         SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), idx,
-                           static_cast<int>(c.count));
+                           static_cast<int>(count));
     }
 }
 
@@ -465,6 +504,7 @@ void Renderer::DrawText(const TextRun& run) {
     float sx = run.scale.y > 0 ? run.scale.x / run.scale.y : 1;
     Vec2 o = WorldToPixel(run.origin);
     Command c{Command::Kind::Text};
+    c.mark = indices_.size();
     c.text = e;
     c.key = HASH_SEED;
     Mix(c.key, run.text.data(), run.text.size());

@@ -98,17 +98,27 @@ class Renderer : public Painter {
         uint64_t key = 0;
         // Held: the opacity of the held picture.
         Uint8 alpha = 0;
+        // Text and Held: the number of indices recorded before this step.
+        size_t mark = 0;
     };
-    // What one graphic drew in a frame: a hash of it and the output pixels it may touch.
+    // What one graphic drew in a frame: a hash of it, the output pixels it may touch, the clip it
+    // was drawn in, and its triangles (a range of indices_) and steps (a range of commands_).
     struct Piece {
         uint64_t hash = 0;
         SDL_Rect bounds{};
+        SDL_Rect clip{};
+        size_t firstIndex = 0;
+        size_t endIndex = 0;
+        size_t firstCommand = 0;
+        size_t endCommand = 0;
     };
 
     void Flush();
     SDL_Rect ClipTo(const RectMask* mask);
-    void SubmitCommands(bool partial);
-    void SubmitShapes(const Command& c);
+    void SubmitCommands();
+    void SubmitPieces();
+    void SubmitStep(const Command& c);
+    void SubmitShapes(size_t first, size_t count);
     Piece MakePiece(size_t firstVertex, size_t firstIndex, size_t firstCommand,
                     const SDL_Rect& clip) const;
     uint64_t Signature() const;

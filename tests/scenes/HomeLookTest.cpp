@@ -7,11 +7,13 @@
 #include "engine/render/Offscreen.h"
 #include "menus/ScreenFader.h"
 #include "progress/Prefs.h"
+#include "scenes/Emblem.h"
 #include "scenes/SceneList.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "services/DayAction.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/IdleGlint.h"
 #include "ui/Toast.h"
 
 // Draws the title screen offscreen, alone and with a dialog over it, and checks the look where
@@ -138,4 +140,50 @@ TEST_F(HomeLookTest, WithNoPictureOfTheOldScreenTheNewOneComesUpOutOfThePage) {
     }
     driver.StepSeconds(ScreenFader::DURATION + 0.1f);
     EXPECT_FALSE(ScreenFader::instance()->IsDark());
+}
+
+// Now and then a glint runs over the top of the emblem's rim. It is drawn a few times a second,
+// not every frame, and only the box around the rim's top is drawn again; between passes nothing
+// asks for a frame, and no pass starts under a dialog.
+TEST_F(HomeLookTest, TheEmblemGlintsNowAndThenRedrawingOnlyTheTopOfItsRim) {
+    engine::GameObject* emblem = engine::GameObject::Find("Emblem");
+    ASSERT_NE(emblem, nullptr);
+    IdleGlint* glint = emblem->GetComponent<IdleGlint>();
+    ASSERT_NE(glint, nullptr);
+    target.Draw();
+    ASSERT_TRUE(driver.StepUntil([glint] { return glint->Passing(); },
+                                 static_cast<int>(IdleGlint::FIRST_DELAY / driver.dt()) + 5));
+    driver.Step();
+    EXPECT_GT(engine::Engine::NextWake(), 0) << "a pass is not drawn every frame";
+    EXPECT_LE(engine::Engine::NextWake(), 1 / IdleGlint::STEPS_PER_SECOND + 0.001);
+    driver.StepSeconds(IdleGlint::PASS_TIME / 2);
+    target.Draw();
+    Save("home_glint.png");
+    // The emblem's box in output pixels (one per canvas pixel), and its upper half.
+    const engine::Vec2 c = target.renderer().WorldToPixel(emblem->position());
+    const float half = Emblem::SIZE / 2;
+    auto inTop = [&](const SDL_Rect& r) {
+        return r.w * r.h > 0 && r.x >= c.x - half - 30 && r.x + r.w <= c.x + half + 30 &&
+               r.y >= c.y - half - 30 && r.y + r.h <= c.y;
+    };
+    EXPECT_TRUE(inTop(target.renderer().redrawn()));
+    // The head is lit: the sparkle shows.
+    engine::GameObject* sparkle = emblem->FindChild("Glint")->FindChild("Sparkle");
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_GT(sparkle->alpha(), 0.6f);
+    ASSERT_TRUE(driver.StepUntil([glint] { return !glint->Passing(); }, 120));
+    target.Draw();
+    EXPECT_TRUE(inTop(target.renderer().redrawn())) << "the streak is cleared where it was";
+    driver.Step(2);
+    EXPECT_GT(engine::Engine::NextWake(), IdleGlint::PERIOD - 0.5);
+    const int passes = glint->passes();
+    driver.StepSeconds(IdleGlint::PERIOD + 0.1f);
+    EXPECT_TRUE(glint->Passing());
+    EXPECT_EQ(glint->passes(), passes + 1);
+
+    ASSERT_TRUE(driver.StepUntil([glint] { return !glint->Passing(); }, 120));
+    DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
+                                                  nullptr, nullptr, DialogShow::STACK);
+    driver.StepSeconds(2 * (IdleGlint::PERIOD + IdleGlint::PASS_TIME));
+    EXPECT_EQ(glint->passes(), passes + 1) << "no pass under a dialog";
 }
