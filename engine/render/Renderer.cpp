@@ -143,9 +143,10 @@ Renderer::Piece Renderer::MakePiece(size_t firstVertex, size_t firstIndex, size_
     uint64_t h = HASH_SEED;
     static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as packed bytes");
     Mix(h, vertices_.data() + firstVertex, (vertices_.size() - firstVertex) * sizeof(SDL_Vertex));
+    const auto base = static_cast<uint32_t>(firstVertex);
     for (size_t i = firstIndex; i < indices_.size(); ++i) {
-        const int local = indices_[i] - static_cast<int>(firstVertex);
-        Mix(h, &local, sizeof local);
+        const uint64_t local = static_cast<uint32_t>(indices_[i]) - base;
+        h = std::rotl((h ^ local) * 0x9E3779B97F4A7C15ull, 29);
     }
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t v = firstVertex; v < vertices_.size(); ++v) {
