@@ -249,8 +249,15 @@ bool Utils::InDictionaryCollection(std::string_view word) {
 }
 
 std::string Utils::LevelPath(int32_t world, int32_t subWorld, int32_t level) {
-    return "Custom/World_" + std::to_string(world) + "/SubWorld_" + std::to_string(subWorld) +
-           "/Level_" + std::to_string(level);
+    std::string path;
+    path.reserve(64);  // room for any three numbers, so the path is made in one allocation
+    path += "Custom/World_";
+    path += std::to_string(world);
+    path += "/SubWorld_";
+    path += std::to_string(subWorld);
+    path += "/Level_";
+    path += std::to_string(level);
+    return path;
 }
 
 std::string Utils::WordCollectionPath(int32_t wordLength) {

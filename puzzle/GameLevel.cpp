@@ -68,16 +68,20 @@ void AppendReplacingPunctuation(std::string_view text, std::string_view replacem
                                 bool alsoAngles, std::string& out) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
+    auto replacedAscii = [&](uint8_t c) {
+        return ASCII_PUNCTUATION[c] || (alsoAngles && (c == '<' || c == '>'));
+    };
     int32_t i = 0;
     while (i < length) {
+        // A run of ASCII characters that stay is copied at once.
+        int32_t end = i;
+        while (end < length && bytes[end] < 0x80 && !replacedAscii(bytes[end])) ++end;
+        out.append(text.substr(static_cast<size_t>(i), static_cast<size_t>(end - i)));
+        i = end;
+        if (i == length) break;
         if (bytes[i] < 0x80) {
-            const char c = text[static_cast<size_t>(i++)];
-            if (ASCII_PUNCTUATION[static_cast<size_t>(c)] ||
-                (alsoAngles && (c == '<' || c == '>'))) {
-                out += replacement;
-            } else {
-                out += c;
-            }
+            out += replacement;
+            ++i;
             continue;
         }
         const int32_t start = i;
@@ -133,6 +137,65 @@ void AppendPreparedForTwo(std::string_view line, std::string& out) {
     LowerFrom(out, start);
 }
 
+// Where each ASCII character sits in a table of letter counts (-1: not there), so merging a
+// word into the table needs no search for them.
+using AsciiSlots = std::array<int, 128>;
+
+AsciiSlots SlotsOf(const GameLevel::CharCountPairs& counts) {
+    AsciiSlots slots;
+    slots.fill(-1);
+    for (size_t i = counts.size(); i-- > 0;) {
+        if (counts[i].first < 128) slots[counts[i].first] = static_cast<int>(i);
+    }
+    return slots;
+}
+
+// Raises the character's count in the table to count, or appends it when it is new.
+void Merge(GameLevel::CharCountPairs& counts, AsciiSlots& slots, char32_t character, int count) {
+    auto found = counts.end();
+    if (character < 128) {
+        if (slots[character] >= 0) found = counts.begin() + slots[character];
+    } else {
+        found = std::find_if(counts.begin(), counts.end(),
+                             [&](const auto& pair) { return pair.first == character; });
+    }
+    if (found == counts.end()) {
+        if (character < 128) slots[character] = static_cast<int>(counts.size());
+        counts.emplace_back(character, count);
+    } else if (found->second < count) {
+        found->second = count;
+    }
+}
+
+// GameLevel::ProcessWord, with the table's slots at hand.
+void MergeWord(GameLevel::CharCountPairs& counts, AsciiSlots& slots, std::string_view word) {
+    if (IsAscii(word)) {
+        // Each character at its first appearance, with the number of its appearances.
+        for (auto at = word.begin(); at != word.end(); ++at) {
+            if (std::find(word.begin(), at, *at) != at) continue;
+            Merge(counts, slots, static_cast<char32_t>(*at),
+                  static_cast<int>(std::count(at, word.end(), *at)));
+        }
+        return;
+    }
+    GameLevel::CharCountPairs wordCounts;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(word.data());
+    const auto length = static_cast<int32_t>(word.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        const char32_t character = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+        auto found = std::find_if(wordCounts.begin(), wordCounts.end(),
+                                  [&](const auto& pair) { return pair.first == character; });
+        if (found == wordCounts.end()) {
+            wordCounts.emplace_back(character, 1);
+        } else {
+            ++found->second;
+        }
+    }
+    for (const auto& [character, count] : wordCounts) Merge(counts, slots, character, count);
+}
+
 // An insertion-ordered list that holds each item once (a verse has a few dozen tokens, so a
 // linear search beats hashing). The items are views into the text being classified.
 struct UniqueList {
@@ -144,6 +207,22 @@ struct UniqueList {
         return true;
     }
 };
+
+// Appends text as a JSON string, exactly as nlohmann's dump writes it (characters beyond ASCII
+// as they are, malformed UTF-8 replaced). Printable ASCII without a quote or backslash, which is
+// every verse of the King James text, needs no escape and is copied as it is.
+void AppendJsonString(std::string_view text, std::string& out) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
 
 }  // namespace
 
@@ -188,8 +267,14 @@ std::string GameLevel::ProcessVerseByTwo() {
 std::string GameLevel::ClassifyWords(std::string_view text) {
     words.clear();
     words.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
+    // Room for every token in each list and for a pool of any few dozen letters, so the lists
+    // are not regrown while they fill.
     UniqueList regular, longWords, shortWords;
+    for (UniqueList* list : {&regular, &longWords, &shortWords})
+        list->items.reserve(words.capacity());
     CharCountPairs counts;
+    counts.reserve(64);
+    AsciiSlots slots = SlotsOf(counts);
     ForEachToken(text, ' ', [&](std::string_view token) {
         words.emplace_back(token);
         const size_t length = Length(token);
@@ -198,7 +283,7 @@ std::string GameLevel::ClassifyWords(std::string_view text) {
         } else if (length >= 8) {
             longWords.Add(token);
         } else if (regular.Add(token)) {
-            ProcessWord(counts, token);
+            MergeWord(counts, slots, token);
         }
     });
     allLettersString = GetLetterPool(counts);
@@ -208,43 +293,8 @@ std::string GameLevel::ClassifyWords(std::string_view text) {
 }
 
 void GameLevel::ProcessWord(CharCountPairs& charCountPairs, std::string_view word) {
-    // Raises the character's count to count, or appends it when it is new.
-    auto merge = [&](char32_t character, int count) {
-        auto found = std::find_if(charCountPairs.begin(), charCountPairs.end(),
-                                  [&](const auto& pair) { return pair.first == character; });
-        if (found == charCountPairs.end()) {
-            charCountPairs.emplace_back(character, count);
-        } else if (found->second < count) {
-            found->second = count;
-        }
-    };
-    if (IsAscii(word)) {
-        // Plain ASCII: count the bytes, then merge each character at its first appearance.
-        std::array<int, 128> wordCounts{};
-        for (const char c : word) ++wordCounts[static_cast<size_t>(c)];
-        for (const char c : word) {
-            int& count = wordCounts[static_cast<size_t>(c)];
-            if (count > 0) merge(static_cast<char32_t>(c), count);
-            count = 0;
-        }
-        return;
-    }
-    CharCountPairs wordCounts;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(word.data());
-    const auto length = static_cast<int32_t>(word.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        const char32_t character = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
-        auto found = std::find_if(wordCounts.begin(), wordCounts.end(),
-                                  [&](const auto& pair) { return pair.first == character; });
-        if (found == wordCounts.end()) {
-            wordCounts.emplace_back(character, 1);
-        } else {
-            ++found->second;
-        }
-    }
-    for (const auto& [character, count] : wordCounts) merge(character, count);
+    AsciiSlots slots = SlotsOf(charCountPairs);
+    MergeWord(charCountPairs, slots, word);
 }
 
 std::string GameLevel::GetLetterPool(const CharCountPairs& charCountPairs) {
@@ -263,12 +313,20 @@ std::string GameLevel::GetLetterPool(const CharCountPairs& charCountPairs) {
 }
 
 std::string GameLevel::ToVerses() const {
-    nlohmann::json form = nlohmann::json::array({firstVerseID, firstVerse});
+    std::string form;
+    form.reserve(firstVerse.size() + secondVerse.size() + 32);
+    form += '[';
+    form += std::to_string(firstVerseID);
+    form += ',';
+    AppendJsonString(firstVerse, form);
     if (IsTwoVerse()) {
-        form.push_back(secondVerseID);
-        form.push_back(secondVerse);
+        form += ',';
+        form += std::to_string(secondVerseID);
+        form += ',';
+        AppendJsonString(secondVerse, form);
     }
-    return form.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    form += ']';
+    return form;
 }
 
 std::optional<GameLevel> GameLevel::FromVerses(std::string_view data) {

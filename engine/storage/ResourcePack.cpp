@@ -94,9 +94,11 @@ ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
     std::filesystem::remove(tempFile, ec);
     // The records gather in memory and are copied into the file at Commit in one ordered pass,
     // which fills every page: rows inserted one by one leave the pages of a keyed table partly
-    // empty (a pack a sixth larger, and larger gzipped).
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    // empty (a pack a sixth larger, and larger gzipped). One thread at a time uses a writer, so
+    // its connection needs no locking of its own.
+    if (sqlite3_open_v2(":memory:", &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         Fail("cannot start");
         return;
     }
@@ -113,8 +115,11 @@ ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
         return;
     }
     // The temporary file is thrown away on any failure, so no journal is needed while writing.
+    // The in-memory table's large pages make the inserts and the copy quicker; the pack's own
+    // pages keep SQLite's default size (the smallest pack).
     const char* setup =
-        "PRAGMA main.journal_mode=OFF; PRAGMA pack.journal_mode=OFF; PRAGMA pack.synchronous=OFF;"
+        "PRAGMA main.page_size=65536; PRAGMA main.journal_mode=OFF; PRAGMA pack.journal_mode=OFF;"
+        "PRAGMA pack.synchronous=OFF;"
         "PRAGMA pack.locking_mode=EXCLUSIVE; PRAGMA pack.cache_size=-65536;"
         "CREATE TABLE pack.records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
         "WITHOUT ROWID;"

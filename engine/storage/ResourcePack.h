@@ -42,6 +42,7 @@ class ResourcePack {
     // Builds a new pack. Records gather in memory (in any order); Commit writes them in path
     // order into a temporary file beside the target, created at the start, and renames it over
     // the target. A writer destroyed without a successful Commit removes its temporary file.
+    // Records go in fastest in path order. A writer is used by one thread at a time.
     class Writer {
       public:
         // Starts a pack that Commit will place at file; Ok() tells whether that worked.

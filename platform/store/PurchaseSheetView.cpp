@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/net/ViewBuilder.h"
 #include "platform/store/PurchaseStore.h"
@@ -19,6 +21,20 @@ const SheetStyle& PurchaseSheetView::Style() {
 
 void PurchaseSheetView::Awake() {
     root_ = ViewBuilder::Canvas(gameObject(), "StoreSheet", "StoreSheet", 1);
+    // Before every update, so no dialog or screen beneath sees the back key.
+    keysHook_ =
+        engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [this] { TakeBackKey(); });
+}
+
+void PurchaseSheetView::OnDestroy() {
+    engine::Engine::RemoveHook(keysHook_);
+}
+
+void PurchaseSheetView::TakeBackKey() {
+    StoreController& controller = PurchaseStore::Instance().controller();
+    if (!controller.PendingSheet() || !engine::Input::BackKeyDown()) return;
+    engine::Input::TakeKey(engine::Input::Key::Back);
+    controller.AnswerSheet(false);
 }
 
 void PurchaseSheetView::LateUpdate() {

@@ -13,8 +13,9 @@ namespace platform {
 // Draws the sandbox store's confirmation sheet while a purchase waits for the player: the
 // product's name and price from its listing (its identifier when it has none), a plain notice
 // that no money is charged, and Buy and Cancel, which answer the store. It is drawn in the look
-// the game passes in (SetStyle), at the foot of the screen. It sits on an object that survives
-// scene loads and only reads the store's state each frame.
+// the game passes in (SetStyle), at the foot of the screen. While it shows, the back key answers
+// Cancel and reaches nothing beneath (the shop under it, which credits the coins, stays open).
+// It sits on an object that survives scene loads and only reads the store's state each frame.
 class PurchaseSheetView : public engine::Component {
   public:
     // The notice on every sheet.
@@ -28,13 +29,16 @@ class PurchaseSheetView : public engine::Component {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
   private:
     void Build();
+    void TakeBackKey();
 
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::GameObject> sheet_;
+    int keysHook_ = 0;
     static inline SheetStyle style_;
 };
 

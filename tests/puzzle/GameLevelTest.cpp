@@ -218,4 +218,25 @@ TEST(GameLevelVerses, RoundTripGivesTheProcessedRecord) {
     }
 }
 
+// The stored form is the JSON array nlohmann writes, whatever the verse texts hold: quotes,
+// backslashes, control characters, text beyond ASCII, malformed UTF-8 (replaced).
+TEST(GameLevelVerses, StoredFormIsTheJsonArrayOfTheVerses) {
+    const std::string texts[] = {"Gen 1:1 plain", "X 1:1 \"quoted\" back\\slash",
+                                 "X 1:1 tab\there\nnew\x01 del\x7f",
+                                 "X 1:1 \u00e9t\u00e9 \u201cq\u201d", "X 1:1 bad \xC3 byte"};
+    auto dump = [](const nlohmann::json& json) {
+        return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    for (const std::string& text : texts) {
+        GameLevel level;
+        level.firstVerseID = -3;
+        level.firstVerse = text;
+        level.secondVerseID = 7;
+        level.secondVerse = text + "!";
+        EXPECT_EQ(level.ToVerses(), dump(nlohmann::json::array({-3, text, 7, text + "!"}))) << text;
+        level.secondVerse.clear();
+        EXPECT_EQ(level.ToVerses(), dump(nlohmann::json::array({-3, text}))) << text;
+    }
+}
+
 }  // namespace

@@ -229,4 +229,15 @@ TEST(LevelPackBuilder, AcceptsCarriageReturnsAndBlankLines) {
               "Gen 1:2 And the earth was without form, and void.");
 }
 
+// Letters beyond ASCII are hidden words like any others: the checks spell them from the pool.
+TEST(LevelPackBuilder, BuildsLevelsOfLettersBeyondAscii) {
+    FixturePack pack({"Ge1:1 \u00c9l cr\u00e9a le ciel et la terre, \u00e9t\u00e9 comme hiver."});
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    pack.Use();
+    const std::optional<GameLevel> level = Utils::Load(1, 0, 0);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->regularWordsString,
+              "\u00e9l|cr\u00e9a|le|ciel|et|la|terre|\u00e9t\u00e9|comme|hiver");
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ int32_t Number(std::string_view text) {
 }
 
 bool IsUtf8(std::string_view text) {
+    // Plain ASCII (no byte with the high bit set), nearly every line of the text, is valid.
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    if (bits < 0x80) return true;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t i = 0; i < length;) {
@@ -57,8 +61,17 @@ std::string_view KjvText::BookNameOf(int32_t world) {
 }
 
 std::string KjvText::VerseLine(const Verse& verse) {
-    return std::string(BookAbbreviation(verse.world)) + " " + std::to_string(verse.chapter) + ":" +
-           std::to_string(verse.verse) + " " + verse.text;
+    const std::string_view book = BookAbbreviation(verse.world);
+    std::string line;
+    line.reserve(book.size() + verse.text.size() + 16);
+    line += book;
+    line += ' ';
+    line += std::to_string(verse.chapter);
+    line += ':';
+    line += std::to_string(verse.verse);
+    line += ' ';
+    line += verse.text;
+    return line;
 }
 
 bool KjvText::Fail(const std::string& name, size_t line, const std::string& why) {
@@ -68,6 +81,8 @@ bool KjvText::Fail(const std::string& name, size_t line, const std::string& why)
 
 bool KjvText::Read(std::istream& in, const std::string& name) {
     std::string raw;
+    std::string lastBook;
+    int32_t lastWorld = -1;
     size_t lineNumber = 0;
     while (std::getline(in, raw)) {
         ++lineNumber;
@@ -94,7 +109,12 @@ bool KjvText::Read(std::istream& in, const std::string& name) {
         if (verse.chapter < 0 || verse.verse < 0 || verse.text.empty()) {
             return Fail(name, lineNumber, "not a verse line: '" + Shown(line) + "'");
         }
-        verse.world = WorldOf(book);
+        // Verses come book by book, so the last line's book is nearly always this one's.
+        if (book != lastBook) {
+            lastBook = book;
+            lastWorld = WorldOf(book);
+        }
+        verse.world = lastWorld;
         if (verse.world < 0) {
             return Fail(name, lineNumber, "book '" + std::string(book) + "' maps to no world");
         }

@@ -34,42 +34,52 @@ constexpr IntroVerse INTRO[] = {
     {19, 23, "The LORD is my shepherd; I shall not want."},
 };
 
-std::vector<std::string> Split(const std::string& list) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t bar = list.find('|', start);
-        if (bar == std::string::npos) bar = list.size();
-        if (bar > start) items.push_back(list.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return items;
-}
-
-// The number of items of a "|"-joined list (empty pieces are not items, as in Split).
-size_t CountWords(std::string_view list) {
-    size_t count = 0;
+// Calls fn(item) for each item of a "|"-joined list, in order, as views into it; empty pieces
+// are not items. Stops early, returning false, when fn returns false.
+template <class Fn>
+bool ForEachItem(std::string_view list, const Fn& fn) {
     size_t start = 0;
     while (start <= list.size()) {
         size_t bar = list.find('|', start);
         if (bar == std::string_view::npos) bar = list.size();
-        if (bar > start) ++count;
+        if (bar > start && !fn(list.substr(start, bar - start))) return false;
         start = bar + 1;
+    }
+    return true;
+}
+
+// The number of items of a "|"-joined list.
+size_t CountItems(std::string_view list) {
+    size_t count = 0;
+    ForEachItem(list, [&](std::string_view) { return ++count, true; });
+    return count;
+}
+
+// Decodes UTF-8 text one code point at a time (malformed bytes as U+FFFD) into out, which
+// holds at most capacity; returns the number of code points, which may exceed capacity.
+size_t DecodeInto(std::string_view text, char32_t* out, size_t capacity) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    size_t count = 0;
+    for (int32_t i = 0; i < length; ++count) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (count < capacity) out[count] = static_cast<char32_t>(c < 0 ? 0xFFFD : c);
     }
     return count;
 }
 
-std::u32string CodePoints(const std::string& text) {
-    std::u32string out;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        out.push_back(static_cast<char32_t>(c < 0 ? 0xFFFD : c));
-    }
+// The code points of UTF-8 text (malformed bytes as U+FFFD).
+std::u32string CodePoints(std::string_view text) {
+    std::u32string out(text.size(), U'\0');
+    out.resize(DecodeInto(text, out.data(), out.size()));
     return out;
+}
+
+// A letter (Unicode category L); ASCII, nearly every character, is decided without ICU.
+bool IsLetter(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return u_isalpha(static_cast<UChar32>(c)) != 0;
 }
 
 // Runs fn(0) to fn(count - 1) on all cores; fn must only touch its own index's data.
@@ -192,6 +202,7 @@ void LevelPackBuilder::PlanLevels() {
                     {}};
         level.record.SetFirstVerse(0, KjvText::VerseLine(intro));
         introRecords.emplace_back(level.path, level.record.ToVerses());
+        if (introProblem.empty()) introProblem = CheckLevel(level);
         levels.push_back(std::move(level));
         catalogue.worlds[0].verseCounts.push_back(1);
     }
@@ -236,10 +247,11 @@ void LevelPackBuilder::MakeLevels() {
                 first.world, subWorld, Zenivo::Utils::LevelPath(first.world, subWorld, index), {}};
             level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
             ++i;
-            if (i < chapter.end && CountWords(level.record.regularWordsString) < MIN_WORDS_ALONE) {
+            if (i < chapter.end && CountItems(level.record.regularWordsString) < MIN_WORDS_ALONE) {
                 level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
                 ++i;
             }
+            if (chapter.problem.empty()) chapter.problem = CheckLevel(level);
             chapter.levels.push_back(std::move(level));
         }
         chapter.records.reserve(chapter.levels.size());
@@ -271,34 +283,38 @@ void LevelPackBuilder::MakeLevels() {
 }
 
 void LevelPackBuilder::MakeBibleLists() {
-    // Each slice of the levels collects its distinct words by length in parallel; the slices'
-    // few thousand words are then merged.
-    using Seen = std::array<std::unordered_set<std::string>, MAX_WORD + 1>;
+    // Each slice of the levels lists its distinct words by length in parallel (as views into
+    // the records, which stay put from here on); then each length's lists are merged in
+    // parallel.
+    using ByLength = std::array<std::vector<std::string_view>, MAX_WORD + 1>;
     constexpr size_t SLICE = 1024;
-    std::vector<Seen> slices((levels.size() + SLICE - 1) / SLICE);
+    std::vector<ByLength> slices((levels.size() + SLICE - 1) / SLICE);
     ParallelFor(slices.size(), [&](size_t s) {
+        std::array<std::unordered_set<std::string_view>, MAX_WORD + 1> seen;
         for (size_t i = s * SLICE; i < std::min(levels.size(), (s + 1) * SLICE); ++i) {
-            for (std::string& word : Split(levels[i].record.regularWordsString)) {
-                const size_t length = CodePoints(word).size();
-                if (length <= static_cast<size_t>(MAX_WORD))
-                    slices[s][length].insert(std::move(word));
-            }
+            ForEachItem(levels[i].record.regularWordsString, [&](std::string_view word) {
+                const size_t length = DecodeInto(word, nullptr, 0);
+                if (length <= static_cast<size_t>(MAX_WORD) && seen[length].insert(word).second) {
+                    slices[s][length].push_back(word);
+                }
+                return true;
+            });
         }
     });
-    for (size_t length = 0; length <= static_cast<size_t>(MAX_WORD); ++length) {
-        std::unordered_set<std::string> all;
-        for (Seen& slice : slices) all.merge(slice[length]);
+    ParallelFor(static_cast<size_t>(MAX_WORD + 1), [&](size_t length) {
+        std::unordered_set<std::string_view> all;
+        for (const ByLength& slice : slices) all.insert(slice[length].begin(), slice[length].end());
         bibleWords[length].assign(all.begin(), all.end());
         std::sort(bibleWords[length].begin(), bibleWords[length].end());
-    }
+    });
 }
 
 std::vector<std::string> LevelPackBuilder::VerseWords() const {
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string_view> seen;
     for (const Level& level : levels) {
         for (const std::string* list :
              {&level.record.regularWordsString, &level.record.longWordsString}) {
-            for (std::string& word : Split(*list)) seen.insert(std::move(word));
+            ForEachItem(*list, [&](std::string_view word) { return seen.insert(word), true; });
         }
     }
     std::vector<std::string> words(seen.begin(), seen.end());
@@ -382,25 +398,50 @@ std::string LevelPackBuilder::CheckLevel(const Level& level) {
         }
     }
 
-    // Every hidden word has 2 to 7 letters and can be spelled from the pool (multiset
-    // inclusion of the sorted letters).
-    std::u32string pool = CodePoints(record.allLettersString);
-    std::sort(pool.begin(), pool.end());
-    for (const std::string& word : Split(record.regularWordsString)) {
-        std::u32string letters = CodePoints(word);
-        const bool allLetters = std::all_of(letters.begin(), letters.end(),
-                                            [](char32_t c) { return u_isalpha(c) != 0; });
-        if (letters.size() < static_cast<size_t>(MIN_WORD) ||
-            letters.size() > static_cast<size_t>(MAX_WORD) || !allLetters) {
-            return level.path + ": hidden word '" + word + "' is not 2 to 7 letters";
-        }
-        std::sort(letters.begin(), letters.end());
-        if (!std::includes(pool.begin(), pool.end(), letters.begin(), letters.end())) {
-            return level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
-                   word + "'";
-        }
+    // Every hidden word has 2 to 7 letters and can be spelled from the pool: it needs no letter
+    // more often than the pool holds it. Words of ASCII letters (all of the King James text) are
+    // counted against a table of the pool's ASCII letters; others are compared with the sorted
+    // pool (multiset inclusion).
+    const std::u32string pool = CodePoints(record.allLettersString);
+    std::array<uint8_t, 128> poolCounts{};
+    for (const char32_t c : pool) {
+        if (c < 128 && poolCounts[c] < UINT8_MAX) ++poolCounts[c];
     }
-    return std::string();
+    std::u32string sortedPool;  // made for the first word beyond ASCII
+    std::string problem;
+    ForEachItem(record.regularWordsString, [&](std::string_view word) {
+        std::array<char32_t, MAX_WORD> letters;
+        const size_t count = DecodeInto(word, letters.data(), letters.size());
+        const auto end =
+            letters.begin() + static_cast<std::ptrdiff_t>(std::min(count, letters.size()));
+        if (count < static_cast<size_t>(MIN_WORD) || count > static_cast<size_t>(MAX_WORD) ||
+            !std::all_of(letters.begin(), end, IsLetter)) {
+            problem =
+                level.path + ": hidden word '" + std::string(word) + "' is not 2 to 7 letters";
+            return false;
+        }
+        bool spelled = true;
+        if (std::all_of(letters.begin(), end, [](char32_t c) { return c < 128; })) {
+            std::array<uint8_t, 128> needed{};
+            for (auto at = letters.begin(); at != end; ++at) {
+                if (++needed[*at] > poolCounts[*at]) spelled = false;
+            }
+        } else {
+            if (sortedPool.empty()) {
+                sortedPool = pool;
+                std::sort(sortedPool.begin(), sortedPool.end());
+            }
+            std::sort(letters.begin(), end);
+            spelled = std::includes(sortedPool.begin(), sortedPool.end(), letters.begin(), end);
+        }
+        if (!spelled) {
+            problem = level.path + ": the pool '" + record.allLettersString + "' cannot spell '" +
+                      std::string(word) + "'";
+            return false;
+        }
+        return true;
+    });
+    return problem;
 }
 
 bool LevelPackBuilder::Check() {
@@ -415,29 +456,40 @@ bool LevelPackBuilder::Check() {
     }
 
     // Every level the catalogue promises exists: the levels are made in catalogue order, so
-    // they must meet its paths one for one.
-    size_t next = 0;
+    // they must meet its paths one for one (the paths are made and compared in parallel).
+    struct Place {
+        int32_t world, subWorld, level;
+    };
+    std::vector<Place> places;
+    places.reserve(levels.size());
     for (size_t w = 0; w < catalogue.worlds.size(); ++w) {
         const std::vector<int32_t>& counts = catalogue.worlds[w].verseCounts;
         for (size_t s = 0; s < counts.size(); ++s) {
-            for (int32_t l = 0; l < counts[s]; ++l, ++next) {
-                const std::string path =
-                    Zenivo::Utils::LevelPath(static_cast<int32_t>(w), static_cast<int32_t>(s), l);
-                if (next >= levels.size() || levels[next].path != path) {
-                    return Fail("refusing the pack: no record at " + path);
-                }
+            for (int32_t l = 0; l < counts[s]; ++l) {
+                places.push_back({static_cast<int32_t>(w), static_cast<int32_t>(s), l});
             }
         }
     }
-    if (next != levels.size()) {
-        return Fail("refusing the pack: " + levels[next].path + " is not in the catalogue");
+    auto placePath = [&](size_t i) {
+        return Zenivo::Utils::LevelPath(places[i].world, places[i].subWorld, places[i].level);
+    };
+    std::vector<char> misplaced(std::min(places.size(), levels.size()), 0);
+    ParallelFor(misplaced.size(), [&](size_t i) { misplaced[i] = levels[i].path != placePath(i); });
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i >= levels.size() || misplaced[i]) {
+            return Fail("refusing the pack: no record at " + placePath(i));
+        }
+    }
+    if (places.size() != levels.size()) {
+        return Fail("refusing the pack: " + levels[places.size()].path +
+                    " is not in the catalogue");
     }
 
-    // Each level on its own (in parallel); the first problem in level order is reported.
-    std::vector<std::string> problems(levels.size());
-    ParallelFor(levels.size(), [&](size_t i) { problems[i] = CheckLevel(levels[i]); });
-    for (const std::string& problem : problems) {
-        if (!problem.empty()) return Fail("refusing the pack: " + problem);
+    // Each level on its own, checked as it was made; the first problem in level order (the
+    // introduction's, then the chapters' in text order) is reported.
+    if (!introProblem.empty()) return Fail("refusing the pack: " + introProblem);
+    for (const Chapter& chapter : chapters) {
+        if (!chapter.problem.empty()) return Fail("refusing the pack: " + chapter.problem);
     }
     size_t bookVerses = 0;
     for (const Level& level : levels) {

@@ -76,6 +76,8 @@ class LevelPackBuilder {
         std::vector<Level> levels;
         // Path and stored data of each level, in path order, for the pack.
         std::vector<std::pair<std::string, std::string>> records;
+        // What is wrong with its first faulty level (CheckLevel), or the empty text.
+        std::string problem;
         // Set, and waiters woken, once levels and records are filled.
         std::atomic<bool> made{false};
     };
@@ -88,8 +90,8 @@ class LevelPackBuilder {
     bool ReadDictionary(const std::string& file, std::string& why);
     // Makes the introduction's levels and lays out the books' chapters and their write order.
     void PlanLevels();
-    // Makes every chapter's levels on all cores, in write order, and then puts them into
-    // levels and the catalogue in the text's order.
+    // Makes and checks (CheckLevel) every chapter's levels on all cores, in write order, and
+    // then puts them into levels and the catalogue in the text's order.
     void MakeLevels();
     void MakeBibleLists();
     // False with why set when the dictionary cannot be read (runs beside Check, so it leaves
@@ -112,8 +114,10 @@ class LevelPackBuilder {
     std::array<std::vector<std::string>, MAX_WORD + 1> bibleWords;
     LevelCounter catalogue;
     std::vector<Level> levels;
-    // The introduction's level records (path, data), which come first in path order.
+    // The introduction's level records (path, data), which come first in path order, and what
+    // is wrong with its first faulty level.
     std::vector<std::pair<std::string, std::string>> introRecords;
+    std::string introProblem;
     // The books' chapters in the text's order, and their indices in the pack's path order (the
     // order the pack takes records fastest).
     std::vector<Chapter> chapters;

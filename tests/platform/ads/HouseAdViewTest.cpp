@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/HouseAdView.h"
 #include "platform/store/PurchaseSheetView.h"
@@ -62,8 +63,11 @@ TEST_F(OverlayViewTest, SheetSaysNoMoneyIsChargedAndBuyAnswersTheStore) {
             ++bought;
             return platform::ProcessingResult::Complete;
         }
-        void OnPurchaseFailed(const platform::Product&, platform::PurchaseFailureReason) override {}
+        void OnPurchaseFailed(const platform::Product&, platform::PurchaseFailureReason) override {
+            ++failed;
+        }
         int bought = 0;
+        int failed = 0;
     } listener;
     platform::PurchaseStore::Instance().Initialize(
         &listener, platform::ConfigurationBuilder::Instance()
@@ -81,10 +85,23 @@ TEST_F(OverlayViewTest, SheetSaysNoMoneyIsChargedAndBuyAnswersTheStore) {
     driver.Step();
     EXPECT_EQ(label("Product"), "coins_large");
     EXPECT_EQ(label("Price"), "(none)");
-    TapNode("Cancel");
+    // The back key cancels the sheet, and nothing beneath it sees the key.
+    struct Reader : engine::Component {
+        bool seen = false;
+        void Update() override { seen = seen || engine::Input::BackKeyDown(); }
+    };
+    auto* reader = GameObject::Create("Reader")->AddComponent<Reader>();
+    driver.PressKey(engine::Input::Key::Back);
+    driver.Step();
+    EXPECT_FALSE(reader->seen);
     driver.StepSeconds(0.5f);
     ASSERT_EQ(GameObject::Find("Sheet"), nullptr);
     EXPECT_EQ(listener.bought, 0);
+    EXPECT_EQ(listener.failed, 1);
+    // With no sheet the key is the screen's again.
+    driver.PressKey(engine::Input::Key::Back);
+    driver.Step();
+    EXPECT_TRUE(reader->seen);
     controller.InitiatePurchase(controller.WithID("coins_small"));
     driver.Step();
     EXPECT_EQ(label("Product"), "30 coins");
