@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/input/Camera.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -58,6 +59,8 @@ Renderer::Renderer(SDL_Renderer* sdl, int width, int height) : sdl_(sdl), text_(
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdl, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The kept frame takes the renderer's own first format (WebGL's is not the desktop's).
+        if (info.num_texture_formats > 0) frameFormat_ = info.texture_formats[0];
     }
     targets_ = SDL_RenderTargetSupported(sdl) == SDL_TRUE;
     SetOutputSize(width, height);
@@ -140,9 +143,10 @@ Renderer::Piece Renderer::MakePiece(size_t firstVertex, size_t firstIndex, size_
     uint64_t h = HASH_SEED;
     static_assert(sizeof(SDL_Vertex) == 20, "vertices are hashed as packed bytes");
     Mix(h, vertices_.data() + firstVertex, (vertices_.size() - firstVertex) * sizeof(SDL_Vertex));
+    const auto base = static_cast<uint32_t>(firstVertex);
     for (size_t i = firstIndex; i < indices_.size(); ++i) {
-        const int local = indices_[i] - static_cast<int>(firstVertex);
-        Mix(h, &local, sizeof local);
+        const uint64_t local = static_cast<uint32_t>(indices_[i]) - base;
+        h = std::rotl((h ^ local) * 0x9E3779B97F4A7C15ull, 29);
     }
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (size_t v = firstVertex; v < vertices_.size(); ++v) {
@@ -264,11 +268,12 @@ bool Renderer::PrepareTargets() {
         frame_ = nullptr;
     }
     if (!frame_) {
-        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_,
-                                   height_);
+        frame_ = SDL_CreateTexture(sdl_, frameFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
         frameValid_ = false;
         if (!frame_) {
             // Drawn straight to the output from now on: whole frames, no held pictures.
+            Log::Warning(std::string("renderer: cannot keep the frame in a texture (") +
+                         SDL_GetError() + "); drawing whole frames");
             targets_ = false;
             ReleaseHeld();
             return false;

@@ -161,6 +161,7 @@ class Renderer : public Painter {
     // drawn into it at the current size), and the held picture with the hold it belongs to.
     bool targets_ = false;
     SDL_Texture* frame_ = nullptr;
+    Uint32 frameFormat_ = SDL_PIXELFORMAT_ARGB8888;
     int frameWidth_ = 0;
     int frameHeight_ = 0;
     bool frameValid_ = false;

@@ -57,7 +57,8 @@ class PrefStore {
     // Save fails). Inspect and Edit: false, with Problem() telling why, when there is no store to
     // read (Inspect) or it is damaged; the file is left exactly as it was.
     bool Open(const std::filesystem::path& folder, Access access = Access::Play);
-    // Why the last Open failed or opened read-only (empty when it opened normally).
+    // Why the last Open failed or opened read-only, or the damage a later read of the tools'
+    // accesses met (empty while all is well).
     const std::string& Problem() const { return problem; }
     // True when the store was opened read-only: values are there, Save fails.
     bool IsReadOnly() const { return readOnly; }
@@ -155,7 +156,7 @@ class PrefStore {
     // What the last failed open step found, in words (empty: SQLite's own message).
     std::string lastMessage;
     // Result code of the last failed open or load step.
-    mutable int lastError = 0;
+    int lastError = 0;
 };
 
 }  // namespace engine
