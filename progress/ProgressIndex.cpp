@@ -1,5 +1,6 @@
 #include "progress/ProgressIndex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -31,6 +32,32 @@ bool ParseEntry(std::string_view piece, ProgressIndex::Level& out) {
     return ParseNumber(piece.substr(0, a), out.world) &&
            ParseNumber(piece.substr(a + 1, b - a - 1), out.subworld) &&
            ParseNumber(piece.substr(b + 1), out.level);
+}
+
+// A number of an entry at p, as ParseNumber takes it, followed by sep; p then stands past sep.
+bool TakeNumber(const char*& p, const char* end, char sep, int32_t& out) {
+    const char* begin = p;
+    int32_t value = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        if (p - begin == 9) return false;
+        value = value * 10 + (*p - '0');
+    }
+    if (p == begin || (p - begin > 1 && *begin == '0') || p == end || *p != sep) return false;
+    ++p;
+    out = value;
+    return true;
+}
+
+// The entry "w.s.l|" at the start of the text read in one pass (nearly every entry of a file):
+// its length with the bar, or 0 when the text does not start with a well-formed entry.
+size_t TakeEntry(std::string_view text, ProgressIndex::Level& out) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    if (!TakeNumber(p, end, '.', out.world) || !TakeNumber(p, end, '.', out.subworld) ||
+        !TakeNumber(p, end, '|', out.level)) {
+        return 0;
+    }
+    return static_cast<size_t>(p - text.data());
 }
 
 }  // namespace
@@ -145,8 +172,30 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
     int32_t outside = 0;
     // The well-formed entries, for the line written back when the line is bad.
     std::vector<std::string_view> kept;
+    const auto bars = static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
+    kept.reserve(bars);
+    lineLevels[index].reserve(bars);
+    auto take = [&](std::string_view piece, const Level& level) {
+        kept.push_back(piece);
+        const int32_t number = LevelNumber(level.world, level.subworld, level.level);
+        if (number < 0) {
+            ++outside;
+            return;
+        }
+        lineLevels[index].push_back(level);
+        ++lineEntries[index];
+        ++totalEntries;
+        Count(level, number, 1);
+    };
     size_t start = 0;
     while (start <= text.size()) {
+        Level level;
+        // A piece that is a whole entry, read at once; anything else as below.
+        if (const size_t length = TakeEntry(text.substr(start), level)) {
+            take(text.substr(start, length - 1), level);
+            start += length;
+            continue;
+        }
         const size_t bar = text.find('|', start);
         const std::string_view piece = text.substr(
             start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
@@ -161,22 +210,12 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
             }
             continue;
         }
-        Level level;
         if (bar == std::string_view::npos || !ParseEntry(piece, level)) {
             bad = true;
             ++badParts;
             continue;
         }
-        kept.push_back(piece);
-        const int32_t number = LevelNumber(level.world, level.subworld, level.level);
-        if (number < 0) {
-            ++outside;
-            continue;
-        }
-        lineLevels[index].push_back(level);
-        ++lineEntries[index];
-        ++totalEntries;
-        Count(level, number, 1);
+        take(piece, level);
     }
     outsideEntries += outside;
     if (!bad) {
