@@ -130,8 +130,9 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     std::string meaningsError;
     const bool meaningsMade = MakeMeanings(meaningsError);
     if (meaningsMade) MakeVersesOfTheDay();
+    const std::vector<PackRecord> others = OtherRecords();
     levelWriter.join();
-    const bool put = levelsPut && meaningsMade && PutOthers(writer);
+    const bool put = levelsPut && meaningsMade && PutRecords(writer, others);
     if (!checked) return false;
     if (!meaningsMade) return Fail(meaningsError);
     // A writer that is not committed removes its temporary file.
@@ -506,17 +507,12 @@ bool LevelPackBuilder::PutLevels(engine::ResourcePack::Writer& writer) {
     return ok;
 }
 
-bool LevelPackBuilder::PutOthers(engine::ResourcePack::Writer& writer) const {
-    struct Out {
-        std::string path;
-        std::string_view type;
-        std::string data;
-    };
+std::vector<LevelPackBuilder::PackRecord> LevelPackBuilder::OtherRecords() const {
     // The word lists (two per length), the meanings' blocks, the catalogue and the verses of the
     // day, each made on whichever core is free.
     const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
     const std::vector<WordMeaningBlock> blocks = WordMeaningBlock::Make(meanings);
-    std::vector<Out> records(lists + blocks.size() + 2);
+    std::vector<PackRecord> records(lists + blocks.size() + 2);
     ParallelFor(records.size(), [&](size_t i) {
         if (i < lists) {
             const auto n = static_cast<int32_t>(i / 2) + MIN_WORD;
@@ -537,6 +533,11 @@ bool LevelPackBuilder::PutOthers(engine::ResourcePack::Writer& writer) const {
                           Dump(nlohmann::json(daily))};
         }
     });
+    return records;
+}
+
+bool LevelPackBuilder::PutRecords(engine::ResourcePack::Writer& writer,
+                                  const std::vector<PackRecord>& records) {
     bool ok = writer.Ok();
     for (size_t i = 0; ok && i < records.size(); ++i) {
         ok = writer.Put(records[i].path, records[i].type, records[i].data);
