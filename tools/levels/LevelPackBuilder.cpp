@@ -38,8 +38,9 @@ template <class Fn>
 bool ForEachItem(std::string_view list, const Fn& fn) {
     size_t start = 0;
     while (start <= list.size()) {
-        size_t bar = list.find('|', start);
-        if (bar == std::string_view::npos) bar = list.size();
+        // A plain scan: items are words of a few letters.
+        size_t bar = start;
+        while (bar < list.size() && list[bar] != '|') ++bar;
         if (bar > start && !fn(list.substr(start, bar - start))) return false;
         start = bar + 1;
     }
@@ -461,12 +462,23 @@ bool LevelPackBuilder::Check() {
     auto placePath = [&](size_t i) {
         return Zenivo::Utils::LevelPath(places[i].world, places[i].subWorld, places[i].level);
     };
-    std::vector<char> misplaced(std::min(places.size(), levels.size()), 0);
-    ParallelFor(misplaced.size(), [&](size_t i) { misplaced[i] = levels[i].path != placePath(i); });
-    for (size_t i = 0; i < places.size(); ++i) {
-        if (i >= levels.size() || misplaced[i]) {
-            return Fail("refusing the pack: no record at " + placePath(i));
+    // Each slice of the levels finds its first misplaced level (the slices are big enough that
+    // the cores do not queue for the next index).
+    constexpr size_t SLICE = 1024;
+    const size_t compared = std::min(places.size(), levels.size());
+    std::vector<size_t> firstMisplaced((compared + SLICE - 1) / SLICE, compared);
+    ParallelFor(firstMisplaced.size(), [&](size_t s) {
+        for (size_t i = s * SLICE; i < std::min(compared, (s + 1) * SLICE); ++i) {
+            if (levels[i].path != placePath(i)) {
+                firstMisplaced[s] = i;
+                return;
+            }
         }
+    });
+    size_t misplaced = compared;
+    for (size_t first : firstMisplaced) misplaced = std::min(misplaced, first);
+    if (misplaced < places.size()) {
+        return Fail("refusing the pack: no record at " + placePath(misplaced));
     }
     if (places.size() != levels.size()) {
         return Fail("refusing the pack: " + levels[places.size()].path +
