@@ -286,9 +286,10 @@ void MainController::Next() {
     }
     SyncVerseStrip();
 
-    // How to play opens on the player's first verse, whichever way it was entered (the
-    // introduction, the verse of the day, a random mode).
-    if (!Prefs::introHelpShown.Get()) {
+    // How to play opens once, on the player's first classic verse: the introduction, or the
+    // verse of the day (played in the classic mode) when a new player starts with it. The
+    // random modes leave it to the pause dialog's button.
+    if (mode == ModeType::CLASSIC && !Prefs::introHelpShown.Get()) {
         Invoke("HowToPlay", NEXT_WORD_DELAY, [] { PlayActions::OpenHowToPlay(); });
         Prefs::introHelpShown = true;
     }

@@ -98,7 +98,10 @@ void AppendReplacingPunctuation(std::string_view text, std::string_view replacem
 }
 
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    // No byte has the high bit set (one pass without early exit, which compilers can widen).
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
 }
 
 // Lower-cases text from start on with the root locale; plain ASCII takes a fast path with the
@@ -127,13 +130,19 @@ size_t Length(std::string_view text) {
 // brackets replaced by two spaces, and the result lower-cased.
 void AppendPreparedForTwo(std::string_view line, std::string& out) {
     const size_t start = out.size();
-    bool first = true;
-    ForEachToken(DropReference(line), ' ', [&](std::string_view token) {
-        if (token.find('-') != std::string_view::npos) return;
-        if (!first) out += ' ';
-        first = false;
-        AppendReplacingPunctuation(token, "  ", true, out);
-    });
+    const std::string_view text = DropReference(line);
+    if (text.find('-') == std::string_view::npos) {
+        // Every token is kept, and joined again they are the text itself.
+        AppendReplacingPunctuation(text, "  ", true, out);
+    } else {
+        bool first = true;
+        ForEachToken(text, ' ', [&](std::string_view token) {
+            if (token.find('-') != std::string_view::npos) return;
+            if (!first) out += ' ';
+            first = false;
+            AppendReplacingPunctuation(token, "  ", true, out);
+        });
+    }
     LowerFrom(out, start);
 }
 

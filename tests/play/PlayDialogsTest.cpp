@@ -190,15 +190,13 @@ TEST_F(PlayDialogsTest, ThePauseMenuReturnsToTheModesMenu) {
     EXPECT_FALSE(PlayActions::IsDialogShowing());
 }
 
-TEST_F(PlayDialogsTest, HowToPlayOpensOnThePlayersFirstVerseWhicheverItIsAndOnlyThen) {
+TEST_F(PlayDialogsTest, HowToPlayOpensOnThePlayersFirstClassicVerseAndOnlyThen) {
     struct Case {
         ModeType mode;
         int32_t world, subWorld, level;
     };
-    // The introduction, a verse of a book in the classic mode (as the verse of the day plays),
-    // and a random mode's draw.
-    for (Case c : {Case{ModeType::CLASSIC, 0, 0, 0}, Case{ModeType::CLASSIC, 1, 0, 2},
-                   Case{ModeType::CHAPTER, 1, 0, 0}}) {
+    // The introduction, and a verse of a book in the classic mode (as the verse of the day plays).
+    for (Case c : {Case{ModeType::CLASSIC, 0, 0, 0}, Case{ModeType::CLASSIC, 1, 0, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 1000 + c.world);
         Prefs::introHelpShown = false;
         SetMode(c.mode);
@@ -209,9 +207,9 @@ TEST_F(PlayDialogsTest, HowToPlayOpensOnThePlayersFirstVerseWhicheverItIsAndOnly
         ASSERT_TRUE(Showing(DialogType::HowtoPlay));
         // Four steps, each a picture beside a heading and a line, and Got it.
         for (const char* step : {"Rows", "Wheel", "Bonus", "Hint"}) {
-            EXPECT_NE(Current()->gameObject()->FindChild(std::string("Card/Step") + step +
-                                                         "/Picture"),
-                      nullptr)
+            EXPECT_NE(
+                Current()->gameObject()->FindChild(std::string("Card/Step") + step + "/Picture"),
+                nullptr)
                 << step;
         }
         Tap(ButtonIn(Current(), "Card/GotIt"));
@@ -220,6 +218,23 @@ TEST_F(PlayDialogsTest, HowToPlayOpensOnThePlayersFirstVerseWhicheverItIsAndOnly
         Start(c.world, c.subWorld, c.level);
         driver.StepSeconds(1);
         EXPECT_FALSE(PlayActions::IsDialogShowing());
+        SetMode(ModeType::BIBLE);
+        Start(1, 0, 0);
+        driver.StepSeconds(1);
+        EXPECT_FALSE(PlayActions::IsDialogShowing());
+    }
+}
+
+TEST_F(PlayDialogsTest, ARandomModeVerseLeavesHowToPlayToThePauseDialog) {
+    for (ModeType mode : {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Prefs::introHelpShown = false;
+        SetMode(mode);
+        Start(1, 0, 0);
+        driver.StepSeconds(1);
+        EXPECT_FALSE(PlayActions::IsDialogShowing());
+        // Still unseen: the first classic verse shows it.
+        EXPECT_FALSE(Prefs::introHelpShown.Get());
     }
 }
 

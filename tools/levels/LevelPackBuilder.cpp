@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <thread>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "content/BibleParser.h"
@@ -82,10 +80,12 @@ bool IsLetter(char32_t c) {
     return u_isalpha(static_cast<UChar32>(c)) != 0;
 }
 
-// Runs fn(0) to fn(count - 1) on all cores; fn must only touch its own index's data.
+// Runs fn(0) to fn(count - 1) on all cores but one, which is left to the pack writer (it runs
+// beside most of these passes); fn must only touch its own index's data.
 template <class Fn>
 void ParallelFor(size_t count, const Fn& fn) {
-    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+    const size_t cores = std::thread::hardware_concurrency();
+    const size_t workers = std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 16);
     std::atomic<size_t> next{0};
     auto run = [&] {
         for (size_t i; (i = next.fetch_add(1)) < count;) fn(i);
@@ -122,18 +122,16 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     bool levelsPut = false;
     std::thread levelWriter([&] { levelsPut = PutLevels(writer); });
     MakeLevels();
-    // From here three things run side by side: the checks, the rest of the level records going
-    // in, and the word lists, meanings and verses of the day, which go in after the levels. The
-    // pack is put in place only when the checks pass (a failed check leaves no pack).
-    bool checked = false;
-    std::thread checker([&] { checked = Check(); });
+    // While the rest of the level records go in, the checks run and the word lists, meanings
+    // and verses of the day are made; they go in after the levels. The pack is put in place
+    // only when the checks pass (a failed check leaves no pack).
+    const bool checked = Check();
     MakeBibleLists();
     std::string meaningsError;
     const bool meaningsMade = MakeMeanings(meaningsError);
     if (meaningsMade) MakeVersesOfTheDay();
     levelWriter.join();
     const bool put = levelsPut && meaningsMade && PutOthers(writer);
-    checker.join();
     if (!checked) return false;
     if (!meaningsMade) return Fail(meaningsError);
     // A writer that is not committed removes its temporary file.
@@ -342,43 +340,32 @@ bool LevelPackBuilder::MakeMeanings(std::string& why) {
 }
 
 void LevelPackBuilder::MakeVersesOfTheDay() {
-    // Where each verse of the books sits: its level's subworld and index, and its text.
-    struct Place {
-        int32_t subWorld;
-        int32_t level;
-        std::string text;
+    // The levels are in the text's order (the introduction's world 0 first), so a verse's level
+    // is the last one starting at or before it; only the few hundred verses asked for are looked
+    // up.
+    auto start = [](const Level& level) {
+        return std::make_tuple(level.world, level.subWorld, level.record.firstVerseID);
     };
-    // Only the few hundred verses asked for are looked up, so the index holds no texts.
-    auto key = [](int32_t world, int32_t chapter, int32_t verse) {
-        return (static_cast<uint64_t>(world) << 40) | (static_cast<uint64_t>(chapter) << 20) |
-               static_cast<uint64_t>(verse);
-    };
-    std::unordered_map<uint64_t, std::pair<size_t, bool>> places;  // level, second verse
-    places.reserve(levels.size() * 2);
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const Level& level = levels[i];
-        if (level.world == 0) continue;
-        places[key(level.world, level.subWorld + 1, level.record.firstVerseID + 1)] = {i, false};
-        if (level.record.IsTwoVerse()) {
-            places[key(level.world, level.subWorld + 1, level.record.secondVerseID + 1)] = {i,
-                                                                                            true};
-        }
-    }
     daily.verses.clear();
     for (std::string_view reference : DailyVerses::References()) {
         int32_t world = 0, chapter = 0, verse = 0;
-        if (!DailyVerses::Parse(reference, world, chapter, verse)) continue;
-        auto found = places.find(key(world, chapter, verse));
-        if (found == places.end()) continue;
-        const Level& level = levels[found->second.first];
-        const std::string& line =
-            found->second.second ? level.record.secondVerse : level.record.firstVerse;
+        if (!DailyVerses::Parse(reference, world, chapter, verse) || world <= 0) continue;
+        const auto wanted = std::make_tuple(world, chapter - 1, verse - 1);
+        auto after =
+            std::upper_bound(levels.begin(), levels.end(), wanted,
+                             [&](const auto& key, const Level& l) { return key < start(l); });
+        if (after == levels.begin()) continue;
+        const Level& level = *(after - 1);
+        if (level.world != world || level.subWorld != chapter - 1) continue;
+        const bool second = level.record.IsTwoVerse() && level.record.secondVerseID == verse - 1;
+        if (level.record.firstVerseID != verse - 1 && !second) continue;
+        const std::string& line = second ? level.record.secondVerse : level.record.firstVerse;
         const size_t first = line.find(' ');
-        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-        const Place place{level.subWorld, std::stoi(level.path.substr(level.path.rfind('_') + 1)),
-                          second == std::string::npos ? std::string() : line.substr(second + 1)};
-        daily.verses.push_back(
-            DailyVerseList::Verse{world, chapter, verse, place.subWorld, place.level, place.text});
+        const size_t space = first == std::string::npos ? first : line.find(' ', first + 1);
+        daily.verses.push_back(DailyVerseList::Verse{
+            world, chapter, verse, level.subWorld,
+            std::stoi(level.path.substr(level.path.rfind('_') + 1)),
+            space == std::string::npos ? std::string() : line.substr(space + 1)});
     }
 }
 

@@ -94,8 +94,7 @@ class LevelPackBuilder {
     // then puts them into levels and the catalogue in the text's order.
     void MakeLevels();
     void MakeBibleLists();
-    // False with why set when the dictionary cannot be read (runs beside Check, so it leaves
-    // error alone).
+    // False with why set when the dictionary cannot be read (error stays that of the checks).
     bool MakeMeanings(std::string& why);
     void MakeVersesOfTheDay();
     bool Check();
