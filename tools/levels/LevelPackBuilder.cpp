@@ -235,17 +235,22 @@ void LevelPackBuilder::PlanLevels() {
 void LevelPackBuilder::MakeLevels() {
     // Within a chapter a verse starts a level and, with too few hidden words, takes the next.
     // Chapters are independent, so they are made in parallel (in write order, so the writer
-    // rarely waits) and then put in order.
+    // rarely waits) and then moved into levels in the text's order. Meanwhile a helper thread
+    // makes room there for one level per verse (at most that many), so the moves can run in
+    // parallel too.
     const std::vector<KjvText::Verse>& verses = text.Verses();
+    const size_t first = levels.size();
+    std::thread sizer([&] { levels.resize(first + verses.size()); });
     ParallelFor(writeOrder.size(), [&](size_t k) {
         Chapter& chapter = chapters[writeOrder[k]];
+        chapter.levels.reserve(chapter.end - chapter.begin);
         for (size_t i = chapter.begin; i < chapter.end;) {
-            const KjvText::Verse& first = verses[i];
-            const int32_t subWorld = first.chapter - 1;
+            const KjvText::Verse& verse = verses[i];
+            const int32_t subWorld = verse.chapter - 1;
             const auto index = static_cast<int32_t>(chapter.levels.size());
             Level level{
-                first.world, subWorld, Zenivo::Utils::LevelPath(first.world, subWorld, index), {}};
-            level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
+                verse.world, subWorld, Zenivo::Utils::LevelPath(verse.world, subWorld, index), {}};
+            level.record.SetFirstVerse(verse.verse - 1, KjvText::VerseLine(verse));
             ++i;
             if (i < chapter.end && CountItems(level.record.regularWordsString) < MIN_WORDS_ALONE) {
                 level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
@@ -263,23 +268,31 @@ void LevelPackBuilder::MakeLevels() {
         chapter.made = true;
         chapter.made.notify_all();
     });
-    size_t count = levels.size();
-    for (const Chapter& chapter : chapters) count += chapter.levels.size();
-    levels.reserve(count);
-    for (Chapter& chapter : chapters) {
-        const KjvText::Verse& first = verses[chapter.begin];
-        std::vector<int32_t>& counts = catalogue.worlds[first.world].verseCounts;
-        counts.resize(static_cast<size_t>(first.chapter), 0);
-        counts[first.chapter - 1] = static_cast<int32_t>(chapter.levels.size());
-        for (size_t l = 0; l < chapter.levels.size(); ++l) {
-            if (chapter.levels[l].record.IsTwoVerse()) {
+    sizer.join();
+    std::vector<size_t> offsets(chapters.size());
+    size_t count = first;
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        const std::vector<Level>& made = chapters[c].levels;
+        const KjvText::Verse& verse = verses[chapters[c].begin];
+        std::vector<int32_t>& counts = catalogue.worlds[verse.world].verseCounts;
+        counts.resize(static_cast<size_t>(verse.chapter), 0);
+        counts[verse.chapter - 1] = static_cast<int32_t>(made.size());
+        for (size_t l = 0; l < made.size(); ++l) {
+            if (made[l].record.IsTwoVerse()) {
                 catalogue.twoVerseLevels.push_back(
-                    {first.world, first.chapter - 1, static_cast<int32_t>(l)});
+                    {verse.world, verse.chapter - 1, static_cast<int32_t>(l)});
             }
-            levels.push_back(std::move(chapter.levels[l]));
         }
-        chapter.levels.clear();
+        offsets[c] = count;
+        count += made.size();
     }
+    ParallelFor(chapters.size(), [&](size_t c) {
+        std::vector<Level>& made = chapters[c].levels;
+        std::move(made.begin(), made.end(),
+                  levels.begin() + static_cast<std::ptrdiff_t>(offsets[c]));
+        made.clear();
+    });
+    levels.resize(count);
 }
 
 void LevelPackBuilder::MakeBibleLists() {
