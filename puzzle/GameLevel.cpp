@@ -27,12 +27,11 @@ template <class Fn>
 void ForEachToken(std::string_view text, char separator, Fn&& fn) {
     size_t start = 0;
     for (;;) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fn(text.substr(start));
-            return;
-        }
+        // A plain scan: tokens are a few characters long, too short for a library search to pay.
+        size_t end = start;
+        while (end < text.size() && text[end] != separator) ++end;
         fn(text.substr(start, end - start));
+        if (end == text.size()) return;
         start = end + 1;
     }
 }
@@ -211,7 +210,12 @@ struct UniqueList {
     std::vector<std::string_view> items;
 
     bool Add(std::string_view item) {
-        if (std::find(items.begin(), items.end(), item) != items.end()) return false;
+        // Most items differ from the new one in length or first character, compared first.
+        auto same = [&](std::string_view other) {
+            return other.size() == item.size() && (item.empty() || other[0] == item[0]) &&
+                   other == item;
+        };
+        if (std::find_if(items.begin(), items.end(), same) != items.end()) return false;
         items.push_back(item);
         return true;
     }
