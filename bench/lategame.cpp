@@ -101,16 +101,20 @@ void Started(engine::HeadlessDriver& driver) {
 }
 
 // What the program does from opening the store to its first frame: the store opened, its
-// encrypted values checked, the scenes registered and the first one built and drawn.
+// encrypted values checked, the scenes registered and the first one built and drawn. With the
+// second argument 1 the keys' ciphers are derived afresh each round, as in a new process (the
+// check derives every stored key's, in parallel); with 0 they are kept from the last round.
 void BM_StartUpToTheFirstFrame(benchmark::State& state) {
     if (!Use(state, state.range(0))) return;
     const std::filesystem::path dir = engine::DataFolder::Root();
+    const bool freshCiphers = state.range(1) == 1;
     engine::HeadlessDriver driver;
     for (auto _ : state) {
         // A process starts with nothing in memory: what the last round read is dropped untimed.
         state.PauseTiming();
         engine::Engine::Reset();
         engine::PrefStore::Instance().Open(TheSaves().empty);
+        if (freshCiphers) SecurePrefs::SetSettings({});
         state.ResumeTiming();
         engine::PrefStore::Instance().Open(dir);
         Prefs::CheckStoredValues();
@@ -118,9 +122,15 @@ void BM_StartUpToTheFirstFrame(benchmark::State& state) {
         engine::Engine::LoadSceneNow(SceneList::FirstScene());
         driver.Step();
     }
+    if (freshCiphers) {
+        state.SetLabel(std::string(state.range(0) ? "whole Bible done" : "fresh save") +
+                       ", ciphers derived afresh");
+    }
     engine::Engine::Reset();
 }
-BENCHMARK(BM_StartUpToTheFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToTheFirstFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The two parts of the start-up that read the save: the preference store and the progress files
 // (read into their index, with the counters checked against them).
