@@ -247,7 +247,7 @@ engine::Template PauseTemplate() {
 
 engine::Template ExtraWordTemplate() {
     return engine::Template([](GameObject* parent) {
-        auto* dialog = UiFactory::DialogCard<ExtraWordDialog>(parent, "ExtraWordDialog", {600, 600},
+        auto* dialog = UiFactory::DialogCard<ExtraWordDialog>(parent, "ExtraWordDialog", {600, 680},
                                                               "Bonus words");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         auto* note = UiFactory::Label(
@@ -274,7 +274,8 @@ engine::Template ExtraWordTemplate() {
         dialog->claimButton = claim->gameObject();
         dialog->claimLabel = claim->gameObject()->FindChild("Label")->GetComponent<Text>();
         dialog->claimTr = claim->gameObject();
-        CardButton(card, "Close", "Close", {0, -250}, UiFactory::ButtonStyle::Secondary, dialog,
+        // Under the claim with the pause dialog's spacing, so the claim's shadow clears it.
+        CardButton(card, "Close", "Close", {0, -266}, UiFactory::ButtonStyle::Secondary, dialog,
                    &Dialog::Close);
         return dialog->gameObject();
     });

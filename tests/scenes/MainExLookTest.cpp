@@ -155,6 +155,22 @@ TEST_F(MainExLookTest, TheReadyBonusLooksPressableAndClaimedCoinsArcAboveTheOver
         engine::GameObject::FindWithTag("RubyBalance")->GetComponent<engine::Text>();
     // The pill's navy right of its count (the coin icon is on its left).
     const engine::Vec2 pillEdge{pill->size().x * 0.5f - 15, 0};
+    // The claim button, its shadow included, stands clear of Close, and Close of the card's
+    // edge: neither button is drawn over the other.
+    engine::GameObject* card = bonus->gameObject()->FindChild("Card");
+    ASSERT_NE(card, nullptr);
+    const auto bottom = [](const engine::GameObject* o) {
+        return o->TransformPoint({0, -o->size().y / 2}).y;
+    };
+    const auto top = [](const engine::GameObject* o) {
+        return o->TransformPoint({0, o->size().y / 2}).y;
+    };
+    const engine::GameObject* close = card->FindChild("Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(bonus->claimButton->activeInHierarchy());
+    const float gap = 8 * (top(card) - bottom(card)) / card->size().y;
+    EXPECT_GT(bottom(bonus->claimButton->FindChild("Shadow")), top(close) + gap);
+    EXPECT_GT(bottom(close->FindChild("Shadow")), bottom(card) + gap);
     target.Draw();
     EXPECT_FALSE(Near(At(pill, pillEdge), Theme::INK, 0.02f)) << "the pill lies under the overlay";
     Tap(bonus->claimButton->GetComponent<engine::Button>());
