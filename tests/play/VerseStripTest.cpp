@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
-
-#include <cmath>
 
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/ScrollView.h"
