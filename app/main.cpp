@@ -329,6 +329,11 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
         Prefs::windowHeight = p.height;
         Prefs::windowFullscreen = p.fullscreen;
     };
+    // Once the first picture is up, the random modes' progress files are read off this thread,
+    // so the first menu screen finds them read.
+    options.afterFirstFrame = [] {
+        if (auto* progress = RandomProgressController::instance()) progress->WarmUp();
+    };
     // The player's data is saved before the window goes.
     options.onQuit = [] { engine::PrefStore::Instance().Save(); };
     int code = engine::Window::Run(options);

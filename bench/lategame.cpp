@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "bots/VerseBot.h"
 #include "content/GameState.h"
@@ -158,13 +159,23 @@ void BM_OpenMenuScreen(benchmark::State& state) {
     Started(driver);
     ModeController::Set(mode);
     RandomProgressController::SetModeSource([mode] { return mode; });
-    const bool firstTime = state.range(3) == 1;
+    // 0: opened again; the first opening in a run: 1 cold (no key's cipher derived, no progress
+    // file read), 2 after a start as the program makes it (the stored keys' ciphers derived by
+    // the start-up check, the files not read yet), 3 the same once the read ahead after the
+    // first frame has ended and been taken.
+    const int64_t first = state.range(3);
     for (auto _ : state) {
-        if (firstTime) {
-            // The first opening in a run: no key's cipher derived yet, no progress file read.
+        if (first > 0) {
             state.PauseTiming();
             SecurePrefs::SetSettings({});
-            if (auto* progress = RandomProgressController::instance()) progress->Reload();
+            auto* progress = RandomProgressController::instance();
+            if (progress) progress->Reload();
+            if (first >= 2) Prefs::CheckStoredValues();
+            if (first == 3 && progress) {
+                progress->WarmUp();
+                while (!progress->WarmUpReady()) std::this_thread::yield();
+                progress->PollWarmUp();
+            }
             state.ResumeTiming();
         }
         GameState::currentWorld = 19;
@@ -172,14 +183,39 @@ void BM_OpenMenuScreen(benchmark::State& state) {
         engine::Engine::LoadSceneNow(screen);
         driver.Step();
     }
+    static const char* const firsts[] = {"", ", first in the run, cold",
+                                         ", first in the run, after the start-up",
+                                         ", first in the run, after the read ahead"};
     state.SetLabel(std::string(state.range(0) ? "whole Bible done, " : "fresh save, ") + screen +
-                   ", " + ModeName(mode) + (firstTime ? ", first in the run" : ""));
+                   ", " + ModeName(mode) + firsts[first]);
     engine::Engine::Reset();
     RandomProgressController::SetModeSource(nullptr);
 }
 BENCHMARK(BM_OpenMenuScreen)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
+
+// What the read ahead after the first frame costs the main thread: starting it (the catalogue's
+// shape copied, the thread started) and taking its result at the start of a frame (the indices
+// moved in, the counters checked against them). The read itself runs on the helper thread.
+void BM_ReadAheadOnTheMainThread(benchmark::State& state) {
+    if (!Use(state, state.range(0))) return;
+    engine::HeadlessDriver driver;
+    Started(driver);
+    auto* progress = RandomProgressController::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        progress->Reload();
+        state.ResumeTiming();
+        progress->WarmUp();
+        state.PauseTiming();
+        while (!progress->WarmUpReady()) std::this_thread::yield();
+        state.ResumeTiming();
+        progress->PollWarmUp();
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_ReadAheadOnTheMainThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Starts a verse of Revelation 22 (the one verse left on the full save) in a mode: the draw, the
 // level's load, the batches and the first word on the wheel.

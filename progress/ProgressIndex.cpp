@@ -1,6 +1,8 @@
 #include "progress/ProgressIndex.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "content/Utils.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,32 @@ bool ParseEntry(std::string_view piece, ProgressIndex::Level& out) {
            ParseNumber(piece.substr(b + 1), out.level);
 }
 
+// A number of an entry at p, as ParseNumber takes it, followed by sep; p then stands past sep.
+bool TakeNumber(const char*& p, const char* end, char sep, int32_t& out) {
+    const char* begin = p;
+    int32_t value = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        if (p - begin == 9) return false;
+        value = value * 10 + (*p - '0');
+    }
+    if (p == begin || (p - begin > 1 && *begin == '0') || p == end || *p != sep) return false;
+    ++p;
+    out = value;
+    return true;
+}
+
+// The entry "w.s.l|" at the start of the text read in one pass (nearly every entry of a file):
+// its length with the bar, or 0 when the text does not start with a well-formed entry.
+size_t TakeEntry(std::string_view text, ProgressIndex::Level& out) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    if (!TakeNumber(p, end, '.', out.world) || !TakeNumber(p, end, '.', out.subworld) ||
+        !TakeNumber(p, end, '|', out.level)) {
+        return 0;
+    }
+    return static_cast<size_t>(p - text.data());
+}
+
 }  // namespace
 
 std::string ProgressIndex::EntryText(const Level& level) {
@@ -39,7 +67,32 @@ std::string ProgressIndex::EntryText(const Level& level) {
            std::to_string(level.level) + "|";
 }
 
+ProgressIndex::Catalogue ProgressIndex::CurrentCatalogue() {
+    Catalogue catalogue;
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    for (int32_t w = 0; w < worlds; ++w) {
+        const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(w);
+        for (int32_t s = 0; s < subworlds; ++s) {
+            catalogue.chapterFirstLevel.push_back(catalogue.chapterFirstLevel.back() +
+                                                  Zenivo::Utils::GetNumLevels(w, s));
+        }
+        catalogue.worldFirstChapter.push_back(catalogue.worldFirstChapter.back() + subworlds);
+    }
+    return catalogue;
+}
+
 void ProgressIndex::Load(const char* fileName, int32_t count) {
+    Read(DataFolder::Root(), fileName, count, CurrentCatalogue());
+    Report();
+}
+
+void ProgressIndex::Report() {
+    for (const auto& [level, text] : report) Log::Write(level, text);
+    report.clear();
+}
+
+void ProgressIndex::Read(const std::filesystem::path& folder, const char* fileName, int32_t count,
+                         Catalogue shape) {
     file = fileName;
     lineCount = count;
     loaded = true;
@@ -47,40 +100,40 @@ void ProgressIndex::Load(const char* fileName, int32_t count) {
     damaged = false;
     totalEntries = 0;
     outsideEntries = 0;
+    report.clear();
 
-    // The catalogue tables.
-    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
-    worldFirstChapter.assign(1, 0);
-    chapterFirstLevel.assign(1, 0);
-    for (int32_t w = 0; w < worlds; ++w) {
-        const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(w);
-        for (int32_t s = 0; s < subworlds; ++s) {
-            chapterFirstLevel.push_back(chapterFirstLevel.back() +
-                                        Zenivo::Utils::GetNumLevels(w, s));
-        }
-        worldFirstChapter.push_back(worldFirstChapter.back() + subworlds);
-    }
-    timesDone.assign(static_cast<size_t>(chapterFirstLevel.back()), 0);
-    chapterDone.assign(chapterFirstLevel.size() - 1, 0);
-    worldDone.assign(static_cast<size_t>(worlds), 0);
+    catalogue = std::move(shape);
+    timesDone.assign(static_cast<size_t>(catalogue.chapterFirstLevel.back()), 0);
+    chapterDone.assign(catalogue.chapterFirstLevel.size() - 1, 0);
+    worldDone.assign(catalogue.worldFirstChapter.size() - 1, 0);
 
     const size_t size = count > 0 ? static_cast<size_t>(count) : 1;
     lines.assign(size, "|");
     lineEntries.assign(size, 0);
     lineLevels.assign(size, {});
 
-    if (!DataFolder::Exists(file)) return;
-    std::vector<std::string> read;
+    if (!DataFolder::ExistsIn(folder, file)) return;
+    std::optional<std::string> text = DataFolder::ReadAllTextIn(folder, file);
+    if (!text) return;
+    // The lines as views of the text, split as DataFolder::SplitLines does; the Bible file is
+    // one text without line structure, a line break at its end tolerated.
+    std::vector<std::string_view> read;
+    const std::string_view all(*text);
     if (count > 0) {
-        auto all = DataFolder::ReadAllLines(file);
-        if (!all) return;
-        read = std::move(*all);
+        read.reserve(size);
+        size_t start = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const char c = all[i];
+            if (c != '\n' && c != '\r') continue;
+            read.push_back(all.substr(start, i - start));
+            if (c == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < all.size()) read.push_back(all.substr(start));
     } else {
-        auto text = DataFolder::ReadAllText(file);
-        if (!text) return;
-        // One text without line structure; a line break at its end is tolerated.
-        while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
-        read.push_back(std::move(*text));
+        size_t end = all.size();
+        while (end > 0 && (all[end - 1] == '\n' || all[end - 1] == '\r')) --end;
+        read.push_back(all.substr(0, end));
     }
     exists = true;
 
@@ -99,16 +152,18 @@ void ProgressIndex::Load(const char* fileName, int32_t count) {
         if (badParts > before && where.empty()) where = "line " + std::to_string(i);
     }
     if (outsideEntries > 0) {
-        Log::Warning("random progress: " + file + " has " + std::to_string(outsideEntries) +
-                     " entries of levels this pack does not hold; kept, not counted");
+        report.emplace_back(Log::Level::Warning,
+                            "random progress: " + file + " has " + std::to_string(outsideEntries) +
+                                " entries of levels this pack does not hold; kept, not counted");
     }
     if (damaged) {
-        Log::Error("random progress: " + file + " is damaged (" +
-                   (where.empty() ? std::string("malformed") : where) + ", " +
-                   std::to_string(badParts) + " unreadable parts dropped); its " +
-                   std::to_string(totalEntries) +
-                   " readable entries count and the original is kept as " + file +
-                   ".corrupt when the file is next written");
+        report.emplace_back(Log::Level::Error,
+                            "random progress: " + file + " is damaged (" +
+                                (where.empty() ? std::string("malformed") : where) + ", " +
+                                std::to_string(badParts) + " unreadable parts dropped); its " +
+                                std::to_string(totalEntries) +
+                                " readable entries count and the original is kept as " + file +
+                                ".corrupt when the file is next written");
     }
 }
 
@@ -117,8 +172,30 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
     int32_t outside = 0;
     // The well-formed entries, for the line written back when the line is bad.
     std::vector<std::string_view> kept;
+    const auto bars = static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
+    kept.reserve(bars);
+    lineLevels[index].reserve(bars);
+    auto take = [&](std::string_view piece, const Level& level) {
+        kept.push_back(piece);
+        const int32_t number = LevelNumber(level.world, level.subworld, level.level);
+        if (number < 0) {
+            ++outside;
+            return;
+        }
+        lineLevels[index].push_back(level);
+        ++lineEntries[index];
+        ++totalEntries;
+        Count(level, number, 1);
+    };
     size_t start = 0;
     while (start <= text.size()) {
+        Level level;
+        // A piece that is a whole entry, read at once; anything else as below.
+        if (const size_t length = TakeEntry(text.substr(start), level)) {
+            take(text.substr(start, length - 1), level);
+            start += length;
+            continue;
+        }
         const size_t bar = text.find('|', start);
         const std::string_view piece = text.substr(
             start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
@@ -133,22 +210,12 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
             }
             continue;
         }
-        Level level;
         if (bar == std::string_view::npos || !ParseEntry(piece, level)) {
             bad = true;
             ++badParts;
             continue;
         }
-        kept.push_back(piece);
-        const int32_t number = LevelNumber(level.world, level.subworld, level.level);
-        if (number < 0) {
-            ++outside;
-            continue;
-        }
-        lineLevels[index].push_back(level);
-        ++lineEntries[index];
-        ++totalEntries;
-        Count(level, number, 1);
+        take(piece, level);
     }
     outsideEntries += outside;
     if (!bad) {
@@ -165,19 +232,27 @@ void ProgressIndex::ParseLine(size_t index, std::string_view text, int32_t& badP
 }
 
 int32_t ProgressIndex::ChapterNumber(int32_t world, int32_t subworld) const {
-    if (world < 0 || world + 1 >= static_cast<int32_t>(worldFirstChapter.size())) return -1;
-    const int32_t first = worldFirstChapter[static_cast<size_t>(world)];
-    if (subworld < 0 || first + subworld >= worldFirstChapter[static_cast<size_t>(world) + 1]) {
+    if (world < 0 || world + 1 >= static_cast<int32_t>(catalogue.worldFirstChapter.size())) return -1;
+    const int32_t first = catalogue.worldFirstChapter[static_cast<size_t>(world)];
+    if (subworld < 0 || first + subworld >= catalogue.worldFirstChapter[static_cast<size_t>(world) + 1]) {
         return -1;
     }
     return first + subworld;
 }
 
+int32_t ProgressIndex::ChapterLevels(int32_t chapter) const {
+    if (chapter < 0 || chapter + 1 >= static_cast<int32_t>(catalogue.chapterFirstLevel.size())) {
+        return 0;
+    }
+    return catalogue.chapterFirstLevel[static_cast<size_t>(chapter) + 1] -
+           catalogue.chapterFirstLevel[static_cast<size_t>(chapter)];
+}
+
 int32_t ProgressIndex::LevelNumber(int32_t world, int32_t subworld, int32_t level) const {
     const int32_t chapter = ChapterNumber(world, subworld);
     if (chapter < 0) return -1;
-    const int32_t first = chapterFirstLevel[static_cast<size_t>(chapter)];
-    if (level < 0 || first + level >= chapterFirstLevel[static_cast<size_t>(chapter) + 1]) {
+    const int32_t first = catalogue.chapterFirstLevel[static_cast<size_t>(chapter)];
+    if (level < 0 || first + level >= catalogue.chapterFirstLevel[static_cast<size_t>(chapter) + 1]) {
         return -1;
     }
     return first + level;

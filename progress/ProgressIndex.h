@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 // The in-memory copy of one random mode's progress file, read once and kept current by every
 // change, so that asking whether a level is done or how much of a chapter or book is done is a
@@ -17,6 +21,9 @@
 // original beside it as ".corrupt" (".corrupt.1", ... when that exists) and writes the readable
 // entries in the full layout. Each write replaces the whole file atomically; the index changes
 // only once the write has succeeded.
+//
+// Read may run on another thread (the warm-up after the first frame): it is given the folder and
+// the catalogue's shape and touches nothing shared; what it found to log waits for Report.
 class ProgressIndex {
   public:
     // One level address.
@@ -26,9 +33,25 @@ class ProgressIndex {
         int32_t level = 0;
     };
 
-    // Reads the file of the data folder: lineCount lines, or one text when lineCount is 0. The
-    // catalogue of the current pack decides which entries are levels.
+    // The catalogue's shape the entries are counted by: the first chapter number of each world
+    // and the first level number of each chapter, each list ending with the totals.
+    struct Catalogue {
+        std::vector<int32_t> worldFirstChapter{0};
+        std::vector<int32_t> chapterFirstLevel{0};
+    };
+    // The shape of the current pack's catalogue (main thread).
+    static Catalogue CurrentCatalogue();
+
+    // Reads the file of the data folder (lineCount lines, or one text when lineCount is 0) on
+    // the current pack's catalogue and logs what it found (Read, then Report).
     void Load(const char* file, int32_t lineCount);
+    // Reads the file of the folder on the given catalogue, logging nothing of its own (a file
+    // that cannot be opened is still logged by the data folder); safe on any thread.
+    void Read(const std::filesystem::path& folder, const char* file, int32_t lineCount,
+              Catalogue catalogue);
+    // Logs, once, what the last Read found: a damaged file, entries of levels the pack does not
+    // hold.
+    void Report();
     // True once Load has run.
     bool Loaded() const { return loaded; }
     // True when the file existed (or has been written since).
@@ -61,6 +84,8 @@ class ProgressIndex {
     // The chapter's number counted over every world of the catalogue (its line in the chapter
     // file); -1 outside the catalogue.
     int32_t ChapterNumber(int32_t world, int32_t subworld) const;
+    // The levels of the chapter of that number in the catalogue (0 outside it).
+    int32_t ChapterLevels(int32_t chapter) const;
 
   private:
     // Parses one line into its counted entries and the text it is written back as.
@@ -85,9 +110,9 @@ class ProgressIndex {
     int32_t totalEntries = 0;
     // Well-formed entries of levels the pack does not hold, logged once per read.
     int32_t outsideEntries = 0;
-    // Catalogue tables: first chapter number of each world, first level number of each chapter.
-    std::vector<int32_t> worldFirstChapter;
-    std::vector<int32_t> chapterFirstLevel;
+    Catalogue catalogue;
+    // The lines Report is to log.
+    std::vector<std::pair<engine::Log::Level, std::string>> report;
     // Times each level is recorded; distinct done levels per chapter and per world.
     std::vector<int32_t> timesDone;
     std::vector<int32_t> chapterDone;

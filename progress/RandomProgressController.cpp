@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Utils.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
@@ -25,16 +26,74 @@ size_t Slot(ModeType mode) {
     return mode == ModeType::CHAPTER ? 0 : mode == ModeType::BOOK ? 1 : 2;
 }
 
+// The files of the three modes, in the order of the indices.
+constexpr std::array<ProgressWarmUp::File, 3> FILES = {
+    ProgressWarmUp::File{RandomProgressController::CHAPTER_FILE,
+                         RandomProgressController::CHAPTER_LINES},
+    ProgressWarmUp::File{RandomProgressController::BOOK_FILE, RandomProgressController::BOOK_LINES},
+    ProgressWarmUp::File{RandomProgressController::BIBLE_FILE, 0}};
+
+constexpr ModeType MODES[] = {ModeType::CHAPTER, ModeType::BOOK, ModeType::BIBLE};
+
 }  // namespace
 
 void RandomProgressController::Awake() {
-    // The files are read when a screen or the verse draw first asks about a mode, not before the
-    // first frame.
+    // The files are read when a screen or the verse draw first asks about a mode (or by the
+    // warm-up after the first frame), not before the first frame.
     MakeCurrent(this);
+    pollHook = engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [this] { PollWarmUp(); });
 }
 
 void RandomProgressController::OnDestroy() {
+    engine::Engine::RemoveHook(pollHook);
+    warmUp.Drop();
     ForgetCurrent(this);
+}
+
+void RandomProgressController::WarmUp() {
+    if (warmUp.Pending()) return;
+    const std::string root = DataFolder::Root().string();
+    if (root.empty()) return;
+    // Nothing to read when every mode is read for this folder and pack.
+    if (root == readRoot && engine::Resources::Generation() == readGeneration &&
+        std::all_of(indices.begin(), indices.end(),
+                    [](const ProgressIndex& index) { return index.Loaded(); })) {
+        return;
+    }
+    warmRoot = root;
+    warmGeneration = engine::Resources::Generation();
+    warmDropped = false;
+    warmUp.Start(DataFolder::Root(), ProgressIndex::CurrentCatalogue(), FILES);
+}
+
+void RandomProgressController::PollWarmUp() {
+    if (warmUp.Ready()) AdoptWarmUp(false);
+}
+
+void RandomProgressController::AdoptWarmUp(bool wait) const {
+    if (!warmUp.Pending() || (!wait && !warmUp.Ready())) return;
+    std::optional<ProgressWarmUp::Indices> read = warmUp.Take();
+    const std::string root = DataFolder::Root().string();
+    if (!read || warmDropped || root != warmRoot ||
+        engine::Resources::Generation() != warmGeneration) {
+        return;
+    }
+    if (root != readRoot || engine::Resources::Generation() != readGeneration) {
+        for (ProgressIndex& index : indices) index = ProgressIndex{};
+        readRoot = root;
+        readGeneration = engine::Resources::Generation();
+    }
+    // A mode read (and perhaps saved) since the warm-up started keeps what it has.
+    int taken = 0;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i].Loaded()) continue;
+        indices[i] = std::move((*read)[i]);
+        indices[i].Report();
+        Reconcile(MODES[i], indices[i]);
+        ++taken;
+    }
+    Log::Info("random progress: " + std::to_string(taken) + " of the modes' files read ahead" +
+              (wait ? " (a question waited for them)" : ""));
 }
 
 void RandomProgressController::SetModeSource(std::function<ModeType()> source) {
@@ -87,6 +146,8 @@ void RandomProgressController::SaveDoneVerse(int32_t world, int32_t subworld, in
 
 void RandomProgressController::Reload() {
     for (ProgressIndex& index : indices) index = ProgressIndex{};
+    // A read under way may predate what changed: it is left to end and then dropped.
+    warmDropped = true;
 }
 
 ProgressIndex* RandomProgressController::Index(ModeType mode) {
@@ -95,6 +156,8 @@ ProgressIndex* RandomProgressController::Index(ModeType mode) {
 
 const ProgressIndex* RandomProgressController::Index(ModeType mode) const {
     if (mode == ModeType::CLASSIC) return nullptr;
+    // A read ahead of need still under way: its result, never half of it, once it has ended.
+    if (warmUp.Pending()) AdoptWarmUp(true);
     // Another data folder or another pack: what was read no longer applies.
     const std::string root = DataFolder::Root().string();
     if (root != readRoot || engine::Resources::Generation() != readGeneration) {
@@ -346,11 +409,13 @@ std::vector<int32_t> RandomProgressController::GetDoneChaptersPerWorldInChapterM
 }
 
 bool RandomProgressController::AllChaptersDone(const ProgressIndex& index, int32_t world) {
-    int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);
-    for (int32_t s = 0; s < subworlds; ++s) {
-        auto line = ChapterLine(world, s);
-        if (!line) return false;
-        if (index.LineEntries(*line) < Zenivo::Utils::GetNumLevels(world, s)) return false;
+    // The index's own copy of the catalogue's shape: a lookup per chapter, whatever its book.
+    const int32_t first = index.ChapterNumber(world, 0);
+    if (first < 0) return Zenivo::Utils::GetNumSubworlds(world) == 0;
+    const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);
+    if (first + subworlds > CHAPTER_LINES) return false;
+    for (int32_t line = first; line < first + subworlds; ++line) {
+        if (index.LineEntries(line) < index.ChapterLevels(line)) return false;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Current.h"
 #include "progress/ModeType.h"
 #include "progress/ProgressIndex.h"
+#include "progress/ProgressWarmUp.h"
 
 // The record of the random modes. Each mode keeps a text file in the data folder listing the
 // levels done in it: "randomChapter.txt" (1191 lines, one per subworld of the catalogue counted
@@ -28,6 +29,12 @@
 // counts its readable entries; the next write keeps the original as ".corrupt". When a file is
 // first read, a counter that has fallen behind it (a save cut short between the file and the
 // preference store) is set from the file, with a log line.
+//
+// A window run reads the files ahead of need once its first frame is on screen (WarmUp): a
+// helper thread reads the modes not read yet and the index takes them at the start of a frame;
+// a question asked before the read has ended waits for it, so nothing is ever answered from a
+// half-read file. What was read since the warm-up started (a save, a reset, a reload) is never
+// replaced by it. Headless runs and tests read on demand unless they call WarmUp.
 class RandomProgressController : public engine::Component,
                                  public engine::Current<RandomProgressController> {
   public:
@@ -98,8 +105,19 @@ class RandomProgressController : public engine::Component,
     // The mode's counter (chapters, books or verses completed) as stored, once its file has been
     // read and the counter checked against it; 0 for the classic mode.
     int32_t Completed(ModeType mode) const;
-    // Forgets what was read, so the files are read again on the next question.
+    // Forgets what was read, so the files are read again on the next question (a warm-up under
+    // way is dropped).
     void Reload();
+    // Starts reading the files of the modes not read yet on a helper thread (at once where
+    // there are no threads); the window calls it once its first frame is shown.
+    void WarmUp();
+    // Takes what the warm-up read once it has ended, without waiting (run at the start of each
+    // frame).
+    void PollWarmUp();
+    // True while a warm-up has not been taken.
+    bool WarmingUp() const { return warmUp.Pending(); }
+    // True when a warm-up has ended and waits to be taken.
+    bool WarmUpReady() const { return warmUp.Ready(); }
     // Verses the Bible file records (one per one-verse level, two per two-verse level).
     int32_t VersesInBibleFile() const;
 
@@ -126,8 +144,18 @@ class RandomProgressController : public engine::Component,
     // Every chapter of the world has at least its catalogue's number of entries.
     static bool AllChaptersDone(const ProgressIndex& index, int32_t world);
 
+    // Takes the warm-up's indices (waiting for it when wait is set) into the modes still unread,
+    // when they were read for the data folder and pack still in use.
+    void AdoptWarmUp(bool wait) const;
+
     // The three indices (chapter, book, Bible) and what they were read for.
     mutable std::array<ProgressIndex, 3> indices;
     mutable std::string readRoot;
     mutable uint64_t readGeneration = 0;
+    // The read ahead of need, with what it was started for; dropped by a reload.
+    mutable ProgressWarmUp warmUp;
+    mutable std::string warmRoot;
+    mutable uint64_t warmGeneration = 0;
+    mutable bool warmDropped = false;
+    int pollHook = 0;
 };

@@ -27,12 +27,11 @@ template <class Fn>
 void ForEachToken(std::string_view text, char separator, Fn&& fn) {
     size_t start = 0;
     for (;;) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fn(text.substr(start));
-            return;
-        }
+        // A plain scan: tokens are a few characters long, too short for a library search to pay.
+        size_t end = start;
+        while (end < text.size() && text[end] != separator) ++end;
         fn(text.substr(start, end - start));
+        if (end == text.size()) return;
         start = end + 1;
     }
 }
@@ -98,7 +97,10 @@ void AppendReplacingPunctuation(std::string_view text, std::string_view replacem
 }
 
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    // No byte has the high bit set (one pass without early exit, which compilers can widen).
+    unsigned char bits = 0;
+    for (const char c : text) bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
 }
 
 // Lower-cases text from start on with the root locale; plain ASCII takes a fast path with the
@@ -127,13 +129,19 @@ size_t Length(std::string_view text) {
 // brackets replaced by two spaces, and the result lower-cased.
 void AppendPreparedForTwo(std::string_view line, std::string& out) {
     const size_t start = out.size();
-    bool first = true;
-    ForEachToken(DropReference(line), ' ', [&](std::string_view token) {
-        if (token.find('-') != std::string_view::npos) return;
-        if (!first) out += ' ';
-        first = false;
-        AppendReplacingPunctuation(token, "  ", true, out);
-    });
+    const std::string_view text = DropReference(line);
+    if (text.find('-') == std::string_view::npos) {
+        // Every token is kept, and joined again they are the text itself.
+        AppendReplacingPunctuation(text, "  ", true, out);
+    } else {
+        bool first = true;
+        ForEachToken(text, ' ', [&](std::string_view token) {
+            if (token.find('-') != std::string_view::npos) return;
+            if (!first) out += ' ';
+            first = false;
+            AppendReplacingPunctuation(token, "  ", true, out);
+        });
+    }
     LowerFrom(out, start);
 }
 
@@ -202,7 +210,12 @@ struct UniqueList {
     std::vector<std::string_view> items;
 
     bool Add(std::string_view item) {
-        if (std::find(items.begin(), items.end(), item) != items.end()) return false;
+        // Most items differ from the new one in length or first character, compared first.
+        auto same = [&](std::string_view other) {
+            return other.size() == item.size() && (item.empty() || other[0] == item[0]) &&
+                   other == item;
+        };
+        if (std::find_if(items.begin(), items.end(), same) != items.end()) return false;
         items.push_back(item);
         return true;
     }

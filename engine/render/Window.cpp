@@ -419,6 +419,7 @@ void Window::RunFrame(double now) {
             audioAsked_ = true;
             Audio::OpenDeviceAsync();
         }
+        if (presented_ == 1 && options_.afterFirstFrame) options_.afterFirstFrame();
     }
     // A changed picture may come from a component animating in its Update: one more frame
     // shows whether it goes on.

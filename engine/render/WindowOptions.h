@@ -38,6 +38,9 @@ struct WindowOptions {
     std::function<void(const WindowPlacement&)> onPlacement;
     // Runs once when the loop ends, before the window goes (save the player's data here).
     std::function<void()> onQuit;
+    // Runs once, right after the first frame is presented: work that can wait until the player
+    // sees something (reading ahead what the first screens will ask for).
+    std::function<void()> afterFirstFrame;
     // Runs after each frame with its number, counted from 1, and whether it was presented (tests,
     // tools).
     std::function<void(int frame, bool presented)> afterFrame;

@@ -158,20 +158,29 @@ bool DataFolder::IsValidName(std::string_view name) {
     return name.find("..") == std::string_view::npos;
 }
 
-std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) {
+std::optional<std::filesystem::path> DataFolder::PathIn(const std::filesystem::path& folder,
+                                                      std::string_view name) {
     if (!IsValidName(name)) {
         Log::Error("data folder: refused file name \"" + std::string(name) + "\"");
         return std::nullopt;
     }
-    if (Root().empty()) {
+    if (folder.empty()) {
         Log::Error("data folder: no root set for \"" + std::string(name) + "\"");
         return std::nullopt;
     }
-    return Root() / std::string(name);
+    return folder / std::string(name);
+}
+
+std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) {
+    return PathIn(Root(), name);
 }
 
 bool DataFolder::Exists(std::string_view name) {
-    auto path = PathOf(name);
+    return ExistsIn(Root(), name);
+}
+
+bool DataFolder::ExistsIn(const std::filesystem::path& folder, std::string_view name) {
+    auto path = PathIn(folder, name);
     if (!path) return false;
     struct stat info {};
     if (::lstat(path->c_str(), &info) != 0) return false;
@@ -179,7 +188,12 @@ bool DataFolder::Exists(std::string_view name) {
 }
 
 std::optional<std::string> DataFolder::ReadAllText(std::string_view name) {
-    auto path = PathOf(name);
+    return ReadAllTextIn(Root(), name);
+}
+
+std::optional<std::string> DataFolder::ReadAllTextIn(const std::filesystem::path& folder,
+                                                     std::string_view name) {
+    auto path = PathIn(folder, name);
     if (!path) return std::nullopt;
     // No link is followed and nothing but a regular file is read (a FIFO would block the game).
     int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

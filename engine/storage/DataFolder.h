@@ -49,6 +49,11 @@ class DataFolder {
     // The whole file as bytes; nothing (with a log line unless the file is simply absent) when it
     // cannot be read.
     static std::optional<std::string> ReadAllText(std::string_view name);
+    // Exists and ReadAllText for a file of the given folder instead of the root. They read no
+    // shared state, so work off the main thread (which must not read the root) may use them.
+    static bool ExistsIn(const std::filesystem::path& folder, std::string_view name);
+    static std::optional<std::string> ReadAllTextIn(const std::filesystem::path& folder,
+                                                    std::string_view name);
     // The file's lines without their line breaks (any of \n, \r\n, \r); a break at the very end
     // does not start another line. Nothing when the file cannot be read.
     static std::optional<std::vector<std::string>> ReadAllLines(std::string_view name);
@@ -62,6 +67,8 @@ class DataFolder {
 
   private:
     static std::optional<std::filesystem::path> PathOf(std::string_view name);
+    static std::optional<std::filesystem::path> PathIn(const std::filesystem::path& folder,
+                                                       std::string_view name);
 };
 
 }  // namespace engine

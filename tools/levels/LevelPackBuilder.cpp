@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <thread>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "content/BibleParser.h"
@@ -40,8 +38,9 @@ template <class Fn>
 bool ForEachItem(std::string_view list, const Fn& fn) {
     size_t start = 0;
     while (start <= list.size()) {
-        size_t bar = list.find('|', start);
-        if (bar == std::string_view::npos) bar = list.size();
+        // A plain scan: items are words of a few letters.
+        size_t bar = start;
+        while (bar < list.size() && list[bar] != '|') ++bar;
         if (bar > start && !fn(list.substr(start, bar - start))) return false;
         start = bar + 1;
     }
@@ -82,10 +81,12 @@ bool IsLetter(char32_t c) {
     return u_isalpha(static_cast<UChar32>(c)) != 0;
 }
 
-// Runs fn(0) to fn(count - 1) on all cores; fn must only touch its own index's data.
+// Runs fn(0) to fn(count - 1) on all cores but one, which is left to the pack writer (it runs
+// beside most of these passes); fn must only touch its own index's data.
 template <class Fn>
 void ParallelFor(size_t count, const Fn& fn) {
-    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
+    const size_t cores = std::thread::hardware_concurrency();
+    const size_t workers = std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, 16);
     std::atomic<size_t> next{0};
     auto run = [&] {
         for (size_t i; (i = next.fetch_add(1)) < count;) fn(i);
@@ -122,18 +123,17 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     bool levelsPut = false;
     std::thread levelWriter([&] { levelsPut = PutLevels(writer); });
     MakeLevels();
-    // From here three things run side by side: the checks, the rest of the level records going
-    // in, and the word lists, meanings and verses of the day, which go in after the levels. The
-    // pack is put in place only when the checks pass (a failed check leaves no pack).
-    bool checked = false;
-    std::thread checker([&] { checked = Check(); });
+    // While the rest of the level records go in, the checks run and the word lists, meanings
+    // and verses of the day are made; they go in after the levels. The pack is put in place
+    // only when the checks pass (a failed check leaves no pack).
+    const bool checked = Check();
     MakeBibleLists();
     std::string meaningsError;
     const bool meaningsMade = MakeMeanings(meaningsError);
     if (meaningsMade) MakeVersesOfTheDay();
+    const std::vector<PackRecord> others = OtherRecords();
     levelWriter.join();
-    const bool put = levelsPut && meaningsMade && PutOthers(writer);
-    checker.join();
+    const bool put = levelsPut && meaningsMade && PutRecords(writer, others);
     if (!checked) return false;
     if (!meaningsMade) return Fail(meaningsError);
     // A writer that is not committed removes its temporary file.
@@ -235,17 +235,22 @@ void LevelPackBuilder::PlanLevels() {
 void LevelPackBuilder::MakeLevels() {
     // Within a chapter a verse starts a level and, with too few hidden words, takes the next.
     // Chapters are independent, so they are made in parallel (in write order, so the writer
-    // rarely waits) and then put in order.
+    // rarely waits) and then moved into levels in the text's order. Meanwhile a helper thread
+    // makes room there for one level per verse (at most that many), so the moves can run in
+    // parallel too.
     const std::vector<KjvText::Verse>& verses = text.Verses();
+    const size_t first = levels.size();
+    std::thread sizer([&] { levels.resize(first + verses.size()); });
     ParallelFor(writeOrder.size(), [&](size_t k) {
         Chapter& chapter = chapters[writeOrder[k]];
+        chapter.levels.reserve(chapter.end - chapter.begin);
         for (size_t i = chapter.begin; i < chapter.end;) {
-            const KjvText::Verse& first = verses[i];
-            const int32_t subWorld = first.chapter - 1;
+            const KjvText::Verse& verse = verses[i];
+            const int32_t subWorld = verse.chapter - 1;
             const auto index = static_cast<int32_t>(chapter.levels.size());
             Level level{
-                first.world, subWorld, Zenivo::Utils::LevelPath(first.world, subWorld, index), {}};
-            level.record.SetFirstVerse(first.verse - 1, KjvText::VerseLine(first));
+                verse.world, subWorld, Zenivo::Utils::LevelPath(verse.world, subWorld, index), {}};
+            level.record.SetFirstVerse(verse.verse - 1, KjvText::VerseLine(verse));
             ++i;
             if (i < chapter.end && CountItems(level.record.regularWordsString) < MIN_WORDS_ALONE) {
                 level.record.SetSecondVerse(verses[i].verse - 1, KjvText::VerseLine(verses[i]));
@@ -263,23 +268,31 @@ void LevelPackBuilder::MakeLevels() {
         chapter.made = true;
         chapter.made.notify_all();
     });
-    size_t count = levels.size();
-    for (const Chapter& chapter : chapters) count += chapter.levels.size();
-    levels.reserve(count);
-    for (Chapter& chapter : chapters) {
-        const KjvText::Verse& first = verses[chapter.begin];
-        std::vector<int32_t>& counts = catalogue.worlds[first.world].verseCounts;
-        counts.resize(static_cast<size_t>(first.chapter), 0);
-        counts[first.chapter - 1] = static_cast<int32_t>(chapter.levels.size());
-        for (size_t l = 0; l < chapter.levels.size(); ++l) {
-            if (chapter.levels[l].record.IsTwoVerse()) {
+    sizer.join();
+    std::vector<size_t> offsets(chapters.size());
+    size_t count = first;
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        const std::vector<Level>& made = chapters[c].levels;
+        const KjvText::Verse& verse = verses[chapters[c].begin];
+        std::vector<int32_t>& counts = catalogue.worlds[verse.world].verseCounts;
+        counts.resize(static_cast<size_t>(verse.chapter), 0);
+        counts[verse.chapter - 1] = static_cast<int32_t>(made.size());
+        for (size_t l = 0; l < made.size(); ++l) {
+            if (made[l].record.IsTwoVerse()) {
                 catalogue.twoVerseLevels.push_back(
-                    {first.world, first.chapter - 1, static_cast<int32_t>(l)});
+                    {verse.world, verse.chapter - 1, static_cast<int32_t>(l)});
             }
-            levels.push_back(std::move(chapter.levels[l]));
         }
-        chapter.levels.clear();
+        offsets[c] = count;
+        count += made.size();
     }
+    ParallelFor(chapters.size(), [&](size_t c) {
+        std::vector<Level>& made = chapters[c].levels;
+        std::move(made.begin(), made.end(),
+                  levels.begin() + static_cast<std::ptrdiff_t>(offsets[c]));
+        made.clear();
+    });
+    levels.resize(count);
 }
 
 void LevelPackBuilder::MakeBibleLists() {
@@ -342,43 +355,32 @@ bool LevelPackBuilder::MakeMeanings(std::string& why) {
 }
 
 void LevelPackBuilder::MakeVersesOfTheDay() {
-    // Where each verse of the books sits: its level's subworld and index, and its text.
-    struct Place {
-        int32_t subWorld;
-        int32_t level;
-        std::string text;
+    // The levels are in the text's order (the introduction's world 0 first), so a verse's level
+    // is the last one starting at or before it; only the few hundred verses asked for are looked
+    // up.
+    auto start = [](const Level& level) {
+        return std::make_tuple(level.world, level.subWorld, level.record.firstVerseID);
     };
-    // Only the few hundred verses asked for are looked up, so the index holds no texts.
-    auto key = [](int32_t world, int32_t chapter, int32_t verse) {
-        return (static_cast<uint64_t>(world) << 40) | (static_cast<uint64_t>(chapter) << 20) |
-               static_cast<uint64_t>(verse);
-    };
-    std::unordered_map<uint64_t, std::pair<size_t, bool>> places;  // level, second verse
-    places.reserve(levels.size() * 2);
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const Level& level = levels[i];
-        if (level.world == 0) continue;
-        places[key(level.world, level.subWorld + 1, level.record.firstVerseID + 1)] = {i, false};
-        if (level.record.IsTwoVerse()) {
-            places[key(level.world, level.subWorld + 1, level.record.secondVerseID + 1)] = {i,
-                                                                                            true};
-        }
-    }
     daily.verses.clear();
     for (std::string_view reference : DailyVerses::References()) {
         int32_t world = 0, chapter = 0, verse = 0;
-        if (!DailyVerses::Parse(reference, world, chapter, verse)) continue;
-        auto found = places.find(key(world, chapter, verse));
-        if (found == places.end()) continue;
-        const Level& level = levels[found->second.first];
-        const std::string& line =
-            found->second.second ? level.record.secondVerse : level.record.firstVerse;
+        if (!DailyVerses::Parse(reference, world, chapter, verse) || world <= 0) continue;
+        const auto wanted = std::make_tuple(world, chapter - 1, verse - 1);
+        auto after =
+            std::upper_bound(levels.begin(), levels.end(), wanted,
+                             [&](const auto& key, const Level& l) { return key < start(l); });
+        if (after == levels.begin()) continue;
+        const Level& level = *(after - 1);
+        if (level.world != world || level.subWorld != chapter - 1) continue;
+        const bool second = level.record.IsTwoVerse() && level.record.secondVerseID == verse - 1;
+        if (level.record.firstVerseID != verse - 1 && !second) continue;
+        const std::string& line = second ? level.record.secondVerse : level.record.firstVerse;
         const size_t first = line.find(' ');
-        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-        const Place place{level.subWorld, std::stoi(level.path.substr(level.path.rfind('_') + 1)),
-                          second == std::string::npos ? std::string() : line.substr(second + 1)};
-        daily.verses.push_back(
-            DailyVerseList::Verse{world, chapter, verse, place.subWorld, place.level, place.text});
+        const size_t space = first == std::string::npos ? first : line.find(' ', first + 1);
+        daily.verses.push_back(DailyVerseList::Verse{
+            world, chapter, verse, level.subWorld,
+            std::stoi(level.path.substr(level.path.rfind('_') + 1)),
+            space == std::string::npos ? std::string() : line.substr(space + 1)});
     }
 }
 
@@ -473,12 +475,23 @@ bool LevelPackBuilder::Check() {
     auto placePath = [&](size_t i) {
         return Zenivo::Utils::LevelPath(places[i].world, places[i].subWorld, places[i].level);
     };
-    std::vector<char> misplaced(std::min(places.size(), levels.size()), 0);
-    ParallelFor(misplaced.size(), [&](size_t i) { misplaced[i] = levels[i].path != placePath(i); });
-    for (size_t i = 0; i < places.size(); ++i) {
-        if (i >= levels.size() || misplaced[i]) {
-            return Fail("refusing the pack: no record at " + placePath(i));
+    // Each slice of the levels finds its first misplaced level (the slices are big enough that
+    // the cores do not queue for the next index).
+    constexpr size_t SLICE = 1024;
+    const size_t compared = std::min(places.size(), levels.size());
+    std::vector<size_t> firstMisplaced((compared + SLICE - 1) / SLICE, compared);
+    ParallelFor(firstMisplaced.size(), [&](size_t s) {
+        for (size_t i = s * SLICE; i < std::min(compared, (s + 1) * SLICE); ++i) {
+            if (levels[i].path != placePath(i)) {
+                firstMisplaced[s] = i;
+                return;
+            }
         }
+    });
+    size_t misplaced = compared;
+    for (size_t first : firstMisplaced) misplaced = std::min(misplaced, first);
+    if (misplaced < places.size()) {
+        return Fail("refusing the pack: no record at " + placePath(misplaced));
     }
     if (places.size() != levels.size()) {
         return Fail("refusing the pack: " + levels[places.size()].path +
@@ -519,17 +532,12 @@ bool LevelPackBuilder::PutLevels(engine::ResourcePack::Writer& writer) {
     return ok;
 }
 
-bool LevelPackBuilder::PutOthers(engine::ResourcePack::Writer& writer) const {
-    struct Out {
-        std::string path;
-        std::string_view type;
-        std::string data;
-    };
+std::vector<LevelPackBuilder::PackRecord> LevelPackBuilder::OtherRecords() const {
     // The word lists (two per length), the meanings' blocks, the catalogue and the verses of the
     // day, each made on whichever core is free.
     const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
     const std::vector<WordMeaningBlock> blocks = WordMeaningBlock::Make(meanings);
-    std::vector<Out> records(lists + blocks.size() + 2);
+    std::vector<PackRecord> records(lists + blocks.size() + 2);
     ParallelFor(records.size(), [&](size_t i) {
         if (i < lists) {
             const auto n = static_cast<int32_t>(i / 2) + MIN_WORD;
@@ -550,6 +558,11 @@ bool LevelPackBuilder::PutOthers(engine::ResourcePack::Writer& writer) const {
                           Dump(nlohmann::json(daily))};
         }
     });
+    return records;
+}
+
+bool LevelPackBuilder::PutRecords(engine::ResourcePack::Writer& writer,
+                                  const std::vector<PackRecord>& records) {
     bool ok = writer.Ok();
     for (size_t i = 0; ok && i < records.size(); ++i) {
         ok = writer.Put(records[i].path, records[i].type, records[i].data);

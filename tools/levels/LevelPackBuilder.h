@@ -25,7 +25,7 @@
 // format (SetDefinitions) every word of the verses (the hidden words of the bible lists and the
 // longer ones) that has a meaning gets one, stored in blocks of words sharing their first two
 // letters (WordMeaningBlock: each distinct text once, the words pointing at it). The pack is
-// checked before it is written; a pack breaking a rule the game relies on is refused.
+// checked before it is put in place; a pack breaking a rule the game relies on is refused.
 class LevelPackBuilder {
   public:
     // Shortest and longest hidden word.
@@ -94,8 +94,7 @@ class LevelPackBuilder {
     // then puts them into levels and the catalogue in the text's order.
     void MakeLevels();
     void MakeBibleLists();
-    // False with why set when the dictionary cannot be read (runs beside Check, so it leaves
-    // error alone).
+    // False with why set when the dictionary cannot be read (error stays that of the checks).
     bool MakeMeanings(std::string& why);
     void MakeVersesOfTheDay();
     bool Check();
@@ -104,9 +103,17 @@ class LevelPackBuilder {
     // Puts the level records into the pack in path order, each chapter as soon as it is made
     // (runs beside MakeLevels); false when writing failed.
     bool PutLevels(engine::ResourcePack::Writer& writer);
-    // Puts the word lists, the meanings, the catalogue and the verses of the day into the pack;
-    // false when writing failed.
-    bool PutOthers(engine::ResourcePack::Writer& writer) const;
+    // One record for the pack.
+    struct PackRecord {
+        std::string path;
+        std::string_view type;
+        std::string data;
+    };
+    // The word lists, the meanings, the catalogue and the verses of the day as records.
+    std::vector<PackRecord> OtherRecords() const;
+    // Puts records into the pack; false when writing failed.
+    static bool PutRecords(engine::ResourcePack::Writer& writer,
+                           const std::vector<PackRecord>& records);
     bool Fail(std::string why);
 
     KjvText text;

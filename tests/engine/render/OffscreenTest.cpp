@@ -319,6 +319,12 @@ TEST_F(OffscreenTest, AHeldFrameShowsThePictureSentBeforeItsHold) {
     page->color = Color(1, 1, 1);
     target.Draw();
     ExpectColor(At({0, 0}), Color(1, 0.5f, 0.5f), 3.0f / 255);
+    // Textures lost (a device reset): the held picture is gone, the stand-in shows, and the
+    // next frame is drawn whole.
+    target.renderer().TexturesLost();
+    target.Draw();
+    ExpectColor(At({0, 0}), Color(0.5f, 1, 0.5f), 3.0f / 255);
+    EXPECT_EQ(target.renderer().redrawn().w * target.renderer().redrawn().h, 720 * 1280);
     o->SetAlpha(0);
     target.Draw();
     ExpectColor(At({0, 0}), Color(1, 1, 1));

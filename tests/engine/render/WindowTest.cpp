@@ -170,6 +170,8 @@ struct WindowRun {
     int clicks = 0;
     int backs = 0;
     float screenWidth = 0;
+    int firstFrameHooks = 0;         // runs of afterFirstFrame
+    int framesBeforeFirstHook = -1;  // frames reported by afterFrame before it ran
 };
 
 // Runs the gallery in a real window on a display and reports what happened. Runs in a child
@@ -192,6 +194,9 @@ WindowRun RunGalleryWindow(const std::string& display) {
     // Every turn runs a frame, so the script below meets frames 3, 4 and 8.
     opts.idle = false;
     opts.onQuit = [&] { out.quitCalled = 1; };
+    opts.afterFirstFrame = [&] {
+        if (out.firstFrameHooks++ == 0) out.framesBeforeFirstHook = out.lastFrame;
+    };
     opts.afterFrame = [&](int frame, bool) {
         out.lastFrame = frame;
         if (frame == 3) {
@@ -254,6 +259,9 @@ TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
     EXPECT_EQ(r.rc, 0);
     EXPECT_EQ(r.quitCalled, 1);
     EXPECT_EQ(r.lastFrame, 8);
+    // The first-frame work runs once, as soon as the first frame is presented.
+    EXPECT_EQ(r.firstFrameHooks, 1);
+    EXPECT_EQ(r.framesBeforeFirstHook, 0);
     // The window is 450 x 800 points; the pointer maps through it.
     EXPECT_FLOAT_EQ(r.screenWidth, 450);
     EXPECT_EQ(r.clicks, 1);
