@@ -361,7 +361,9 @@ void BuildTopBar(Parts& p) {
     auto* pause = RoundButton("PauseButton", top, {-270, -6}, NAVY, "II", WHITE, "");
     pause->gameObject()->SetSize({88, 88});
     pause->gameObject()->AddComponent<ButtonPause>()->button = pause;
-    controller->levelNameText = AddText(UiFactory::Node(top, "LevelName", {0, 0}, {420, 70}), "",
+    // The name's box ends short of the coin pill (and so of the pause button): a long name
+    // shrinks to fit it.
+    controller->levelNameText = AddText(UiFactory::Node(top, "LevelName", {0, 0}, {280, 70}), "",
                                         44, NAVY, true, engine::FontFace::Serif);
     GameObject* coins = UiFactory::Node(top, "Coins", {236, -6}, {170, 68});
     AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
