@@ -18,8 +18,9 @@ namespace {
 
 // The chapter's progress under the title.
 std::string MenuScreenText(int32_t done, int32_t total) {
-    if (total > 0 && done >= total) return "Chapter complete - every verse found";
-    return std::to_string(done) + " of " + std::to_string(total) + " verses found";
+    if (total > 0 && done >= total) return "Chapter complete \u2013 every verse found";
+    return std::to_string(done) + " of " + std::to_string(total) +
+           (total == 1 ? " verse found" : " verses found");
 }
 
 }  // namespace

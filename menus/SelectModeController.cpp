@@ -52,7 +52,7 @@ namespace {
 
 void ShowProgress(engine::Text* label, int32_t count, int32_t total, const char* unit, bool done) {
     if (!label) return;
-    label->text = done ? std::string("Finished - well done!")
+    label->text = done ? std::string("Finished \u2013 well done!")
                        : std::to_string(count) + " of " + std::to_string(total) + " " + unit;
 }
 

@@ -16,6 +16,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// The share of the view's width kept free at the ends of the lines.
+constexpr float DRAWN_WIDTH_SLACK = 0.04f;
+
 // A letter of a word: ASCII letters and any byte of a multi-byte character.
 bool IsLetter(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -136,8 +139,12 @@ void VerseStrip::Refresh() {
     if (!text) return;
     text->text = Shown();
     engine::GameObject* node = text->gameObject();
-    const float viewHeight = scroll ? scroll->gameObject()->size().y : node->size().y;
-    const float width = node->size().x;
+    const engine::Vec2 view = scroll ? scroll->gameObject()->size() : node->size();
+    const float viewHeight = view.y;
+    // Wrapped a little inside the view: a window draws glyphs rasterised at its own pixel size,
+    // whose hinted widths run up to a few percent wider than the canvas measure.
+    // (A label without a view keeps its own width.)
+    const float width = scroll ? view.x * (1.0f - DRAWN_WIDTH_SLACK) : node->size().x;
     // The largest size that fits; below the smallest, the strip scrolls.
     float size = maxSize * sizeFactor;
     const float smallest = minSize * sizeFactor;

@@ -247,7 +247,7 @@ engine::Template PauseTemplate() {
 
 engine::Template ExtraWordTemplate() {
     return engine::Template([](GameObject* parent) {
-        auto* dialog = UiFactory::DialogCard<ExtraWordDialog>(parent, "ExtraWordDialog", {600, 600},
+        auto* dialog = UiFactory::DialogCard<ExtraWordDialog>(parent, "ExtraWordDialog", {600, 680},
                                                               "Bonus words");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         auto* note = UiFactory::Label(
@@ -274,7 +274,8 @@ engine::Template ExtraWordTemplate() {
         dialog->claimButton = claim->gameObject();
         dialog->claimLabel = claim->gameObject()->FindChild("Label")->GetComponent<Text>();
         dialog->claimTr = claim->gameObject();
-        CardButton(card, "Close", "Close", {0, -250}, UiFactory::ButtonStyle::Secondary, dialog,
+        // Under the claim with the pause dialog's spacing, so the claim's shadow clears it.
+        CardButton(card, "Close", "Close", {0, -266}, UiFactory::ButtonStyle::Secondary, dialog,
                    &Dialog::Close);
         return dialog->gameObject();
     });
@@ -360,7 +361,9 @@ void BuildTopBar(Parts& p) {
     auto* pause = RoundButton("PauseButton", top, {-270, -6}, NAVY, "II", WHITE, "");
     pause->gameObject()->SetSize({88, 88});
     pause->gameObject()->AddComponent<ButtonPause>()->button = pause;
-    controller->levelNameText = AddText(UiFactory::Node(top, "LevelName", {0, 0}, {420, 70}), "",
+    // The name's box ends short of the coin pill (and so of the pause button): a long name
+    // shrinks to fit it.
+    controller->levelNameText = AddText(UiFactory::Node(top, "LevelName", {0, 0}, {280, 70}), "",
                                         44, NAVY, true, engine::FontFace::Serif);
     GameObject* coins = UiFactory::Node(top, "Coins", {236, -6}, {170, 68});
     AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "menus/PreviewVerseController.h"
+#include "menus/SelectLevelController.h"
+#include "progress/Prefs.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
@@ -24,9 +26,10 @@ void PreviewVerse::Build() {
     UiFactory::Background(canvas);
     UiFactory::TitleBar(canvas, "Verse Complete", false);
     int32_t world = GameState::currentWorld;
-    std::string place =
-        world == 0 ? std::string("Introduction")
-                   : BookLongName(world) + " " + std::to_string(GameState::currentSubWorld + 1);
+    // The chapter is named as its verse screen names it ("Psalm 23").
+    std::string place = world == 0
+                            ? std::string("Introduction")
+                            : SelectLevelController::Title(world, GameState::currentSubWorld);
     MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " \u2013 " + place);
 
     const Vec2 cardSize{640, 700};
@@ -38,18 +41,20 @@ void PreviewVerse::Build() {
     UiFactory::Panel(card, "Face", {0, 0}, cardSize, Theme::CARD, Image::Shape::RoundedRectangle,
                      Theme::CARD_RADIUS);
     UiFactory::Icon(card, "Cross", "ornament_cross", {0, cardSize.y / 2 - 56}, 48, Theme::GOLD);
-    GameObject* textObj =
-        UiFactory::Node(card, "VerseText", {0, -10}, {cardSize.x - 2 * Theme::PADDING, 540});
+    // The verse's box runs from under the cross to above the Copy button, so the reference of
+    // a long verse is never drawn under the button.
+    const Vec2 textPos{0, 10};
+    const Vec2 textSize{cardSize.x - 2 * Theme::PADDING, 500};
+    GameObject* textObj = UiFactory::Node(card, "VerseText", textPos, textSize);
     auto* verse = textObj->AddComponent<engine::RichText>();
     verse->font = Theme::TITLE_FACE;
-    verse->fontSize = Theme::TEXT_BODY + 2;
+    verse->fontSize = (Theme::TEXT_BODY + 2) * Theme::TextSizeFactor(Prefs::textSize.Get());
     verse->color = Theme::INK;
     verse->lineSpacing = 1.12f;
     verse->verticalAlignment = engine::TextVerticalAlign::Middle;
     ctl->verseText = verse;
     // Over the verse, a clear area whose taps open the meaning of the word under the finger.
-    GameObject* tapArea =
-        UiFactory::Node(card, "VerseTapArea", {0, -10}, {cardSize.x - 2 * Theme::PADDING, 540});
+    GameObject* tapArea = UiFactory::Node(card, "VerseTapArea", textPos, textSize);
     auto* clear = tapArea->AddComponent<Image>();
     clear->color = engine::Color{1, 1, 1, 0};
     clear->raycastTarget = true;

@@ -67,6 +67,7 @@ TEST_F(ModeSelectionTest, FinishedModesTurnGold) {
     FillBible(2);
     Load("SelectMode");
     EXPECT_EQ(Face("ClassicButton"), Controller()->goldSprite);
+    EXPECT_EQ(Controller()->classicText->text, "Finished \u2013 well done!");
     EXPECT_EQ(Face("BibleButton"), Controller()->goldSprite);
     EXPECT_NE(Face("ChapterButton"), Controller()->goldSprite);
     EXPECT_NE(Face("BookButton"), Controller()->goldSprite);

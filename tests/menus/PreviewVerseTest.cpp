@@ -3,6 +3,8 @@
 #include "content/Utils.h"
 #include "engine/ui/RichText.h"
 #include "menus/PreviewVerseController.h"
+#include "progress/Prefs.h"
+#include "scenes/Theme.h"
 #include "tests/menus/MenuFixture.h"
 
 // The verse preview: the progress it records, its pages and where Next and Menu lead.
@@ -56,6 +58,22 @@ TEST_F(PreviewVerseTest, PageTextsWithIndentReferenceAndTranslation) {
     EXPECT_EQ(p->firstVerse.rfind("<align=center>In the beginning", 0), 0u);
 }
 
+// The preview names the chapter as the verse screen does: one psalm is "Psalm 23".
+TEST_F(PreviewVerseTest, TheSubtitleNamesTheChapterAsTheVerseScreenDoes) {
+    const struct {
+        int32_t world, subWorld;
+        const char* subtitle;
+    } cases[] = {{19, 22, "Classic \u2013 Psalm 23"},
+                 {1, 0, "Classic \u2013 Genesis 1"},
+                 {0, 0, "Classic \u2013 Introduction"}};
+    for (const auto& c : cases) {
+        Finish(ModeType::CLASSIC, c.world, c.subWorld, 0);
+        const engine::GameObject* subtitle = engine::GameObject::Find("Subtitle");
+        ASSERT_NE(subtitle, nullptr);
+        EXPECT_EQ(subtitle->GetComponent<engine::Text>()->text, c.subtitle);
+    }
+}
+
 TEST_F(PreviewVerseTest, TwoVerseLevelPagesBackAndForth) {
     auto* p = Finish(ModeType::CLASSIC, 43, 10, 0);  // John 11:35-36
     ASSERT_EQ(p->numPages, 2);
@@ -94,9 +112,24 @@ TEST_F(PreviewVerseTest, ALongVerseShrinksToFitItsCardAndAShortOneKeepsTheFullSi
     EXPECT_LT(p->verseText->fontSize, full);
     EXPECT_GE(p->verseText->fontSize, PreviewVerseController::MIN_VERSE_SIZE);
     EXPECT_LE(p->verseText->PreferredHeight(), height);
+    // Its last line, the reference, ends above the Copy button.
+    const engine::GameObject* text = p->verseText->gameObject();
+    const engine::GameObject* copy = engine::GameObject::Find("CopyButton");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_GT(text->TransformPoint({0, -p->verseText->PreferredHeight() / 2}).y,
+              copy->TransformPoint({0, copy->size().y / 2}).y);
     p->firstVerse = PreviewVerseController::BuildPage(43, 10, "Jhn 11:35 Jesus wept.", 34);
     driver.StepSeconds(0.1f);
     EXPECT_FLOAT_EQ(p->verseText->fontSize, full);
+}
+
+// The text size chosen in the settings sets the verse's full size.
+TEST_F(PreviewVerseTest, TheChosenTextSizeEnlargesTheVerse) {
+    const float normal = Finish(ModeType::CLASSIC, 43, 10, 0)->verseText->fontSize;  // Jesus wept.
+    Prefs::textSize = 2;
+    auto* p = Finish(ModeType::CLASSIC, 43, 10, 0);
+    EXPECT_FLOAT_EQ(p->verseText->fontSize, normal * Theme::TextSizeFactor(2));
+    EXPECT_LE(p->verseText->PreferredHeight(), p->verseText->gameObject()->size().y);
 }
 
 TEST_F(PreviewVerseTest, ClassicMidChapterUnlocksTheNextVerseAndPlaysOn) {

@@ -207,6 +207,19 @@ TEST_F(SelectionScreensTest, VerseStatesLabelsAndTitle) {
     Tap(buttons[1]->gameObject());  // a solved verse is replayed
     EXPECT_EQ(Scene(), "MainEx");
     EXPECT_EQ(GameState::currentLevel, 1);
+
+    // A chapter of one verse says "verse"; a finished chapter says so with a real dash.
+    GameState::currentWorld = 0;
+    GameState::currentSubWorld = 1;
+    SecurePrefs::SetString("unlockedinfo_world_0", "1|0");
+    Load("SelectLevel");
+    EXPECT_EQ(All<SelectLevelController>()[0]->progressText->text, "0 of 1 verse found");
+    GameState::currentWorld = 1;
+    GameState::currentSubWorld = 0;
+    SecurePrefs::SetString("unlockedinfo_world_1", "1|0");
+    Load("SelectLevel");
+    EXPECT_EQ(All<SelectLevelController>()[0]->progressText->text,
+              "Chapter complete \u2013 every verse found");
 }
 
 TEST_F(SelectionScreensTest, LaterChaptersAreLockedAndTwoVerseLevelsShowBothNumbers) {

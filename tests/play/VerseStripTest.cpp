@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "play/VerseStrip.h"
@@ -117,6 +119,15 @@ TEST_F(VerseStripScene, EveryLineStaysInsideThePageFrameWithTheRowsInset) {
                 // Nothing of it is cut off by the strip's view.
                 EXPECT_GE(left, viewLeft - slack) << where;
                 EXPECT_LE(right, viewRight + slack) << where;
+                // A window draws the line from glyphs rasterised at its own pixel size, whose
+                // hinted widths differ a little from the canvas measure: it still fits.
+                for (const float scale : {0.4f, 0.5f, 0.625f, 0.75f, 1.0f, 1.5f, 2.0f}) {
+                    const float px = std::max(1.0f, std::round(label.fontSize * scale));
+                    const float drawn = engine::FontLibrary::TextWidth(label.font, label.bold, px,
+                                                                       label.Lines()[i].text) *
+                                        label.fontSize / px;
+                    EXPECT_LE(drawn, view->size().x) << where << " at scale " << scale;
+                }
             }
         };
         check("blank");

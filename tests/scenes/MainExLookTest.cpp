@@ -17,6 +17,7 @@
 #include "puzzle/VerseControllerEx.h"
 #include "scenes/Theme.h"
 #include "tests/play/PlayScene.h"
+#include "tests/support/FixturePack.h"
 #include "ui/DialogController.h"
 
 // Draws the play screen offscreen and checks the look where a player reads it: empty cells on
@@ -155,6 +156,22 @@ TEST_F(MainExLookTest, TheReadyBonusLooksPressableAndClaimedCoinsArcAboveTheOver
         engine::GameObject::FindWithTag("RubyBalance")->GetComponent<engine::Text>();
     // The pill's navy right of its count (the coin icon is on its left).
     const engine::Vec2 pillEdge{pill->size().x * 0.5f - 15, 0};
+    // The claim button, its shadow included, stands clear of Close, and Close of the card's
+    // edge: neither button is drawn over the other.
+    engine::GameObject* card = bonus->gameObject()->FindChild("Card");
+    ASSERT_NE(card, nullptr);
+    const auto bottom = [](const engine::GameObject* o) {
+        return o->TransformPoint({0, -o->size().y / 2}).y;
+    };
+    const auto top = [](const engine::GameObject* o) {
+        return o->TransformPoint({0, o->size().y / 2}).y;
+    };
+    const engine::GameObject* close = card->FindChild("Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(bonus->claimButton->activeInHierarchy());
+    const float gap = 8 * (top(card) - bottom(card)) / card->size().y;
+    EXPECT_GT(bottom(bonus->claimButton->FindChild("Shadow")), top(close) + gap);
+    EXPECT_GT(bottom(close->FindChild("Shadow")), bottom(card) + gap);
     target.Draw();
     EXPECT_FALSE(Near(At(pill, pillEdge), Theme::INK, 0.02f)) << "the pill lies under the overlay";
     Tap(bonus->claimButton->GetComponent<engine::Button>());
@@ -190,4 +207,41 @@ TEST_F(MainExLookTest, TheReadyBonusLooksPressableAndClaimedCoinsArcAboveTheOver
     target.Draw();
     EXPECT_TRUE(Near(At(button, {face * 0.7f, 0}), Theme::INK, 0.03f));
     EXPECT_FALSE(Near(At(button, {(face + halo) * 0.5f - 4, 0}), Theme::READY_HALO, 0.03f));
+}
+
+// The verse's name stays between the pause button and the coin pill, whatever its length: the
+// longest names (a book of two words and a verse pair) shrink rather than run under the pill.
+TEST_F(MainExLookTest, TheVersesNameStaysBetweenThePauseButtonAndTheCoins) {
+    const FixturePack pack{{
+        "Psa119:105 Thy word is a lamp unto my feet, and a light unto my path.",
+        "1Th5:16 Rejoice evermore.",
+        "1Th5:17 Pray without ceasing.",
+    }};
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    pack.Use();
+    struct Case {
+        int32_t world, subWorld;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{52, 4, "1 Thessalonians 5:16\u201317"}, Case{19, 118, "Psalm 119:105"}}) {
+        Start(c.world, c.subWorld, 0);
+        const engine::Text* title =
+            engine::GameObject::Find("LevelName")->GetComponent<engine::Text>();
+        ASSERT_EQ(title->text, c.name);
+        const engine::GameObject* node = title->gameObject();
+        const engine::GameObject* coins = engine::GameObject::Find("Coins");
+        const engine::GameObject* pause = engine::GameObject::Find("PauseButton");
+        ASSERT_NE(coins, nullptr);
+        ASSERT_NE(pause, nullptr);
+        // Drawn in a window the line may run a few percent wider than measured.
+        const float half = title->PreferredWidth() * 1.04f / 2;
+        EXPECT_LT(node->TransformPoint({half, 0}).x,
+                  coins->TransformPoint({-coins->size().x / 2, 0}).x)
+            << c.name;
+        EXPECT_GT(node->TransformPoint({-half, 0}).x,
+                  pause->TransformPoint({pause->size().x / 2, 0}).x)
+            << c.name;
+        EXPECT_GE(title->fontSize, Theme::TEXT_MIN) << c.name;
+    }
 }
