@@ -20,13 +20,13 @@ class GameObject;
 class IdleGlint : public engine::Component {
   public:
     // Seconds from the end of one pass to the start of the next.
-    static constexpr float PERIOD = 10;
+    static constexpr float PERIOD = 14;
     // Seconds before the first pass (the screen has just come up).
     static constexpr float FIRST_DELAY = 2.5f;
     // Seconds of one pass.
     static constexpr float PASS_TIME = 1.0f;
     // Pictures of a pass drawn each second.
-    static constexpr float STEPS_PER_SECOND = 20;
+    static constexpr float STEPS_PER_SECOND = 10;
     // Where the head runs, in degrees counter-clockwise from the right (clockwise over the top).
     static constexpr float FROM_DEGREES = 145;
     static constexpr float TO_DEGREES = 40;
