@@ -12,6 +12,8 @@
 #include "progress/ProgressIndex.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "scenes/ServicesSetup.h"
+#include "services/DayAction.h"
 
 using RPC = RandomProgressController;
 
@@ -137,6 +139,10 @@ FullSave::Report FullSave::Write(const std::filesystem::path& folder) {
     Prefs::unlockedWorld = lastWorld;
     Prefs::unlockedSubWorld = lastSub;
     Prefs::unlockedLevel = lastLevel;
+    // A player this far has seen How to play and took yesterday's reward: the next start greets
+    // them as a returning player, not with the first launch's welcome.
+    Prefs::introHelpShown = true;
+    Prefs::SetDayAction(ServicesSetup::DAILY_ACTION, DayAction::Today() - 1);
 
     if (!store.Save()) {
         report.error = "cannot save the preference store in " + folder.string();

@@ -13,6 +13,8 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "scenes/ServicesSetup.h"
+#include "services/DayAction.h"
 #include "tests/support/FixturePack.h"
 #include "tools/fullsave/FullSave.h"
 
@@ -94,6 +96,9 @@ TEST_F(FullSaveTest, EveryLevelButTheLastIsDoneAndTheCountersAgree) {
     EXPECT_EQ(static_cast<int32_t>(Prefs::GetClassicWorldsCompleted().size()), worlds - 2);
     EXPECT_EQ(Prefs::GetUnlockedSubworldAndLevel(1).first, Zenivo::Utils::GetNumSubworlds(1));
     EXPECT_EQ(Prefs::GetUnlockedSubworldAndLevel(lastWorld), std::make_pair(lastSub, lastLevel));
+    // A returning player: How to play seen, yesterday's reward taken (today's is still due).
+    EXPECT_TRUE(Prefs::introHelpShown.Get());
+    EXPECT_EQ(Prefs::GetDayAction(ServicesSetup::DAILY_ACTION), DayAction::Today() - 1);
 }
 
 TEST_F(FullSaveTest, AFolderHoldingASaveIsLeftAlone) {
