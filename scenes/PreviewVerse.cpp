@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "menus/DailyVersePlay.h"
 #include "menus/PreviewVerseController.h"
 #include "menus/SelectLevelController.h"
 #include "progress/Prefs.h"
@@ -30,7 +31,13 @@ void PreviewVerse::Build() {
     std::string place = world == 0
                             ? std::string("Introduction")
                             : SelectLevelController::Title(world, GameState::currentSubWorld);
-    MenuScreen::Subtitle(canvas, MenuScreen::ModeName() + " \u2013 " + place);
+    // The verse of the day is played on the classic screen but is not a step of the classic
+    // mode: it is named for what it was.
+    const bool daily =
+        DailyVersePlay::IsPlaying(world, GameState::currentSubWorld, GameState::currentLevel);
+    MenuScreen::Subtitle(
+        canvas,
+        (daily ? std::string("Verse of the day") : MenuScreen::ModeName()) + " \u2013 " + place);
 
     const Vec2 cardSize{640, 700};
     GameObject* card = UiFactory::Node(canvas, "VerseCard", {0, 50}, cardSize);

@@ -70,6 +70,8 @@ TEST_F(DailyVersePlayTest, HomeShowsTheVerseOfTheDateAndPlaysItWithoutMovingTheC
     Load("PreviewVerse");
     auto* preview = All<PreviewVerseController>()[0];
     EXPECT_TRUE(preview->isVerseOfTheDay);
+    EXPECT_EQ(engine::GameObject::Find("Subtitle")->GetComponent<engine::Text>()->text,
+              "Verse of the day \xE2\x80\x93 Genesis 1");
     EXPECT_EQ(Unlocked(1), "none");
     EXPECT_EQ(SecurePrefs::GetInt("unlocked_world", -9), -9);
     for (int i = 0; i < 3 && Scene() == "PreviewVerse"; ++i) Tap("NextButton");
