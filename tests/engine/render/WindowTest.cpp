@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -233,29 +234,40 @@ WindowRun RunGalleryWindow(const std::string& display) {
     return out;
 }
 
-TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
-    Xvfb x;
-    if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
+// Runs a window in a child process (SDL's video state must not outlive it in the test process)
+// and reads back what it saw, a plain struct, through a pipe. Empty when the child did not report
+// within a minute (it is then killed) or did not exit cleanly.
+template <class Result, class Run>
+std::optional<Result> RunInChild(Run run) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    if (pipe(fds) != 0) return std::nullopt;
     pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return std::nullopt;
     if (child == 0) {
         close(fds[0]);
-        WindowRun r = RunGalleryWindow(x.display());
+        Result r = run();
         ssize_t n = write(fds[1], &r, sizeof r);
         _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
     }
     close(fds[1]);
-    WindowRun r;
+    Result r;
     pollfd p{fds[0], POLLIN, 0};
     bool got = poll(&p, 1, 60000) > 0 && read(fds[0], &r, sizeof r) == sizeof r;
     close(fds[0]);
     if (!got) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(got) << "the windowed run did not report back";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return r;
+}
+
+TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
+    Xvfb x;
+    if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
+    std::optional<WindowRun> run =
+        RunInChild<WindowRun>([&x] { return RunGalleryWindow(x.display()); });
+    ASSERT_TRUE(run) << "the windowed run did not report back";
+    const WindowRun& r = *run;
     EXPECT_EQ(r.rc, 0);
     EXPECT_EQ(r.quitCalled, 1);
     EXPECT_EQ(r.lastFrame, 8);
@@ -372,24 +384,9 @@ IdleRun RunIdleWindow(const std::string& display) {
 TEST_F(WindowTest, AStillSceneSleepsAndInputATweenAndATimerEachWakeIt) {
     Xvfb x;
     if (!x.Start()) GTEST_SKIP() << "no X server could be started (Xvfb missing?)";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        IdleRun r = RunIdleWindow(x.display());
-        ssize_t n = write(fds[1], &r, sizeof r);
-        _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
-    }
-    close(fds[1]);
-    IdleRun r;
-    pollfd p{fds[0], POLLIN, 0};
-    bool got = poll(&p, 1, 60000) > 0 && read(fds[0], &r, sizeof r) == sizeof r;
-    close(fds[0]);
-    if (!got) kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    ASSERT_TRUE(got) << "the windowed run did not report back";
+    std::optional<IdleRun> run = RunInChild<IdleRun>([&x] { return RunIdleWindow(x.display()); });
+    ASSERT_TRUE(run) << "the windowed run did not report back";
+    const IdleRun& r = *run;
     EXPECT_EQ(r.rc, 0);
     EXPECT_EQ(r.presentedStill, 0) << "a still scene presented frames";
     // Only a window event of the X server may run a frame now.
