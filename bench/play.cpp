@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bench/support/BenchFolder.h"
 #include "bots/VerseBot.h"
 #include "content/GameState.h"
 #include "engine/core/Engine.h"
@@ -19,23 +20,9 @@
 
 namespace {
 
-const std::string PACK = VELMORA_BINARY_DIR "/velmora.pack";
-
 // A data folder of its own and the real pack; false (and the benchmark skipped) without a pack.
 bool Prepare(benchmark::State& state) {
-    if (!std::filesystem::exists(PACK)) {
-        state.SkipWithError("build/velmora.pack is missing (run scripts/build)");
-        return false;
-    }
-    static const std::filesystem::path dir = [] {
-        char pattern[] = "/tmp/velmora-bench-play-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
-    engine::Log::SetEcho(false);
-    engine::PrefStore::Instance().Open(dir);
-    engine::DataFolder::SetRoot(dir);
-    if (engine::Resources::PackFile() != PACK) engine::Resources::SetPackFile(PACK);
-    return true;
+    return OpenBenchFolder(state, "play");
 }
 
 void LoadPlay(engine::HeadlessDriver& driver) {

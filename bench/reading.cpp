@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/support/BenchFolder.h"
+#include "bench/support/NullPainter.h"
 #include "content/Meanings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,23 +29,10 @@
 
 namespace {
 
-const std::string PACK = VELMORA_BINARY_DIR "/velmora.pack";
-
 // A data folder of its own and the real pack; false (and the benchmark skipped) without a pack
 // or without meanings in it.
 bool Prepare(benchmark::State& state) {
-    if (!std::filesystem::exists(PACK)) {
-        state.SkipWithError("build/velmora.pack is missing (run scripts/build)");
-        return false;
-    }
-    static const std::filesystem::path dir = [] {
-        char pattern[] = "/tmp/velmora-bench-reading-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern) ? pattern : "/tmp");
-    }();
-    engine::Log::SetEcho(false);
-    engine::PrefStore::Instance().Open(dir);
-    engine::DataFolder::SetRoot(dir);
-    if (engine::Resources::PackFile() != PACK) engine::Resources::SetPackFile(PACK);
+    if (!OpenBenchFolder(state, "reading")) return false;
     if (!Meanings::Find("firmament")) {
         state.SkipWithError("the pack has no meanings (install dict-gcide, run scripts/build)");
         return false;
@@ -62,16 +51,6 @@ void LoadHome(engine::HeadlessDriver& driver) {
         driver.StepSeconds(1.0f);
     }
 }
-
-// Counts what the screen submits for drawing, without rasterising it.
-class NullPainter : public engine::Painter {
-  public:
-    float PixelsPerUnit() const override { return 100; }
-    void DrawMesh(const engine::Mesh& m) override { vertices += m.vertices.size(); }
-    void DrawText(const TextRun& run) override { glyphs += run.text.size(); }
-    size_t vertices = 0;
-    size_t glyphs = 0;
-};
 
 // How the frame a dialog appears in is drawn.
 enum Draw { NONE = 0, SUBMIT = 1, SOFTWARE = 2 };
@@ -130,8 +109,8 @@ void BM_OpenYesNo(benchmark::State& state) {
     OpenAndClose(
         state,
         [] {
-            DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay?", nullptr,
-                                                        nullptr, DialogShow::STACK);
+            DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay?",
+                                                          nullptr, nullptr, DialogShow::STACK);
             return DialogController::AnyDialogShowing();
         },
         static_cast<int>(state.range(0)));

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bench/support/NullPainter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,15 +53,6 @@ void BuildScreen() {
         t->color = Color(1, 1, 1);
     }
 }
-
-class NullPainter : public engine::Painter {
-  public:
-    float PixelsPerUnit() const override { return 100; }
-    void DrawMesh(const engine::Mesh& m) override { vertices += m.vertices.size(); }
-    void DrawText(const TextRun& run) override { glyphs += run.text.size(); }
-    size_t vertices = 0;
-    size_t glyphs = 0;
-};
 
 void FirstFrame(benchmark::State& state) {
     engine::Log::SetEcho(false);
