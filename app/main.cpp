@@ -275,9 +275,7 @@ int RunScreenshot(const CommandLine& cl) {
     engine::Ref<Dialog> shown(dialog);
     bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames);
     // A reward opened only to be pictured pays nothing when the run ends.
-    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) {
-        if (reward->amountText) reward->amountText->text.clear();
-    }
+    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) reward->pays = false;
     CloseStorage();
     if (!ok) return 1;
     std::printf("velmora: wrote %s\n", cl.screenshot.c_str());

@@ -78,13 +78,13 @@ void DailyRewardDialog::Close() {
     // A second close is ignored by the base, so the amount is paid once.
     if (!isShowing) return;
     Dialog::Close();
-    PayLabel(amountText.Get(), payer);
+    if (pays) PayLabel(amountText.Get(), payer);
 }
 
 void DailyRewardDialog::OnDestroy() {
     if (isShowing) {
         isShowing = false;
-        PayLabel(amountText.Get(), payer);
+        if (pays) PayLabel(amountText.Get(), payer);
     }
     Dialog::OnDestroy();
 }

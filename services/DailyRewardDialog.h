@@ -28,6 +28,8 @@ class DailyRewardDialog : public Dialog {
 
     // The sentence (with {0}) used instead on the very first launch; empty keeps messageText.
     std::string firstLaunchMessage;
+    // False for a dialog opened only to be pictured (the screenshot tool): it pays nothing.
+    bool pays = true;
     // The run's line above the amount ("Day 3 of your run"); may be empty.
     engine::Ref<engine::Text> runText;
     // The track: one dot, amount and day caption per day of the week shown (may be empty).
