@@ -43,6 +43,28 @@ void Coin(GameObject* parent, const std::string& name, Vec2 pos, float d) {
     ring->ringThickness = d * 0.08f;
 }
 
+// A pile of count coins (1 to 4) centred at pos: a bottom row and the rest stacked above it,
+// so a larger pack shows a larger pile.
+void CoinPile(GameObject* parent, Vec2 pos, int count) {
+    const float d = count == 1 ? 56.0f : 42.0f;
+    GameObject* pile = UiFactory::Node(parent, "Coins", pos, {96, 96});
+    // Places per pile size, bottom first, drawn in that order so upper coins lie over lower.
+    static const Vec2 places[4][4] = {
+        {{0, 0}},
+        {{-14, -10}, {14, 10}},
+        {{-20, -14}, {20, -14}, {0, 14}},
+        {{-21, -20}, {21, -20}, {0, 2}, {0, 24}},
+    };
+    int n = std::clamp(count, 1, 4);
+    for (int k = 0; k < n; ++k) {
+        Vec2 at = places[n - 1][k];
+        // A deep rim keeps each coin apart from the one under it.
+        UiFactory::Panel(pile, "Rim" + std::to_string(k), at, {d + 4, d + 4}, Theme::GOLD_DEEP,
+                         Image::Shape::Circle);
+        Coin(pile, "Coin" + std::to_string(k), at, d);
+    }
+}
+
 // The message label of a card.
 engine::Text* Message(GameObject* card, Vec2 pos, float width, float height) {
     engine::Text* msg = UiFactory::Label(card, "Message", "", pos, {width, height},
@@ -323,16 +345,33 @@ engine::Template ServicesSetup::Shop() {
         dialog->message = reason->gameObject();
         float top = UiFactory::CardTitleY(cardSize) - 90 - 56;
         engine::Ref<ShopDialog> ref(dialog);
+        const int bestValue = ShopDialog::BestValueIndex(items);
         for (size_t i = 0; i < items.size(); ++i) {
             float y = top - rowH * static_cast<float>(i) - rowH / 2;
             GameObject* row =
                 UiFactory::Node(card, "Pack" + std::to_string(i), {0, y}, {inner, rowH - 12});
+            bool best = static_cast<int>(i) == bestValue;
+            if (best) {
+                // A gold rim round the band marks the best value.
+                UiFactory::Panel(row, "Rim", {0, 0}, {inner + 8, rowH - 4}, Theme::GOLD,
+                                 Image::Shape::RoundedRectangle, 28);
+            }
             UiFactory::Panel(row, "Band", {0, 0}, {inner, rowH - 12}, Theme::PARCHMENT,
                              Image::Shape::RoundedRectangle, 24);
-            Coin(row, "Coin", {-inner / 2 + 50, 0}, 56);
-            dialog->numRubyTexts.push_back(
-                UiFactory::Label(row, "Amount", "", {-40, 2}, {220, 60}, Theme::TEXT_BODY,
-                                 Theme::INK, Theme::TITLE_FACE, true, engine::TextAlign::Left));
+            CoinPile(row, {-inner / 2 + 56, 0}, ShopDialog::PileSize(items, i));
+            float amountY = best ? 18.0f : 2.0f;
+            dialog->numRubyTexts.push_back(UiFactory::Label(
+                row, "Amount", "", {-40, amountY}, {220, 60}, Theme::TEXT_BODY, Theme::INK,
+                Theme::TITLE_FACE, true, engine::TextAlign::Left));
+            if (best) {
+                const Vec2 tag{178, 40};
+                GameObject* mark = UiFactory::Node(row, "BestValue", {-150 + tag.x / 2, -28}, tag);
+                UiFactory::Panel(mark, "Face", {0, 0}, tag, Theme::GOLD_DEEP,
+                                 Image::Shape::RoundedRectangle, tag.y / 2);
+                UiFactory::Label(mark, "Label", "Best value", {0, 1}, {tag.x - 12, tag.y},
+                                 Theme::TEXT_MIN, Theme::ON_INK, Theme::LETTER_FACE, true)
+                    ->wrap = false;
+            }
             auto* buy = UiFactory::LabelButton(row, "Price", "", {inner / 2 - 95, 0}, {180, 88});
             dialog->priceTexts.push_back(
                 buy->gameObject()->FindChild("Label")->GetComponent<engine::Text>());
