@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayer.h"
@@ -64,14 +65,16 @@ void HouseAdView::LateUpdate() {
     }
     if (card_) RefreshCountdown();
     bool bannerWanted = net.IsBannerVisible();
-    if (bannerWanted && !banner_) BuildBanner();
-    // The game may change the line while the banner shows (each screen promotes something):
-    // the banner is built anew with the line's own picture.
-    if (banner_ && bannerLine_ && bannerLine_->text != net.copy.banner) {
+    // A window that changed shape gets the banner built again along its new foot, and a new
+    // line (each screen promotes something else) with its own picture.
+    const engine::Vec2 canvas = engine::Camera::CanvasSize();
+    bool reshaped = canvas.x != bannerCanvas_.x || canvas.y != bannerCanvas_.y;
+    bool reworded = bannerLine_ && bannerLine_->text != net.copy.banner;
+    if (banner_ && (reshaped || reworded)) {
         engine::GameObject::Destroy(banner_.Get());
         banner_ = {};
-        if (bannerWanted) BuildBanner();
     }
+    if (bannerWanted && !banner_) BuildBanner();
     if (!bannerWanted && banner_) {
         engine::GameObject::Destroy(banner_.Get());
         banner_ = {};
@@ -106,7 +109,7 @@ engine::Image* Ring(engine::GameObject* parent, const std::string& name, engine:
 void HouseAdView::BuildCard() {
     const AdCard& card = *AdNetwork::Instance().ShowingCard();
     const AdStyle& st = style_;
-    // Larger than the canvas, so letterbox bars dim too.
+    // Larger than any canvas, so the whole window dims.
     engine::GameObject* backdrop =
         ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720 * 3, 1280 * 3}, st.backdrop);
     card_ = backdrop;
@@ -182,11 +185,13 @@ void HouseAdView::BuildBanner() {
     const AdStyle& st = style_;
     const float inset = std::max(0.0f, st.bannerInset);
     const float h = st.bannerHeight;
-    const float w = 720 - 2 * inset;
+    // Along the canvas's foot, at most a portrait canvas wide.
+    bannerCanvas_ = engine::Camera::CanvasSize();
+    const float w = std::min(bannerCanvas_.x, 720.0f) - 2 * inset;
     const std::string& line = AdNetwork::Instance().copy.banner;
     engine::GameObject* bar = ViewBuilder::FramedPanel(
-        bannerRoot_.Get(), "Banner", {0, -640 + inset + h / 2}, {w, h}, st.banner, st.bannerRim,
-        st.bannerRadius, false);
+        bannerRoot_.Get(), "Banner", {0, -bannerCanvas_.y / 2 + inset + h / 2}, {w, h}, st.banner,
+        st.bannerRim, st.bannerRadius, false);
     banner_ = bar;
     // The mark, the game's picture, then the line in the room left.
     float left = -w / 2 + 16;
