@@ -45,8 +45,8 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
     return std::unique_ptr<ResourcePack>(new ResourcePack(file, db, find));
 }
 
-ResourcePack::ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find)
-    : file(std::move(file)), db(db), find(find) {}
+ResourcePack::ResourcePack(std::string packFile, sqlite3* handle, sqlite3_stmt* findRecord)
+    : file(std::move(packFile)), db(handle), find(findRecord) {}
 
 ResourcePack::~ResourcePack() {
     sqlite3_finalize(find);
@@ -88,8 +88,8 @@ void ResourcePack::ForEach(
     sqlite3_finalize(all);
 }
 
-ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
-    tempFile = this->file + ".tmp";
+ResourcePack::Writer::Writer(std::string packFile) : file(std::move(packFile)) {
+    tempFile = file + ".tmp";
     std::error_code ec;
     std::filesystem::remove(tempFile, ec);
     // The records gather in memory and are copied into the file at Commit in one ordered pass,
