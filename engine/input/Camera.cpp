@@ -1,4 +1,5 @@
 #include "engine/input/Camera.h"
+#include "engine/core/Resets.h"
 
 #include <algorithm>
 
@@ -7,6 +8,8 @@ namespace engine {
 namespace {
 float screenW = Camera::CANVAS_WIDTH;
 float screenH = Camera::CANVAS_HEIGHT;
+const Resets::Entry screenReset{
+    [] { Camera::SetScreenSize(Camera::CANVAS_WIDTH, Camera::CANVAS_HEIGHT); }};
 }  // namespace
 
 void Camera::SetScreenSize(float width, float height) {
