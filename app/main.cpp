@@ -231,7 +231,7 @@ Dialog* OpenDialog(const std::string& name) {
     // first start), is pictured as the player meets it: set up by the game, with its own text.
     if (type && DialogController::instance() &&
         DialogController::instance()->IsDialogShowing(*type)) {
-        return DialogController::instance()->GetDialog(*type);
+        return DialogController::instance()->current.Get();
     }
     for (int i = 0; i < 8 && DialogController::AnyDialogShowing(); ++i) {
         DialogController::instance()->CloseCurrentDialog();
@@ -245,9 +245,10 @@ Dialog* OpenDialog(const std::string& name) {
     }
     if (*type == DialogType::DailyReward) {
         // Opened the way a day's first start opens it, with its first-launch greeting.
-        DailyRewardOffer::Show(ServicesSetup::DAILY_REWARD,
+        DailyRewardOffer::Show(ServicesSetup::DAILY_REWARDS,
                                Prefs::GetDayAction(ServicesSetup::DAILY_ACTION) < 0);
-        return dc->IsDialogShowing(*type) ? dc->GetDialog(*type) : nullptr;
+        // The dialog shown (GetDialog would build another copy, and the one on screen would pay).
+        return dc->IsDialogShowing(*type) ? dc->current.Get() : nullptr;
     }
     // The statistics show the stored figures, as Home's chart button opens them.
     if (*type == DialogType::Statistics) return StatisticsDialog::Open();
@@ -255,7 +256,7 @@ Dialog* OpenDialog(const std::string& name) {
     if (!dialog) return nullptr;
     if (auto* reward = dynamic_cast<DailyRewardDialog*>(dialog)) {
         reward->SetAmount(
-            *type == DialogType::DailyReward ? 10 : ConfigController::Config().rewardedVideoAmount);
+            ConfigController::Config().rewardedVideoAmount);
     }
     dc->ShowDialog(dialog, DialogShow::STACK);
     return dialog;
@@ -274,9 +275,7 @@ int RunScreenshot(const CommandLine& cl) {
     engine::Ref<Dialog> shown(dialog);
     bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames);
     // A reward opened only to be pictured pays nothing when the run ends.
-    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) {
-        if (reward->amountText) reward->amountText->text.clear();
-    }
+    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) reward->pays = false;
     CloseStorage();
     if (!ok) return 1;
     std::printf("velmora: wrote %s\n", cl.screenshot.c_str());
