@@ -10,6 +10,7 @@
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
+#include "ui/ShapeLayout.h"
 #include "ui/Toast.h"
 
 using engine::Color;
@@ -217,6 +218,33 @@ void UiFactory::FinishDialog(Dialog* dialog, GameObject* root, Vec2 cardSize,
                             Theme::TEXT_HEADING, Theme::INK);
     Ornament(t->gameObject(), "Rule", {0, -50}, 220);
     dialog->title = t->gameObject();
+    FitCard(root);
+}
+
+float UiFactory::CardScale(Vec2 cardSize, Vec2 canvas) {
+    // The card with its rim and shadow, inside the page's frame with a little air.
+    const Vec2 room = canvas - Vec2{2 * CARD_AIR, 2 * CARD_AIR};
+    const Vec2 card = cardSize + Vec2{16, 26};
+    return std::min({1.0f, room.x / card.x, room.y / card.y});
+}
+
+void UiFactory::FitCard(GameObject* root) {
+    engine::Ref<GameObject> ref(root);
+    ShapeLayout::Attach(root, [ref](Vec2 canvas) { ApplyCardFit(ref.Get(), canvas); });
+}
+
+void UiFactory::ApplyCardFit(GameObject* root, Vec2 canvas) {
+    // The card stays centred at its designed size; a canvas too low or narrow for it (a
+    // landscape window) scales the card, its rim and its shadow down to fit.
+    GameObject* card = root ? root->FindChild("Card") : nullptr;
+    if (!card) return;
+    const float k = CardScale(card->size(), canvas);
+    for (const char* part : {"Shadow", "Rim", "Card"}) {
+        if (GameObject* o = root->FindChild(part)) {
+            o->SetLocalScale({k, k});
+            o->SetLocalPosition(std::string(part) == "Shadow" ? Vec2{0, -10 * k} : Vec2{});
+        }
+    }
 }
 
 void UiFactory::MakeToast(GameObject* canvas) {
