@@ -156,13 +156,24 @@ GameObject* UiFactory::TitleBar(GameObject* canvas, const std::string& title, bo
     Vec2 full = canvas->size();
     float h = Theme::TITLE_BAR_HEIGHT;
     GameObject* bar = Node(canvas, "TitleBar", {0, full.y / 2 - 24 - h / 2}, {full.x - 48, h});
-    const float backX = -(full.x - 48) / 2 + Theme::MARGIN + 40;
+    const float backX = -(720.0f - 48) / 2 + Theme::MARGIN + 40;
     // With a back button the title keeps clear of it on both sides, so it stays centred.
     const float titleWidth =
-        withBack ? 2 * (-backX - Theme::ICON_BUTTON / 2 - Theme::GAP_S) : full.x - 300;
+        withBack ? 2 * (-backX - Theme::ICON_BUTTON / 2 - Theme::GAP_S) : 720.0f - 300;
     Label(bar, "Title", title, {0, 6}, {titleWidth, h - 30}, Theme::TEXT_TITLE, Theme::INK);
     Ornament(bar, "Rule", {0, -h / 2 + 10}, 300);
     if (withBack) IconButton(bar, "Back", "arrow_left", {backX, 6});
+    // Across the top of any canvas; the back button keeps to the left corner.
+    engine::Ref<GameObject> ref(bar);
+    ShapeLayout::Attach(bar, [ref, h](Vec2 canvas) {
+        GameObject* b = ref.Get();
+        if (!b) return;
+        b->SetLocalPosition({0, canvas.y / 2 - 24 - h / 2});
+        b->SetSize({canvas.x - 48, h});
+        if (GameObject* back = b->FindChild("Back")) {
+            back->SetLocalPosition({-(canvas.x - 48) / 2 + Theme::MARGIN + 40, 6});
+        }
+    });
     return bar;
 }
 
