@@ -134,8 +134,10 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
     if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
     engine::PrefStore::Instance().Open(root);
-    // Commits run on a writer thread, so no frame (nor the first) waits on the disk.
+    // Commits and the progress files' writes run on one writer thread, in the order made, so no
+    // frame (nor the first) waits on the disk.
     engine::PrefStore::Instance().WriteInBackground(true);
+    engine::DataFolder::WriteInBackground(true);
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
@@ -153,6 +155,7 @@ void CloseStorage() {
     platform::Services::Shutdown();
     engine::PrefStore::Instance().Save();
     engine::PrefStore::Instance().Close();
+    engine::DataFolder::WriteInBackground(false);
 }
 
 // Sets the level asked for with --level (W:S:L, 0-based) as the one to play.

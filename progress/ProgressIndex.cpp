@@ -344,7 +344,7 @@ bool ProgressIndex::Write() {
 }
 
 bool ProgressIndex::Flush() {
-    return !unwritten || Write();
+    return !Unwritten() || Write();
 }
 
 bool ProgressIndex::Append(int32_t line, const Level& level) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 // The in-memory copy of one random mode's progress file, read once and kept current by every
 // change, so that asking whether a level is done or how much of a chapter or book is done is a
@@ -83,8 +84,9 @@ class ProgressIndex {
     bool ResetLine(int32_t line);
     // Writes the file when it is behind the index; true when the file is now current.
     bool Flush();
-    // True when the index holds changes its file does not (the last write failed).
-    bool Unwritten() const { return unwritten; }
+    // True when the index holds changes its file does not (the last write failed, in the call
+    // or on the writer thread).
+    bool Unwritten() const { return unwritten || engine::DataFolder::WriteFailed(file); }
 
     // The text of an entry: "w.s.l|".
     static std::string EntryText(const Level& level);

@@ -10,10 +10,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/StorageSync.h"
+#include "engine/storage/WriterThread.h"
 
 namespace engine {
 
@@ -210,6 +213,7 @@ bool DataFolder::Exists(std::string_view name) {
 }
 
 bool DataFolder::ExistsIn(const std::filesystem::path& folder, std::string_view name) {
+    WaitForWrites();
     auto path = PathIn(folder, name);
     if (!path) return false;
     struct stat info {};
@@ -218,6 +222,7 @@ bool DataFolder::ExistsIn(const std::filesystem::path& folder, std::string_view 
 }
 
 DataFolder::Kind DataFolder::KindIn(const std::filesystem::path& folder, std::string_view name) {
+    WaitForWrites();
     auto path = PathIn(folder, name);
     struct stat info {};
     if (!path || ::lstat(path->c_str(), &info) != 0) return Kind::Absent;
@@ -230,6 +235,7 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view name) {
 
 std::optional<std::string> DataFolder::ReadAllTextIn(const std::filesystem::path& folder,
                                                      std::string_view name) {
+    WaitForWrites();
     auto path = PathIn(folder, name);
     if (!path) return std::nullopt;
     // No link is followed and nothing but a regular file is read (a FIFO would block the game).
@@ -291,7 +297,55 @@ std::optional<std::vector<std::string>> DataFolder::ReadAllLines(std::string_vie
     return SplitLines(*text);
 }
 
+namespace {
+// The background writes: whether they are on, how many are handed over and not done, and the
+// names whose last one failed.
+std::atomic<bool> background{false};
+std::atomic<int> writesInFlight{0};
+std::mutex failedMutex;
+std::set<std::string, std::less<>> failedNames;
+}  // namespace
+
+void DataFolder::WriteInBackground(bool on) {
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: its files are written in the call, with the page's write-through.
+    (void)on;
+#else
+    if (!on) WaitForWrites();
+    background = on;
+#endif
+}
+
+bool DataFolder::WriteFailed(std::string_view name) {
+    std::lock_guard lock(failedMutex);
+    return failedNames.find(name) != failedNames.end();
+}
+
+void DataFolder::WaitForWrites() {
+    // A task of the writer itself never waits for the writer.
+    if (writesInFlight > 0 && !WriterThread::Shared().IsCurrent()) WriterThread::Shared().Drain();
+}
+
 bool DataFolder::WriteAllText(std::string_view name, std::string_view text) {
+    if (!background) return WriteNow(name, text);
+    if (!PathOf(name)) return false;
+    ++writesInFlight;
+    WriterThread::Shared().Post([n = std::string(name), t = std::string(text)] {
+        const bool ok = WriteNow(n, t);
+        {
+            std::lock_guard lock(failedMutex);
+            if (ok) {
+                failedNames.erase(n);
+            } else {
+                failedNames.insert(n);
+            }
+        }
+        --writesInFlight;
+    });
+    return true;
+}
+
+bool DataFolder::WriteNow(std::string_view name, std::string_view text) {
     auto path = PathOf(name);
     if (!path) return false;
     IgnoreFileSizeSignal();

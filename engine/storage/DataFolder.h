@@ -65,14 +65,24 @@ class DataFolder {
     // does not start another line. Nothing when the file cannot be read.
     static std::optional<std::vector<std::string>> ReadAllLines(std::string_view name);
     // Replaces the file with the text. False (with a log line) on failure; the old file is then
-    // untouched.
+    // untouched. In the background (below) it returns true once a valid name's write is handed
+    // over, and WriteFailed tells afterwards how it went.
     static bool WriteAllText(std::string_view name, std::string_view text);
+    // Whole-file writes go to the shared writer thread, after the store's commits saved before
+    // them (on), or happen in the call (off, the default). Reads of the folder wait for the
+    // writes handed over before them. Without threads (the web build) it stays off.
+    static void WriteInBackground(bool on);
+    // True when the last write of the file, made in the background, failed; the next write of it
+    // that succeeds clears it.
+    static bool WriteFailed(std::string_view name);
     // Replaces the file with the lines, each followed by "\n".
     static bool WriteAllLines(std::string_view name, const std::vector<std::string>& lines);
     // Splits a text into lines as ReadAllLines does.
     static std::vector<std::string> SplitLines(std::string_view text);
 
   private:
+    static bool WriteNow(std::string_view name, std::string_view text);
+    static void WaitForWrites();
     static std::optional<std::filesystem::path> PathOf(std::string_view name);
     static std::optional<std::filesystem::path> PathIn(const std::filesystem::path& folder,
                                                        std::string_view name);

@@ -702,10 +702,10 @@ void PrefStore::WriteInBackground(bool on) {
     // A page has no threads: its saves stay in Save, with the page's own write-through.
     (void)on;
 #else
-    if (on && !writer) writer = std::make_unique<WriterThread>();
+    if (on && !writer) writer = &WriterThread::Shared();
     if (!on && writer) {
         writer->Drain();
-        writer.reset();
+        writer = nullptr;
     }
 #endif
 }

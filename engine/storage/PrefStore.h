@@ -197,10 +197,10 @@ class PrefStore {
     // Result code of the last failed open or load step.
     int lastError = 0;
 
-    // The writer thread while commits run in the background, and what it shares: the
+    // The writer thread (the shared one) while commits run in the background, and what it shares: the
     // connection (one user at a time), the changes of commits that failed (the writer's own),
     // and the damage a commit met, for the next save to deal with.
-    std::unique_ptr<WriterThread> writer;
+    WriterThread* writer = nullptr;
     mutable std::mutex dbMutex;
     Batch carried;
     std::atomic<bool> unsaved{false};

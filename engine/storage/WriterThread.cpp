@@ -1,6 +1,22 @@
 #include "engine/storage/WriterThread.h"
 
+#include <unistd.h>
+
 namespace engine {
+
+WriterThread& WriterThread::Shared() {
+    // Never destroyed: a store or folder closed during static destruction may still drain it.
+    // A forked child has no copy of the parent's thread, so it gets a writer of its own.
+    static std::mutex made;
+    static WriterThread* shared = nullptr;
+    static pid_t owner = 0;
+    std::lock_guard lock(made);
+    if (!shared || owner != ::getpid()) {
+        shared = new WriterThread;
+        owner = ::getpid();
+    }
+    return *shared;
+}
 
 WriterThread::~WriterThread() {
     {
@@ -24,6 +40,11 @@ void WriterThread::Post(std::function<void()> task) {
 void WriterThread::Drain() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return tasks.empty() && !running; });
+}
+
+bool WriterThread::IsCurrent() const {
+    std::lock_guard lock(mutex);
+    return thread.get_id() == std::this_thread::get_id();
 }
 
 bool WriterThread::Busy() const {

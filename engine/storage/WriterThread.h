@@ -14,6 +14,10 @@ namespace engine {
 // joins. Tasks must not post to the same writer.
 class WriterThread {
   public:
+    // The writer the game's storage shares (the store's commits and the data folder's file
+    // writes, in one order); it lives to the end of the process.
+    static WriterThread& Shared();
+
     WriterThread() = default;
     WriterThread(const WriterThread&) = delete;
     WriterThread& operator=(const WriterThread&) = delete;
@@ -25,6 +29,8 @@ class WriterThread {
     void Drain();
     // True while a posted task has not finished.
     bool Busy() const;
+    // True when called from this writer's own thread (inside a task).
+    bool IsCurrent() const;
 
   private:
     void Loop();

@@ -117,6 +117,31 @@ TEST_F(DataFolderTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
 }
 
+// In the background a write returns before the file is written; a read waits for the writes
+// before it, the writes land in order, and a failed one is told by WriteFailed until the next
+// write of that file succeeds.
+TEST_F(DataFolderTest, InTheBackgroundWritesLandInOrderAndFailuresAreTold) {
+    DataFolder::WriteInBackground(true);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(DataFolder::WriteAllLines("p.txt", {"line", std::to_string(i)}));
+    }
+    EXPECT_FALSE(DataFolder::WriteAllText("../outside.txt", "x"));
+    EXPECT_EQ(*DataFolder::ReadAllText("p.txt"), "line\n19\n");
+    fs::create_directories(root / "b.txt" / "inner");
+    EXPECT_TRUE(DataFolder::WriteAllText("b.txt", "new"));
+    EXPECT_TRUE(DataFolder::WriteAllText("c.txt", "after"));
+    EXPECT_TRUE(DataFolder::Exists("c.txt"));
+    EXPECT_TRUE(DataFolder::WriteFailed("b.txt"));
+    EXPECT_FALSE(DataFolder::WriteFailed("c.txt"));
+    EXPECT_TRUE(engine::Log::Contains("cannot write"));
+    fs::remove_all(root / "b.txt");
+    EXPECT_TRUE(DataFolder::WriteAllText("b.txt", "again"));
+    DataFolder::WriteInBackground(false);
+    EXPECT_FALSE(DataFolder::WriteFailed("b.txt"));
+    EXPECT_EQ(*DataFolder::ReadAllText("b.txt"), "again");
+    EXPECT_FALSE(fs::exists(base / "outside.txt"));
+}
+
 // Links in the folder are never followed: reading one reads nothing (damaged), writing replaces
 // the link itself, appending refuses it; the targets stay untouched.
 TEST_F(DataFolderTest, SymbolicLinksAreTreatedAsDamagedFiles) {
