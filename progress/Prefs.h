@@ -176,6 +176,8 @@ class Prefs {
     static inline const Property<int32_t> statsLastDay{"stats_last_day", -1};
     static inline const Property<int32_t> statsDayRun{"stats_day_run", 0};
     static inline const Property<int32_t> statsLongestRun{"stats_longest_run", 0};
+    // The last missed day the run was kept over (one a week, DayRun), -1 for none.
+    static inline const Property<int32_t> statsDayForgiven{"stats_day_forgiven", -1};
     // Verses of the day finished.
     static inline const Property<int32_t> statsDailyVerses{"stats_daily_verses", 0};
     // The coin balance.
