@@ -346,12 +346,21 @@ Tracks& T() {
 }
 
 // Seeds of their own, so making music draws nothing from the game's shared random numbers.
-uint32_t NewSeed() {
+std::mt19937& Seeds() {
     static std::mt19937 seeds{std::random_device{}()};
-    return static_cast<uint32_t>(seeds());
+    return seeds;
+}
+uint32_t NewSeed() {
+    return static_cast<uint32_t>(Seeds()());
 }
 
 }  // namespace
+
+void SoundBank::SeedVariations(uint32_t seed) {
+    Tracks& t = T();
+    std::lock_guard lock(t.mutex);
+    Seeds().seed(seed);
+}
 
 void SoundBank::Prepare(Music::Type type) {
     auto i = static_cast<size_t>(type);

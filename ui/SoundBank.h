@@ -31,6 +31,9 @@ class SoundBank {
 
     // The rate clips are made at: the rate of the sound output in use (the device's once open).
     static int Rate();
+    // Makes the seeds of the tracks made from now on follow from this one (the sound renderer
+    // renders the same music every time); by default they differ from run to run.
+    static void SeedVariations(uint32_t seed);
 
     // The clip of a music track (null for None): the one prepared ahead (waiting for the helper
     // thread if it is still making it), the one still held by whoever plays it, or a new one.

@@ -20,12 +20,16 @@
 
 namespace {
 
+constexpr uint32_t SEED = 31;
+
 // The two players over the offline mixer in an empty engine, stepped a frame at a time with the
 // mixer rendering up to each frame's time.
 class Rig {
   public:
     Rig() {
         engine::Engine::Reset();
+        // The same music every time, whatever was rendered before.
+        SoundBank::SeedVariations(SEED);
         mixer_ = static_cast<engine::OfflineMixer*>(
             &engine::Audio::Use(std::make_unique<engine::OfflineMixer>(engine::Audio::RATE)));
         engine::GameObject* musicObj = engine::GameObject::Create("Music");
