@@ -165,7 +165,9 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) 
             Log::Error(std::string("audio: cannot convert clip ") + clip->name());
             return nullptr;
         }
+        // The conversion's room (len_mult times the clip) is given back.
         c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        c.bytes.shrink_to_fit();
         c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     }
     if (!c.chunk) {
