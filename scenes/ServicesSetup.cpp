@@ -235,7 +235,7 @@ DailyRewardOffer* ServicesSetup::AddDailyReward(GameObject* controller) {
     action->actionName = DAILY_ACTION;
     auto* offer = controller->AddComponent<DailyRewardOffer>();
     offer->dayAction = action;
-    offer->amount = DAILY_REWARD;
+    offer->rewards.assign(DAILY_REWARDS.begin(), DAILY_REWARDS.end());
     return offer;
 }
 
@@ -406,12 +406,65 @@ engine::Template ServicesSetup::RewardedVideo() {
 
 engine::Template ServicesSetup::DailyReward() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        GameObject* root =
-            RewardCard<DailyRewardDialog>(parent, "DailyRewardDialog", "Daily reward",
-                                          "Welcome back! Here are {0} coins for today.");
-        root->GetComponent<DailyRewardDialog>()->firstLaunchMessage =
-            "Welcome! Here are {0} coins for today.";
-        return root;
+        // The run's line, the amount with its coin, the sentence, the week's track and the line
+        // on forgiveness, then Claim.
+        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 840};
+        auto* dialog = UiFactory::DialogCard<DailyRewardDialog>(parent, "DailyRewardDialog",
+                                                                cardSize, "Daily reward");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        const float inner = cardSize.x - 2 * Theme::PADDING;
+        const float titleY = UiFactory::CardTitleY(cardSize);
+        dialog->runText = UiFactory::Label(card, "Run", "", {0, titleY - 84}, {inner, 48},
+                                           Theme::TEXT_SMALL, Theme::GOLD_DEEP, Theme::TITLE_FACE,
+                                           true);
+        Coin(card, "Coin", {-90, titleY - 176}, 84);
+        dialog->amountText = UiFactory::Label(card, "Amount", "0", {50, titleY - 176}, {160, 100},
+                                              Theme::TEXT_TITLE + 12, Theme::GOLD_DEEP,
+                                              Theme::TITLE_FACE, false, engine::TextAlign::Left);
+        engine::Text* msg = Message(card, {0, titleY - 290}, inner, 100);
+        msg->text = "Welcome back! Here are {0} coins for today.";
+        dialog->messageText = msg;
+        dialog->message = msg->gameObject();
+        dialog->firstLaunchMessage = "Welcome! Here are {0} coins for today.";
+
+        // Seven days, each a disc with its amount and a caption; today's disc has a ring.
+        const float step = inner / 7;
+        const float trackY = titleY - 430;
+        GameObject* track = UiFactory::Node(card, "Track", {0, trackY}, {inner, 150});
+        UiFactory::Panel(track, "Line", {0, 10}, {step * 6, 6}, Theme::PARCHMENT_DEEP);
+        dialog->reachedColor = Theme::GOLD;
+        dialog->aheadColor = Theme::PARCHMENT_DEEP;
+        dialog->reachedTextColor = Theme::INK;
+        dialog->aheadTextColor = Theme::INK_MUTED;
+        for (int i = 0; i < 7; ++i) {
+            const float x = -inner / 2 + step * (static_cast<float>(i) + 0.5f);
+            GameObject* day = UiFactory::Node(track, "Day" + std::to_string(i + 1), {x, 10},
+                                              {step, 150});
+            dialog->trackDots.emplace_back(UiFactory::Panel(day, "Dot", {0, 0}, {64, 64},
+                                                            Theme::PARCHMENT_DEEP,
+                                                            Image::Shape::Circle));
+            auto* ring = UiFactory::Panel(day, "Today", {0, 0}, {82, 82}, Theme::GOLD_DEEP,
+                                          Image::Shape::Ring);
+            ring->ringThickness = 5;
+            ring->gameObject()->SetActive(false);
+            dialog->trackRings.emplace_back(ring);
+            dialog->trackAmounts.emplace_back(UiFactory::Label(day, "Amount", "", {0, 2}, {64, 40},
+                                                               Theme::TEXT_MIN, Theme::INK,
+                                                               Theme::LETTER_FACE, true));
+            auto* caption = UiFactory::Label(day, "Caption", "", {0, -62}, {step + 8, 36},
+                                             Theme::TEXT_MIN, Theme::INK_SOFT);
+            caption->wrap = false;
+            dialog->trackDays.emplace_back(caption);
+        }
+        dialog->noteText = UiFactory::Label(card, "Note", "", {0, trackY - 150}, {inner, 84},
+                                            Theme::TEXT_MIN, Theme::INK_SOFT);
+        auto* claim = UiFactory::LabelButton(card, "Claim", "Claim", {0, ButtonRowY(cardSize)},
+                                             {Theme::BUTTON_WIDTH * 0.8f, Theme::BUTTON_HEIGHT});
+        engine::Ref<DailyRewardDialog> ref(dialog);
+        claim->onClick.Add([ref] {
+            if (ref) ref->Claim();
+        });
+        return dialog->gameObject();
     });
 }
 

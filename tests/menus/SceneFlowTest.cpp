@@ -227,7 +227,7 @@ TEST_F(SceneFlowTest, TheDailyRewardReachesAResumedStartOnceADay) {
     auto* daily = dynamic_cast<DailyRewardDialog*>(DialogController::instance()->current.Get());
     ASSERT_NE(daily, nullptr);
     daily->Claim();
-    EXPECT_EQ(CurrencyController::GetBalance(), before + ServicesSetup::DAILY_REWARD);
+    EXPECT_EQ(CurrencyController::GetBalance(), before + ServicesSetup::DAILY_REWARDS[0]);
     // Another start, and the other menu screens, the same day: no second reward.
     startUp();
     EXPECT_FALSE(DialogController::AnyDialogShowing());
