@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "platform/net/MainThreadQueue.h"
 #include "platform/net/Network.h"
@@ -15,6 +16,9 @@
 namespace platform {
 
 namespace {
+
+// A fresh start has an advert network as at launch, with its default settings.
+const engine::Resets::Entry networkReset{[] { AdNetwork::Instance().Reset(); }};
 
 // The network's own draws, kept apart from the game's shared generator so that adverts never
 // change a seeded game.
@@ -116,6 +120,7 @@ AdCard AdNetwork::NextHouseCard(AdCard::Kind kind) {
         card.title = copy.rewarded.title;
         card.body = copy.rewarded.body;
         card.secondsLeft = settings.rewardedSeconds;
+        card.seconds = settings.rewardedSeconds;
     } else if (!copy.interstitials.empty()) {
         const int count = static_cast<int>(copy.interstitials.size());
         const AdCopy::Card& h = copy.interstitials[nextHouseCard_ % count];
