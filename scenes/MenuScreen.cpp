@@ -35,8 +35,8 @@ engine::Text* MenuScreen::Subtitle(engine::GameObject* canvas, const std::string
                                            {620, 44}, Theme::TEXT_SMALL, Theme::GOLD_DEEP);
     // Under the title bar of any canvas.
     engine::Ref<engine::GameObject> ref(label->gameObject());
-    ShapeLayout::Attach(label->gameObject(), [ref](engine::Vec2 canvas) {
-        if (ref) ref->SetLocalPosition({0, SubtitleY(canvas)});
+    ShapeLayout::Attach(label->gameObject(), [ref](engine::Vec2 shape) {
+        if (ref) ref->SetLocalPosition({0, SubtitleY(shape)});
     });
     return label;
 }

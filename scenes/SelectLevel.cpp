@@ -91,13 +91,13 @@ void SelectLevel::Build() {
     // the reference portrait).
     engine::Ref<engine::ScrollView> list(scroll);
     ShapeLayout::Attach(canvas, [list](Vec2 size) {
-        const float listTop = size.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 60;
-        const float listBottom = -size.y / 2 + MenuScreen::BANNER_HEIGHT + 12;
-        MenuScreen::PlaceList(list.Get(), {{0, (listTop + listBottom) / 2},
-                                           {size.x, listTop - listBottom}});
-        GameObject* content = list ? list->content.Get() : nullptr;
-        if (auto* grid = content ? content->GetComponent<engine::GridLayout>() : nullptr) {
-            grid->constraintCount = MenuLayout::Columns(size.x - 120, CELL.x, 8, 5);
+        const float upper = size.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 60;
+        const float lower = -size.y / 2 + MenuScreen::BANNER_HEIGHT + 12;
+        MenuScreen::PlaceList(list.Get(), {{0, (upper + lower) / 2},
+                                           {size.x, upper - lower}});
+        GameObject* shown = list ? list->content.Get() : nullptr;
+        if (auto* layout = shown ? shown->GetComponent<engine::GridLayout>() : nullptr) {
+            layout->constraintCount = MenuLayout::Columns(size.x - 120, CELL.x, 8, 5);
         }
     });
 }

@@ -145,19 +145,19 @@ void SelectSubworld::Build() {
     // The list under the title; a wide canvas takes two columns of chapters.
     engine::Ref<engine::ScrollView> list(scroll);
     ShapeLayout::Attach(canvas, [list](Vec2 size) {
-        const float listTop = size.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 60;
-        const float listBottom = -size.y / 2 + MenuScreen::BANNER_HEIGHT + 12;
-        MenuScreen::PlaceList(list.Get(), {{0, (listTop + listBottom) / 2},
-                                           {size.x, listTop - listBottom}});
-        GameObject* content = list ? list->content.Get() : nullptr;
-        auto* grid = content ? content->GetComponent<engine::GridLayout>() : nullptr;
-        if (!grid) return;
+        const float upper = size.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 60;
+        const float lower = -size.y / 2 + MenuScreen::BANNER_HEIGHT + 12;
+        MenuScreen::PlaceList(list.Get(), {{0, (upper + lower) / 2},
+                                           {size.x, upper - lower}});
+        GameObject* shown = list ? list->content.Get() : nullptr;
+        auto* layout = shown ? shown->GetComponent<engine::GridLayout>() : nullptr;
+        if (!layout) return;
         const int columns = MenuLayout::Columns(size.x - 80, NARROW_ROW, 16, 1);
         const float width = columns > 1 ? NARROW_ROW : ROW_SIZE.x;
-        grid->constraintCount = columns;
-        grid->spacing = {16, 6};
-        grid->cellSize = {width, ROW_SIZE.y};
-        for (int i = 0; i < content->childCount(); ++i) FitRow(content->GetChild(i), width);
+        layout->constraintCount = columns;
+        layout->spacing = {16, 6};
+        layout->cellSize = {width, ROW_SIZE.y};
+        for (int i = 0; i < shown->childCount(); ++i) FitRow(shown->GetChild(i), width);
         RowWidth() = width;
     });
 }

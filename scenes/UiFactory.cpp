@@ -165,13 +165,13 @@ GameObject* UiFactory::TitleBar(GameObject* canvas, const std::string& title, bo
     if (withBack) IconButton(bar, "Back", "arrow_left", {backX, 6});
     // Across the top of any canvas; the back button keeps to the left corner.
     engine::Ref<GameObject> ref(bar);
-    ShapeLayout::Attach(bar, [ref, h](Vec2 canvas) {
+    ShapeLayout::Attach(bar, [ref, h](Vec2 shape) {
         GameObject* b = ref.Get();
         if (!b) return;
-        b->SetLocalPosition({0, canvas.y / 2 - 24 - h / 2});
-        b->SetSize({canvas.x - 48, h});
+        b->SetLocalPosition({0, shape.y / 2 - 24 - h / 2});
+        b->SetSize({shape.x - 48, h});
         if (GameObject* back = b->FindChild("Back")) {
-            back->SetLocalPosition({-(canvas.x - 48) / 2 + Theme::MARGIN + 40, 6});
+            back->SetLocalPosition({-(shape.x - 48) / 2 + Theme::MARGIN + 40, 6});
         }
     });
     return bar;
