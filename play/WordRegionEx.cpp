@@ -1,5 +1,6 @@
 #include "play/WordRegionEx.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "content/Const.h"
@@ -7,6 +8,7 @@
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Announcer.h"
 #include "play/CurrencyController.h"
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
@@ -93,11 +95,18 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     if (checkWord.empty()) return;
     TextPreview* preview = textPreview.Get();
     LineWordEx* line = FindRow(checkWord);
+    // What a screen reader says of the word (lower case, read as a word, not letter by
+    // letter): spelled, then how it was judged.
+    std::string spoken = checkWord;
+    std::transform(spoken.begin(), spoken.end(), spoken.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    spoken += ": ";
     const size_t currentLength =
         VerseControllerEx::instance() ? VerseControllerEx::instance()->currentWord.size() : 0;
     if (line && line->answer.size() == currentLength) {
         if (line->isShown) {
             if (preview) preview->SetExistColor();
+            engine::Announcer::Say(spoken + "found already");
         } else if (currentAnswered) {
             // Another row of the same letters while the answered word's reveal still plays: a
             // second reveal would report the word twice and skip the next one. The row stays
@@ -108,6 +117,7 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
             onWordAnswered.Invoke();
             if (preview) preview->SetAnswerColor();
             line->ShowAnswer();
+            engine::Announcer::Say(spoken + "found");
             Statistics::AddWordFound();  // before the flush below, which keeps it on disk
             if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
             onRowsChanged.Invoke(true);
@@ -125,6 +135,15 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
         if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: a word not of the Bible")) {
             extra->ShowNotWordMessage("");
         }
+    }
+    if (e && !line) {
+        engine::Announcer::Say(spoken + "extra word");
+    } else if (d && !e) {
+        engine::Announcer::Say(spoken + "not a word of the Bible");
+    } else if (!d && !e) {
+        engine::Announcer::Say(spoken + "not a word");
+    } else {
+        engine::Announcer::Say(spoken + "not the word on the wheel");
     }
     if (!d && !e) {
         // Not a word: the bubble turns and shakes, with a soft sound.
