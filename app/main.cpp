@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/Camera.h"
 #include "engine/render/MessageBox.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Window.h"
@@ -128,6 +129,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
         Refuse(cl, "Velmora is already running (data folder " + root.string() + ").");
         return false;
     }
+    if (lock == engine::FolderLock::Result::Refused) {
+        Refuse(cl, "The data folder " + root.string() + " cannot be used: " +
+                       engine::FolderLock::Problem() + ".");
+        return false;
+    }
     engine::DataFolder::SetRoot(root);
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
     if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
@@ -177,6 +183,9 @@ void ApplyMode(const CommandLine& cl) {
 
 // Registers the scenes and loads the one asked for (or the first of the build).
 bool StartScene(const CommandLine& cl) {
+    // The scene is built for the canvas of the size asked for (a window resized later lays it
+    // out again).
+    if (cl.width > 0) engine::Camera::SetScreenSize(cl.width, cl.height);
     SceneList::RegisterAll();
     ApplyLevel(cl);
     ApplyMode(cl);
@@ -202,6 +211,8 @@ void ReportBotEnd(int code) {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    // The bots and a headless run play in a canvas of the shape asked for.
+    if (cl.width > 0) engine::Camera::SetScreenSize(cl.width, cl.height);
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
@@ -235,7 +246,7 @@ Dialog* OpenDialog(const std::string& name) {
     // first start), is pictured as the player meets it: set up by the game, with its own text.
     if (type && DialogController::instance() &&
         DialogController::instance()->IsDialogShowing(*type)) {
-        return DialogController::instance()->GetDialog(*type);
+        return DialogController::instance()->current.Get();
     }
     for (int i = 0; i < 8 && DialogController::AnyDialogShowing(); ++i) {
         DialogController::instance()->CloseCurrentDialog();
@@ -249,9 +260,10 @@ Dialog* OpenDialog(const std::string& name) {
     }
     if (*type == DialogType::DailyReward) {
         // Opened the way a day's first start opens it, with its first-launch greeting.
-        DailyRewardOffer::Show(ServicesSetup::DAILY_REWARD,
+        DailyRewardOffer::Show(ServicesSetup::DAILY_REWARDS,
                                Prefs::GetDayAction(ServicesSetup::DAILY_ACTION) < 0);
-        return dc->IsDialogShowing(*type) ? dc->GetDialog(*type) : nullptr;
+        // The dialog shown (GetDialog would build another copy, and the one on screen would pay).
+        return dc->IsDialogShowing(*type) ? dc->current.Get() : nullptr;
     }
     // The statistics show the stored figures, as Home's chart button opens them.
     if (*type == DialogType::Statistics) return StatisticsDialog::Open();
@@ -259,7 +271,7 @@ Dialog* OpenDialog(const std::string& name) {
     if (!dialog) return nullptr;
     if (auto* reward = dynamic_cast<DailyRewardDialog*>(dialog)) {
         reward->SetAmount(
-            *type == DialogType::DailyReward ? 10 : ConfigController::Config().rewardedVideoAmount);
+            ConfigController::Config().rewardedVideoAmount);
     }
     dc->ShowDialog(dialog, DialogShow::STACK);
     return dialog;
@@ -276,11 +288,11 @@ int RunScreenshot(const CommandLine& cl) {
         }
     }
     engine::Ref<Dialog> shown(dialog);
-    bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames);
+    bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames,
+                                                  cl.width > 0 ? cl.width : 720,
+                                                  cl.height > 0 ? cl.height : 1280);
     // A reward opened only to be pictured pays nothing when the run ends.
-    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) {
-        if (reward->amountText) reward->amountText->text.clear();
-    }
+    if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) reward->pays = false;
     CloseStorage();
     if (!ok) return 1;
     std::printf("velmora: wrote %s\n", cl.screenshot.c_str());
@@ -303,6 +315,14 @@ int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
 }
 
 int RunWindow(const CommandLine& cl, const char* argv0) {
+    // The first scene is built in the shape of the window it opens in.
+    const int storedW = Prefs::windowWidth.Get(), storedH = Prefs::windowHeight.Get();
+    if (cl.width > 0) {
+        engine::Camera::SetScreenSize(cl.width, cl.height);
+    } else if (storedW >= 200 && storedH >= 200 && storedW <= 16384 && storedH <= 16384 &&
+               !Prefs::windowFullscreen.Get()) {
+        engine::Camera::SetScreenSize(storedW, storedH);
+    }
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
     auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
@@ -320,6 +340,10 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     if (w >= 200 && h >= 200 && w <= 16384 && h <= 16384) {
         options.width = w;
         options.height = h;
+    }
+    if (cl.width > 0) {
+        options.width = cl.width;
+        options.height = cl.height;
     }
     options.positioned = Prefs::windowPlaced.Get();
     options.x = Prefs::windowX.Get();

@@ -103,8 +103,8 @@ std::optional<std::string> CatalogueProblem(const LevelCounter& catalogue,
             const std::string where =
                 "world " + std::to_string(w) + ", subworld " + std::to_string(s);
             if (n < 0) return "its catalogue counts " + std::to_string(n) + " levels in " + where;
-            const bool lastThere = n == 0 || pack.Find(Utils::LevelPath(w, s, n - 1)).has_value();
-            const bool nextThere = pack.Find(Utils::LevelPath(w, s, n)).has_value();
+            const bool lastThere = n == 0 || pack.Has(Utils::LevelPath(w, s, n - 1));
+            const bool nextThere = pack.Has(Utils::LevelPath(w, s, n));
             if (!lastThere || nextThere) {
                 return "its catalogue counts " + std::to_string(n) + " levels in " + where +
                        ", but the pack holds another number of level records there";

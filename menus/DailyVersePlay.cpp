@@ -6,8 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "flow/SceneLoader.h"
 #include "menus/ModeController.h"
+#include "progress/Statistics.h"
 
 void DailyVersePlay::Start(const DailyVerseList::Verse& verse) {
+    Start(verse, Statistics::Today());
+}
+
+int32_t DailyVersePlay::PlayingDay() {
+    return instance() && !instance()->ended ? instance()->day : -1;
+}
+
+void DailyVersePlay::Start(const DailyVerseList::Verse& verse, int32_t day) {
     ModeType mode = ModeController::Current();
     int32_t w = GameState::currentWorld, s = GameState::currentSubWorld,
             l = GameState::currentLevel;
@@ -27,6 +36,7 @@ void DailyVersePlay::Start(const DailyVerseList::Verse& verse) {
     play->world = verse.world;
     play->subWorld = verse.subWorld;
     play->level = verse.level;
+    play->day = day;
     play->previousMode = mode;
     play->previousWorld = w;
     play->previousSubWorld = s;

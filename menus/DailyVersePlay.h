@@ -19,9 +19,16 @@ class DailyVersePlay : public engine::Component, public engine::Current<DailyVer
     int32_t world = 0;
     int32_t subWorld = 0;
     int32_t level = 0;
+    // The calendar day whose verse it is (days since 1970-01-01).
+    int32_t day = 0;
 
-    // Starts playing the verse (replacing a play already in progress) and loads the play screen.
+    // Starts playing today's verse (replacing a play already in progress) and loads the play
+    // screen.
     static void Start(const DailyVerseList::Verse& verse);
+    // Starts playing the verse of a calendar day (an earlier day of the month, from the calendar).
+    static void Start(const DailyVerseList::Verse& verse, int32_t day);
+    // The calendar day of the verse being played, or -1 when none is.
+    static int32_t PlayingDay();
     // True while the verse of the day at this level is being played.
     static bool IsPlaying(int32_t world, int32_t subWorld, int32_t level);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "progress/ActionTime.h"
+#include "progress/Milestones.h"
 #include "progress/Prefs.h"
 #include "progress/Saturating.h"
 
@@ -20,6 +21,8 @@ void Add(const Prefs::Property<int32_t>& counter, int64_t amount) {
 void Statistics::AddWordFound() {
     Add(Prefs::statsWordsFound, 1);
     RecordDay(Today());
+    // The milestones of words, extra words, runs of days and the month (the counters kept here).
+    Milestones::Update(Milestones::StoredCounters(Today()), Today());
 }
 
 void Statistics::AddHint() {
@@ -43,19 +46,12 @@ int32_t Statistics::Today() {
 }
 
 Statistics::Days Statistics::Next(const Days& before, int32_t day) {
-    Days after = before;
-    if (before.last >= 0 && day <= before.last) return after;  // the same day, or set back
-    after.played = before.played < INT32_MAX ? before.played + 1 : before.played;
-    const bool nextDay = before.last >= 0 && day == before.last + 1;
-    after.run = nextDay ? (before.run < INT32_MAX ? before.run + 1 : before.run) : 1;
-    after.last = day;
-    after.longest = std::max(before.longest, after.run);
-    return after;
+    return DayRun::Next(before, day);
 }
 
 Statistics::Days Statistics::StoredDays() {
     return Days{Prefs::statsDaysPlayed.Get(), Prefs::statsLastDay.Get(), Prefs::statsDayRun.Get(),
-                Prefs::statsLongestRun.Get()};
+                Prefs::statsLongestRun.Get(), Prefs::statsDayForgiven.Get()};
 }
 
 void Statistics::RecordDay(int32_t day) {
@@ -66,4 +62,5 @@ void Statistics::RecordDay(int32_t day) {
     Prefs::statsLastDay = after.last;
     Prefs::statsDayRun = after.run;
     Prefs::statsLongestRun = after.longest;
+    if (after.forgiven != before.forgiven) Prefs::statsDayForgiven = after.forgiven;
 }

@@ -1,5 +1,6 @@
 #include "scenes/GameSprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,60 @@ void Cog(Mesh& m, const Rect& b, Color c, float f) {
     Arc(m, b, 0.5f, 0.5f, 0.24f, 0, 360, 0.14f, c, f);
 }
 
+// A page of a calendar: the sheet, its two rings and a grid of days.
+void Calendar(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.12f, 0.66f}, {0.88f, 0.66f}, {0.88f, 0.84f}, {0.12f, 0.84f}}, c, f);
+    Stroke(m, b, {{0.12f, 0.1f}, {0.88f, 0.1f}, {0.88f, 0.66f}, {0.12f, 0.66f}, {0.12f, 0.1f}},
+           0.06f, c, f);
+    Stroke(m, b, {{0.32f, 0.76f}, {0.32f, 0.94f}}, 0.07f, c, f);
+    Stroke(m, b, {{0.68f, 0.76f}, {0.68f, 0.94f}}, 0.07f, c, f);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const float x = 0.27f + 0.23f * static_cast<float>(col);
+            const float y = 0.47f - 0.2f * static_cast<float>(row);
+            Fan(m, b, {{x - 0.06f, y - 0.06f}, {x + 0.06f, y - 0.06f}, {x + 0.06f, y + 0.06f},
+                       {x - 0.06f, y + 0.06f}},
+                c, f);
+        }
+    }
+}
+
+// A medal: a disc with a star, hanging from a ribbon.
+void Medal(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.3f, 1.0f}, {0.44f, 1.0f}, {0.56f, 0.6f}, {0.42f, 0.6f}}, c, f);
+    Fan(m, b, {{0.56f, 1.0f}, {0.7f, 1.0f}, {0.58f, 0.6f}, {0.44f, 0.6f}}, c, f);
+    Arc(m, b, 0.5f, 0.36f, 0.26f, 0, 360, 0.08f, c, f);
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = PI / 2 + PI * static_cast<float>(i) / 5;
+        const float r = i % 2 == 0 ? 0.17f : 0.07f;
+        pts.push_back({0.5f + r * std::cos(a), 0.355f + r * std::sin(a)});
+    }
+    Fan(m, b, pts, c, f);
+}
+
+// A flame (the run of days): a round foot rising to a leaning point, with a second tongue.
+void Flame(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b,
+        {{0.5f, 0.04f}, {0.68f, 0.09f}, {0.8f, 0.22f}, {0.83f, 0.38f}, {0.78f, 0.55f},
+         {0.69f, 0.68f}, {0.63f, 0.8f}, {0.6f, 0.97f}, {0.48f, 0.85f}, {0.37f, 0.73f},
+         {0.3f, 0.62f}, {0.22f, 0.68f}, {0.2f, 0.5f}, {0.19f, 0.36f}, {0.23f, 0.21f},
+         {0.33f, 0.09f}},
+        c, f);
+}
+
+// A bookmark ribbon with a notched foot (a verse kept).
+void Bookmark(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.26f, 0.94f}, {0.74f, 0.94f}, {0.74f, 0.06f}, {0.5f, 0.28f}, {0.26f, 0.06f}}, c,
+        f);
+}
+
+// An open book (a book of the Bible finished).
+void OpenBook(Mesh& m, const Rect& b, Color c, float f) {
+    Fan(m, b, {{0.06f, 0.22f}, {0.47f, 0.14f}, {0.47f, 0.8f}, {0.06f, 0.88f}}, c, f);
+    Fan(m, b, {{0.53f, 0.14f}, {0.94f, 0.22f}, {0.94f, 0.88f}, {0.53f, 0.8f}}, c, f);
+}
+
 }  // namespace
 
 void GameSprites::RegisterAll() {
@@ -196,6 +251,11 @@ void GameSprites::RegisterAll() {
     SpriteLibrary::Register("shuffle", Circling);
     SpriteLibrary::Register("settings", Cog);
     SpriteLibrary::Register("coin", Coin);
+    SpriteLibrary::Register("calendar", Calendar);
+    SpriteLibrary::Register("medal", Medal);
+    SpriteLibrary::Register("flame", Flame);
+    SpriteLibrary::Register("bookmark", Bookmark);
+    SpriteLibrary::Register("open_book", OpenBook);
     SpriteLibrary::Register("ornament_diamond", Diamond);
     SpriteLibrary::Register("ornament_cross", OrnamentCross);
     SpriteLibrary::Register("ribbon_tail_left", [](Mesh& m, const Rect& b, Color c, float f) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "menus/HomeController.h"
+#include "menus/RunBadge.h"
 #include "play/CurrencyBallance.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/Emblem.h"
@@ -145,8 +146,27 @@ void Home::Build() {
         });
     }
 
-    // The statistics screen, from the top right corner.
-    auto* statistics = UiFactory::IconButton(canvas, "StatisticsButton", "chart", {262, top - 100});
+    // The run of days and tomorrow's reward, in the top right corner across from the coins.
+    {
+        const Vec2 pill{236, Theme::TOUCH_MIN};
+        GameObject* node = UiFactory::Node(canvas, "Run", {204, top - 100}, pill);
+        UiFactory::Panel(node, "Face", {0, 0}, {pill.x, 76}, Theme::INK,
+                         Image::Shape::RoundedRectangle, 38);
+        UiFactory::Icon(node, "Flame", "flame", {-pill.x / 2 + 36, 0}, 48, Theme::GOLD);
+        auto* badge = node->AddComponent<RunBadge>();
+        badge->rewards.assign(ServicesSetup::DAILY_REWARDS.begin(),
+                              ServicesSetup::DAILY_REWARDS.end());
+        badge->runText = UiFactory::Label(node, "RunLine", "", {22, 15}, {170, 36}, Theme::TEXT_MIN,
+                                          Theme::ON_INK, Theme::LETTER_FACE, true);
+        badge->tomorrowText = UiFactory::Label(node, "Tomorrow", "", {22, -19}, {170, 34},
+                                               Theme::TEXT_MIN, Theme::GOLD_PALE);
+        badge->runText->wrap = false;
+        badge->tomorrowText->wrap = false;
+    }
+
+    // The statistics screen, beside the emblem on the right.
+    auto* statistics =
+        UiFactory::IconButton(canvas, "StatisticsButton", "chart", {262, 210}, "Statistics");
     statistics->onClick.Add([ref] {
         if (ref) ref->OnClick(HomeController::STATISTICS);
     });

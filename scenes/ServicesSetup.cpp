@@ -1,6 +1,7 @@
 #include "scenes/ServicesSetup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "content/ConfigController.h"
@@ -10,6 +11,7 @@
 #include "platform/store/PurchaseSheetView.h"
 #include "platform/store/PurchaseStore.h"
 #include "scenes/ConfigHolder.h"
+#include "scenes/Emblem.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "services/AdsManager.h"
@@ -41,6 +43,40 @@ void Coin(GameObject* parent, const std::string& name, Vec2 pos, float d) {
     auto* ring = UiFactory::Panel(coin, "Ring", {0, 0}, {d * 0.72f, d * 0.72f}, Theme::GOLD_PALE,
                                   Image::Shape::Ring);
     ring->ringThickness = d * 0.08f;
+}
+
+// A pile of count coins (1 to 4) centred at pos: a bottom row and the rest stacked above it,
+// so a larger pack shows a larger pile.
+void CoinPile(GameObject* parent, Vec2 pos, int count) {
+    const float d = count == 1 ? 56.0f : 42.0f;
+    GameObject* pile = UiFactory::Node(parent, "Coins", pos, {96, 96});
+    // Places per pile size, bottom first, drawn in that order so upper coins lie over lower.
+    static const Vec2 places[4][4] = {
+        {{0, 0}},
+        {{-14, -10}, {14, 10}},
+        {{-20, -14}, {20, -14}, {0, 14}},
+        {{-21, -20}, {21, -20}, {0, 2}, {0, 24}},
+    };
+    int n = std::clamp(count, 1, 4);
+    for (int k = 0; k < n; ++k) {
+        Vec2 at = places[n - 1][k];
+        // A deep rim keeps each coin apart from the one under it.
+        UiFactory::Panel(pile, "Rim" + std::to_string(k), at, {d + 4, d + 4}, Theme::GOLD_DEEP,
+                         Image::Shape::Circle);
+        Coin(pile, "Coin" + std::to_string(k), at, d);
+    }
+}
+
+// A mode's emblem as the mode screen draws it: its icon on an ink disc in a gold rim, d across.
+engine::Template ModeArt(const std::string& sprite, float d) {
+    return engine::Template([sprite, d](GameObject* parent) -> GameObject* {
+        GameObject* root = UiFactory::Node(parent, "ModeArt", {0, 0}, {d, d});
+        UiFactory::Panel(root, "Rim", {0, 0}, {d, d}, Theme::GOLD, Image::Shape::Circle);
+        UiFactory::Panel(root, "Disc", {0, 0}, {d * 0.92f, d * 0.92f}, Theme::INK,
+                         Image::Shape::Circle);
+        UiFactory::Icon(root, "Icon", sprite, {0, 0}, d * 0.5f, Theme::ON_INK);
+        return root;
+    });
 }
 
 // The message label of a card.
@@ -194,6 +230,42 @@ platform::AdStyle ServicesSetup::AdvertStyle() {
     // Inside the page's gold frame (24 px in from the edge, 3 px wide), clear of its corners.
     style.bannerInset = 32;
     style.bannerHeight = 76;
+    style.mark = Theme::GOLD_DEEP;
+    style.onMark = Theme::ON_INK;
+    style.ringTrack = Theme::GOLD.WithAlpha(0.25f);
+    style.ring = Theme::GOLD;
+    // Each house card shows the game's own picture of what it offers: a mode's emblem, the
+    // wheel of the classic road, the coins a video earns.
+    const platform::AdCopy copy = AdsManager::HouseCopy();
+    const char* modeSprites[] = {"star", "shuffle", "shuffle"};
+    for (size_t i = 0; i < copy.interstitials.size(); ++i) {
+        const std::string& title = copy.interstitials[i].title;
+        if (i < std::size(modeSprites)) {
+            style.cardArt[title] = ModeArt(modeSprites[i], style.cardArtSize * 0.85f);
+        } else {
+            style.cardArt[title] = engine::Template([](GameObject* parent) -> GameObject* {
+                GameObject* wheel = Emblem::Build(parent, {0, 0});
+                wheel->SetLocalScale(200.0f / Emblem::SIZE);
+                return wheel;
+            });
+        }
+    }
+    style.cardArt[copy.rewarded.title] = engine::Template([](GameObject* parent) -> GameObject* {
+        GameObject* root = UiFactory::Node(parent, "CoinArt", {0, 0}, {96, 96});
+        CoinPile(root, {0, 0}, 4);
+        root->SetLocalScale(1.9f);
+        return root;
+    });
+    const float bannerArt = style.bannerHeight - 12;
+    style.bannerArt[AdsManager::BIBLE_BANNER] = ModeArt("star", bannerArt);
+    style.bannerArt[AdsManager::CHAPTER_BANNER] = ModeArt("shuffle", bannerArt);
+    style.bannerArt[AdsManager::COINS_BANNER] =
+        engine::Template([bannerArt](GameObject* parent) -> GameObject* {
+            GameObject* root = UiFactory::Node(parent, "CoinArt", {0, 0}, {96, 96});
+            CoinPile(root, {0, 0}, 3);
+            root->SetLocalScale(bannerArt / 96);
+            return root;
+        });
     return style;
 }
 
@@ -213,7 +285,7 @@ DailyRewardOffer* ServicesSetup::AddDailyReward(GameObject* controller) {
     action->actionName = DAILY_ACTION;
     auto* offer = controller->AddComponent<DailyRewardOffer>();
     offer->dayAction = action;
-    offer->amount = DAILY_REWARD;
+    offer->rewards.assign(DAILY_REWARDS.begin(), DAILY_REWARDS.end());
     return offer;
 }
 
@@ -323,16 +395,33 @@ engine::Template ServicesSetup::Shop() {
         dialog->message = reason->gameObject();
         float top = UiFactory::CardTitleY(cardSize) - 90 - 56;
         engine::Ref<ShopDialog> ref(dialog);
+        const int bestValue = ShopDialog::BestValueIndex(items);
         for (size_t i = 0; i < items.size(); ++i) {
             float y = top - rowH * static_cast<float>(i) - rowH / 2;
             GameObject* row =
                 UiFactory::Node(card, "Pack" + std::to_string(i), {0, y}, {inner, rowH - 12});
+            bool best = static_cast<int>(i) == bestValue;
+            if (best) {
+                // A gold rim round the band marks the best value.
+                UiFactory::Panel(row, "Rim", {0, 0}, {inner + 8, rowH - 4}, Theme::GOLD,
+                                 Image::Shape::RoundedRectangle, 28);
+            }
             UiFactory::Panel(row, "Band", {0, 0}, {inner, rowH - 12}, Theme::PARCHMENT,
                              Image::Shape::RoundedRectangle, 24);
-            Coin(row, "Coin", {-inner / 2 + 50, 0}, 56);
-            dialog->numRubyTexts.push_back(
-                UiFactory::Label(row, "Amount", "", {-40, 2}, {220, 60}, Theme::TEXT_BODY,
-                                 Theme::INK, Theme::TITLE_FACE, true, engine::TextAlign::Left));
+            CoinPile(row, {-inner / 2 + 56, 0}, ShopDialog::PileSize(items, i));
+            float amountY = best ? 18.0f : 2.0f;
+            dialog->numRubyTexts.push_back(UiFactory::Label(
+                row, "Amount", "", {-40, amountY}, {220, 60}, Theme::TEXT_BODY, Theme::INK,
+                Theme::TITLE_FACE, true, engine::TextAlign::Left));
+            if (best) {
+                const Vec2 tag{178, 40};
+                GameObject* mark = UiFactory::Node(row, "BestValue", {-150 + tag.x / 2, -28}, tag);
+                UiFactory::Panel(mark, "Face", {0, 0}, tag, Theme::GOLD_DEEP,
+                                 Image::Shape::RoundedRectangle, tag.y / 2);
+                UiFactory::Label(mark, "Label", "Best value", {0, 1}, {tag.x - 12, tag.y},
+                                 Theme::TEXT_MIN, Theme::ON_INK, Theme::LETTER_FACE, true)
+                    ->wrap = false;
+            }
             auto* buy = UiFactory::LabelButton(row, "Price", "", {inner / 2 - 95, 0}, {180, 88});
             dialog->priceTexts.push_back(
                 buy->gameObject()->FindChild("Label")->GetComponent<engine::Text>());
@@ -367,12 +456,65 @@ engine::Template ServicesSetup::RewardedVideo() {
 
 engine::Template ServicesSetup::DailyReward() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        GameObject* root =
-            RewardCard<DailyRewardDialog>(parent, "DailyRewardDialog", "Daily reward",
-                                          "Welcome back! Here are {0} coins for today.");
-        root->GetComponent<DailyRewardDialog>()->firstLaunchMessage =
-            "Welcome! Here are {0} coins for today.";
-        return root;
+        // The run's line, the amount with its coin, the sentence, the week's track and the line
+        // on forgiveness, then Claim.
+        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 840};
+        auto* dialog = UiFactory::DialogCard<DailyRewardDialog>(parent, "DailyRewardDialog",
+                                                                cardSize, "Daily reward");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        const float inner = cardSize.x - 2 * Theme::PADDING;
+        const float titleY = UiFactory::CardTitleY(cardSize);
+        dialog->runText = UiFactory::Label(card, "Run", "", {0, titleY - 84}, {inner, 48},
+                                           Theme::TEXT_SMALL, Theme::GOLD_DEEP, Theme::TITLE_FACE,
+                                           true);
+        Coin(card, "Coin", {-90, titleY - 176}, 84);
+        dialog->amountText = UiFactory::Label(card, "Amount", "0", {50, titleY - 176}, {160, 100},
+                                              Theme::TEXT_TITLE + 12, Theme::GOLD_DEEP,
+                                              Theme::TITLE_FACE, false, engine::TextAlign::Left);
+        engine::Text* msg = Message(card, {0, titleY - 290}, inner, 100);
+        msg->text = "Welcome back! Here are {0} coins for today.";
+        dialog->messageText = msg;
+        dialog->message = msg->gameObject();
+        dialog->firstLaunchMessage = "Welcome! Here are {0} coins for today.";
+
+        // Seven days, each a disc with its amount and a caption; today's disc has a ring.
+        const float step = inner / 7;
+        const float trackY = titleY - 430;
+        GameObject* track = UiFactory::Node(card, "Track", {0, trackY}, {inner, 150});
+        UiFactory::Panel(track, "Line", {0, 10}, {step * 6, 6}, Theme::PARCHMENT_DEEP);
+        dialog->reachedColor = Theme::GOLD;
+        dialog->aheadColor = Theme::PARCHMENT_DEEP;
+        dialog->reachedTextColor = Theme::INK;
+        dialog->aheadTextColor = Theme::INK_MUTED;
+        for (int i = 0; i < 7; ++i) {
+            const float x = -inner / 2 + step * (static_cast<float>(i) + 0.5f);
+            GameObject* day = UiFactory::Node(track, "Day" + std::to_string(i + 1), {x, 10},
+                                              {step, 150});
+            dialog->trackDots.emplace_back(UiFactory::Panel(day, "Dot", {0, 0}, {64, 64},
+                                                            Theme::PARCHMENT_DEEP,
+                                                            Image::Shape::Circle));
+            auto* ring = UiFactory::Panel(day, "Today", {0, 0}, {82, 82}, Theme::GOLD_DEEP,
+                                          Image::Shape::Ring);
+            ring->ringThickness = 5;
+            ring->gameObject()->SetActive(false);
+            dialog->trackRings.emplace_back(ring);
+            dialog->trackAmounts.emplace_back(UiFactory::Label(day, "Amount", "", {0, 2}, {64, 40},
+                                                               Theme::TEXT_MIN, Theme::INK,
+                                                               Theme::LETTER_FACE, true));
+            auto* caption = UiFactory::Label(day, "Caption", "", {0, -62}, {step + 8, 36},
+                                             Theme::TEXT_MIN, Theme::INK_SOFT);
+            caption->wrap = false;
+            dialog->trackDays.emplace_back(caption);
+        }
+        dialog->noteText = UiFactory::Label(card, "Note", "", {0, trackY - 150}, {inner, 84},
+                                            Theme::TEXT_MIN, Theme::INK_SOFT);
+        auto* claim = UiFactory::LabelButton(card, "Claim", "Claim", {0, ButtonRowY(cardSize)},
+                                             {Theme::BUTTON_WIDTH * 0.8f, Theme::BUTTON_HEIGHT});
+        engine::Ref<DailyRewardDialog> ref(dialog);
+        claim->onClick.Add([ref] {
+            if (ref) ref->Claim();
+        });
+        return dialog->gameObject();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -24,8 +26,9 @@ class ServicesSetup {
     static constexpr const char* AD_APP_KEY = "velmora-house";
     // The name of the title screen's once-a-day action.
     static constexpr const char* DAILY_ACTION = "daily_reward";
-    // The coins of the daily reward.
-    static constexpr int DAILY_REWARD = 10;
+    // The coins of the daily reward by day of the run of days played: 10 on the first day,
+    // growing to 30 from the seventh day on.
+    static constexpr std::array<int32_t, 7> DAILY_REWARDS{10, 12, 15, 18, 22, 26, 30};
 
     // The coin packs of the shop, in shop order.
     static std::vector<IAPItem> CoinPacks();

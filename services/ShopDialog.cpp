@@ -1,5 +1,6 @@
 #include "services/ShopDialog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -12,6 +13,32 @@ std::string ShopDialog::PriceText(float price) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, price);
     if (ec != std::errc()) return "$";
     return "$" + std::string(buf, end);
+}
+
+int ShopDialog::BestValueIndex(const std::vector<IAPItem>& items) {
+    int best = -1, priced = 0;
+    double bestRate = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].price <= 0 || items[i].value <= 0) continue;
+        ++priced;
+        double rate = items[i].value / static_cast<double>(items[i].price);
+        bool larger = best >= 0 && items[i].value > items[static_cast<size_t>(best)].value;
+        // Rates a rounding apart (80 for $2, 200 for $4.99) count as equal.
+        if (best < 0 || rate > bestRate * 1.005 || (rate >= bestRate * 0.995 && larger)) {
+            best = static_cast<int>(i);
+            bestRate = rate;
+        }
+    }
+    return priced >= 2 ? best : -1;
+}
+
+int ShopDialog::PileSize(const std::vector<IAPItem>& items, size_t index) {
+    if (index >= items.size()) return 1;
+    int smaller = 0;
+    for (const IAPItem& item : items) {
+        if (item.value < items[index].value) ++smaller;
+    }
+    return std::min(smaller + 1, 4);
 }
 
 void ShopDialog::Start() {

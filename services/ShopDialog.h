@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "services/IAPItem.h"
 #include "ui/Dialog.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ class ShopDialog : public Dialog {
 
     // The price label of a price: "$" and the price in its shortest decimal form.
     static std::string PriceText(float price);
+    // The pack that gives the most coins for its price (the larger pack among equals), or -1
+    // when there are fewer than two priced packs and so nothing to compare.
+    static int BestValueIndex(const std::vector<IAPItem>& items);
+    // The coins drawn in the pile of the pack at index: one for the smallest pack and one more
+    // for each smaller pack beside it, at most four, so the piles grow with the packs.
+    static int PileSize(const std::vector<IAPItem>& items, size_t index);
 
   protected:
     void Start() override;

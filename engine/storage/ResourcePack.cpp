@@ -35,22 +35,43 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
         sqlite3_close(db);
         return nullptr;
     }
+    // The shared lock is taken at the first read and kept: without it every statement locks,
+    // unlocks and looks for a journal (a dozen system calls per record read). The page cache
+    // stays small; the system's file cache keeps the pages a player reads again.
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA cache_size=-512", nullptr, nullptr,
+                 nullptr);
     sqlite3_stmt* find = nullptr;
+    sqlite3_stmt* has = nullptr;
     if (sqlite3_prepare_v3(db, "SELECT type, data FROM records WHERE path = ?1", -1,
-                           SQLITE_PREPARE_PERSISTENT, &find, nullptr) != SQLITE_OK) {
+                           SQLITE_PREPARE_PERSISTENT, &find, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v3(db, "SELECT 1 FROM records WHERE path = ?1", -1,
+                           SQLITE_PREPARE_PERSISTENT, &has, nullptr) != SQLITE_OK) {
         Log::Error("ResourcePack: '" + file + "' is not a resource pack: " + ErrorOf(db));
+        sqlite3_finalize(find);
         sqlite3_close(db);
         return nullptr;
     }
-    return std::unique_ptr<ResourcePack>(new ResourcePack(file, db, find));
+    return std::unique_ptr<ResourcePack>(new ResourcePack(file, db, find, has));
 }
 
-ResourcePack::ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find)
-    : file(std::move(file)), db(db), find(find) {}
+ResourcePack::ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find, sqlite3_stmt* has)
+    : file(std::move(file)), db(db), find(find), has(has) {}
 
 ResourcePack::~ResourcePack() {
     sqlite3_finalize(find);
+    sqlite3_finalize(has);
     sqlite3_close(db);
+}
+
+bool ResourcePack::Has(std::string_view path) const {
+    sqlite3_bind_text(has, 1, path.data(), static_cast<int>(path.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(has);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Log::Error("ResourcePack: reading '" + std::string(path) + "' failed: " + ErrorOf(db));
+    }
+    sqlite3_reset(has);
+    sqlite3_clear_bindings(has);
+    return rc == SQLITE_ROW;
 }
 
 std::optional<ResourcePack::Record> ResourcePack::Find(std::string_view path) const {

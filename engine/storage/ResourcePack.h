@@ -13,7 +13,9 @@ namespace engine {
 
 // A read-only pack of built-in resources: typed records addressed by a path, kept in one SQLite
 // file (table records(path TEXT PRIMARY KEY, type TEXT, data TEXT), the data as JSON text). The
-// pack is opened read-only and read through prepared statements; the nested Writer builds a pack
+// pack is opened read-only and read through prepared statements, holding its shared lock for as
+// long as it is open (the file is replaced by renaming, never written in place, so no reader
+// needs to look for another writer's journal before each read); the nested Writer builds a pack
 // into a temporary file and renames it over the target only once it is complete, so a failed
 // build never leaves a partial pack behind.
 class ResourcePack {
@@ -33,6 +35,8 @@ class ResourcePack {
 
     // The record at the path, or nothing when the pack holds no such path.
     std::optional<Record> Find(std::string_view path) const;
+    // True when the pack holds a record at the path (its data is not read).
+    bool Has(std::string_view path) const;
     // Calls visit for every record, in path order; stops early when visit returns false.
     void ForEach(
         const std::function<bool(const std::string& path, const Record& record)>& visit) const;
@@ -70,11 +74,12 @@ class ResourcePack {
     };
 
   private:
-    ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find);
+    ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find, sqlite3_stmt* has);
 
     std::string file;
     sqlite3* db;
     sqlite3_stmt* find;
+    sqlite3_stmt* has;
 };
 
 }  // namespace engine

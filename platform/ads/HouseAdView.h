@@ -2,10 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "platform/ads/AdStyle.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -54,7 +56,12 @@ class HouseAdView : public engine::Component {
     engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::Image> ringFill_;
+    engine::Ref<engine::Text> ringSeconds_;
+    engine::Ref<engine::Text> bannerLine_;
     long shownSerial_ = 0;
+    // The canvas size the banner was built for.
+    engine::Vec2 bannerCanvas_;
     int keysHook_ = 0;
     static inline engine::Ref<engine::GameObject> closeButton_;
     static inline AdStyle style_;

@@ -104,7 +104,7 @@ TEST_F(MeaningCardTest, ANewExtraWordShowsItsMeaningAndATapOpensTheCard) {
     EXPECT_TRUE(extra->isMeaningMessageShowing);
     EXPECT_TRUE(extra->meaningMessage->activeSelf());
     EXPECT_EQ(extra->meaningText->text,
-              "HAVE: To hold in possession or control; to own; as, he has a farm.");
+              "HAVE: To hold in possession or control; to own.");
     ExpectInsideItsBox(extra->meaningText.Get());
     driver.TapWorld(extra->meaningMessage->position());
     driver.StepSeconds(0.5f);

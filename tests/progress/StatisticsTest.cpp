@@ -31,9 +31,9 @@ TEST(StatisticsDays, ARunAcrossAMonthWithGaps) {
     const auto after = PlayOn({100, 101, 102, 104, 105, 105, 106, 119});
     const std::vector<Days> expected = {
         {1, 100, 1, 1}, {2, 101, 2, 2}, {3, 102, 3, 3},
-        {4, 104, 1, 3},  // a gap of a day starts a new run; the longest stays
-        {5, 105, 2, 3}, {5, 105, 2, 3},  // the same day again counts once
-        {6, 106, 3, 3}, {7, 119, 1, 3},
+        {4, 104, 4, 4, 103},  // one missed day is forgiven: the run goes on
+        {5, 105, 5, 5, 103}, {5, 105, 5, 5, 103},  // the same day again counts once
+        {6, 106, 6, 6, 103}, {7, 119, 1, 6, 103},  // a longer gap starts a new run
     };
     EXPECT_EQ(after, expected);
 }

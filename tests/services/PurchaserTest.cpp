@@ -100,3 +100,51 @@ TEST_F(PurchaserTest, ProductOutsideTheListCreditsNothingAndIsStillCompleted) {
               platform::ProcessingResult::Complete);
     EXPECT_EQ(CurrencyController::GetBalance(), before);
 }
+
+TEST(ShopPacks, BestValueAndPileSizes) {
+    auto pack = [](float price, int coins) {
+        return IAPItem{"p" + std::to_string(coins), platform::ProductType::Consumable, price, coins};
+    };
+    struct Case {
+        const char* name;
+        std::vector<IAPItem> items;
+        int best;
+        std::vector<int> piles;
+    };
+    const Case cases[] = {
+        {"the configured packs", {pack(0.99f, 30), pack(2, 80), pack(4.99f, 200), pack(9.99f, 500)},
+         3, {1, 2, 3, 4}},
+        // Equal rates a rounding apart: the larger pack is the better buy.
+        {"equal rates", {pack(2, 80), pack(4.99f, 200)}, 1, {1, 2}},
+        {"cheapest is best, listed last", {pack(5, 100), pack(1, 50)}, 1, {2, 1}},
+        {"one pack compares with nothing", {pack(0.99f, 30)}, -1, {1}},
+        {"free packs are not compared", {pack(0, 30), pack(1, 10)}, -1, {2, 1}},
+        {"five packs cap the pile", {pack(1, 1), pack(1, 2), pack(1, 3), pack(1, 4), pack(1, 5)},
+         4, {1, 2, 3, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShopDialog::BestValueIndex(c.items), c.best);
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            EXPECT_EQ(ShopDialog::PileSize(c.items, i), c.piles[i]) << "pack " << i;
+        }
+    }
+}
+
+TEST_F(PurchaserTest, ShopMarksTheBestValuePackAlone) {
+    StartServices();
+    ShopDialog* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    GameObject* card = shop->gameObject()->FindChild("Card");
+    ASSERT_NE(card, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* row = card->FindChild("Pack" + std::to_string(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->FindChild("BestValue") != nullptr, i == 3) << "pack " << i;
+        GameObject* pile = row->FindChild("Coins");
+        ASSERT_NE(pile, nullptr);
+        EXPECT_NE(pile->FindChild("Coin" + std::to_string(i)), nullptr) << "pack " << i;
+        EXPECT_EQ(pile->FindChild("Coin" + std::to_string(i + 1)), nullptr) << "pack " << i;
+    }
+    EXPECT_EQ(TextOf(card->FindChild("Pack3")->FindChild("BestValue")), "Best value");
+}

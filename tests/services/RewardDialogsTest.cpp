@@ -1,6 +1,9 @@
 #include "content/ConfigController.h"
 #include "progress/ActionTime.h"
+#include "progress/Prefs.h"
+#include "progress/Statistics.h"
 #include "services/DailyRewardDialog.h"
+#include "services/DailyRewardOffer.h"
 #include "services/GameLinks.h"
 #include "services/OkDialog.h"
 #include "services/QuitGameDialog.h"
@@ -228,4 +231,46 @@ TEST_F(RewardDialogsTest, QuitYesQuitsAndOkRunsItsAction) {
     Tap(dc->current->gameObject()->FindChild("Card/Ok"));
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(dc->IsDialogShowing());
+}
+
+TEST_F(RewardDialogsTest, TheDailyRewardShowsTheRunItPaysFor) {
+    // Played the two days before yesterday and not yesterday: today is day 3 of the run, kept
+    // over the missed day.
+    const int32_t today = Statistics::Today();
+    Prefs::statsLastDay = today - 2;
+    Prefs::statsDayRun = 2;
+    Prefs::statsLongestRun = 2;
+    Prefs::statsDaysPlayed = 2;
+    const int before = CurrencyController::GetBalance();
+    EXPECT_EQ(DailyRewardOffer::Show(ServicesSetup::DAILY_REWARDS), 15);
+    driver.StepSeconds(0.5f);
+    auto* d = dynamic_cast<DailyRewardDialog*>(dc->current.Get());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->amountText->text, "15");
+    EXPECT_EQ(d->runText->text, "Day 3 of your run");
+    EXPECT_NE(d->noteText->text.find("You missed a day"), std::string::npos);
+    ASSERT_EQ(d->trackDays.size(), 7u);
+    const std::vector<std::string> days{"Day 1", "Day 2", "Today", "Day 4",
+                                        "Day 5", "Day 6", "Day 7"};
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(d->trackDays[i]->text, days[i]);
+        EXPECT_EQ(d->trackAmounts[i]->text, std::to_string(ServicesSetup::DAILY_REWARDS[i]));
+        EXPECT_EQ(d->trackRings[i]->gameObject()->activeSelf(), i == 2);
+        EXPECT_EQ(d->trackDots[i]->color, i <= 2 ? d->reachedColor : d->aheadColor);
+    }
+    d->Claim();
+    EXPECT_EQ(CurrencyController::GetBalance(), before + 15);
+
+    // Day 9 of a run shows its own week, days 8 to 14, all at the top amount.
+    Prefs::statsLastDay = today - 1;
+    Prefs::statsDayRun = 8;
+    DailyRewardOffer::Show(ServicesSetup::DAILY_REWARDS);
+    driver.StepSeconds(0.5f);
+    d = dynamic_cast<DailyRewardDialog*>(dc->current.Get());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->trackDays[0]->text, "Day 8");
+    EXPECT_EQ(d->trackDays[1]->text, "Today");
+    EXPECT_EQ(d->trackAmounts[6]->text, "30");
+    EXPECT_EQ(d->noteText->text.find("You missed a day"), std::string::npos);
+    d->Close();
 }

@@ -137,7 +137,9 @@ TEST(GcideEntry, ReadsSensesWithoutQuotationsTagsOrMarkup) {
               "heavens.");
     // The first sense alone when the second does not fit.
     EXPECT_EQ(firmament.Definition(50), "Fixed foundation; established basis.");
-    EXPECT_EQ(firmament.Definition(20), "Fixed foundation;...");
+    // Cut at a clause, never in the middle of one.
+    EXPECT_EQ(firmament.Definition(20), "Fixed foundation.");
+    EXPECT_EQ(firmament.Definition(12), "Fixed...");
 }
 
 TEST(GcideEntry, TellsObsoleteEntriesReferencesAndInflectedForms) {
@@ -183,10 +185,10 @@ TEST(MeaningFinder, ChoosesTheMainEntryFollowsReferencesAndAppliesTheRules) {
     ASSERT_TRUE(begat);
     EXPECT_EQ(begat->word, "begat");
     EXPECT_EQ(begat->headword, "beget");
-    // "thee": the pronoun, not the obsolete verb.
+    // "thee": the table's gloss, neither the obsolete verb nor the dictionary's pronoun entry.
     auto thee = finder.Find("thee");
     ASSERT_TRUE(thee);
-    EXPECT_EQ(thee->meaning.rfind("pron. The objective case of thou.", 0), 0u) << thee->meaning;
+    EXPECT_EQ(thee->meaning.rfind("You (one person, as the object)", 0), 0u) << thee->meaning;
     // "shew" says only "See Show": the meaning is show's.
     auto shew = finder.Find("shew");
     ASSERT_TRUE(shew);
@@ -290,6 +292,65 @@ TEST(LevelPackBuilder, EveryMeaningReadsBackFromThePackAsBuilt) {
             EXPECT_EQ(found->meaning, made->meaning) << word;
         }
     }
+}
+
+struct ClipCase {
+    const char* sense;
+    size_t limit;
+    const char* shown;
+};
+
+TEST(GcideEntry, ClipsASenseAtAClauseAndDropsExamples) {
+    for (const ClipCase& c : {
+             ClipCase{"To aid; to assist; as, to help a man in his work; to help one to remember",
+                      300, "To aid; to assist."},
+             ClipCase{"Tender to the touch; painful; -- said of the body; as, a sore hand.", 300,
+                      "Tender to the touch; painful; -- said of the body."},
+             ClipCase{"To turn about a fixed point;", 300, "To turn about a fixed point."},
+             ClipCase{"A limit, a bound, a goal:", 300, "A limit, a bound, a goal."},
+             ClipCase{"First clause here; second clause runs on and on", 30, "First clause here."},
+             ClipCase{"Short.", 300, "Short."},
+         }) {
+        EXPECT_EQ(GcideEntry::Clip(c.sense, c.limit), c.shown) << c.sense;
+    }
+}
+
+// The fixes reach the pack, not only the finder: the table's forms, the King James sense of a
+// word whose dictionary's main entry is another, and names.
+TEST(LevelPackBuilder, ArchaicFormsKjvSensesAndNamesThroughThePack) {
+    FixtureDictionary dictionary({
+        {{"Art"}, "Art \\Art\\, n.\n   The employment of means to accomplish some desired end.\n"},
+        {{"Be"}, "Be \\Be\\, v. i.\n   1. To exist actually; to have existence.\n   2. To "
+                 "take place; to happen.\n"},
+        {{"Ass"}, "Butt \\Butt\\, n.\n   1. A limit; a bound; a goal.\n   2. The larger end of "
+                  "anything.\n   3. A mark to be shot at.\n"},
+        {{"Ass"}, "Ass \\Ass\\, n.\n   1. (Zool.) A quadruped of the genus Equus, smaller than "
+                  "the horse.\n   2. A dull, heavy, stupid fellow.\n"},
+        {{"Moses"}, "Moses \\Mo\"ses\\, n.\n   A large flatboat, used in the West Indies.\n"},
+        {{"Slew"}, "Slue \\Slue\\, v. t.\n   1. (Naut.) To turn about a fixed point;\n"},
+        {{"Slay"}, "Slay \\Slay\\, v. t.\n   To put to death; to kill.\n"},
+    });
+    ASSERT_TRUE(dictionary.Ok());
+    FixturePack pack({"Exo2:10 And she called his name Moses: and she said, thou art my son, "
+                      "and Moses slew the ass.",
+                      "Exo2:11 And the ass was there."},
+                     FixturePack::SampleDictionary(), dictionary.File());
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    pack.Use();
+    const auto art = Meanings::Find("art");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(art->headword, "be");
+    EXPECT_EQ(art->meaning.find("employment"), std::string::npos) << art->meaning;
+    EXPECT_NE(art->meaning.find("thou art"), std::string::npos) << art->meaning;
+    const auto slew = Meanings::Find("slew");
+    ASSERT_TRUE(slew);
+    EXPECT_EQ(slew->meaning.find("Naut"), std::string::npos) << slew->meaning;
+    const auto ass = Meanings::Find("ass");
+    ASSERT_TRUE(ass);
+    EXPECT_EQ(ass->meaning.rfind("1. (Zool.) A quadruped", 0), 0u) << ass->meaning;
+    EXPECT_TRUE(Meanings::Find("thou"));
+    // Written only capitalised: a name, with no common-noun sense.
+    EXPECT_FALSE(Meanings::Find("moses"));
 }
 
 TEST(LevelPackBuilder, WithoutADictionaryThePackHoldsNoMeanings) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "content/DailyVerseList.h"
 #include "content/Meanings.h"
@@ -82,8 +83,38 @@ TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
     ASSERT_TRUE(daily);
     const auto list = nlohmann::json::parse(*daily).get<DailyVerseList>();
     EXPECT_EQ(list.verses.size(), DailyVerses::COUNT);
-    EXPECT_EQ(VerseOfTheDay::Reference(list.verses[0]), "Genesis 1:1");
-    EXPECT_EQ(list.verses[0].text, "In the beginning God created the heaven and the earth.");
+    EXPECT_EQ(list.feasts.size(), DailyVerses::Feasts().size());
+    EXPECT_EQ(VerseOfTheDay::Reference(list.verses[0]), "Lamentations 3:22-23");
+    EXPECT_EQ(list.verses[0].text,
+              "It is of the LORD's mercies that we are not consumed, because his compassions "
+              "fail not. They are new every morning: great is thy faithfulness.");
+    // No two days alike (compared by their letters), none a fragment, passages whole.
+    std::vector<DailyVerseList::Verse> all = list.verses;
+    for (const DailyVerseList::Feast& feast : list.feasts) all.push_back(feast.verse);
+    std::set<std::string> texts;
+    for (const DailyVerseList::Verse& verse : all) {
+        std::string letters;
+        for (char c : verse.text) {
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        EXPECT_TRUE(texts.insert(letters).second) << VerseOfTheDay::Reference(verse) << " repeats";
+        std::string_view text = verse.text;
+        while (!text.empty() && (text.back() == '\'' || text.back() == ')')) text.remove_suffix(1);
+        ASSERT_FALSE(text.empty()) << VerseOfTheDay::Reference(verse);
+        EXPECT_NE(std::string_view(".?!:;").find(text.back()), std::string_view::npos)
+            << VerseOfTheDay::Reference(verse) << " ends mid-sentence: " << verse.text;
+    }
+    const auto blessing = std::find_if(all.begin(), all.end(), [](const auto& v) {
+        return VerseOfTheDay::Reference(v) == "Numbers 6:24-26";
+    });
+    ASSERT_NE(blessing, all.end());
+    EXPECT_EQ(blessing->text.rfind("The LORD bless thee, and keep thee:", 0), 0u);
+    EXPECT_NE(blessing->text.find("and give thee peace."), std::string::npos);
+    const auto easter = VerseOfTheDay::ForDate({2027, 3, 28});
+    ASSERT_TRUE(easter);
+    EXPECT_EQ(easter->feast, "Easter Sunday");
+    EXPECT_NE(easter->text.find("he is risen"), std::string::npos) << easter->text;
 
     if (!std::filesystem::exists("/usr/share/dictd/gcide.dict.dz")) {
         GTEST_SKIP() << "dict-gcide is not installed, so the pack has no meanings";
@@ -97,9 +128,31 @@ TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
     EXPECT_EQ(Meanings::Find("begat")->headword, "beget");
     EXPECT_NE(Meanings::Find("wist")->meaning.find("wit"), std::string::npos);  // "of Wit"
     EXPECT_NE(Meanings::Find("firmament")->meaning.find("the sky or heavens"), std::string::npos);
+    // The table's forms and the King James senses, as the pack holds them.
+    struct Sense {
+        const char* word;
+        const char* holds;
+    };
+    for (const Sense& c : {Sense{"art", "thou art"}, Sense{"ye", "You"}, Sense{"thou", "You"},
+                           Sense{"wilt", "thou wilt"}, Sense{"slew", "Killed"},
+                           Sense{"ass", "quadruped"}, Sense{"sore", "Greatly"},
+                           Sense{"trow", "believe"}, Sense{"holpen", "Helped"}}) {
+        const auto meaning = Meanings::Find(c.word);
+        ASSERT_TRUE(meaning) << c.word;
+        EXPECT_NE(meaning->meaning.find(c.holds), std::string::npos)
+            << c.word << ": " << meaning->meaning;
+    }
+    // Names carry no common-noun sense.
+    for (const char* name : {"moses", "job", "dan", "ham", "gad", "ruth", "er", "ai", "tyre",
+                             "agar", "aaron", "david", "pharaoh", "jordan", "egypt"}) {
+        EXPECT_FALSE(Meanings::Find(name)) << name << ": " << Meanings::Find(name)->meaning;
+    }
     size_t longest = 0;
     for (const WordMeaning& meaning : Meanings::All(*engine::Resources::Pack())) {
         longest = std::max(longest, meaning.meaning.size());
+        const char last = meaning.meaning.empty() ? ',' : meaning.meaning.back();
+        EXPECT_EQ(std::string_view(",;:").find(last), std::string_view::npos)
+            << meaning.word << ": " << meaning.meaning;
     }
     EXPECT_LE(longest, WordMeaning::MAX_LENGTH);
 }

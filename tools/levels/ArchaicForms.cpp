@@ -22,6 +22,45 @@ constexpr std::pair<std::string_view, std::string_view> IRREGULAR[] = {
     {"swarest", "swear"},   {"thine", "thou"},       {"thy", "thou"},      {"trode", "tread"},
     {"wentest", "go"},      {"wilt", "will"},        {"wist", "wit"},      {"wot", "wit"},
     {"wotteth", "wit"},     {"wouldest", "would"},   {"wrought", "work"},  {"ye", "you"},
+    {"thou", "you"},        {"thee", "you"},         {"letteth", "let"},
+};
+
+// Our own glosses of the forms whose headword's dictionary entry does not say what they are in
+// the King James text; they stand before the headword's sense.
+constexpr std::pair<std::string_view, std::string_view> NOTES[] = {
+    {"thou", "You (one person, as the subject): \"thou art\" is \"you are\"."},
+    {"thee", "You (one person, as the object): \"I love thee\" is \"I love you\"."},
+    {"thy", "Your (of one person): \"thy word\" is \"your word\"."},
+    {"thine", "Your, yours (of one person): \"thine eyes\", \"the kingdom is thine\"."},
+    {"ye", "You (more than one person, as the subject): \"ye are\" is \"you are\"."},
+    {"art", "Are, with thou: \"thou art\" is \"you are\"."},
+    {"wast", "Were, with thou: \"thou wast\" is \"you were\"."},
+    {"wert", "Were, with thou: \"thou wert\" is \"you were\"."},
+    {"wilt", "Will, with thou: \"thou wilt\" is \"you will\"; also wish, want."},
+    {"shalt", "Shall, with thou: \"thou shalt\" is \"you shall\"."},
+    {"canst", "Can, with thou: \"thou canst\" is \"you can\"."},
+    {"hast", "Have, with thou: \"thou hast\" is \"you have\"."},
+    {"hath", "Has: \"he hath\" is \"he has\"."},
+    {"doth", "Does: \"he doth\" is \"he does\"."},
+    {"dost", "Do, with thou: \"thou dost\" is \"you do\"."},
+    {"slew", "Killed (past of slay)."},
+    {"slewest", "Killed, with thou (past of slay)."},
+    {"spake", "Spoke (past of speak)."},
+    {"wist", "Knew (past of wit, to know)."},
+    {"wot", "Know, knows (of wit, to know)."},
+    {"wotteth", "Knows (of wit, to know)."},
+    {"holpen", "Helped (past participle of help)."},
+    {"trow", "To believe, think or suppose."},
+    {"letteth", "Lets: allows; or, in older English, hinders (\"he who now letteth\")."},
+    {"saith", "Says: \"thus saith the LORD\"."},
+    {"begat", "Fathered (past of beget)."},
+    {"sware", "Swore (past of swear)."},
+    {"brake", "Broke (past of break)."},
+    {"bare", "Bore (past of bear): carried, or gave birth to."},
+    {"clave", "Clung, stuck fast; or split (past of cleave)."},
+    {"gat", "Got (past of get)."},
+    {"durst", "Dared (past of dare)."},
+    {"wrought", "Worked, made, did (past of work)."},
 };
 
 bool IsVowel(char c) {
@@ -61,6 +100,13 @@ bool EndsWith(std::string_view word, std::string_view end) {
 std::string_view ArchaicForms::Irregular(std::string_view word) {
     for (const auto& [form, headword] : IRREGULAR) {
         if (form == word) return headword;
+    }
+    return {};
+}
+
+std::string_view ArchaicForms::Note(std::string_view word) {
+    for (const auto& [form, note] : NOTES) {
+        if (form == word) return note;
     }
     return {};
 }

@@ -18,4 +18,7 @@ class ArchaicForms {
     static std::vector<std::string> Candidates(std::string_view word);
     // The table's headword of an irregular form, or the empty text.
     static std::string_view Irregular(std::string_view word);
+    // Our own gloss of a table form whose headword's entry misleads on its own ("art": "Are,
+    // with thou ..."), or the empty text.
+    static std::string_view Note(std::string_view word);
 };

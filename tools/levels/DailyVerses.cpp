@@ -8,10 +8,12 @@ namespace {
 
 constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     // January
+    "Lam3:22-23",
     "Ge1:1",
     "Ge1:3",
     "Ge1:27",
     "Ge1:31",
+    "Mat2:11",
     "Ge2:7",
     "Ge12:2",
     "Ge15:6",
@@ -25,9 +27,7 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Exo20:12",
     "Exo33:14",
     "Lev19:18",
-    "Num6:24",
-    "Num6:25",
-    "Num6:26",
+    "Num6:24-26",
     "Num23:19",
     "Deu6:5",
     "Deu7:9",
@@ -103,7 +103,6 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Psa73:26",
     // April
     "Psa84:11",
-    "Psa90:12",
     "Psa91:1",
     "Psa91:2",
     "Psa91:11",
@@ -115,7 +114,6 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Psa103:1",
     "Psa103:2",
     "Psa103:12",
-    "Psa107:1",
     "Psa112:7",
     "Psa118:24",
     "Psa119:11",
@@ -126,16 +124,15 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Psa126:3",
     "Psa127:1",
     "Psa133:1",
-    "Psa136:1",
     "Psa139:14",
     "Psa139:23",
     "Psa143:8",
     "Psa145:18",
     "Psa147:3",
-    // May
     "Psa150:6",
     "Prv1:7",
     "Prv3:5",
+    // May
     "Prv3:6",
     "Prv3:9",
     "Prv4:23",
@@ -158,19 +155,16 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Prv31:10",
     "Prv31:25",
     "Prv31:30",
-    "Eccl3:1",
     "Eccl3:11",
     "Eccl4:9",
     "Eccl9:10",
     "Eccl12:13",
     "SSol2:4",
-    // June
     "SSol8:7",
     "Isa1:18",
     "Isa6:8",
-    "Isa7:14",
-    "Isa9:6",
     "Isa11:6",
+    // June
     "Isa12:2",
     "Isa26:3",
     "Isa30:15",
@@ -183,8 +177,6 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Isa43:2",
     "Isa43:19",
     "Isa49:16",
-    "Isa53:5",
-    "Isa53:6",
     "Isa54:10",
     "Isa55:6",
     "Isa55:8",
@@ -195,17 +187,15 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Isa64:8",
     "Isa65:24",
     "Jer17:7",
-    // July
     "Jer29:11",
     "Jer29:13",
     "Jer31:3",
     "Jer32:17",
     "Jer33:3",
-    "Lam3:22",
-    "Lam3:23",
     "Lam3:25",
     "Eze36:26",
     "Dan2:20",
+    // July
     "Dan12:3",
     "Hos6:6",
     "Joel2:13",
@@ -227,7 +217,6 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Mat5:3",
     "Mat5:4",
     "Mat5:5",
-    // August
     "Mat5:6",
     "Mat5:7",
     "Mat5:8",
@@ -238,6 +227,7 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Mat6:9",
     "Mat6:10",
     "Mat6:11",
+    // August
     "Mat6:21",
     "Mat6:33",
     "Mat6:34",
@@ -259,26 +249,21 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Mark10:45",
     "Mark11:24",
     "Mark12:30",
-    // September
     "Mark16:15",
     "Luke1:37",
-    "Luke1:46",
-    "Luke2:14",
+    "Luke1:46-47",
     "Luke6:31",
     "Luke6:38",
     "Luke9:23",
     "Luke11:9",
-    "Luke12:34",
     "Luke15:7",
     "Luke15:10",
     "Luke18:27",
+    // September
     "Luke19:10",
     "Luke23:34",
-    "Luke24:6",
     "John1:1",
-    "John1:5",
     "John1:12",
-    "John1:14",
     "John3:16",
     "John3:17",
     "John4:24",
@@ -290,8 +275,6 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "John10:27",
     "John11:25",
     "John11:35",
-    // October
-    "John13:34",
     "John13:35",
     "John14:1",
     "John14:2",
@@ -307,6 +290,7 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Acts2:38",
     "Acts4:12",
     "Acts16:31",
+    // October
     "Acts17:28",
     "Acts20:35",
     "Rom1:16",
@@ -318,11 +302,9 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Rom8:18",
     "Rom8:28",
     "Rom8:31",
-    "Rom8:38",
-    "Rom8:39",
+    "Rom8:38-39",
     "Rom10:9",
     "Rom10:17",
-    // November
     "Rom12:1",
     "Rom12:2",
     "Rom12:12",
@@ -330,7 +312,7 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Rom15:13",
     "1Cor2:9",
     "1Cor10:13",
-    "1Cor13:4",
+    "1Cor13:8",
     "1Cor13:7",
     "1Cor13:13",
     "1Cor15:58",
@@ -340,20 +322,20 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "2Cor5:7",
     "2Cor5:17",
     "2Cor9:7",
+    // November
     "2Cor12:9",
     "Gal2:20",
-    "Gal5:22",
+    "Gal5:22-23",
     "Gal6:9",
     "Eph2:8",
     "Eph2:10",
-    "Eph3:20",
+    "Eph3:20-21",
     "Eph4:32",
     "Eph6:10",
     "Phi1:6",
     "Phi4:4",
     "Phi4:6",
     "Phi4:7",
-    // December
     "Phi4:8",
     "Phi4:13",
     "Phi4:19",
@@ -367,24 +349,60 @@ constexpr std::array<std::string_view, DailyVerses::COUNT> REFERENCES = {
     "Heb4:16",
     "Heb11:1",
     "Heb11:6",
-    "Heb12:1",
+    "Heb12:1-2",
     "Heb13:5",
     "Heb13:8",
     "Jas1:5",
+    // December
     "Jas1:17",
     "Jas4:8",
     "1Pet5:7",
     "1Jn1:9",
     "1Jn4:8",
-    "Isa9:2",
-    "Luke2:10",
-    "Luke2:11",
-    "Mat1:21",
     "1Jn4:19",
     "Rev3:20",
-    "Rev21:4",
-    "Rev22:13",
     "Rev22:21",
+    "Psa27:4",
+    "Psa34:1",
+    "Psa130:5",
+    "Isa40:28",
+    "Prv29:18",
+    "Mark1:15",
+    "John3:30",
+    "1Pet1:25",
+    "Psa119:114",
+    "Jas1:22",
+    "Isa9:2",
+    "Isa9:6",
+    "Mat1:21",
+    "John1:14",
+    "Luke2:10",
+    "Luke2:14",
+    "Luke2:11",
+    "John1:5",
+    "Rev22:13",
+    "Rev21:4",
+    "Rev21:5",
+    "Eccl3:1",
+    "Psa90:12",
+};
+
+constexpr DailyVerses::Feast FEASTS[] = {
+    {"Palm Sunday", DailyVerseList::Feast::EASTER, -7, "Mat21:9"},
+    {"Monday of Holy Week", DailyVerseList::Feast::EASTER, -6, "Mark11:17"},
+    {"Tuesday of Holy Week", DailyVerseList::Feast::EASTER, -5, "John12:32"},
+    {"Wednesday of Holy Week", DailyVerseList::Feast::EASTER, -4, "Isa53:6"},
+    {"Maundy Thursday", DailyVerseList::Feast::EASTER, -3, "John13:34"},
+    {"Good Friday", DailyVerseList::Feast::EASTER, -2, "Isa53:5"},
+    {"Holy Saturday", DailyVerseList::Feast::EASTER, -1, "Psa16:10"},
+    {"Easter Sunday", DailyVerseList::Feast::EASTER, 0, "Mat28:6"},
+    {"Easter Monday", DailyVerseList::Feast::EASTER, 1, "1Cor15:20"},
+    {"Ascension Day", DailyVerseList::Feast::EASTER, 39, "Acts1:9"},
+    {"Pentecost", DailyVerseList::Feast::EASTER, 49, "Acts2:4"},
+    {"First Sunday of Advent", DailyVerseList::Feast::ADVENT, 0, "Isa40:3"},
+    {"Second Sunday of Advent", DailyVerseList::Feast::ADVENT, 7, "Mic5:2"},
+    {"Third Sunday of Advent", DailyVerseList::Feast::ADVENT, 14, "Isa7:14"},
+    {"Fourth Sunday of Advent", DailyVerseList::Feast::ADVENT, 21, "Luke1:38"},
 };
 
 int32_t Number(std::string_view text) {
@@ -399,8 +417,18 @@ const std::array<std::string_view, DailyVerses::COUNT>& DailyVerses::References(
     return REFERENCES;
 }
 
+std::span<const DailyVerses::Feast> DailyVerses::Feasts() {
+    return FEASTS;
+}
+
 bool DailyVerses::Parse(std::string_view reference, int32_t& world, int32_t& chapter,
                         int32_t& verse) {
+    int32_t last = 0;
+    return Parse(reference, world, chapter, verse, last);
+}
+
+bool DailyVerses::Parse(std::string_view reference, int32_t& world, int32_t& chapter,
+                        int32_t& verse, int32_t& last) {
     const size_t colon = reference.find(':');
     if (colon == std::string_view::npos || colon == 0) return false;
     size_t start = colon;
@@ -408,6 +436,10 @@ bool DailyVerses::Parse(std::string_view reference, int32_t& world, int32_t& cha
     if (start == 0 || start == colon) return false;
     world = KjvText::WorldOf(reference.substr(0, start));
     chapter = Number(reference.substr(start, colon - start));
-    verse = Number(reference.substr(colon + 1));
-    return world > 0 && chapter > 0 && verse > 0;
+    const std::string_view verses = reference.substr(colon + 1);
+    const size_t dash = verses.find('-');
+    verse = Number(verses.substr(0, dash));
+    last = dash == std::string_view::npos ? verse : Number(verses.substr(dash + 1));
+    return world > 0 && chapter > 0 && verse > 0 && last >= verse &&
+           last - verse < MAX_PASSAGE;
 }

@@ -228,24 +228,46 @@ GcideEntry GcideEntry::Parse(std::string_view text) {
     return entry;
 }
 
+std::string GcideEntry::Clip(std::string_view sense, size_t limit) {
+    // An example ("; as, a sore hand") ends the sense: it reads as a fragment once its quoted
+    // words are gone.
+    std::string text(sense.substr(0, std::min(sense.find("; as,"), sense.size())));
+    if (text.size() > limit) {
+        // The last whole clause that fits with its closing full stop.
+        size_t cut = std::string::npos;
+        for (const char* boundary : {"; ", ". "}) {
+            const size_t at = text.rfind(boundary, limit - 1);
+            if (at != std::string::npos && at > 0 && (cut == std::string::npos || at > cut))
+                cut = at;
+        }
+        if (cut != std::string::npos) {
+            text.resize(cut);
+        } else {
+            const size_t space = text.rfind(' ', limit - 3);
+            text = text.substr(0, space == std::string::npos ? limit - 3 : space) + "...";
+            return text;
+        }
+    }
+    while (!text.empty() && std::string_view(" ,;:-").find(text.back()) != std::string_view::npos)
+        text.pop_back();
+    if (!text.empty() && std::string_view(".!?)\"").find(text.back()) == std::string_view::npos &&
+        text.size() < limit) {
+        text += '.';
+    }
+    return text;
+}
+
 std::string GcideEntry::Definition(size_t limit) const {
-    if (senses.empty()) {
-        if (header.size() <= limit) return header;
-        const size_t cut = header.rfind(' ', limit - 3);
-        return header.substr(0, cut == std::string::npos ? limit - 3 : cut) + "...";
-    }
-    if (senses.size() == 1 || senses[0].size() + 3 > limit) {
-        if (senses[0].size() <= limit) return senses[0];
-        const size_t cut = senses[0].rfind(' ', limit - 3);
-        return senses[0].substr(0, cut == std::string::npos ? limit - 3 : cut) + "...";
-    }
+    if (senses.empty()) return Clip(header, limit);
+    const std::string first = Clip(senses[0], limit);
+    if (senses.size() == 1 || first.size() + 3 > limit) return first;
     std::string out;
     size_t taken = 0;
     for (; taken < senses.size(); ++taken) {
-        std::string next =
-            (out.empty() ? "" : " ") + std::to_string(taken + 1) + ". " + senses[taken];
+        std::string next = (out.empty() ? "" : " ") + std::to_string(taken + 1) + ". " +
+                           Clip(senses[taken], limit);
         if (out.size() + next.size() > limit) break;
         out += next;
     }
-    return taken > 1 ? out : senses[0];  // a lone sense needs no number
+    return taken > 1 ? out : first;  // a lone sense needs no number
 }

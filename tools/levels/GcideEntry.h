@@ -27,10 +27,14 @@ struct GcideEntry {
 
     // Reads one entry's text.
     static GcideEntry Parse(std::string_view text);
-    // The definition as one plain text of at most limit bytes: the first senses, numbered when
-    // there are several, as many as fit; a first sense longer than the limit is cut at a word
-    // and ends with "..."; an entry without senses gives its header. Empty when it says nothing.
+    // The definition as one plain text of at most limit bytes: the first senses (each through
+    // Clip), numbered when there are several, as many as fit; an entry without senses gives its
+    // header. Empty when it says nothing.
     std::string Definition(size_t limit) const;
+    // One sense as it is shown: up to its first example, ended at the last clause boundary
+    // ("; " or ". ") that fits in limit bytes (cut at a word with "..." only when no clause
+    // fits), without trailing ", ; :" and closed with a full stop.
+    static std::string Clip(std::string_view sense, size_t limit);
     // The plain text of a piece of entry markup (braces, accent letters, bracketed remarks,
     // runs of spaces).
     static std::string Plain(std::string_view markup);

@@ -2,7 +2,9 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <charconv>
 
 #include "content/BookAbbrv.h"
@@ -134,4 +136,39 @@ bool KjvText::Read(std::istream& in, const std::string& name) {
     }
     if (in.bad()) return Fail(name, lineNumber, "read error");
     return true;
+}
+
+std::vector<std::string> KjvText::Names() const {
+    // Title case ("Moses") is a name's mark; a word in capitals only ("KING OF KINGS", "LORD")
+    // tells nothing either way.
+    std::unordered_set<std::string> capitalised, lower;
+    std::string word;
+    bool capital = false, shouting = true;
+    auto end = [&] {
+        if (word.size() >= 2 && !(capital && shouting)) (capital ? capitalised : lower).insert(word);
+        word.clear();
+    };
+    for (const Verse& verse : verses) {
+        for (const char c : verse.text) {
+            const bool upper = c >= 'A' && c <= 'Z';
+            if (upper || (c >= 'a' && c <= 'z')) {
+                if (word.empty()) {
+                    capital = upper;
+                    shouting = true;
+                } else if (!upper) {
+                    shouting = false;
+                }
+                word += static_cast<char>(upper ? c - 'A' + 'a' : c);
+            } else {
+                end();
+            }
+        }
+        end();
+    }
+    std::vector<std::string> names;
+    for (const std::string& candidate : capitalised) {
+        if (!lower.count(candidate)) names.push_back(candidate);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }

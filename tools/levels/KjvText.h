@@ -25,6 +25,10 @@ class KjvText {
     bool Read(std::istream& in, const std::string& name);
     // The verses read so far, in text order.
     const std::vector<Verse>& Verses() const { return verses; }
+    // The words (lower case, ASCII letters) that the text writes only with a capital letter,
+    // sorted: its names ("moses", "job", "dan"); a word it also writes in lower case anywhere
+    // ("god", "lord", "let") is none, and so is one it writes only in capitals ("KING OF KINGS").
+    std::vector<std::string> Names() const;
     // What went wrong ("file:line: ...").
     const std::string& Error() const { return error; }
 

@@ -15,6 +15,7 @@
 #include "content/Utils.h"
 #include "content/WordMeaningBlock.h"
 #include "engine/storage/ResourcePack.h"
+#include "tools/levels/ArchaicForms.h"
 #include "tools/levels/DailyVerses.h"
 #include "tools/levels/DictdDictionary.h"
 #include "tools/levels/MeaningFinder.h"
@@ -347,7 +348,16 @@ bool LevelPackBuilder::MakeMeanings(std::string& why) {
     verseWordCount = words.size();
     std::vector<std::optional<WordMeaning>> found(words.size());
     const MeaningFinder finder(dictionary);
-    ParallelFor(words.size(), [&](size_t i) { found[i] = finder.Find(words[i]); });
+    // A name gets no common-noun sense (Moses is no flatboat): its original word tells of it.
+    // The table's archaic forms are never names, however a text writes them.
+    names = text.Names();
+    std::erase_if(names, [](const std::string& name) {
+        return !ArchaicForms::Irregular(name).empty() || !ArchaicForms::Note(name).empty();
+    });
+    ParallelFor(words.size(), [&](size_t i) {
+        if (!std::binary_search(names.begin(), names.end(), words[i]))
+            found[i] = finder.Find(words[i]);
+    });
     for (auto& meaning : found) {
         if (meaning) meanings.push_back(std::move(*meaning));
     }
@@ -357,30 +367,51 @@ bool LevelPackBuilder::MakeMeanings(std::string& why) {
 void LevelPackBuilder::MakeVersesOfTheDay() {
     // The levels are in the text's order (the introduction's world 0 first), so a verse's level
     // is the last one starting at or before it; only the few hundred verses asked for are looked
-    // up.
+    // up. A passage is played from the level of its first verse and shown whole.
     auto start = [](const Level& level) {
         return std::make_tuple(level.world, level.subWorld, level.record.firstVerseID);
     };
-    daily.verses.clear();
-    for (std::string_view reference : DailyVerses::References()) {
-        int32_t world = 0, chapter = 0, verse = 0;
-        if (!DailyVerses::Parse(reference, world, chapter, verse) || world <= 0) continue;
+    const std::vector<KjvText::Verse>& verses = text.Verses();
+    auto place = [](const KjvText::Verse& v) { return std::make_tuple(v.world, v.chapter, v.verse); };
+    auto resolve = [&](std::string_view reference) -> std::optional<DailyVerseList::Verse> {
+        int32_t world = 0, chapter = 0, verse = 0, last = 0;
+        if (!DailyVerses::Parse(reference, world, chapter, verse, last) || world <= 0) return {};
         const auto wanted = std::make_tuple(world, chapter - 1, verse - 1);
         auto after =
             std::upper_bound(levels.begin(), levels.end(), wanted,
                              [&](const auto& key, const Level& l) { return key < start(l); });
-        if (after == levels.begin()) continue;
+        if (after == levels.begin()) return {};
         const Level& level = *(after - 1);
-        if (level.world != world || level.subWorld != chapter - 1) continue;
+        if (level.world != world || level.subWorld != chapter - 1) return {};
         const bool second = level.record.IsTwoVerse() && level.record.secondVerseID == verse - 1;
-        if (level.record.firstVerseID != verse - 1 && !second) continue;
-        const std::string& line = second ? level.record.secondVerse : level.record.firstVerse;
-        const size_t first = line.find(' ');
-        const size_t space = first == std::string::npos ? first : line.find(' ', first + 1);
-        daily.verses.push_back(DailyVerseList::Verse{
-            world, chapter, verse, level.subWorld,
-            std::stoi(level.path.substr(level.path.rfind('_') + 1)),
-            space == std::string::npos ? std::string() : line.substr(space + 1)});
+        if (level.record.firstVerseID != verse - 1 && !second) return {};
+        // Every verse of the passage, from the text.
+        auto first = std::lower_bound(
+            verses.begin(), verses.end(), std::make_tuple(world, chapter, verse),
+            [&](const KjvText::Verse& v, const auto& key) { return place(v) < key; });
+        std::string words;
+        for (int32_t v = verse; v <= last; ++v, ++first) {
+            if (first == verses.end() || place(*first) != std::make_tuple(world, chapter, v))
+                return {};
+            words += (words.empty() ? "" : " ") + first->text;
+        }
+        return DailyVerseList::Verse{
+            world,          chapter,
+            verse,          last,
+            level.subWorld, std::stoi(level.path.substr(level.path.rfind('_') + 1)),
+            words,          {}};
+    };
+    daily.verses.clear();
+    daily.feasts.clear();
+    for (std::string_view reference : DailyVerses::References()) {
+        if (auto verse = resolve(reference)) daily.verses.push_back(std::move(*verse));
+    }
+    for (const DailyVerses::Feast& feast : DailyVerses::Feasts()) {
+        if (auto verse = resolve(feast.reference)) {
+            daily.feasts.push_back(DailyVerseList::Feast{std::string(feast.name),
+                                                         std::string(feast.anchor), feast.offset,
+                                                         std::move(*verse)});
+        }
     }
 }
 

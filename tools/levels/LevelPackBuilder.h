@@ -65,6 +65,9 @@ class LevelPackBuilder {
     size_t VerseWordCount() const { return verseWordCount; }
     // The distinct words of the levels' verses, hidden and long ones, sorted.
     std::vector<std::string> VerseWords() const;
+    // The words the text writes only capitalised (KjvText::Names), which get no dictionary
+    // meaning; filled with the meanings.
+    const std::vector<std::string>& Names() const { return names; }
     // The verses of the day found in the text.
     const DailyVerseList& VersesOfTheDay() const { return daily; }
 
@@ -131,6 +134,7 @@ class LevelPackBuilder {
     std::vector<size_t> writeOrder;
     std::string definitionsFile;
     std::vector<WordMeaning> meanings;
+    std::vector<std::string> names;
     size_t verseWordCount = 0;
     DailyVerseList daily;
     std::string error;

@@ -1,9 +1,54 @@
 #include "tools/levels/MeaningFinder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 #include "tools/levels/ArchaicForms.h"
 #include "tools/levels/GcideEntry.h"
 
+namespace {
+
+// Headwords whose King James sense is not the dictionary's main one, and words its sense holds:
+// the first entry with a sense holding them is taken, that sense first.
+constexpr std::pair<std::string_view, std::string_view> KJV_SENSES[] = {
+    {"ass", "quadruped"},        {"sore", "greatly"},         {"suffer", "to allow"},
+    {"let", "to permit"},        {"meat", "food"},            {"quick", "alive"},
+    {"conversation", "behavior"}, {"charity", "love"},        {"corn", "grain"},
+    {"prevent", "to go before"}, {"trow", "to believe"},      {"careful", "full of care"},
+    {"peculiar", "one's own"},   {"comfortable", "strengthening"}, {"carriage", "carried"},
+    {"cunning", "skillful"},     {"communicate", "to share"}, {"wealth", "weal"},
+    {"vex", "to trouble"},       {"coast", "border"},         {"mansion", "dwelling"},
+    {"ghost", "spirit"},         {"virtue", "power"},         {"dearth", "scarcity"},
+    {"apparel", "clothing"},     {"tell", "to count"},        {"room", "place"},
+};
+
+bool Holds(std::string_view text, std::string_view part) {
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           }) != text.end();
+}
+
+std::string_view KjvSense(std::string_view headword) {
+    for (const auto& [word, sense] : KJV_SENSES) {
+        if (word == headword) return sense;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::optional<WordMeaning> MeaningFinder::Find(std::string_view word) const {
+    // The table of archaic forms decides before the word's own entry: "art" is "be", not craft.
+    const std::string_view irregular = ArchaicForms::Irregular(word);
+    const std::string_view note = ArchaicForms::Note(word);
+    if (!note.empty()) {
+        return WordMeaning{std::string(word), std::string(irregular.empty() ? word : irregular),
+                           std::string(note)};
+    }
+    if (!irregular.empty()) {
+        if (auto meaning = FromHeadword(word, irregular, true)) return meaning;
+    }
     if (auto meaning = FromHeadword(word, word, true)) return meaning;
     for (const std::string& candidate : ArchaicForms::Candidates(word)) {
         if (auto meaning = FromHeadword(word, candidate, true)) return meaning;
@@ -15,9 +60,19 @@ std::optional<WordMeaning> MeaningFinder::FromHeadword(std::string_view word,
                                                        std::string_view headword,
                                                        bool follow) const {
     std::optional<GcideEntry> chosen;
+    const std::string_view kjvSense = KjvSense(headword);
     for (std::string_view text : dictionary.Entries(headword)) {
         GcideEntry entry = GcideEntry::Parse(text);
         if (entry.Definition(WordMeaning::MAX_LENGTH).empty()) continue;
+        if (!kjvSense.empty()) {
+            auto sense = std::find_if(entry.senses.begin(), entry.senses.end(),
+                                      [&](const std::string& s) { return Holds(s, kjvSense); });
+            if (sense != entry.senses.end() || (entry.senses.empty() && Holds(entry.header, kjvSense))) {
+                if (sense != entry.senses.end()) std::rotate(entry.senses.begin(), sense, sense + 1);
+                chosen = std::move(entry);
+                break;
+            }
+        }
         const bool better =
             !chosen || (chosen->obsolete && !entry.obsolete) ||
             (chosen->obsolete == entry.obsolete && entry.senses.size() > chosen->senses.size());
@@ -42,11 +97,7 @@ std::optional<WordMeaning> MeaningFinder::FromHeadword(std::string_view word,
                     const size_t two = sense.find(" 2. ");
                     sense = sense.substr(3, two == std::string::npos ? std::string::npos : two - 3);
                 }
-                if (sense.size() > room) {
-                    const size_t cut = sense.rfind(' ', room - 3);
-                    sense = sense.substr(0, cut == std::string::npos ? room - 3 : cut) + "...";
-                }
-                meaning.meaning += lead + sense;
+                meaning.meaning += lead + GcideEntry::Clip(sense, room);
             }
         }
     }

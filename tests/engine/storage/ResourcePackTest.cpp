@@ -78,6 +78,28 @@ TEST_F(ResourcePackTest, MissingAndInjectedPathsFindNothing) {
     EXPECT_FALSE(pack->Find("").has_value());
     // The statement is reusable after a miss.
     EXPECT_TRUE(pack->Find("levels").has_value());
+    // Has answers as Find does, without the data.
+    EXPECT_TRUE(pack->Has("Custom/World_1/SubWorld_0/Level_0"));
+    EXPECT_TRUE(pack->Has("it's"));
+    EXPECT_FALSE(pack->Has("Custom/World_1/SubWorld_0/Level_1"));
+    EXPECT_FALSE(pack->Has("x' OR '1'='1"));
+    EXPECT_TRUE(pack->Has("levels"));
+}
+
+TEST_F(ResourcePackTest, AnOpenPackKeepsReadingWhileANewOneIsBuiltOverIt) {
+    // The open pack holds its read lock; a build of the same file writes beside it and renames.
+    auto pack = ResourcePack::Open(WritePack("a.pack"));
+    ASSERT_NE(pack, nullptr);
+    ASSERT_TRUE(pack->Has("levels"));
+    ResourcePack::Writer writer(Path("a.pack"));
+    ASSERT_TRUE(writer.Put("other", "Text", "new"));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_TRUE(pack->Has("levels"));
+    EXPECT_FALSE(pack->Has("other"));
+    auto fresh = ResourcePack::Open(Path("a.pack"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->Has("other"));
+    EXPECT_FALSE(fresh->Has("levels"));
 }
 
 TEST_F(ResourcePackTest, OpenRefusesMissingFilesAndOtherDatabases) {
