@@ -18,7 +18,7 @@ void Announcer::Say(const std::string& text) {
     LastText() = text;
 #ifdef __EMSCRIPTEN__
     EM_ASM({
-        if (Module["velmoraAnnounce"]) Module["velmoraAnnounce"](UTF8ToString($0));
+        if (Module["appAnnounce"]) Module["appAnnounce"](UTF8ToString($0));
     }, text.c_str());
 #endif
 }

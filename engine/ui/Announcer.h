@@ -5,7 +5,7 @@
 namespace engine {
 
 // Says what the canvas shows to a screen reader: on the web the page puts each text into an
-// ARIA live region (Module.velmoraAnnounce), which readers speak; elsewhere the text is only
+// ARIA live region (Module.appAnnounce), which readers speak; elsewhere the text is only
 // kept, for tests. Game code calls it where something worth hearing happens (a verse shown, a
 // word spelled and judged).
 class Announcer {
