@@ -115,11 +115,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
-    std::string problem;
-    if (root.empty() || !engine::DataFolder::CreateFolder(root, &problem)) {
+    std::string folderProblem;
+    if (root.empty() || !engine::DataFolder::CreateFolder(root, &folderProblem)) {
         const std::string name = root.empty() ? "The data folder" : "The data folder " + root.string();
         Refuse(cl, name + " cannot be used (" +
-                       (root.empty() ? "no per-user folder: HOME is not set" : problem) +
+                       (root.empty() ? "no per-user folder: HOME is not set" : folderProblem) +
                        "); use --data-dir DIR to keep the player's data in another folder.");
         return false;
     }
