@@ -31,6 +31,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageSync.h"
 #include "engine/ui/Text.h"
+#include "menus/CalendarDialog.h"
 #include "menus/StatisticsDialog.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
@@ -252,6 +253,7 @@ Dialog* OpenDialog(const std::string& name) {
     }
     // The statistics show the stored figures, as Home's chart button opens them.
     if (*type == DialogType::Statistics) return StatisticsDialog::Open();
+    if (*type == DialogType::Calendar) return CalendarDialog::Open();
     Dialog* dialog = dc->GetDialog(*type);
     if (!dialog) return nullptr;
     if (auto* reward = dynamic_cast<DailyRewardDialog*>(dialog)) {

@@ -3,6 +3,7 @@
 #include "content/ConfigController.h"
 #include "content/SceneNames.h"
 #include "flow/SceneLoader.h"
+#include "menus/CalendarDialog.h"
 #include "menus/StatisticsDialog.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
@@ -19,6 +20,9 @@ void HomeController::OnClick(int index) {
             break;
         case STATISTICS:
             StatisticsDialog::Open();
+            break;
+        case CALENDAR:
+            CalendarDialog::Open();
             break;
         default:
             break;

@@ -11,8 +11,11 @@ class HomeController : public BaseController {
     static constexpr int SOCIAL = 1;
     // Index of the statistics button.
     static constexpr int STATISTICS = 2;
+    // Index of the calendar of verses of the day (the button and the run beside the coins).
+    static constexpr int CALENDAR = 3;
 
     // Plays the button sound; PLAY remembers and loads the mode selection (with a fade), SOCIAL
-    // opens the game's social page, STATISTICS the statistics screen.
+    // opens the game's social page, STATISTICS the statistics screen, CALENDAR the
+    // month's calendar of verses of the day.
     void OnClick(int index);
 };

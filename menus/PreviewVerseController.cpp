@@ -21,7 +21,9 @@
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "play/CurrencyController.h"
 #include "play/VerseInProgress.h"
+#include "progress/DailyVerses.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -124,6 +126,11 @@ void PreviewVerseController::Start() {
     if (isVerseOfTheDay) {
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
         Statistics::AddDailyVerse();
+        // The calendar's day: paid once, today's at the day's amount, an earlier one's less.
+        const int32_t day = DailyVersePlay::PlayingDay();
+        const int32_t today = Statistics::Today();
+        Pay(DailyVerses::Complete(day, today, dailyVerseReward, pastDailyVerseReward),
+            day == today ? "Verse of the day" : "Day filled");
     } else if (ModeController::Current() != ModeType::CLASSIC) {
         if (RandomProgressController::instance()) {
             RandomProgressController::instance()->SaveDoneVerse(world, subWorld, level);
@@ -138,6 +145,15 @@ void PreviewVerseController::Start() {
     VerseInProgress::Forget(world, subWorld, level);
     SecurePrefs::Save();
     ParseVerses();
+}
+
+void PreviewVerseController::Pay(int32_t amount, const std::string& why) {
+    if (amount <= 0) return;
+    CurrencyController::CreditBalance(amount);
+    paid += amount;
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(why + ": +" + std::to_string(amount) + " coins", 2.5f);
+    }
 }
 
 void PreviewVerseController::ParseVerses() {

@@ -46,6 +46,12 @@ class PreviewVerseController : public engine::Component {
     std::string secondVerse;
     // True when the finished level is the verse of the day played from Home.
     bool isVerseOfTheDay = false;
+    // Coins the verse of the day pays once: today's, and an earlier day's of this month played
+    // from the calendar.
+    int32_t dailyVerseReward = 15;
+    int32_t pastDailyVerseReward = 5;
+    // Coins paid on this entry (the verse of the day, a chapter, a book, the Bible), for tests.
+    int32_t paid = 0;
     // The page shown, from 1.
     int32_t currentPage = 1;
     // Pages of the level: 1, or 2 for a level of two verses.
@@ -53,6 +59,8 @@ class PreviewVerseController : public engine::Component {
 
     // Builds the pages from the level record.
     void ParseVerses();
+    // Credits coins and says why in a toast.
+    void Pay(int32_t amount, const std::string& why);
     // Shows the previous page.
     void PrevClick();
     // Shows the next page, or leads on from the last one.

@@ -11,6 +11,7 @@
 #include "menus/HomeController.h"
 #include "menus/RunBadge.h"
 #include "play/CurrencyBallance.h"
+#include "scenes/CalendarCard.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/Emblem.h"
 #include "scenes/PersistentBundle.h"
@@ -162,6 +163,14 @@ void Home::Build() {
                                                Theme::TEXT_MIN, Theme::GOLD_PALE);
         badge->runText->wrap = false;
         badge->tomorrowText->wrap = false;
+        // A tap opens the calendar of the days.
+        auto* face = node->FindChild("Face")->GetComponent<Image>();
+        face->raycastTarget = true;
+        auto* button = node->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        button->onClick.Add([ref] {
+            if (ref) ref->OnClick(HomeController::CALENDAR);
+        });
     }
 
     // The statistics screen, beside the emblem on the right.
@@ -171,6 +180,14 @@ void Home::Build() {
         if (ref) ref->OnClick(HomeController::STATISTICS);
     });
 
-    CommonDialogs::DialogLayer(canvas)->SetTemplate(DialogType::Statistics,
-                                                    StatisticsCard::Template());
+    // The month's calendar of verses of the day, beside the emblem on the left.
+    auto* calendar =
+        UiFactory::IconButton(canvas, "CalendarButton", "calendar", {-262, 210}, "Calendar");
+    calendar->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::CALENDAR);
+    });
+
+    DialogController* dialogs = CommonDialogs::DialogLayer(canvas);
+    dialogs->SetTemplate(DialogType::Statistics, StatisticsCard::Template());
+    dialogs->SetTemplate(DialogType::Calendar, CalendarCard::Template());
 }

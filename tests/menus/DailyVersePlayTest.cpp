@@ -7,7 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "content/VerseOfTheDay.h"
+#include "menus/CalendarDialog.h"
 #include "menus/DailyVersePlay.h"
+#include "play/CurrencyController.h"
+#include "progress/DailyVerses.h"
 #include "menus/PreviewVerseController.h"
 #include "menus/StatisticsDialog.h"
 #include "tests/menus/MenuFixture.h"
@@ -353,6 +357,73 @@ TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceADayWasMissed) {
         EXPECT_EQ(f.longestRun, 6);
         EXPECT_EQ(f.daysPlayed, 9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyVersePlayTest, TheCalendarMarksDaysAndPlaysAnEarlierDayOfTheMonth) {
+    clockNow = Noon(20821);  // Sunday 3 January 2027
+    Load("Home");
+    const int before = CurrencyController::GetBalance();
+    Tap("CalendarButton");
+    driver.StepSeconds(0.5f);
+    ASSERT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Calendar));
+    auto* calendar = dynamic_cast<CalendarDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->titleText->text, "January 2027");
+    // 1 January is a Friday: the week's first four cells are blank.
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(calendar->faces[c]->gameObject()->activeSelf()) << c;
+    EXPECT_EQ(calendar->numbers[4]->text, "1");
+    EXPECT_EQ(calendar->numbers[6]->text, "3");
+    EXPECT_EQ(CalendarDialog::StateOf(20819, 20821), CalendarDialog::DayState::Missed);
+    EXPECT_EQ(CalendarDialog::StateOf(20821, 20821), CalendarDialog::DayState::Today);
+    EXPECT_EQ(CalendarDialog::StateOf(20822, 20821), CalendarDialog::DayState::Ahead);
+    EXPECT_EQ(calendar->countText->text, "0 of 31 days this month");
+    // A day to come cannot be played; 1 January can.
+    calendar->OnCellClick(10);
+    EXPECT_FALSE(calendar->playButton->gameObject()->activeSelf());
+    Tap(calendar->gameObject()->FindChild("Card/Days/Cell_4"));
+    EXPECT_EQ(calendar->chosen, 20819);
+    ASSERT_TRUE(calendar->playButton->gameObject()->activeSelf());
+    Tap(calendar->playButton->gameObject());
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_EQ(DailyVersePlay::PlayingDay(), 20819);
+
+    // Finished: the day is marked and pays the catch-up amount, once.
+    Load("PreviewVerse");
+    auto* preview = All<PreviewVerseController>()[0];
+    EXPECT_EQ(preview->paid, preview->pastDailyVerseReward);
+    EXPECT_TRUE(DailyVerses::IsDone(20819));
+    EXPECT_EQ(CurrencyController::GetBalance(), before + preview->pastDailyVerseReward);
+
+    // Today's verse from Home pays the day's amount, once.
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.0f);
+    Load("PreviewVerse");
+    preview = All<PreviewVerseController>()[0];
+    EXPECT_EQ(preview->paid, preview->dailyVerseReward);
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.0f);
+    Load("PreviewVerse");
+    EXPECT_EQ(All<PreviewVerseController>()[0]->paid, 0) << "today's verse pays once";
+
+    // The calendar shows both days done and reads their verses again.
+    Load("Home");
+    calendar = CalendarDialog::Open();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->countText->text, "2 of 31 days this month");
+    EXPECT_EQ(calendar->faces[4]->color,
+              calendar->faceColors[static_cast<size_t>(CalendarDialog::DayState::Done)]);
+    calendar->Choose(20819);
+    EXPECT_FALSE(calendar->playButton->gameObject()->activeSelf());
+    const auto verse = VerseOfTheDay::ForDate(VerseOfTheDay::FromDays(20819));
+    ASSERT_TRUE(verse);
+    EXPECT_EQ(calendar->verseText->text, verse->text);
 }
 
 }  // namespace
