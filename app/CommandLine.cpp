@@ -35,6 +35,8 @@ std::string CommandLine::Usage() {
            "  --headless              run without a window\n"
            "  --frames N              frames to run headless, or before a screenshot (default 30)\n"
            "  --screenshot FILE       render offscreen and write a PNG of the canvas\n"
+           "  --size WxH              the window's or the canvas's size in pixels (default\n"
+           "                          720x1280 for a screenshot or a headless run)\n"
            "  --scene NAME            start in this scene\n"
            "  --dialog NAME           with --screenshot: open dialog NAME (Shop, Settings,\n"
            "                          ExtraWord, Pause, DailyReward, Rate, Quit, ...) first\n"
@@ -121,6 +123,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 } else {
                     fail("--seed: not a whole number from 0 to " +
                          std::to_string(std::numeric_limits<unsigned long long>::max()) + ": " + v);
+                }
+            }
+        } else if (a == "--size") {
+            if (value(v)) {
+                const size_t x = v.find('x');
+                long long w = 0, h = 0;
+                if (x != std::string::npos &&
+                    ParseNumber(v.substr(0, x), MIN_SIZE, MAX_SIZE, w) &&
+                    ParseNumber(v.substr(x + 1), MIN_SIZE, MAX_SIZE, h)) {
+                    c.width = static_cast<int>(w);
+                    c.height = static_cast<int>(h);
+                } else {
+                    fail("--size: expected WxH, each a whole number from " +
+                         std::to_string(MIN_SIZE) + " to " + std::to_string(MAX_SIZE) + ", not " +
+                         v);
                 }
             }
         } else if (a == "--data-dir") {

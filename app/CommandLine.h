@@ -29,8 +29,14 @@ class CommandLine {
     std::string push;        // sender of a push message delivered while running
     std::string pushOpened;  // sender of a push message the game was opened from
     std::string date;        // YYYY-MM-DD for --verse-of-the-day ("" for today)
+    int width = 0;           // --size: pixels wide (0: the run's default)
+    int height = 0;          // --size: pixels high (0: the run's default)
     bool valid = true;
     std::string error;
+
+    // The smallest and largest side --size takes.
+    static constexpr long long MIN_SIZE = 100;
+    static constexpr long long MAX_SIZE = 8192;
 
     // Parses argv (argv[0] is the program).
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/Camera.h"
 #include "engine/render/MessageBox.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/Window.h"
@@ -174,6 +175,9 @@ void ApplyMode(const CommandLine& cl) {
 
 // Registers the scenes and loads the one asked for (or the first of the build).
 bool StartScene(const CommandLine& cl) {
+    // The scene is built for the canvas of the size asked for (a window resized later lays it
+    // out again).
+    if (cl.width > 0) engine::Camera::SetScreenSize(cl.width, cl.height);
     SceneList::RegisterAll();
     ApplyLevel(cl);
     ApplyMode(cl);
@@ -199,6 +203,8 @@ void ReportBotEnd(int code) {
 }
 
 int RunHeadless(const CommandLine& cl) {
+    // The bots and a headless run play in a canvas of the shape asked for.
+    if (cl.width > 0) engine::Camera::SetScreenSize(cl.width, cl.height);
     if (cl.bot > 0 && cl.scene == SceneNames::MAIN) {
         int code = VerseBot::Run(cl.level, cl.mode, std::cout, cl.words);
         CloseStorage();
@@ -275,7 +281,9 @@ int RunScreenshot(const CommandLine& cl) {
         }
     }
     engine::Ref<Dialog> shown(dialog);
-    bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames);
+    bool ok = engine::Offscreen::RenderScreenshot(cl.screenshot, cl.frames < 0 ? 30 : cl.frames,
+                                                  cl.width > 0 ? cl.width : 720,
+                                                  cl.height > 0 ? cl.height : 1280);
     // A reward opened only to be pictured pays nothing when the run ends.
     if (auto* reward = dynamic_cast<DailyRewardDialog*>(shown.Get())) reward->pays = false;
     CloseStorage();
@@ -300,6 +308,14 @@ int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
 }
 
 int RunWindow(const CommandLine& cl, const char* argv0) {
+    // The first scene is built in the shape of the window it opens in.
+    const int storedW = Prefs::windowWidth.Get(), storedH = Prefs::windowHeight.Get();
+    if (cl.width > 0) {
+        engine::Camera::SetScreenSize(cl.width, cl.height);
+    } else if (storedW >= 200 && storedH >= 200 && storedW <= 16384 && storedH <= 16384 &&
+               !Prefs::windowFullscreen.Get()) {
+        engine::Camera::SetScreenSize(storedW, storedH);
+    }
     if (!StartScene(cl)) return 2;
     engine::WindowOptions options;
     auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
@@ -317,6 +333,10 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     if (w >= 200 && h >= 200 && w <= 16384 && h <= 16384) {
         options.width = w;
         options.height = h;
+    }
+    if (cl.width > 0) {
+        options.width = cl.width;
+        options.height = cl.height;
     }
     options.positioned = Prefs::windowPlaced.Get();
     options.x = Prefs::windowX.Get();

@@ -99,6 +99,12 @@ void LineDrawer::Update() {
     DrawTrail();
 }
 
+void LineDrawer::CancelPress() {
+    if (isDragging || isTyping) EndDrag();
+    // The held finger's release is not a word.
+    if (Input::PointerHeld() || Input::PointerDown()) pressForDialog = true;
+}
+
 void LineDrawer::EndDrag() {
     isDragging = false;
     isTyping = false;

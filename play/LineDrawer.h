@@ -63,6 +63,9 @@ class LineDrawer : public engine::Component, public engine::Current<LineDrawer> 
     void BuildPoints();
     // Takes the slots of a new wheel: the selection and the trail start afresh.
     void SetLetterPositions(std::shared_ptr<std::vector<engine::Vec2>> positions);
+    // Drops the word being spelled without judging it, and ignores the rest of the press in
+    // progress (the screen was laid out anew under the finger).
+    void CancelPress();
     // The trail through control points: a uniform Catmull-Rom curve, 8 samples per point.
     static std::vector<engine::Vec2> SmoothTrail(const std::vector<engine::Vec2>& controlPoints);
 
@@ -88,6 +91,7 @@ class LineDrawer : public engine::Component, public engine::Current<LineDrawer> 
     void DrawTrail();
     void SetLine(const std::vector<engine::Vec2>& line);
     std::vector<int> shownSelection;
-    // The pointer went down while a dialog was open; its drag and release are ignored.
+    // The pointer went down while a dialog was open (or the screen was laid out anew under it);
+    // its drag and release are ignored.
     bool pressForDialog = false;
 };

@@ -202,6 +202,13 @@ void Pan::Shuffle() {
     PlayActions::PlayButtonSound();
 }
 
+void Pan::RefreshPositions() {
+    if (!centerPoint || !letterPositions) return;
+    for (size_t i = 0; i < letterPositions->size() && i < letterLocalPositions.size(); ++i) {
+        (*letterPositions)[i] = centerPoint->TransformPoint(letterLocalPositions[i]);
+    }
+}
+
 void Pan::MakeMarks() {
     for (auto& mark : marks) {
         if (mark) engine::GameObject::Destroy(mark.Get());

@@ -74,6 +74,9 @@ class Pan : public engine::Component, public engine::Current<Pan> {
     void GetPanWord();
     // Marks the selected slots and colours their letters.
     void ShowSelection(const std::vector<int>& slots);
+    // Takes the slots' world positions again after the wheel moved or was scaled (the screen was
+    // laid out anew); the list is updated in place, so the swipe input sees it at once.
+    void RefreshPositions();
 
     // True when the order holds each of 0..size-1 exactly once.
     static bool IsPermutation(const std::vector<int32_t>& order);

@@ -48,6 +48,8 @@ class VerseStrip : public engine::Component, public engine::Current<VerseStrip> 
 
     // Shows a level's verse with every hidden word blank.
     void Load(const GameLevel& level);
+    // Fits the text to the strip's size again (the screen was laid out anew).
+    void Relayout() { Refresh(); }
     // A hidden word was found (any case): its blanks fill.
     void Reveal(const std::string& word);
     // The words found so far (lower case).

@@ -62,6 +62,12 @@ void WordRegionEx::Load(const std::vector<std::string>& wordList) {
     if (rowsLayout) rowsLayout->Fit(one ? oneC.Get() : twoC.Get(), lines, batchSize, one);
 }
 
+void WordRegionEx::Refit() {
+    if (!rowsLayout || batchSize == 0) return;
+    const bool one = InOneColumn();
+    rowsLayout->Fit(one ? oneC.Get() : twoC.Get(), ActiveLines(), batchSize, one);
+}
+
 void WordRegionEx::Clear() {
     if (oneC) oneC->SetActive(false);
     for (LineWordEx* line : lines1) {

@@ -54,6 +54,9 @@ class WordRegionEx : public engine::Component, public engine::Current<WordRegion
     void Load(const std::vector<std::string>& wordList);
     // Hides both grids and empties every row.
     void Clear();
+    // Sizes the rows of the batch on show to the rows layout's area again (the screen was laid
+    // out anew); which rows and cells show stays.
+    void Refit();
     // Judges a spelled word (upper case, as the preview shows it).
     void CheckAnswer(const std::string& checkWord);
     // The hint button: one letter of the current word for HINT_COST coins, or the shop.

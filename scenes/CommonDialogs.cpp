@@ -227,12 +227,14 @@ DialogController* CommonDialogs::DialogLayer(engine::GameObject* canvas) {
     auto onDialogLayer = [](GameObject* o) {
         o->AddComponent<engine::SortingGroup>()->sortingLayer = DIALOG_LAYER;
     };
+    // The dimming and the dialogs' layer fill the canvas in any shape.
     engine::Image* dim = UiFactory::Panel(canvas, "DialogOverlay", {0, 0}, full, Theme::OVERLAY);
+    UiFactory::Fill(dim->gameObject());
     // While on, the overlay takes every press that misses the dialogs.
     dim->raycastTarget = true;
     dim->gameObject()->AddComponent<DialogOverlay>();
     onDialogLayer(dim->gameObject());
-    GameObject* layer = UiFactory::Node(canvas, "Dialogs", {0, 0}, full);
+    GameObject* layer = UiFactory::Fill(UiFactory::Node(canvas, "Dialogs", {0, 0}, full));
     onDialogLayer(layer);
     auto* controller = layer->AddComponent<DialogController>();
     Register(controller);

@@ -45,12 +45,14 @@
 #include "scenes/HowToPlayCard.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/PersistentBundle.h"
+#include "scenes/PlayLayout.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "ui/Compliment.h"
 #include "ui/DialogController.h"
 #include "ui/MeaningDialog.h"
+#include "ui/ShapeLayout.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -352,6 +354,60 @@ struct Parts {
     GameObject* previewNode = nullptr;
 };
 
+// Lays the play screen out for the canvas's shape (PlayLayout), now and whenever it changes:
+// the parts move and resize in place, so the verse in play keeps its state.
+void AttachLayout(GameObject* canvas) {
+    engine::Ref<GameObject> canvasRef(canvas);
+    ShapeLayout::Attach(canvas, [canvasRef](Vec2 size) {
+        GameObject* c = canvasRef.Get();
+        if (!c) return;
+        const PlayLayout l = PlayLayout::For(size);
+        if (GameObject* top = c->FindChild("TopBar")) {
+            ShapeLayout::Place(top, l.topBar);
+            if (GameObject* pause = top->FindChild("PauseButton")) pause->SetLocalPosition(l.pause);
+            if (GameObject* coins = top->FindChild("Coins")) coins->SetLocalPosition(l.coins);
+            if (GameObject* name = top->FindChild("LevelName")) name->SetSize({l.nameWidth, 70});
+        }
+        if (GameObject* strip = c->FindChild("VerseStrip")) {
+            MenuScreen::PlaceList(strip->GetComponent<engine::ScrollView>(), l.strip);
+            if (auto* verse = strip->GetComponent<VerseStrip>()) verse->Relayout();
+        }
+        if (GameObject* grids = c->FindChild("Grids")) {
+            ShapeLayout::Place(grids, l.rows);
+            for (const char* name : {"OneColumn", "TwoColumns"}) {
+                if (GameObject* grid = grids->FindChild(name)) grid->SetSize(l.rows.size);
+            }
+            if (auto* rows = grids->GetComponent<RowsLayout>()) rows->area = l.rows.size;
+        }
+        if (GameObject* flourish = c->FindChild("VerseEnd")) ShapeLayout::Place(flourish, l.rows);
+        if (GameObject* preview = c->FindChild("Preview")) {
+            preview->SetLocalPosition(l.preview.pos);
+        }
+        if (GameObject* compliment = c->FindChild("Compliment")) {
+            compliment->SetLocalPosition(l.compliment);
+        }
+        if (GameObject* frame = c->FindChild("WheelFrame")) {
+            frame->SetLocalPosition(l.wheel.pos);
+            frame->SetLocalScale({l.wheelScale, l.wheelScale});
+        }
+        if (GameObject* buttons = c->FindChild("Buttons")) {
+            buttons->SetSize(size);
+            if (GameObject* b = buttons->FindChild("ShuffleButton")) b->SetLocalPosition(l.shuffle);
+            if (GameObject* b = buttons->FindChild("HintButton")) b->SetLocalPosition(l.hint);
+            if (GameObject* b = buttons->FindChild("ExtraButton")) b->SetLocalPosition(l.bonus);
+        }
+        if (GameObject* fly = c->FindChild("FlyLayer")) fly->SetSize(size);
+        // The rows of the batch on show, the wheel's slots and its hit radius follow; a word
+        // being spelled under the finger is dropped, not judged where the letters were.
+        if (WordRegionEx* region = WordRegionEx::instance()) region->Refit();
+        if (Pan* pan = Pan::instance()) pan->RefreshPositions();
+        if (LineDrawer* drawer = LineDrawer::instance()) {
+            drawer->RADIUS = MainEx::HIT_RADIUS * l.wheelScale;
+            drawer->CancelPress();
+        }
+    });
+}
+
 // Top bar: pause, the verse's name, the coin balance, the batch line.
 void BuildTopBar(Parts& p) {
     MainController* controller = p.controller;
@@ -495,9 +551,11 @@ void BuildMessages(Parts& p) {
 void BuildWheel(Parts& p) {
     MainController* controller = p.controller;
     GameObject* canvas = p.canvas;
-    // The wheel: a disc, the trail, the letters' centre.
-    GameObject* wheel =
-        UiFactory::Node(canvas, "Wheel", {MainEx::WHEEL_X, MainEx::WHEEL_Y}, {460, 460});
+    // The wheel: a disc, the trail, the letters' centre. Its frame is placed and scaled for the
+    // canvas's shape; the wheel inside takes each word's own scale.
+    GameObject* frame =
+        UiFactory::Node(canvas, "WheelFrame", {MainEx::WHEEL_X, MainEx::WHEEL_Y}, {460, 460});
+    GameObject* wheel = UiFactory::Node(frame, "Wheel", {}, {460, 460});
     controller->wheel = wheel;
     AddImage(UiFactory::Node(wheel, "Rim", {}, {460, 460}), Image::Shape::Circle, GOLD_LIGHT);
     AddImage(UiFactory::Node(wheel, "Disc", {}, {440, 440}), Image::Shape::Circle, CREAM);
@@ -657,6 +715,7 @@ void MainEx::Build() {
     BuildButtons(p);
     GameObject* fly = BuildFlyLayer(p);
     MakeCompliment(canvas, region);
+    AttachLayout(canvas);
 
     // The dialogs of the play screen, above everything but the fly layer.
     DialogController* dialogs = CommonDialogs::DialogLayer(canvas);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "flow/BaseController.h"
 #include "scenes/PersistentBundle.h"
+#include "ui/Box.h"
 #include "ui/Music.h"
 
 class ButtonGotoScene;
@@ -47,6 +48,10 @@ class MenuScreen {
     // from the top of the view. Returns the view.
     static engine::ScrollView* VerticalList(engine::GameObject* canvas, const std::string& name,
                                             engine::Vec2 pos, engine::Vec2 size);
+    // Moves and resizes a list made by VerticalList (the screen was laid out anew): its content
+    // keeps its place as a fraction of the scroll, and its content's width follows when
+    // contentWidth is set.
+    static void PlaceList(engine::ScrollView* list, const Box& box, bool contentWidth = true);
     // The name of a mode as the menus show it.
     static std::string ModeName();
 };

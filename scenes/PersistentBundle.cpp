@@ -64,11 +64,12 @@ engine::Template PersistentBundle::Template() {
 }
 
 engine::GameObject* PersistentBundle::Fader(engine::GameObject* parent) {
+    // The veil is three reference canvases wide and high, so it covers a canvas of any shape.
     engine::Vec2 full{engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT};
     engine::GameObject* canvas = engine::GameObject::Create("ScreenFader", parent);
     canvas->SetActive(false);
     canvas->SetLocalScale(1.0f / engine::Camera::PIXELS_PER_UNIT);
-    canvas->SetSize(full);
+    canvas->SetSize(engine::Camera::CanvasSize());
     // Leaving, a light veil of the page comes over the old screen; once the new scene is
     // there, the old screen's last picture dissolves into it (a held frame; the blank page
     // stands in where no picture was drawn before). Larger than the canvas, so letterbox bars

@@ -4,6 +4,8 @@
 
 #include "engine/anim/AnimState.h"
 #include "engine/input/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectLayout.h"
 #include "scenes/GameSprites.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -19,8 +21,14 @@ GameObject* UiFactory::MakeCanvas(const std::string& name) {
     GameSprites::RegisterAll();
     GameObject* canvas = GameObject::Create(name);
     canvas->SetLocalScale(1.0f / engine::Camera::PIXELS_PER_UNIT);
-    canvas->SetSize({engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT});
+    // The canvas has the window's shape and follows it when the window changes.
+    canvas->AddComponent<engine::CanvasScaler>();
     return canvas;
+}
+
+GameObject* UiFactory::Fill(GameObject* node, float inset) {
+    node->AddComponent<engine::RectLayout>()->Stretch(inset, inset, inset, inset);
+    return node;
 }
 
 GameObject* UiFactory::Node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
@@ -119,18 +127,25 @@ GameObject* UiFactory::Ornament(GameObject* parent, const std::string& name, Vec
 GameObject* UiFactory::Background(GameObject* canvas) {
     Vec2 full = canvas->size();
     // A deeper mat around the page, then the page inside a thin gold frame.
+    // Every part stretches with the canvas, so the page fills any window shape.
     Image* mat = Panel(canvas, "Background", {0, 0}, full, Theme::PARCHMENT_DEEP);
-    GameObject* bg = mat->gameObject();
+    GameObject* bg = Fill(mat->gameObject());
     // A thin gold frame inset from the edge, with diamonds at its corners.
     Vec2 frame = full - Vec2{48, 48};
-    Panel(bg, "FrameOuter", {0, 0}, frame, Theme::GOLD.WithAlpha(0.75f),
-          Image::Shape::RoundedRectangle, 22);
-    Panel(bg, "Page", {0, 0}, frame - Vec2{6, 6}, Theme::PARCHMENT, Image::Shape::RoundedRectangle,
-          19);
+    Fill(Panel(bg, "FrameOuter", {0, 0}, frame, Theme::GOLD.WithAlpha(0.75f),
+               Image::Shape::RoundedRectangle, 22)
+             ->gameObject(),
+         24);
+    Fill(Panel(bg, "Page", {0, 0}, frame - Vec2{6, 6}, Theme::PARCHMENT,
+               Image::Shape::RoundedRectangle, 19)
+             ->gameObject(),
+         27);
     for (float sx : {-1.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
-            Icon(bg, "Corner", "ornament_diamond", {sx * frame.x / 2, sy * frame.y / 2}, 26,
-                 Theme::GOLD);
+            Image* corner = Icon(bg, "Corner", "ornament_diamond",
+                                 {sx * frame.x / 2, sy * frame.y / 2}, 26, Theme::GOLD);
+            corner->gameObject()->AddComponent<engine::RectLayout>()->Anchor(
+                {sx > 0 ? 1.0f : 0.0f, sy > 0 ? 1.0f : 0.0f}, {-sx * 24, -sy * 24}, {26, 26});
         }
     }
     return bg;
@@ -155,8 +170,7 @@ float UiFactory::CardTitleY(Vec2 cardSize) {
 }
 
 GameObject* UiFactory::DialogRoot(GameObject* parent, const std::string& name) {
-    GameObject* root =
-        Node(parent, name, {0, 0}, {engine::Camera::CANVAS_WIDTH, engine::Camera::CANVAS_HEIGHT});
+    GameObject* root = Fill(Node(parent, name, {0, 0}, parent->size()));
     // Invisible until its opening runs, so no frame shows it before the animation starts.
     root->SetAlpha(0);
     auto* anim = root->AddComponent<engine::Animator>();

@@ -28,8 +28,12 @@ class UiFactory {
         Secondary,
     };
 
-    // The root of a screen's interface: 720 x 1280 canvas pixels at 1/100 scale.
+    // The root of a screen's interface at 1/100 scale: the camera's canvas, in the window's shape
+    // (720 x 1280 canvas pixels in the reference portrait), following the window's changes.
     static engine::GameObject* MakeCanvas(const std::string& name = "Canvas");
+    // Makes a node fill its parent's rectangle, less an inset on every side, also after the
+    // parent changes size. Returns the node.
+    static engine::GameObject* Fill(engine::GameObject* node, float inset = 0);
     // A plain node.
     static engine::GameObject* Node(engine::GameObject* parent, const std::string& name,
                                     engine::Vec2 pos, engine::Vec2 size);

@@ -7,11 +7,23 @@ namespace engine {
 namespace {
 float screenW = Camera::CANVAS_WIDTH;
 float screenH = Camera::CANVAS_HEIGHT;
+Vec2 canvas{Camera::CANVAS_WIDTH, Camera::CANVAS_HEIGHT};
 }  // namespace
+
+Vec2 Camera::CanvasFor(float width, float height) {
+    if (!(width > 0) || !(height > 0)) return {CANVAS_WIDTH, CANVAS_HEIGHT};
+    const float shortPx = std::min(width, height);
+    const float longPx = std::max(width, height);
+    // Canvas pixels per window pixel: the short side takes 720, unless that leaves the long
+    // side under 1280.
+    const float units = std::max(SHORT_SIDE / shortPx, LONG_SIDE_MIN / longPx);
+    return {width * units, height * units};
+}
 
 void Camera::SetScreenSize(float width, float height) {
     screenW = width > 0 ? width : CANVAS_WIDTH;
     screenH = height > 0 ? height : CANVAS_HEIGHT;
+    canvas = CanvasFor(screenW, screenH);
 }
 
 float Camera::ScreenWidth() {
@@ -21,36 +33,41 @@ float Camera::ScreenHeight() {
     return screenH;
 }
 
+Vec2 Camera::CanvasSize() {
+    return canvas;
+}
+float Camera::CanvasWidth() {
+    return canvas.x;
+}
+float Camera::CanvasHeight() {
+    return canvas.y;
+}
+
 float Camera::Scale() {
-    return std::min(screenW / CANVAS_WIDTH, screenH / CANVAS_HEIGHT);
+    return screenW / canvas.x;
 }
 
 Vec2 Camera::Offset() {
-    float s = Scale();
-    return {(screenW - CANVAS_WIDTH * s) / 2, (screenH - CANVAS_HEIGHT * s) / 2};
+    return {0, 0};
 }
 
 Vec2 Camera::WorldToCanvas(Vec2 world) {
-    return {CANVAS_WIDTH / 2 + world.x * PIXELS_PER_UNIT,
-            CANVAS_HEIGHT / 2 - world.y * PIXELS_PER_UNIT};
+    return {canvas.x / 2 + world.x * PIXELS_PER_UNIT, canvas.y / 2 - world.y * PIXELS_PER_UNIT};
 }
 
-Vec2 Camera::CanvasToWorld(Vec2 canvas) {
-    return {(canvas.x - CANVAS_WIDTH / 2) / PIXELS_PER_UNIT,
-            (CANVAS_HEIGHT / 2 - canvas.y) / PIXELS_PER_UNIT};
+Vec2 Camera::CanvasToWorld(Vec2 c) {
+    return {(c.x - canvas.x / 2) / PIXELS_PER_UNIT, (canvas.y / 2 - c.y) / PIXELS_PER_UNIT};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) {
-    Vec2 o = Offset();
-    float s = Scale();
-    return CanvasToWorld({(screen.x - o.x) / s, (screen.y - o.y) / s});
+    const float s = Scale();
+    return CanvasToWorld({screen.x / s, screen.y / s});
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) {
-    Vec2 c = WorldToCanvas(world);
-    Vec2 o = Offset();
-    float s = Scale();
-    return {o.x + c.x * s, o.y + c.y * s};
+    const Vec2 c = WorldToCanvas(world);
+    const float s = Scale();
+    return {c.x * s, c.y * s};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/Camera.h"
 
 namespace engine {
 
@@ -60,10 +61,13 @@ bool Offscreen::SavePng(const std::string& path) const {
     return true;
 }
 
-bool Offscreen::RenderScreenshot(const std::string& png, int frames) {
+bool Offscreen::RenderScreenshot(const std::string& png, int frames, int width, int height) {
+    // The canvas takes the picture's shape before the frames run, so the scene is laid out for
+    // it.
+    Camera::SetScreenSize(static_cast<float>(width), static_cast<float>(height));
     HeadlessDriver driver;
     for (int i = 0; i < frames && !Engine::QuitRequested(); ++i) driver.Step();
-    Offscreen target(720, 1280);
+    Offscreen target(width, height);
     if (!target.ok()) return false;
     target.Draw();
     if (!target.SavePng(png)) return false;

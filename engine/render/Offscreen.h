@@ -11,7 +11,7 @@
 namespace engine {
 
 // Drawing without a display: SDL's software renderer into a memory surface (720 x 1280 by
-// default), which can be read back pixel by pixel or written as a PNG through SDL2_image.
+// default; the camera's canvas fills it when the camera has its shape), which can be read back pixel by pixel or written as a PNG through SDL2_image.
 // No video driver or window is needed, so it works on machines without a display.
 class Offscreen {
   public:
@@ -38,9 +38,11 @@ class Offscreen {
     // Height in pixels.
     int height() const { return height_; }
 
-    // Runs the given number of frames of 1/60 s on the loaded scene, draws the 720 x 1280 canvas
+    // Gives the camera a screen of width x height pixels, runs the given number of frames of
+    // 1/60 s on the loaded scene (which lays itself out for that shape), draws it at that size
     // and writes it to a PNG; false (with a log line) when it cannot be drawn or written.
-    static bool RenderScreenshot(const std::string& png, int frames);
+    static bool RenderScreenshot(const std::string& png, int frames, int width = 720,
+                                 int height = 1280);
 
   private:
     int width_;

@@ -86,9 +86,15 @@ void Renderer::SetOutputSize(int width, int height) {
     height_ = std::max(1, height);
     // A kept frame of another size cannot be drawn over in part.
     if (width_ != frameWidth_ || height_ != frameHeight_) frameValid_ = false;
-    scale_ = std::min(width_ / Camera::CANVAS_WIDTH, height_ / Camera::CANVAS_HEIGHT);
-    offset_ = {(width_ - Camera::CANVAS_WIDTH * scale_) * 0.5f,
-               (height_ - Camera::CANVAS_HEIGHT * scale_) * 0.5f};
+    FitCanvas();
+}
+
+void Renderer::FitCanvas() {
+    // The camera's canvas has the window's shape, so it fills the output; an output of another
+    // shape (a test drawing a small target) gets the canvas centred in it.
+    const Vec2 canvas = Camera::CanvasSize();
+    scale_ = std::min(width_ / canvas.x, height_ / canvas.y);
+    offset_ = {(width_ - canvas.x * scale_) * 0.5f, (height_ - canvas.y * scale_) * 0.5f};
 }
 
 float Renderer::PixelsPerUnit() const {
@@ -112,9 +118,11 @@ bool Renderer::Prepare() {
     flushed_ = 0;
     pieces_.clear();
     holdDrawn_ = 0;
+    FitCanvas();
+    const Vec2 canvas = Camera::CanvasSize();
     canvasClip_ = {static_cast<int>(std::floor(offset_.x)), static_cast<int>(std::floor(offset_.y)),
-                   static_cast<int>(std::ceil(Camera::CANVAS_WIDTH * scale_)),
-                   static_cast<int>(std::ceil(Camera::CANVAS_HEIGHT * scale_))};
+                   static_cast<int>(std::ceil(canvas.x * scale_)),
+                   static_cast<int>(std::ceil(canvas.y * scale_))};
     DrawOrder::Collect(order_, &masks_);
     const RectMask* clip = nullptr;
     SDL_Rect clipRect = ClipTo(nullptr);

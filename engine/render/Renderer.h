@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// Draws the loaded scenes through an SDL renderer: the 720 x 1280 canvas scaled to fit the
-// output (at the output's own pixel size, so it stays sharp on high-density displays), centred,
-// with bars on the long sides. Shapes and lines go through SDL_RenderGeometry in as few batches
+// Draws the loaded scenes through an SDL renderer: the camera's canvas, which has the window's
+// shape, scaled to the output (at the output's own pixel size, so it stays sharp on high-density
+// displays); an output of another shape gets it centred with bars. Shapes and lines go through SDL_RenderGeometry in as few batches
 // as the text between them allows; text lines are rasterised once through SDL_ttf and kept as
 // textures. Drawing reads the scene and changes nothing in it.
 //
@@ -123,6 +123,8 @@ class Renderer : public Painter {
                     const SDL_Rect& clip) const;
     uint64_t Signature() const;
     void FindDirty();
+    // Scales the camera's canvas to the output.
+    void FitCanvas();
     bool PrepareTargets();
     void ReleaseHeld();
 

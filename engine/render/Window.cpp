@@ -276,6 +276,9 @@ bool Window::Create() {
         return false;
     }
     SetIcon(window_.get(), options_.iconFile);
+    // The layouts need some room: below this nothing stays usable.
+    SDL_SetWindowMinimumSize(window_.get(), std::max(1, options_.minWidth),
+                             std::max(1, options_.minHeight));
     LastWindowed() = {};
     RememberWindowed(window_.get());
     if (options_.fullscreen) ToggleFullscreen(window_.get());

@@ -11,8 +11,11 @@ namespace engine {
 // How the game window is opened and run (Window::Run).
 struct WindowOptions {
     // Initial size of the window in screen points (portrait by default).
-    int width = 450;
-    int height = 800;
+    int width = 540;
+    int height = 960;
+    // The smallest size the player can drag the window to, in screen points.
+    int minWidth = 480;
+    int minHeight = 480;
     // Initial position (centred unless set) and fullscreen state; F11 and Alt+Enter toggle
     // fullscreen while the window runs.
     int x = 0;
@@ -32,7 +35,8 @@ struct WindowOptions {
     bool idle = true;
     // Open an audio device for the game's sounds (otherwise sound stays silent).
     bool audio = true;
-    // Colour of the bars beside the canvas when the window's shape differs from it.
+    // Colour behind the canvas (the canvas takes the window's shape, so it shows only for an
+    // instant while the window changes).
     Color barColor = Color(0, 0, 0, 1);
     // Runs once when the loop ends, before onQuit, with where the window was (remember it).
     std::function<void(const WindowPlacement&)> onPlacement;

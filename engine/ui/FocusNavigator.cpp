@@ -52,8 +52,8 @@ bool Reachable(Button* b) {
     if (!b || b->IsDestroyed() || !b->isActiveAndEnabled() || !b->IsInteractable()) return false;
     Vec2 c = Center(b);
     Vec2 canvas = Camera::WorldToCanvas(c);
-    if (canvas.x < 0 || canvas.y < 0 || canvas.x > Camera::CANVAS_WIDTH ||
-        canvas.y > Camera::CANVAS_HEIGHT) {
+    if (canvas.x < 0 || canvas.y < 0 || canvas.x > Camera::CanvasWidth() ||
+        canvas.y > Camera::CanvasHeight()) {
         return false;
     }
     return UiSystem::ClickHandlerAt(c) == b;

@@ -11,6 +11,7 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectLayout.h"
@@ -99,6 +100,8 @@ bool UiSystem::Installed() {
 }
 
 void UiSystem::ApplyLayout() {
+    // A canvas that changed shape lays its scene out again first.
+    CanvasScaler::SyncAll();
     for (Scene* sc : {Engine::ActiveScene(), Engine::PersistentScene()}) {
         for (GameObject* r : sc->Roots()) LayoutWalk(r);
     }
@@ -140,6 +143,20 @@ float UiSystem::DragThreshold() {
 
 void UiSystem::SetDragThreshold(float worldUnits) {
     S().dragThreshold = worldUnits;
+}
+
+void UiSystem::CancelPress() {
+    State& s = S();
+    if (!s.pressing) return;
+    // The drag ends where it is and the pressed button lets go without a click.
+    if (PointerHandler* d = s.drag.Get(); d && s.dragging) d->OnEndDrag(PointerEvent{});
+    if (PointerHandler* p = s.press.Get()) p->OnPointerUp(PointerEvent{});
+    s.pressing = false;
+    s.dragging = false;
+    s.clickable = false;
+    s.press = nullptr;
+    s.drag = nullptr;
+    s.hit = nullptr;
 }
 
 void UiSystem::Dispatch() {

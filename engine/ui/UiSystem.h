@@ -40,6 +40,10 @@ class UiSystem {
     // Sets the drag threshold (0.08 world units, 8 canvas pixels, by default).
     static void SetDragThreshold(float worldUnits);
 
+    // Ends the press in progress without a click: a drag stops where it is, the pressed button
+    // lets go, and the rest of the press (until its release) reaches nothing. A canvas that
+    // changed shape calls it, so nothing under the finger's old place is misapplied.
+    static void CancelPress();
     // One frame of pointer dispatch, then of keyboard focus (what the hook runs).
     static void Dispatch();
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayer.h"
@@ -63,6 +64,12 @@ void HouseAdView::LateUpdate() {
     }
     if (card_) RefreshCountdown();
     bool bannerWanted = net.IsBannerVisible();
+    // A window that changed shape gets the banner built again along its new foot.
+    const engine::Vec2 canvas = engine::Camera::CanvasSize();
+    if (banner_ && (canvas.x != bannerCanvas_.x || canvas.y != bannerCanvas_.y)) {
+        engine::GameObject::Destroy(banner_.Get());
+        banner_ = {};
+    }
     if (bannerWanted && !banner_) BuildBanner();
     if (!bannerWanted && banner_) {
         engine::GameObject::Destroy(banner_.Get());
@@ -73,7 +80,7 @@ void HouseAdView::LateUpdate() {
 void HouseAdView::BuildCard() {
     const AdCard& card = *AdNetwork::Instance().ShowingCard();
     const AdStyle& st = style_;
-    // Larger than the canvas, so letterbox bars dim too.
+    // Larger than any canvas, so the whole window dims.
     engine::GameObject* backdrop =
         ViewBuilder::Panel(root_.Get(), "Card", {0, 0}, {720 * 3, 1280 * 3}, st.backdrop);
     card_ = backdrop;
@@ -124,13 +131,15 @@ void HouseAdView::BuildBanner() {
     const AdStyle& st = style_;
     const float inset = std::max(0.0f, st.bannerInset);
     const float h = st.bannerHeight;
+    // Along the canvas's foot, at most a portrait canvas wide.
+    bannerCanvas_ = engine::Camera::CanvasSize();
+    const float w = std::min(bannerCanvas_.x, 720.0f) - 2 * inset;
     engine::GameObject* bar = ViewBuilder::FramedPanel(
-        bannerRoot_.Get(), "Banner", {0, -640 + inset + h / 2}, {720 - 2 * inset, h}, st.banner,
+        bannerRoot_.Get(), "Banner", {0, -bannerCanvas_.y / 2 + inset + h / 2}, {w, h}, st.banner,
         st.bannerRim, st.bannerRadius, false);
     banner_ = bar;
-    engine::Text* line =
-        ViewBuilder::Label(bar, "Text", AdNetwork::Instance().copy.banner, {0, 0},
-                           {680 - 2 * inset, h - 10}, 30, st.onBanner, st.titleBold);
+    engine::Text* line = ViewBuilder::Label(bar, "Text", AdNetwork::Instance().copy.banner, {0, 0},
+                                            {w - 40, h - 10}, 30, st.onBanner, st.titleBold);
     line->font = st.titleFace;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "platform/ads/AdStyle.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ class HouseAdView : public engine::Component {
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::Text> countdown_;
     long shownSerial_ = 0;
+    // The canvas size the banner was built for.
+    engine::Vec2 bannerCanvas_;
     int keysHook_ = 0;
     static inline engine::Ref<engine::GameObject> closeButton_;
     static inline AdStyle style_;

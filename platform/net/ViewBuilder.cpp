@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingGroup.h"
 #include "engine/ui/SortingLayer.h"
@@ -20,7 +21,8 @@ GameObject* ViewBuilder::Canvas(GameObject* parent, const std::string& name,
     if (!engine::SortingLayer::IsDefined(layer)) engine::SortingLayer::Define(layer, 1000 + order);
     GameObject* root = GameObject::Create(name, parent);
     root->SetLocalScale(0.01f);
-    root->SetSize({720, 1280});
+    // The camera's canvas, following the window's shape.
+    root->AddComponent<engine::CanvasScaler>();
     auto* group = root->AddComponent<engine::SortingGroup>();
     group->sortingLayer = layer;
     group->sortingOrder = order;

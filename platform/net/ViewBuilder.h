@@ -18,7 +18,7 @@ namespace platform {
 // root over the whole screen on a sorting layer above the game, panels, labels and buttons.
 class ViewBuilder {
   public:
-    // A 720 x 1280 canvas root under parent, drawn on the given sorting layer.
+    // A canvas root under parent (the camera's canvas, in the window's shape), drawn on the given sorting layer.
     static engine::GameObject* Canvas(engine::GameObject* parent, const std::string& name,
                                       const std::string& layer, int order);
     // A filled rectangle at a canvas position with a size; blocks the pointer when block is set.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/net/ViewBuilder.h"
@@ -40,6 +41,12 @@ void PurchaseSheetView::TakeBackKey() {
 void PurchaseSheetView::LateUpdate() {
     if (!root_) return;
     bool open = PurchaseStore::Instance().controller().PendingSheet().has_value();
+    // A window that changed shape gets the sheet built again at its new foot.
+    const engine::Vec2 canvas = engine::Camera::CanvasSize();
+    if (sheet_ && (canvas.x != sheetCanvas_.x || canvas.y != sheetCanvas_.y)) {
+        engine::GameObject::Destroy(sheet_.Get());
+        sheet_ = {};
+    }
     if (open && !sheet_) Build();
     if (!open && sheet_) {
         engine::GameObject::Destroy(sheet_.Get());
@@ -54,15 +61,17 @@ void PurchaseSheetView::Build() {
     const std::string title = listing != listings.end() ? listing->second.title : product.id;
     const std::string price = listing != listings.end() ? listing->second.price : "";
     const SheetStyle& st = style_;
-    // Larger than the canvas, so letterbox bars dim too.
+    // Larger than any canvas, so the whole window dims.
     engine::GameObject* backdrop =
         ViewBuilder::Panel(root_.Get(), "Sheet", {0, 0}, {720 * 3, 1280 * 3}, st.backdrop);
     sheet_ = backdrop;
+    sheetCanvas_ = engine::Camera::CanvasSize();
     const float inset = std::max(0.0f, st.inset);
-    const engine::Vec2 size{720 - 2 * inset, 500};
+    // At the canvas's foot, at most a portrait canvas wide.
+    const engine::Vec2 size{std::min(sheetCanvas_.x, 720.0f) - 2 * inset, 500};
     engine::GameObject* panel =
-        ViewBuilder::FramedPanel(backdrop, "Panel", {0, -640 + inset + size.y / 2}, size, st.sheet,
-                                 st.sheetRim, st.radius, true);
+        ViewBuilder::FramedPanel(backdrop, "Panel", {0, -sheetCanvas_.y / 2 + inset + size.y / 2},
+                                 size, st.sheet, st.sheetRim, st.radius, true);
     const float text = size.x - 80;
     engine::Text* heading = ViewBuilder::Label(panel, "Title", "Confirm purchase", {0, 180},
                                                {text, 64}, 46, st.ink, st.titleBold);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "platform/store/SheetStyle.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class PurchaseSheetView : public engine::Component {
 
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::GameObject> sheet_;
+    // The canvas size the sheet was built for.
+    engine::Vec2 sheetCanvas_;
     int keysHook_ = 0;
     static inline SheetStyle style_;
 };
