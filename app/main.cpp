@@ -126,6 +126,11 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
         Refuse(cl, "Velmora is already running (data folder " + root.string() + ").");
         return false;
     }
+    if (lock == engine::FolderLock::Result::Refused) {
+        Refuse(cl, "The data folder " + root.string() + " cannot be used: " +
+                       engine::FolderLock::Problem() + ".");
+        return false;
+    }
     engine::DataFolder::SetRoot(root);
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
     if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();

@@ -80,29 +80,32 @@ std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_v
     };
     static const std::string_view BOOLS[] = {introHelpShown.Key(), musicEnabled.Key(),
                                              soundEnabled.Key(), rateGame.Key()};
-    static const std::string_view INTS[] = {lastModeUsed.Key(),
-                                            lastWorldVisited.Key(),
-                                            lastSubworldVisited.Key(),
-                                            lastDivisionSelected.Key(),
-                                            randomChapterProgress.Key(),
-                                            randomBookProgress.Key(),
-                                            randomBibleProgress.Key(),
-                                            randomBibleEntries.Key(),
-                                            extraProgress.Key(),
-                                            extraTarget.Key(),
-                                            totalExtraAdded.Key(),
-                                            coins.Key(),
-                                            unlockedWorld.Key(),
-                                            unlockedSubWorld.Key(),
+    static const std::string_view INTS[] = {lastModeUsed.Key(),        lastWorldVisited.Key(),
+                                            lastSubworldVisited.Key(), lastDivisionSelected.Key(),
+                                            unlockedWorld.Key(),       unlockedSubWorld.Key(),
                                             unlockedLevel.Key()};
+    // Counts and amounts: never below 0.
+    static const std::string_view COUNTERS[] = {randomChapterProgress.Key(),
+                                                randomBookProgress.Key(),
+                                                randomBibleProgress.Key(),
+                                                randomBibleEntries.Key(),
+                                                extraProgress.Key(),
+                                                extraTarget.Key(),
+                                                totalExtraAdded.Key(),
+                                                coins.Key()};
     for (std::string_view k : BOOLS) {
         if (key == k) {
             if (value == "0" || value == "1") return std::nullopt;
             return "0 or 1";
         }
     }
-    bool intKey =
-        startsWith(NUM_HINT_USED) || startsWith(DAY_ACTION) || startsWith(NUM_OF_ENTER_SCENE);
+    bool counter = startsWith(NUM_HINT_USED) || startsWith(NUM_OF_ENTER_SCENE);
+    for (std::string_view k : COUNTERS) counter = counter || key == k;
+    if (counter) {
+        return isInt(value) && value[0] != '-' ? std::nullopt
+                                               : std::optional<std::string>("a whole number, 0 or more");
+    }
+    bool intKey = startsWith(DAY_ACTION);
     for (std::string_view k : INTS) intKey = intKey || key == k;
     if (intKey) return isInt(value) ? std::nullopt : std::optional<std::string>("an integer");
     if (startsWith(UNLOCKED_INFO_WORLD)) {

@@ -113,7 +113,8 @@ class Prefs {
     // The form of a key of the game's key table (Encrypted for keys it does not know).
     static Form FormOf(std::string_view key);
     // Nothing when the text is a valid value of the key's type (an integer key takes a 32-bit
-    // decimal integer, a bool key 0 or 1, "unlockedinfo_world_" keys two integers joined with
+    // decimal integer, a count or amount (coins, progress counters, hints used) one that is not
+    // negative, a bool key 0 or 1, "unlockedinfo_world_" keys two integers joined with
     // "|", the classic worlds a "|"-joined list of integers, the action times a finite number);
     // otherwise what the key takes, for a message. Keys the game does not know take any text.
     static std::optional<std::string> CheckValue(std::string_view key, std::string_view value);

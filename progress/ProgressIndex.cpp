@@ -98,6 +98,8 @@ void ProgressIndex::Read(const std::filesystem::path& folder, const char* fileNa
     loaded = true;
     exists = false;
     damaged = false;
+    unwritten = false;
+    notRegular = false;
     totalEntries = 0;
     outsideEntries = 0;
     report.clear();
@@ -112,9 +114,23 @@ void ProgressIndex::Read(const std::filesystem::path& folder, const char* fileNa
     lineEntries.assign(size, 0);
     lineLevels.assign(size, {});
 
-    if (!DataFolder::ExistsIn(folder, file)) return;
-    std::optional<std::string> text = DataFolder::ReadAllTextIn(folder, file);
-    if (!text) return;
+    const DataFolder::Kind kind = DataFolder::KindIn(folder, file);
+    if (kind == DataFolder::Kind::Absent) return;
+    // A link, a FIFO or a folder at the name holds no entries the game may read: it counts as
+    // an empty, damaged file and is set aside when the file is next written.
+    std::optional<std::string> text;
+    if (kind == DataFolder::Kind::Regular) text = DataFolder::ReadAllTextIn(folder, file);
+    if (!text) {
+        exists = true;
+        damaged = true;
+        notRegular = kind == DataFolder::Kind::Other;
+        report.emplace_back(Log::Level::Error,
+                            "random progress: " + file + " cannot be read as a file" +
+                                (notRegular ? " (it is not a regular file)" : "") +
+                                "; it counts as empty and is set aside as " + file +
+                                ".corrupt when the file is next written");
+        return;
+    }
     // The lines as views of the text, split as DataFolder::SplitLines does; the Bible file is
     // one text without line structure, a line break at its end tolerated.
     std::vector<std::string_view> read;
@@ -295,32 +311,45 @@ int32_t ProgressIndex::DoneInWorld(int32_t world) const {
     return worldDone[static_cast<size_t>(world)];
 }
 
-void ProgressIndex::KeepAside() const {
+bool ProgressIndex::KeepAside() {
+    // What is not a file is renamed aside (a link itself, its target untouched).
+    if (notRegular || DataFolder::KindIn(DataFolder::Root(), file) == DataFolder::Kind::Other) {
+        if (!DataFolder::SetAside(DataFolder::Root() / file)) return false;
+        notRegular = false;
+        return true;
+    }
     auto text = DataFolder::ReadAllText(file);
-    if (!text) return;
+    if (!text) return false;
     std::string aside = file + ".corrupt";
     for (int n = 1; DataFolder::Exists(aside); ++n) aside = file + ".corrupt." + std::to_string(n);
-    if (DataFolder::WriteAllText(aside, *text)) {
-        Log::Warning("random progress: kept the damaged " + file + " as " + aside);
-    }
+    if (!DataFolder::WriteAllText(aside, *text)) return false;
+    Log::Warning("random progress: kept the damaged " + file + " as " + aside);
+    return true;
 }
 
-bool ProgressIndex::Write(const std::vector<std::string>& newLines) {
-    if (damaged && exists && DataFolder::Exists(file)) KeepAside();
-    const bool ok = lineCount > 0 ? DataFolder::WriteAllLines(file, newLines)
-                                  : DataFolder::WriteAllText(file, newLines.front());
+bool ProgressIndex::Write() {
+    // The damaged original is replaced only once it is kept aside.
+    if (damaged && DataFolder::KindIn(DataFolder::Root(), file) != DataFolder::Kind::Absent &&
+        !KeepAside()) {
+        unwritten = true;
+        return false;
+    }
+    const bool ok = lineCount > 0 ? DataFolder::WriteAllLines(file, lines)
+                                  : DataFolder::WriteAllText(file, lines.front());
+    unwritten = !ok;
     if (!ok) return false;
-    lines = newLines;
     exists = true;
     damaged = false;
     return true;
 }
 
+bool ProgressIndex::Flush() {
+    return !unwritten || Write();
+}
+
 bool ProgressIndex::Append(int32_t line, const Level& level) {
     if (line < 0 || line >= static_cast<int32_t>(lines.size())) return false;
-    std::vector<std::string> newLines = lines;
-    newLines[static_cast<size_t>(line)] += EntryText(level);
-    if (!Write(newLines)) return false;
+    lines[static_cast<size_t>(line)] += EntryText(level);
     const int32_t number = LevelNumber(level.world, level.subworld, level.level);
     if (number >= 0) {
         lineLevels[static_cast<size_t>(line)].push_back(level);
@@ -328,19 +357,26 @@ bool ProgressIndex::Append(int32_t line, const Level& level) {
         ++totalEntries;
         Count(level, number, 1);
     }
+    exists = true;  // the index holds it, written or not
+    if (!Write()) {
+        Log::Warning("random progress: " + file + " could not be written; the entry is kept and "
+                     "written with the next save that succeeds");
+    }
     return true;
 }
 
 bool ProgressIndex::ResetLine(int32_t line) {
     if (line < 0 || line >= static_cast<int32_t>(lines.size())) return false;
-    std::vector<std::string> newLines = lines;
-    newLines[static_cast<size_t>(line)] = "|";
-    if (!Write(newLines)) return false;
+    lines[static_cast<size_t>(line)] = "|";
     for (const Level& level : lineLevels[static_cast<size_t>(line)]) {
         Count(level, LevelNumber(level.world, level.subworld, level.level), -1);
     }
     totalEntries -= lineEntries[static_cast<size_t>(line)];
     lineEntries[static_cast<size_t>(line)] = 0;
     lineLevels[static_cast<size_t>(line)].clear();
+    if (!Write()) {
+        Log::Warning("random progress: " + file + " could not be written; the reset is kept and "
+                     "written with the next save that succeeds");
+    }
     return true;
 }

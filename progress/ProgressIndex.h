@@ -19,8 +19,11 @@
 // for nothing), and the parts that are not entries, missing lines and lines past the layout are
 // logged once and dropped. A file read with such parts is damaged: the next write keeps the
 // original beside it as ".corrupt" (".corrupt.1", ... when that exists) and writes the readable
-// entries in the full layout. Each write replaces the whole file atomically; the index changes
-// only once the write has succeeded.
+// entries in the full layout; a link, FIFO or folder at the file's name counts as an empty,
+// damaged file and is renamed aside by the next write. Each write replaces the whole file atomically. A change is kept in
+// the index whether or not its write succeeds: a write that fails (a full disk, a folder that
+// cannot be written) leaves the file behind the index, and the next write that succeeds (the
+// next change, or Flush) writes every change since, in order.
 //
 // Read may run on another thread (the warm-up after the first frame): it is given the folder and
 // the catalogue's shape and touches nothing shared; what it found to log waits for Report.
@@ -54,7 +57,7 @@ class ProgressIndex {
     void Report();
     // True once Load has run.
     bool Loaded() const { return loaded; }
-    // True when the file existed (or has been written since).
+    // True when the file existed or an entry has been appended since (written or not).
     bool Exists() const { return exists; }
     // True when the file was read with parts that were not entries.
     bool Damaged() const { return damaged; }
@@ -73,11 +76,15 @@ class ProgressIndex {
     const std::vector<Level>& LineLevels(int32_t line) const;
 
     // Appends the level's entry to a line (0 for the Bible text) and writes the file; false
-    // when the write failed, the index then unchanged.
+    // only for a line outside the layout. A failed write keeps the entry (Unwritten).
     bool Append(int32_t line, const Level& level);
-    // Sets a line (0 for the Bible text) back to "|" and writes the file; false when the write
-    // failed, the index then unchanged.
+    // Sets a line (0 for the Bible text) back to "|" and writes the file; false only for a line
+    // outside the layout. A failed write keeps the reset (Unwritten).
     bool ResetLine(int32_t line);
+    // Writes the file when it is behind the index; true when the file is now current.
+    bool Flush();
+    // True when the index holds changes its file does not (the last write failed).
+    bool Unwritten() const { return unwritten; }
 
     // The text of an entry: "w.s.l|".
     static std::string EntryText(const Level& level);
@@ -94,14 +101,18 @@ class ProgressIndex {
     int32_t LevelNumber(int32_t world, int32_t subworld, int32_t level) const;
     // Adds to (or takes from) the times a level, of the given number, is recorded.
     void Count(const Level& level, int32_t number, int add);
-    bool Write(const std::vector<std::string>& newLines);
-    void KeepAside() const;
+    // Writes the lines (keeping a damaged original aside first); false when it failed.
+    bool Write();
+    bool KeepAside();
 
     std::string file;
     int32_t lineCount = 0;
     bool loaded = false;
     bool exists = false;
     bool damaged = false;
+    bool unwritten = false;
+    // The file at the name was not a regular file (set aside by the next write).
+    bool notRegular = false;
     // The lines as they are written back.
     std::vector<std::string> lines;
     // Counted entries of each line, and which levels each line counted.

@@ -41,12 +41,21 @@ void RandomProgressController::Awake() {
     // The files are read when a screen or the verse draw first asks about a mode (or by the
     // warm-up after the first frame), not before the first frame.
     MakeCurrent(this);
+    // Each preference save first writes what a failed write left behind.
+    SecurePrefs::SetBeforeSave([] {
+        if (auto* live = RandomProgressController::instance()) live->WritePending();
+    });
     pollHook = engine::Engine::AddHook(engine::Engine::Hook::BeforeUpdate, [this] { PollWarmUp(); });
 }
 
 void RandomProgressController::OnDestroy() {
     engine::Engine::RemoveHook(pollHook);
     warmUp.Drop();
+    // The last chance this run has to write what failed before.
+    if (!WritePending()) {
+        Log::Error("random progress: the progress files could not be written before the end; "
+                   "the verses played since the last good write are not on disk");
+    }
     ForgetCurrent(this);
 }
 
@@ -144,7 +153,27 @@ void RandomProgressController::SaveDoneVerse(int32_t world, int32_t subworld, in
     SaveDoneVerse(CurrentMode(), world, subworld, level);
 }
 
+bool RandomProgressController::WritePending() {
+    // Only into the folder the files were read from.
+    if (!HasUnwritten()) return true;
+    if (DataFolder::Root().string() != readRoot) return false;
+    bool current = true;
+    for (ProgressIndex& index : indices) {
+        if (index.Loaded() && !index.Flush()) current = false;
+    }
+    return current;
+}
+
+bool RandomProgressController::HasUnwritten() const {
+    return std::any_of(indices.begin(), indices.end(),
+                       [](const ProgressIndex& index) { return index.Unwritten(); });
+}
+
 void RandomProgressController::Reload() {
+    if (!WritePending()) {
+        Log::Error("random progress: reading the files again drops progress that could not be "
+                   "written");
+    }
     for (ProgressIndex& index : indices) index = ProgressIndex{};
     // A read under way may predate what changed: it is left to end and then dropped.
     warmDropped = true;
@@ -161,7 +190,12 @@ const ProgressIndex* RandomProgressController::Index(ModeType mode) const {
     // Another data folder or another pack: what was read no longer applies.
     const std::string root = DataFolder::Root().string();
     if (root != readRoot || engine::Resources::Generation() != readGeneration) {
+        if (HasUnwritten()) {
+            Log::Error("random progress: the data folder or pack changed with progress not "
+                       "written to " + readRoot + "; it is dropped");
+        }
         for (ProgressIndex& index : indices) index = ProgressIndex{};
+        if (root != readRoot) recorded = {0, 0, 0};
         readRoot = root;
         readGeneration = engine::Resources::Generation();
     }
@@ -230,9 +264,11 @@ int32_t RandomProgressController::VersesInBibleFile() const {
 
 void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& index) const {
     if (!index.Exists()) return;
-    auto raise = [](const Prefs::Property<int32_t>& counter, int32_t fromFile, bool exact,
-                    const char* file) {
+    auto raise = [this, mode](const Prefs::Property<int32_t>& counter, int32_t fromFile,
+                              bool exact, const char* file) {
         const int32_t stored = counter.Get();
+        // Never below what this run has recorded, whatever the file now holds.
+        fromFile = std::max(fromFile, recorded[Slot(mode)]);
         if (stored == fromFile || (!exact && stored > fromFile)) return;
         engine::Log::Warning(std::string("random progress: ") + counter.Key() + " was " +
                              std::to_string(stored) + " but " + file + " records " +
@@ -302,6 +338,8 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
     }
     if (!IsInCatalogue(world, subworld, level)) return;
     ProgressIndex& index = *Index(mode);
+    // Another mode's file left behind by a failed write goes first.
+    WritePending();
     const ProgressIndex::Level entry{world, subworld, level};
     switch (mode) {
         case ModeType::BIBLE: {
@@ -312,6 +350,7 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
                                                   Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;
             Prefs::randomBibleEntries = index.LineEntries(0);
+            recorded[Slot(mode)] = randomBibleProgress;
             return;
         }
         case ModeType::BOOK: {
@@ -328,6 +367,7 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
                 randomBookProgress =
                     Saturating::Add(Prefs::randomBookProgress, 1, Prefs::randomBookProgress.Key());
                 Prefs::randomBookProgress = randomBookProgress;
+                recorded[Slot(mode)] = randomBookProgress;
             }
             return;
         }
@@ -339,6 +379,7 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
                 randomChapterProgress = Saturating::Add(Prefs::randomChapterProgress, 1,
                                                         Prefs::randomChapterProgress.Key());
                 Prefs::randomChapterProgress = randomChapterProgress;
+                recorded[Slot(mode)] = randomChapterProgress;
             }
             return;
         }
@@ -460,6 +501,7 @@ void RandomProgressController::ResetBook(int32_t world) {
 
 void RandomProgressController::ResetBible() {
     if (!Index(ModeType::BIBLE)->ResetLine(0)) return;
+    recorded[Slot(ModeType::BIBLE)] = 0;
     randomBibleProgress = 0;
     Prefs::randomBibleProgress = 0;
     Prefs::randomBibleEntries = 0;

@@ -24,8 +24,12 @@
 // Each file is read once, into a ProgressIndex (which levels are done, counts per line, chapter
 // and world), when a mode is first asked about (a menu screen, the verse draw), never before the
 // first frame; every save and
-// reset writes the file whole (atomically) and updates the index, so questions are lookups. The
-// index is read again when the data folder or the pack changes. A file with unreadable parts
+// reset updates the index and writes the file whole (atomically), so questions are lookups. A
+// write that fails (a full disk, a folder that cannot be written) keeps the change in the index,
+// and the counters count it; the next write that succeeds (the next verse, the next preference
+// save, the controller's end at exit) writes every file that is behind, in order. No counter is
+// lowered below what this run has recorded. The index is read again when the data folder or the
+// pack changes. A file with unreadable parts
 // counts its readable entries; the next write keeps the original as ".corrupt". When a file is
 // first read, a counter that has fallen behind it (a save cut short between the file and the
 // preference store) is set from the file, with a log line.
@@ -106,8 +110,12 @@ class RandomProgressController : public engine::Component,
     // read and the counter checked against it; 0 for the classic mode.
     int32_t Completed(ModeType mode) const;
     // Forgets what was read, so the files are read again on the next question (a warm-up under
-    // way is dropped).
+    // way is dropped); what a failed write left unwritten is tried once more first.
     void Reload();
+    // Writes every file that is behind its index; true when none is behind afterwards.
+    bool WritePending();
+    // True when a file is behind its index (its last write failed).
+    bool HasUnwritten() const;
     // Starts reading the files of the modes not read yet on a helper thread (at once where
     // there are no threads); the window calls it once its first frame is shown.
     void WarmUp();
@@ -157,5 +165,8 @@ class RandomProgressController : public engine::Component,
     mutable std::string warmRoot;
     mutable uint64_t warmGeneration = 0;
     mutable bool warmDropped = false;
+    // The counters (chapter, book, Bible) as this run last recorded them in this folder: a file
+    // read again never takes a counter below them.
+    mutable std::array<int32_t, 3> recorded{0, 0, 0};
     int pollHook = 0;
 };

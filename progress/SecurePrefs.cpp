@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -179,7 +180,19 @@ void SecurePrefs::DeleteAll() {
     Store().DeleteAll();
 }
 
+namespace {
+std::function<void()>& BeforeSave() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void SecurePrefs::SetBeforeSave(std::function<void()> hook) {
+    BeforeSave() = std::move(hook);
+}
+
 bool SecurePrefs::Save() {
+    if (BeforeSave()) BeforeSave()();
     return Store().Save();
 }
 

@@ -50,8 +50,11 @@ class SecurePrefs {
     static void DeleteKey(std::string_view key);
     // Removes every key.
     static void DeleteAll();
-    // Flushes the store to disk; false when that failed.
+    // Flushes the store to disk, after the hook set by SetBeforeSave; false when that failed.
     static bool Save();
+    // Runs before every Save (the random-mode progress writes what a failed write left behind);
+    // null for none.
+    static void SetBeforeSave(std::function<void()> hook);
 
     // Stores a text; false (with a log line) when it could not be encrypted.
     static bool SetString(std::string_view key, std::string_view val);

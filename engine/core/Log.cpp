@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,15 +32,31 @@ struct LogFile {
     std::FILE* stream = nullptr;
     std::uintmax_t size = 0;
     std::uintmax_t maxBytes = 0;
+    // Set when the last Open met something that is not a regular file.
+    bool notRegular = false;
 
     void Close() {
         if (stream) std::fclose(stream);
         stream = nullptr;
     }
-    // Opens the path for appending, private to the user and never through a symlink.
+    // Opens the path for appending, private to the user, never through a symlink and never
+    // blocking; anything but a regular file (a FIFO would stall every line) is refused.
     bool Open() {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+        int fd = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == ENXIO) {
+            notRegular = true;  // a FIFO nobody reads
+            return false;
+        }
         if (fd < 0) return false;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            notRegular = true;
+            ::close(fd);
+            return false;
+        }
+        // Writes to a regular file never wait anyway; the lines are written as they come.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         stream = ::fdopen(fd, "a");
         if (!stream) {
             ::close(fd);
@@ -159,9 +177,16 @@ bool Log::SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
         file.path = path;
         file.maxBytes = maxBytes;
         if (path.empty()) return true;
+        file.notRegular = false;
         if (file.Open()) {
             file.RotateIfFull();
             return true;
+        }
+        // Said on the terminal whatever the echo settings: the log file is where it would go.
+        if (file.notRegular) {
+            std::fprintf(stderr, "warning: log: %s is not a regular file; no log file is kept\n",
+                         path.c_str());
+            return false;
         }
     }
     Warning("log: cannot keep a log file at " + path.string());

@@ -45,7 +45,9 @@ class Log {
     static void SetEchoLevel(Level level);
     // Appends every line from now on to the file, with the time; when the file grows past
     // maxBytes it becomes `<file>.1` (replacing an older one) and a new file starts. A symlink
-    // or an unwritable file is refused with a warning and no file is kept. An empty path stops.
+    // or an unwritable file is refused with a warning and no file is kept; so is anything that
+    // is not a regular file (a FIFO, a folder), with a warning on the terminal, never waiting on
+    // it. An empty path stops.
     static bool SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
   private:

@@ -122,9 +122,39 @@ int DataFolder::RemoveStaleTemporaries() {
     return removed;
 }
 
+std::optional<std::filesystem::path> DataFolder::SetAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path aside = file;
+    aside += ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
+        aside = file;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        Log::Error("data folder: cannot set " + file.string() + " aside: " + ErrnoText());
+        return std::nullopt;
+    }
+    Log::Warning("data folder: " + file.string() + " was not a regular file; set aside as " +
+                 aside.filename().string());
+    return aside;
+}
+
 bool DataFolder::AppendToFile(const std::filesystem::path& file, std::string_view text) {
     IgnoreFileSizeSignal();
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    constexpr int FLAGS = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(file.c_str(), FLAGS, 0600);
+    // A FIFO (ENXIO when nobody reads it), a folder or a device where the file belongs is never
+    // waited on: it is set aside and a regular file takes its place.
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = ENXIO;
+    }
+    if (fd < 0 && (errno == ENXIO || errno == EISDIR) && ::lstat(file.c_str(), &info) == 0 &&
+        !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode) && SetAside(file)) {
+        fd = ::open(file.c_str(), FLAGS | O_EXCL, 0600);
+    }
     if (fd < 0) {
         Log::Warning("data folder: cannot append to " + file.string() + ": " +
                      (errno == ELOOP ? std::string("it is a symbolic link") : ErrnoText()));
@@ -185,6 +215,13 @@ bool DataFolder::ExistsIn(const std::filesystem::path& folder, std::string_view 
     struct stat info {};
     if (::lstat(path->c_str(), &info) != 0) return false;
     return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
+}
+
+DataFolder::Kind DataFolder::KindIn(const std::filesystem::path& folder, std::string_view name) {
+    auto path = PathIn(folder, name);
+    struct stat info {};
+    if (!path || ::lstat(path->c_str(), &info) != 0) return Kind::Absent;
+    return S_ISREG(info.st_mode) ? Kind::Regular : Kind::Other;
 }
 
 std::optional<std::string> DataFolder::ReadAllText(std::string_view name) {

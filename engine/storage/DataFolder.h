@@ -29,9 +29,13 @@ class DataFolder {
     // "NAME.tmp-XXXXXX" names only) and returns how many went. Call it only while holding the
     // folder's writer lock, or another writer's file in flight could go.
     static int RemoveStaleTemporaries();
-    // Appends the text to a file (created 0600 when missing, never through a symbolic link); false
-    // with a log line on failure. Safe from any thread.
+    // Appends the text to a file (created 0600 when missing, never through a symbolic link, never
+    // waiting on it); something there that is not a regular file (a FIFO, a folder) is set aside
+    // and a fresh file made. False with a log line on failure. Safe from any thread.
     static bool AppendToFile(const std::filesystem::path& file, std::string_view text);
+    // Renames a file that cannot be used to "NAME.corrupt" (".corrupt.1", ... when taken), with
+    // a log line; the new path, or nothing when the rename failed.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
     // Test hook: while set to an error number, every write of this class and of the preference
     // store fails with that error as if the disk did (0 = writes work).
     static void SetWriteFault(int error);
@@ -52,6 +56,9 @@ class DataFolder {
     // Exists and ReadAllText for a file of the given folder instead of the root. They read no
     // shared state, so work off the main thread (which must not read the root) may use them.
     static bool ExistsIn(const std::filesystem::path& folder, std::string_view name);
+    // What stands at a name of the folder (a link is not followed).
+    enum class Kind { Absent, Regular, Other };
+    static Kind KindIn(const std::filesystem::path& folder, std::string_view name);
     static std::optional<std::string> ReadAllTextIn(const std::filesystem::path& folder,
                                                     std::string_view name);
     // The file's lines without their line breaks (any of \n, \r\n, \r); a break at the very end

@@ -240,6 +240,30 @@ std::string PrefStore::Reason() const {
     return sqlite3_errstr(lastError);
 }
 
+bool PrefStore::HasJournal(const std::filesystem::path& folder) {
+    struct stat info {};
+    const std::filesystem::path journal = folder / (std::string(FILE_NAME) + "-journal");
+    return ::lstat(journal.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+std::string PrefStore::RollBackJournal(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / FILE_NAME;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return "no store file";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+    // The first read takes the shared lock, finds the journal hot and plays it back.
+    if (rc == SQLITE_OK) {
+        Exec(db, "PRAGMA mmap_size=0");
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    std::string problem = rc == SQLITE_OK ? "" : (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close_v2(db);
+    return problem;
+}
+
 void PrefStore::Close() {
     sqlite3_finalize(selectOne);
     selectOne = nullptr;

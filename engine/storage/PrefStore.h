@@ -57,6 +57,14 @@ class PrefStore {
     // Save fails). Inspect and Edit: false, with Problem() telling why, when there is no store to
     // read (Inspect) or it is damaged; the file is left exactly as it was.
     bool Open(const std::filesystem::path& folder, Access access = Access::Play);
+    // True when the folder's store has a journal left by a save cut short (a hot journal): a
+    // read-only open cannot read it until that save is rolled back.
+    static bool HasJournal(const std::filesystem::path& folder);
+    // Rolls back the save a journal in the folder records (opening the store for writing once,
+    // so SQLite restores the committed state); empty on success, else why not. Only while no
+    // other process writes the folder (the caller holds its writer lock, or works on a copy).
+    static std::string RollBackJournal(const std::filesystem::path& folder);
+
     // Why the last Open failed or opened read-only, or the damage a later read of the tools'
     // accesses met (empty while all is well).
     const std::string& Problem() const { return problem; }

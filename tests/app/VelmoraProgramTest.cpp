@@ -1,6 +1,7 @@
 // Runs the built `velmora` program as a player or a script would and checks what it answers.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +21,9 @@ struct Result {
     std::string out;
 };
 
-Result RunVelmora(const std::string& args) {
-    std::string cmd = std::string(VELMORA_BINARY_DIR) + "/velmora " + args + " 2>&1";
+// Runs velmora with the arguments; a prefix (such as a time limit) goes before the program.
+Result RunVelmora(const std::string& args, const std::string& prefix = "") {
+    std::string cmd = prefix + std::string(VELMORA_BINARY_DIR) + "/velmora " + args + " 2>&1";
     Result r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -172,6 +174,34 @@ TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
         EXPECT_NE(r.out.find(dir + "/none/velmora"), std::string::npos) << r.out;
     }
     std::system(("rm -rf " + dir).c_str());
+}
+
+// A FIFO at the name of any file the game opens in its data folder never stalls the start: each
+// run ends well inside the time limit; the lock's name refuses the folder with a message naming
+// the file, every other name is set aside or skipped and play goes on.
+TEST(VelmoraProgramTest, AFifoAtAnyFileOfTheDataFolderNeverBlocks) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string names[] = {"velmora.log",      "analytics.jsonl",   "prefs.sqlite",
+                                 "prefs.sqlite-journal", "randomChapter.txt", "randomBook.txt",
+                                 "randomBible.txt",  "data.lock"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        char pattern[] = "/tmp/velmora-fifo-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        const std::string dir = pattern;
+        ASSERT_EQ(mkfifo((dir + "/" + name).c_str(), 0600), 0);
+        auto r = RunVelmora("--headless --bot 2 --mode bible --pack " +
+                                FixturePack::Sample().File() + " --data-dir " + dir,
+                            "timeout -s KILL 60 ");
+        if (name == "data.lock") {
+            EXPECT_EQ(r.code, 1) << r.out;
+            EXPECT_NE(r.out.find(dir + "/data.lock is a FIFO"), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.code, 0) << r.out;
+            EXPECT_NE(r.out.find("bible "), std::string::npos) << r.out;
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
 
 // The play-screen bot stops after --words N words as a closed window would; the next run on the

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "content/Utils.h"
@@ -10,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -526,3 +530,120 @@ TEST_F(RandomProgressTest, TheLiveInstanceIsTheLastCreated) {
 }
 
 }  // namespace
+
+// A fault that fails every write for a while (a full disk, a folder that cannot be written, a
+// read-only mount): the verses played during it stay in the index and the counters, and the
+// first write that succeeds afterwards (the next verse, the next preference save, the end of the
+// controller at exit) writes every one of them, in order; the next start reads them all.
+TEST_F(RandomProgressTest, ProgressPlayedWhileWritesFailIsWrittenByTheNextGoodWrite) {
+    enum class Then { NextVerse, NextSave, Exit };
+    struct Case {
+        const char* name;
+        int error;
+        Then then;
+    };
+    const Case cases[] = {
+        {"full disk, then a verse", ENOSPC, Then::NextVerse},
+        {"unwritable folder, then a save", EACCES, Then::NextSave},
+        {"read-only mount, then the exit", EROFS, Then::Exit},
+        {"full disk, then the exit", ENOSPC, Then::Exit},
+    };
+    // Nine levels of book 1 in play order; one of them (1, 0, 1) holds two verses.
+    std::vector<ProgressIndex::Level> order;
+    for (int32_t s = 0; s < 3; ++s) {
+        for (int32_t l = 0; l < 3; ++l) order.push_back({1, s, l});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {RPC::CHAPTER_FILE, RPC::BOOK_FILE, RPC::BIBLE_FILE}) {
+            std::filesystem::remove(dir / f);
+        }
+        Prefs::randomBibleProgress = 0;
+        SecurePrefs::DeleteKey(Prefs::randomBibleEntries.Key());
+        ASSERT_TRUE(SecurePrefs::Save());
+        engine::Engine::Reset();
+        auto* live = engine::GameObject::Create("progress")->AddComponent<RPC>();
+        std::string expected = "|";
+        size_t played = 0;
+        auto play = [&](size_t n) {
+            for (size_t i = 0; i < n; ++i, ++played) {
+                const auto& at = order[played];
+                live->SaveDoneVerse(ModeType::BIBLE, at.world, at.subworld, at.level);
+                live->SaveDoneVerse(ModeType::BOOK, at.world, at.subworld, at.level);
+                expected += ProgressIndex::EntryText(at);
+            }
+        };
+        play(2);
+        engine::DataFolder::SetWriteFault(c.error);
+        play(4);
+        // The game knows every verse; the disk holds those before the fault.
+        EXPECT_EQ(live->GetDoneLevelsCountInBibleMode(), 6);
+        EXPECT_EQ(Prefs::randomBibleProgress.Get(), 7);
+        EXPECT_TRUE(live->HasUnwritten());
+        EXPECT_EQ(FileText(RPC::BIBLE_FILE), "|1.0.0|1.0.1|");
+        engine::DataFolder::SetWriteFault(0);
+        switch (c.then) {
+            case Then::NextVerse:
+                play(1);
+                break;
+            case Then::NextSave:
+                EXPECT_TRUE(SecurePrefs::Save());
+                break;
+            case Then::Exit:
+                engine::Engine::Reset();
+                ASSERT_TRUE(SecurePrefs::Save());
+                break;
+        }
+        EXPECT_EQ(FileText(RPC::BIBLE_FILE), expected);
+        EXPECT_EQ(FileText(RPC::BOOK_FILE), Lines(67, 1, expected));
+        // The next start: nothing lowered, nothing lost.
+        const int32_t verses = Prefs::randomBibleProgress.Get();
+        EXPECT_EQ(verses, static_cast<int32_t>(played) + 1);
+        engine::Engine::Reset();
+        ASSERT_TRUE(SecurePrefs::Save());
+        engine::PrefStore::Instance().Close();
+        ASSERT_TRUE(engine::PrefStore::Instance().Open(dir));
+        engine::Log::Clear();
+        auto* next = engine::GameObject::Create("progress")->AddComponent<RPC>();
+        EXPECT_EQ(next->Completed(ModeType::BIBLE), verses);
+        EXPECT_EQ(next->GetDoneLevelsCountInBibleMode(), static_cast<int32_t>(played));
+        EXPECT_EQ(next->GetDoneLevelsCountInBookMode(1), static_cast<int32_t>(played));
+        for (const auto& line : engine::Log::Lines()) {
+            EXPECT_EQ(line.text.find("set from the file"), std::string::npos) << line.text;
+        }
+        engine::Engine::Reset();
+    }
+}
+
+// A file read again in the same run (its entries lost to a fault that never cleared) never
+// takes the Bible counter below what this run recorded.
+TEST_F(RandomProgressTest, ReadingAFileAgainNeverLowersWhatThisRunRecorded) {
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 0);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 1);
+    engine::DataFolder::SetWriteFault(ENOSPC);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 2);
+    progress.Reload();  // the unwritten entry is dropped, with a log line
+    engine::DataFolder::SetWriteFault(0);
+    EXPECT_TRUE(engine::Log::Contains("drops progress that could not be written"));
+    EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 2);
+    EXPECT_EQ(Prefs::randomBibleProgress.Get(), 4);
+    EXPECT_EQ(progress.Completed(ModeType::BIBLE), 4);
+    // A reset still takes it to 0.
+    progress.ResetBible();
+    progress.Reload();
+    EXPECT_EQ(progress.Completed(ModeType::BIBLE), 0);
+}
+
+// A damaged file is replaced only once its original is kept aside; a fault on the way keeps both.
+TEST_F(RandomProgressTest, ADamagedFileIsKeptAsideOnceEvenWhenWritesFailFirst) {
+    WriteFile(RPC::BIBLE_FILE, "|1.0.0|junk|");
+    engine::DataFolder::SetWriteFault(ENOSPC);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 0, 2);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 1, 0);
+    EXPECT_EQ(FileText(RPC::BIBLE_FILE), "|1.0.0|junk|");
+    engine::DataFolder::SetWriteFault(0);
+    progress.SaveDoneVerse(ModeType::BIBLE, 1, 1, 1);
+    EXPECT_EQ(FileText(RPC::BIBLE_FILE), "|1.0.0|1.0.2|1.1.0|1.1.1|");
+    EXPECT_EQ(FileText(std::string(RPC::BIBLE_FILE) + ".corrupt"), "|1.0.0|junk|");
+    EXPECT_FALSE(std::filesystem::exists(dir / (std::string(RPC::BIBLE_FILE) + ".corrupt.1")));
+}

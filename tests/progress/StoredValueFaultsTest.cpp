@@ -116,7 +116,12 @@ TEST_F(StoredValueFaults, ValuesAreCheckedAgainstTheirKeysType) {
     };
     const Case cases[] = {
         {"coins", "42", true},
-        {"coins", "-3", true},
+        {"coins", "-3", false},  // a count is never below 0
+        {"coins", "0", true},
+        {"numhint_used_1_0_0", "-1", false},
+        {"randomBibleProgress", "-2", false},
+        {"unlockedinfo_world_3", "-1|0", true},
+        {"lastWorldVisited", "-1", true},
         {"coins", "lots", false},
         {"coins", "99999999999", false},
         {"coins", "", false},

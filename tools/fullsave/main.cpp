@@ -51,8 +51,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-fullsave: %s cannot be created\n", dir.c_str());
         return 1;
     }
-    if (engine::FolderLock::Acquire(dir) != engine::FolderLock::Result::Held) {
-        std::fprintf(stderr, "velmora-fullsave: %s is in use or cannot be written\n", dir.c_str());
+    if (const auto lock = engine::FolderLock::Acquire(dir); lock != engine::FolderLock::Result::Held) {
+        if (lock == engine::FolderLock::Result::Refused) {
+            std::fprintf(stderr, "velmora-fullsave: %s\n", engine::FolderLock::Problem().c_str());
+        } else {
+            std::fprintf(stderr, "velmora-fullsave: %s is in use or cannot be written\n",
+                         dir.c_str());
+        }
         return 1;
     }
     const FullSave::Report report = FullSave::Write(dir);

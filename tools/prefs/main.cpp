@@ -1,7 +1,10 @@
 // velmora-prefs: reads and writes the player's preference store through the same encrypted
 // wrapper the game uses, so a save can be inspected or repaired without the game.
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,26 @@ bool Set(const std::string& key, const std::vector<std::string>& values) {
     return false;
 }
 
+// A private copy of a folder's store and journal, removed when it goes.
+struct TempCopy {
+    std::filesystem::path dir;
+    bool Make(const std::filesystem::path& from) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-prefs-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return false;
+        dir = pattern;
+        std::error_code ec;
+        for (const char* name : {"prefs.sqlite", "prefs.sqlite-journal"}) {
+            std::filesystem::copy_file(from / name, dir / name, ec);
+            if (ec) return false;
+        }
+        return true;
+    }
+    ~TempCopy() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +161,10 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stderr);
         return 2;
     }
+    if (command == "set" && args[1].empty()) {
+        std::fputs("velmora-prefs: a key cannot be empty\n", stderr);
+        return 2;
+    }
     if (dataDir.empty()) dataDir = engine::DataFolder::PlatformRoot("Velmora", "Velmora");
     if (dataDir.empty()) {
         std::fputs("velmora-prefs: no data folder; pass --data-dir\n", stderr);
@@ -147,13 +174,41 @@ int main(int argc, char** argv) {
     // write, so they need the folder's writer lock and refuse a damaged store instead of
     // replacing it.
     const bool writes = command == "set" || command == "delete";
-    if (writes && engine::FolderLock::Acquire(dataDir) == engine::FolderLock::Result::Busy) {
+    const auto lock = writes ? engine::FolderLock::Acquire(dataDir) : engine::FolderLock::Result::Held;
+    if (lock == engine::FolderLock::Result::Busy) {
         std::fprintf(stderr, "velmora-prefs: Velmora is already running on %s; close it first\n",
                      dataDir.c_str());
         return 1;
     }
+    if (lock == engine::FolderLock::Result::Refused) {
+        std::fprintf(stderr, "velmora-prefs: the data folder cannot be used: %s\n",
+                     engine::FolderLock::Problem().c_str());
+        return 1;
+    }
+    // A save cut short leaves a journal a read-only open cannot get past: it is rolled back in
+    // place when no game holds the folder, else read past on a rolled-back copy.
+    std::filesystem::path readDir = dataDir;
+    TempCopy copy;
+    if (!writes && engine::PrefStore::HasJournal(dataDir)) {
+        const auto lock = engine::FolderLock::Acquire(dataDir);
+        std::string problem;
+        if (lock == engine::FolderLock::Result::Held) {
+            problem = engine::PrefStore::RollBackJournal(dataDir);
+            engine::FolderLock::Release();
+        } else if (copy.Make(dataDir)) {
+            readDir = copy.dir;
+            problem = engine::PrefStore::RollBackJournal(readDir);
+        } else {
+            problem = "no temporary copy could be made";
+        }
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velmora-prefs: a save cut short cannot be rolled back: %s\n",
+                         problem.c_str());
+            return 1;
+        }
+    }
     engine::PrefStore& store = engine::PrefStore::Instance();
-    if (!store.Open(dataDir, writes ? engine::PrefStore::Access::Edit
+    if (!store.Open(readDir, writes ? engine::PrefStore::Access::Edit
                                     : engine::PrefStore::Access::Inspect)) {
         std::fprintf(stderr, "velmora-prefs: %s\n", store.Problem().c_str());
         return 1;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,11 @@ TEST_F(VelmoraPrefsTest, BadCommandsFail) {
     EXPECT_EQ(Run("delete coins"), 1);  // absent
     EXPECT_EQ(Run("set numhint_used_0_0_0 many"), 1);
     EXPECT_EQ(Run("set coins"), 2);
+    EXPECT_EQ(Run("set '' x"), 2);  // an empty key
+    EXPECT_EQ(Run("set coins -5"), 1);
+    EXPECT_EQ(Run("set numhint_used_1_0_0 -1"), 1);
+    EXPECT_EQ(Raw(""), "<absent>");
+    EXPECT_EQ(Raw("coins"), "<absent>");
     EXPECT_EQ(Run("frobnicate"), 2);
     EXPECT_EQ(Run(""), 2);
     EXPECT_EQ(Raw("numhint_used_0_0_0"), "<absent>");
@@ -154,6 +160,46 @@ TEST_F(VelmoraPrefsTest, ReadsChangeNothingAndWritesRefuseWhatTheyCannotDoSafely
     EXPECT_EQ(out, "42\n");
     engine::FolderLock::Release();
     EXPECT_EQ(Run("set coins 1"), 0);
+}
+
+// A save killed mid-way leaves a hot journal (and perhaps pages of the unfinished save in the
+// file). get and list still read the committed values and exit 0: past the journal on a copy
+// while a game holds the folder (its files untouched), and by rolling it back when none does.
+TEST_F(VelmoraPrefsTest, GetAndListReadTheCommittedValuesAfterASaveCutShort) {
+    ASSERT_EQ(Run("set lastSceneVisited Home"), 0);
+    const fs::path file = dir / engine::PrefStore::FILE_NAME;
+    const fs::path journal = file.string() + "-journal";
+    // A child writes far more than its cache holds, so pages reach the file, then dies.
+    pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; "
+                         "UPDATE prefs SET value='Away' WHERE key='lastSceneVisited'; "
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                         "INSERT INTO prefs SELECT 'junk' || i, printf('%200d', i) FROM n;",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(fs::exists(journal));
+    ASSERT_GT(fs::file_size(journal), 0u);
+
+    std::string out;
+    ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
+    EXPECT_EQ(Run("get lastSceneVisited", &out), 0);
+    EXPECT_EQ(out, "Home\n");
+    EXPECT_EQ(Run("list", &out), 0);
+    EXPECT_EQ(out, "lastSceneVisited = Home\n");
+    EXPECT_GT(fs::file_size(journal), 0u);  // the game's to roll back
+    engine::FolderLock::Release();
+
+    EXPECT_EQ(Run("get lastSceneVisited", &out), 0);
+    EXPECT_EQ(out, "Home\n");
+    EXPECT_FALSE(engine::PrefStore::HasJournal(dir));
+    EXPECT_EQ(Run("list", &out), 0);
+    EXPECT_EQ(out, "lastSceneVisited = Home\n");
 }
 
 }  // namespace
