@@ -4,6 +4,7 @@
 #include "content/SceneNames.h"
 #include "flow/SceneLoader.h"
 #include "menus/CalendarDialog.h"
+#include "menus/MilestonesDialog.h"
 #include "menus/StatisticsDialog.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
@@ -23,6 +24,9 @@ void HomeController::OnClick(int index) {
             break;
         case CALENDAR:
             CalendarDialog::Open();
+            break;
+        case MILESTONES:
+            MilestonesDialog::Open();
             break;
         default:
             break;

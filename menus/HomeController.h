@@ -13,9 +13,11 @@ class HomeController : public BaseController {
     static constexpr int STATISTICS = 2;
     // Index of the calendar of verses of the day (the button and the run beside the coins).
     static constexpr int CALENDAR = 3;
+    // Index of the milestones screen.
+    static constexpr int MILESTONES = 4;
 
     // Plays the button sound; PLAY remembers and loads the mode selection (with a fade), SOCIAL
     // opens the game's social page, STATISTICS the statistics screen, CALENDAR the
-    // month's calendar of verses of the day.
+    // month's calendar of verses of the day, MILESTONES the milestones.
     void OnClick(int index);
 };

@@ -18,6 +18,7 @@
 #include "flow/SceneLoader.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/MenuAds.h"
+#include "menus/MilestoneCounters.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
@@ -143,6 +144,8 @@ void PreviewVerseController::Start() {
     numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
     // Recorded as finished: the verse is no longer in progress.
     VerseInProgress::Forget(world, subWorld, level);
+    // The books, divisions, the Bible and the month as they now stand.
+    MilestoneCounters::Update(Statistics::Today());
     SecurePrefs::Save();
     ParseVerses();
 }

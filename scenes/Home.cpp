@@ -13,6 +13,7 @@
 #include "play/CurrencyBallance.h"
 #include "scenes/CalendarCard.h"
 #include "scenes/CommonDialogs.h"
+#include "scenes/MilestonesCard.h"
 #include "scenes/Emblem.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
@@ -187,7 +188,15 @@ void Home::Build() {
         if (ref) ref->OnClick(HomeController::CALENDAR);
     });
 
+    // The milestones, under the statistics.
+    auto* milestones =
+        UiFactory::IconButton(canvas, "MilestonesButton", "medal", {262, 30}, "Milestones");
+    milestones->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::MILESTONES);
+    });
+
     DialogController* dialogs = CommonDialogs::DialogLayer(canvas);
     dialogs->SetTemplate(DialogType::Statistics, StatisticsCard::Template());
     dialogs->SetTemplate(DialogType::Calendar, CalendarCard::Template());
+    dialogs->SetTemplate(DialogType::Milestones, MilestonesCard::Template());
 }

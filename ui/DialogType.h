@@ -25,7 +25,9 @@ enum class DialogType {
     Meaning = 20,
     Statistics = 21,
     Calendar = 22,
+    Milestones = 23,
+    Milestone = 24,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 23;
+inline constexpr int DIALOG_TYPE_COUNT = 25;

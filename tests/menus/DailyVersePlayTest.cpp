@@ -245,6 +245,11 @@ TEST_F(PreviewReferenceTest, NoWordOfTheReferenceOpensACardWhereverItWraps) {
     GameState::currentSubWorld = Zenivo::Utils::GetNumSubworlds(66) - 1;
     GameState::currentLevel = 0;
     Load("PreviewVerse");
+    // Finishing the book earns its milestones; their cards are closed first.
+    for (int i = 0; i < 4 && DialogController::AnyDialogShowing(); ++i) {
+        DialogController::instance()->CloseCurrentDialog();
+        driver.StepSeconds(0.5f);
+    }
     auto* preview = All<PreviewVerseController>()[0];
     const engine::Text* label = preview->verseText;
     // "KING" of the verse opens its card.
