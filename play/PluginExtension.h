@@ -18,8 +18,9 @@ class PluginExtension {
     static void Shuffle(std::vector<T>& list, std::optional<uint64_t> seed = std::nullopt) {
         if (seed) {
             std::mt19937_64 gen(*seed);
-            ShuffleWith(
-                list, [&gen](int m) { return std::uniform_int_distribution<int>(0, m - 1)(gen); });
+            ShuffleWith(list, [&gen](int m) {
+                return static_cast<int>(engine::Random::Below(gen, static_cast<uint64_t>(m)));
+            });
         } else {
             ShuffleWith(list, [](int m) { return engine::Random::Range(0, m); });
         }

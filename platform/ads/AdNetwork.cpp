@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "platform/net/MainThreadQueue.h"
 #include "platform/net/Network.h"
@@ -17,8 +18,8 @@ namespace {
 
 // The network's own draws, kept apart from the game's shared generator so that adverts never
 // change a seeded game.
-std::minstd_rand& FillDice() {
-    static std::minstd_rand dice(20261223);
+std::mt19937_64& FillDice() {
+    static std::mt19937_64 dice(20261223);
     return dice;
 }
 
@@ -60,7 +61,7 @@ void AdNetwork::AnswerLoad(double delay, long epoch, Fill fill, Fail fail) {
             if (epoch != epoch_) return;
             if (!Network::IsReachable()) {
                 fail(AdError{AdError::NO_NETWORK, "No internet connection"});
-            } else if (std::uniform_real_distribution<float>(0, 1)(FillDice()) >=
+            } else if (engine::Random::Unit(FillDice()) >=
                        settings.fillRate) {
                 fail(AdError{AdError::NO_FILL, "No ads to show"});
             } else {
@@ -115,6 +116,7 @@ AdCard AdNetwork::NextHouseCard(AdCard::Kind kind) {
         card.title = copy.rewarded.title;
         card.body = copy.rewarded.body;
         card.secondsLeft = settings.rewardedSeconds;
+        card.seconds = settings.rewardedSeconds;
     } else if (!copy.interstitials.empty()) {
         const int count = static_cast<int>(copy.interstitials.size());
         const AdCopy::Card& h = copy.interstitials[nextHouseCard_ % count];
