@@ -416,29 +416,29 @@ bool PrefStore::LoadAside() {
 
 void PrefStore::MoveAside() {
     std::error_code ec;
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
-        aside = path;
-        aside += ".corrupt." + std::to_string(n);
+    std::filesystem::path moved = path;
+    moved += ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(moved, ec)); ++n) {
+        moved = path;
+        moved += ".corrupt." + std::to_string(n);
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        std::filesystem::rename(path, aside, ec);
+        std::filesystem::rename(path, moved, ec);
         if (ec) {
             Log::Error("preference store: cannot move " + path.string() +
-                       " aside: " + ec.message());
+                       " moved: " + ec.message());
             std::filesystem::remove(path, ec);
         } else {
-            Log::Warning("preference store: moved the unreadable file to " + aside.string());
+            Log::Warning("preference store: moved the unreadable file to " + moved.string());
         }
     }
-    // The journal and log files belong to the file moved aside; a fresh store must not replay
+    // The journal and log files belong to the file moved moved; a fresh store must not replay
     // them.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::filesystem::path from = path;
         from += suffix;
         if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
-        std::filesystem::path to = aside;
+        std::filesystem::path to = moved;
         to += suffix;
         std::filesystem::rename(from, to, ec);
         if (ec) std::filesystem::remove(from, ec);
