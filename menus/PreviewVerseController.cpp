@@ -22,8 +22,10 @@
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "menus/SelectLevelController.h"
 #include "play/CurrencyController.h"
 #include "play/VerseInProgress.h"
+#include "progress/CompletionRewards.h"
 #include "progress/DailyVerses.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -144,6 +146,7 @@ void PreviewVerseController::Start() {
     numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
     // Recorded as finished: the verse is no longer in progress.
     VerseInProgress::Forget(world, subWorld, level);
+    PayCompletions();
     // The books, divisions, the Bible and the month as they now stand.
     MilestoneCounters::Update(Statistics::Today());
     SecurePrefs::Save();
@@ -157,6 +160,62 @@ void PreviewVerseController::Pay(int32_t amount, const std::string& why) {
     if (Toast::instance()) {
         Toast::instance()->ShowMessage(why + ": +" + std::to_string(amount) + " coins", 2.5f);
     }
+}
+
+void PreviewVerseController::PayCompletions() {
+    if (isVerseOfTheDay || world <= 0 || !gameLevel) return;
+    const ModeType mode = ModeController::Current();
+    const RandomProgressController* rp = RandomProgressController::instance();
+    if (mode != ModeType::CLASSIC && !rp) return;
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    const int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
+    auto chapterDone = [rp](int32_t w, int32_t s) {
+        return rp->GetDoneLevelsCountInChapterMode(w, s) >= Zenivo::Utils::GetNumLevels(w, s);
+    };
+    auto bookDone = [rp](int32_t w) {
+        return rp->GetDoneLevelsCountInBookMode(w) >= Zenivo::Utils::GetNumLevelsInWorld(w);
+    };
+    bool chapter = false, book = false, bible = false;
+    switch (mode) {
+        case ModeType::CLASSIC: {
+            chapter = level == numLevels - 1;
+            book = isLastLevelInWorld;
+            if (book) {
+                int32_t completed = 0;
+                for (const std::string& w : Prefs::GetClassicWorldsCompleted()) completed += w != "0";
+                bible = completed >= worlds - 1;
+            }
+            break;
+        }
+        case ModeType::CHAPTER:
+            chapter = chapterDone(world, subWorld);
+            book = chapter;
+            for (int32_t s = 0; book && s < chapters; ++s) book = chapterDone(world, s);
+            bible = book;
+            for (int32_t w = 1; bible && w < worlds; ++w) {
+                for (int32_t s = 0; bible && s < Zenivo::Utils::GetNumSubworlds(w); ++s) {
+                    bible = chapterDone(w, s);
+                }
+            }
+            break;
+        case ModeType::BOOK:
+            book = bookDone(world);
+            bible = book;
+            for (int32_t w = 1; bible && w < worlds; ++w) bible = bookDone(w);
+            break;
+        case ModeType::BIBLE:
+            bible = rp->GetDoneLevelsCountInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
+            break;
+    }
+    if (chapter) {
+        Pay(CompletionRewards::ClaimChapter(mode, world, subWorld),
+            SelectLevelController::Title(world, subWorld) + " finished");
+    }
+    if (book) {
+        Pay(CompletionRewards::ClaimBook(mode, world, chapters),
+            std::string(BookMakerEx::names[static_cast<size_t>(world)]) + " finished");
+    }
+    if (bible) Pay(CompletionRewards::ClaimBible(mode), "The whole Bible finished");
 }
 
 void PreviewVerseController::ParseVerses() {

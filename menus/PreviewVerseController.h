@@ -61,6 +61,8 @@ class PreviewVerseController : public engine::Component {
     void ParseVerses();
     // Credits coins and says why in a toast.
     void Pay(int32_t amount, const std::string& why);
+    // Pays, once per mode, the chapter, book and Bible the recorded verse finished.
+    void PayCompletions();
     // Shows the previous page.
     void PrevClick();
     // Shows the next page, or leads on from the last one.
