@@ -35,6 +35,7 @@
 #include "menus/CalendarDialog.h"
 #include "menus/MilestoneDialog.h"
 #include "menus/MilestonesDialog.h"
+#include "menus/MyVersesDialog.h"
 #include "progress/Milestones.h"
 #include "menus/StatisticsDialog.h"
 #include "platform/net/Services.h"
@@ -271,6 +272,7 @@ Dialog* OpenDialog(const std::string& name) {
     if (*type == DialogType::Statistics) return StatisticsDialog::Open();
     if (*type == DialogType::Calendar) return CalendarDialog::Open();
     if (*type == DialogType::Milestones) return MilestonesDialog::Open();
+    if (*type == DialogType::MyVerses) return MyVersesDialog::Open();
     if (*type == DialogType::Milestone) {
         // The card of the first milestone earned, or of the first of all.
         const auto earned = Milestones::Earned();

@@ -5,6 +5,7 @@
 #include "flow/SceneLoader.h"
 #include "menus/CalendarDialog.h"
 #include "menus/MilestonesDialog.h"
+#include "menus/MyVersesDialog.h"
 #include "menus/StatisticsDialog.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
@@ -27,6 +28,9 @@ void HomeController::OnClick(int index) {
             break;
         case MILESTONES:
             MilestonesDialog::Open();
+            break;
+        case MY_VERSES:
+            MyVersesDialog::Open();
             break;
         default:
             break;

@@ -15,9 +15,12 @@ class HomeController : public BaseController {
     static constexpr int CALENDAR = 3;
     // Index of the milestones screen.
     static constexpr int MILESTONES = 4;
+    // Index of the verses kept.
+    static constexpr int MY_VERSES = 5;
 
     // Plays the button sound; PLAY remembers and loads the mode selection (with a fade), SOCIAL
     // opens the game's social page, STATISTICS the statistics screen, CALENDAR the
-    // month's calendar of verses of the day, MILESTONES the milestones.
+    // month's calendar of verses of the day, MILESTONES the milestones,
+    // MY_VERSES the verses kept.
     void OnClick(int index);
 };

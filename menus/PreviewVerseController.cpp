@@ -13,6 +13,7 @@
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "flow/SceneLoader.h"
@@ -238,6 +239,11 @@ void PreviewVerseController::Update() {
         MenuClick();
         return;
     }
+    if (heartPage_ != currentPage && gameLevel) {
+        heartPage_ = currentPage;
+        shownKept = Favourites::Has(ShownVerse());
+    }
+    if (heartIcon) heartIcon->color = shownKept ? keptColor : notKeptColor;
     if (currentPage == 1) {
         if (prevBtn) prevBtn->interactable = false;
         ShowPage(firstVerse);
@@ -355,6 +361,23 @@ void PreviewVerseController::CopyClick() {
     if (Toast::instance()) {
         Toast::instance()->ShowMessage(copied ? "Verse copied" : "The verse could not be copied",
                                        2);
+    }
+}
+
+Favourites::Verse PreviewVerseController::ShownVerse() const {
+    const bool second = currentPage >= 2 && numPages == 2 && gameLevel;
+    const int32_t verse = !gameLevel ? 0 : second ? gameLevel->secondVerseID : gameLevel->firstVerseID;
+    return Favourites::Verse{world, subWorld, level, verse};
+}
+
+void PreviewVerseController::HeartClick() {
+    MenuAudio::PlayButton();
+    if (!gameLevel || world <= 0) return;
+    shownKept = Favourites::Toggle(ShownVerse());
+    heartPage_ = currentPage;
+    SecurePrefs::Save();
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(shownKept ? "Kept in My verses" : "Taken from My verses", 2);
     }
 }
 

@@ -7,10 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Color.h"
+#include "progress/Favourites.h"
 #include "puzzle/GameLevel.h"
 
 namespace engine {
 class Button;
+class Image;
 class RichText;
 class Text;
 }  // namespace engine
@@ -31,6 +34,10 @@ class PreviewVerseController : public engine::Component {
     engine::Button* prevBtn = nullptr;
     // A label of the page shown, for levels of two verses (may be empty).
     engine::Text* pageText = nullptr;
+    // The heart that keeps the verse shown, and its colours kept and not kept (may be empty).
+    engine::Image* heartIcon = nullptr;
+    engine::Color keptColor;
+    engine::Color notKeptColor;
     // Levels of the finished level's subworld.
     int32_t numLevels = 0;
     // Classic mode: the finished level completed its world.
@@ -74,6 +81,12 @@ class PreviewVerseController : public engine::Component {
     bool VerseTap(engine::Vec2 world);
     // Copies the shown page's verse with its reference and says so in a toast.
     void CopyClick();
+    // The heart: keeps the verse of the page shown among "My verses", or lets it go.
+    void HeartClick();
+    // The verse of the page shown, as the kept verses name it.
+    Favourites::Verse ShownVerse() const;
+    // True when the verse of the page shown is kept.
+    bool shownKept = false;
     // Plays the button sound (the leaderboard is not offered).
     void LeaderboardClick();
     // Verses up to this many characters are centred on the card.
@@ -109,4 +122,6 @@ class PreviewVerseController : public engine::Component {
     int ReferenceStart() const;
     // The verse label's size as built, the size a page that fits is shown at.
     float fullFontSize_ = 0;
+    // The page whose heart was last read.
+    int32_t heartPage_ = 0;
 };

@@ -14,7 +14,9 @@
 #include "scenes/CalendarCard.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MilestonesCard.h"
+#include "scenes/MyVersesCard.h"
 #include "scenes/Emblem.h"
+#include "scenes/HomeLayout.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/StatisticsCard.h"
@@ -29,6 +31,7 @@
 #include "ui/ButtonSoundToggle.h"
 #include "ui/DialogController.h"
 #include "ui/IdleGlint.h"
+#include "ui/ShapeLayout.h"
 #include "ui/Sound.h"
 
 using engine::GameObject;
@@ -115,7 +118,7 @@ void Home::Build() {
             dc->ShowDialog(DialogType::Settings);
         }
     });
-    auto* social = UiFactory::IconButton(canvas, "SocialButton", "heart", {246, rowY}, "Follow");
+    auto* social = UiFactory::IconButton(canvas, "SocialButton", "share", {246, rowY}, "Follow");
     social->onClick.Add([ref] {
         if (ref) ref->OnClick(HomeController::SOCIAL);
     });
@@ -195,8 +198,48 @@ void Home::Build() {
         if (ref) ref->OnClick(HomeController::MILESTONES);
     });
 
+    // The verses kept with the preview's heart, under the calendar.
+    auto* myVerses =
+        UiFactory::IconButton(canvas, "MyVersesButton", "heart", {-262, 30}, "My verses");
+    myVerses->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::MY_VERSES);
+    });
+
     DialogController* dialogs = CommonDialogs::DialogLayer(canvas);
     dialogs->SetTemplate(DialogType::Statistics, StatisticsCard::Template());
     dialogs->SetTemplate(DialogType::Calendar, CalendarCard::Template());
     dialogs->SetTemplate(DialogType::Milestones, MilestonesCard::Template());
+    dialogs->SetTemplate(DialogType::MyVerses, MyVersesCard::Template());
+
+    // Every part placed for the canvas's shape, now and whenever it changes.
+    engine::Ref<GameObject> canvasRef(canvas);
+    ShapeLayout::Attach(canvas, [canvasRef](Vec2 size) {
+        GameObject* c = canvasRef.Get();
+        if (!c) return;
+        const HomeLayout l = HomeLayout::For(size);
+        auto at = [c](const char* name, Vec2 pos) {
+            if (GameObject* o = c->FindChild(name)) o->SetLocalPosition(pos);
+        };
+        at("TopCross", l.cross);
+        ShapeLayout::Place(c->FindChild("Title"), l.title);
+        at("TitleRule", l.rule);
+        ShapeLayout::Place(c->FindChild("Subtitle"), l.subtitle);
+        at("Emblem", l.emblem);
+        if (GameObject* emblem = c->FindChild("Emblem")) {
+            emblem->SetLocalScale({l.emblemScale, l.emblemScale});
+        }
+        at("StatisticsButton", l.statistics);
+        at("MilestonesButton", l.milestones);
+        at("CalendarButton", l.calendar);
+        at("MyVersesButton", l.myVerses);
+        at("VerseOfTheDay", l.verse);
+        if (GameObject* verse = c->FindChild("VerseOfTheDay")) {
+            verse->SetLocalScale({l.verseScale, l.verseScale});
+        }
+        at("PlayButton", l.play.pos);
+        const char* switches[] = {"MusicToggle", "SoundToggle", "SettingsButton", "SocialButton"};
+        for (size_t i = 0; i < l.switches.size(); ++i) at(switches[i], l.switches[i]);
+        at("Coins", l.coins);
+        at("Run", l.run);
+    });
 }

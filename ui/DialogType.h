@@ -27,7 +27,8 @@ enum class DialogType {
     Calendar = 22,
     Milestones = 23,
     Milestone = 24,
+    MyVerses = 25,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 25;
+inline constexpr int DIALOG_TYPE_COUNT = 26;

@@ -272,7 +272,7 @@ TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
 }
 
 TEST(VelmoraProgramTest, TheCardsOfReturnPlayArePictured) {
-    for (const char* dialog : {"Calendar", "Milestones", "Milestone"}) {
+    for (const char* dialog : {"Calendar", "Milestones", "Milestone", "MyVerses"}) {
         std::string dir = "/tmp/velmora-card-" + std::to_string(::getpid()) + dialog;
         auto r = RunVelmora(std::string("--screenshot ") + dir + ".png --scene Home --dialog " +
                             dialog + " --offline --data-dir " + dir);

@@ -10,6 +10,8 @@
 #include "content/VerseOfTheDay.h"
 #include "menus/CalendarDialog.h"
 #include "menus/DailyVersePlay.h"
+#include "menus/MyVersesDialog.h"
+#include "progress/Favourites.h"
 #include "play/CurrencyController.h"
 #include "progress/DailyVerses.h"
 #include "menus/PreviewVerseController.h"
@@ -429,6 +431,56 @@ TEST_F(DailyVersePlayTest, TheCalendarMarksDaysAndPlaysAnEarlierDayOfTheMonth) {
     const auto verse = VerseOfTheDay::ForDate(VerseOfTheDay::FromDays(20819));
     ASSERT_TRUE(verse);
     EXPECT_EQ(calendar->verseText->text, verse->text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyVersePlayTest, TheHeartKeepsTheVerseShownAndMyVersesListsCopiesAndRemovesThem) {
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 43;  // John 11:35-36, two pages
+    GameState::currentSubWorld = 10;
+    GameState::currentLevel = 0;
+    Load("PreviewVerse");
+    for (int i = 0; i < 4 && DialogController::AnyDialogShowing(); ++i) {
+        DialogController::instance()->CloseCurrentDialog();
+        driver.StepSeconds(0.5f);
+    }
+    auto* preview = All<PreviewVerseController>()[0];
+    EXPECT_EQ(preview->heartIcon->color, preview->notKeptColor);
+    Tap("HeartButton");
+    driver.Step(1);
+    EXPECT_TRUE(Favourites::Has({43, 10, 0, 34}));
+    EXPECT_EQ(preview->heartIcon->color, preview->keptColor);
+    // The second page's verse is its own.
+    Tap("NextButton");
+    driver.Step(1);
+    EXPECT_EQ(preview->heartIcon->color, preview->notKeptColor);
+    Tap("HeartButton");
+    EXPECT_TRUE(Favourites::Has({43, 10, 0, 35}));
+
+    Load("Home");
+    Tap("MyVersesButton");
+    driver.StepSeconds(0.5f);
+    auto* list = dynamic_cast<MyVersesDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows.size(), 2u);
+    EXPECT_EQ(list->rows[0].reference, "John 11:36");
+    EXPECT_EQ(list->rows[1].reference, "John 11:35");
+    EXPECT_EQ(list->rows[1].text, "Jesus wept.");
+    EXPECT_FALSE(list->emptyText->gameObject()->activeSelf());
+    Tap(list->content->FindChild("Verse_1/Copy"));
+    ASSERT_FALSE(clipboard.Copies().empty());
+    EXPECT_EQ(clipboard.Copies().back(), "Jesus wept. - John 11:35 (KJV)");
+    Tap(list->content->FindChild("Verse_0/Remove"));
+    driver.Step(2);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].reference, "John 11:35");
+    EXPECT_FALSE(Favourites::Has({43, 10, 0, 35}));
+    list->RemoveRow(0);
+    EXPECT_TRUE(list->rows.empty());
+    EXPECT_TRUE(list->emptyText->gameObject()->activeSelf());
 }
 
 }  // namespace
