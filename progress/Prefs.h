@@ -24,8 +24,9 @@ class Prefs {
     class Property {
       public:
         // A preference under the key with the default used when it is absent.
-        constexpr Property(const char* key, T defaultValue)
-            : key(key), defaultValue(std::move(defaultValue)) {}
+        Property(const char* key, T defaultValue) : key(key), defaultValue(std::move(defaultValue)) {
+            KnownKeys().emplace_back(key);
+        }
         Property(const Property&) = delete;
         Property& operator=(const Property&) = delete;
 
@@ -71,7 +72,9 @@ class Prefs {
     class UnlockProperty {
       public:
         // The preference under the key, cached in the field.
-        constexpr UnlockProperty(const char* key, int32_t* cache) : key(key), cache(cache) {}
+        UnlockProperty(const char* key, int32_t* cache) : key(key), cache(cache) {
+            KnownKeys().emplace_back(key);
+        }
         UnlockProperty(const UnlockProperty&) = delete;
         UnlockProperty& operator=(const UnlockProperty&) = delete;
 
@@ -121,6 +124,8 @@ class Prefs {
     // Keeps aside every stored encrypted value the current salts cannot decrypt and brings back
     // those that decrypt again (SecurePrefs::CheckStoredValues); the number not readable.
     static int CheckStoredValues();
+    // The keys of every property (filled as the properties are made, before main).
+    static std::vector<std::string>& KnownKeys();
 
     // Prefixes and names of keys read by other classes.
     static constexpr const char* UNLOCKED_INFO_WORLD = "unlockedinfo_world_";
