@@ -134,6 +134,8 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
     if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
     engine::PrefStore::Instance().Open(root);
+    // Commits run on a writer thread, so no frame (nor the first) waits on the disk.
+    engine::PrefStore::Instance().WriteInBackground(true);
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());

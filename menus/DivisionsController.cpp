@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GridLayout.h"
@@ -46,7 +47,7 @@ void DivisionsController::Next() {
         snapScroll->SetPage(PageOfDivision(Prefs::lastDivisionSelected,
                                            ModeController::Current() == ModeType::CLASSIC));
     }
-    MenuAds::ShowBanner();
+    MenuAds::ShowBanner(SceneNames::SELECT_WORLD);
 }
 
 void DivisionsController::Update() {

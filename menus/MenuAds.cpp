@@ -20,6 +20,6 @@ void MenuAds::LoadInsterstitial() {
     if (auto* ads = AdsManager::instance()) ads->LoadInsterstitial();
 }
 
-void MenuAds::ShowBanner() {
-    if (auto* ads = AdsManager::instance()) ads->ShowBanner();
+void MenuAds::ShowBanner(const std::string& screen) {
+    if (auto* ads = AdsManager::instance()) ads->ShowBanner(screen);
 }

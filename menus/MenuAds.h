@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The menus' door to the advert manager: the interstitial and banner calls of the selection
 // screens, the first scene and the verse preview. Each call does nothing (or answers false) while
 // no advert manager is alive, so the menus run the same with or without adverts.
@@ -13,6 +15,6 @@ class MenuAds {
     static bool InterstitialWillNotCome();
     // Asks for an interstitial to be loaded.
     static void LoadInsterstitial();
-    // Displays the banner.
-    static void ShowBanner();
+    // Displays the banner on the named screen (its line promotes what that screen lacks).
+    static void ShowBanner(const std::string& screen);
 };

@@ -4,6 +4,7 @@
 
 #include "content/BookNames.h"
 #include "content/GameState.h"
+#include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GridLayout.h"
@@ -34,7 +35,7 @@ std::string SelectLevelController::Title(int32_t world, int32_t subWorld) {
 }
 
 void SelectLevelController::Start() {
-    MenuAds::ShowBanner();
+    MenuAds::ShowBanner(SceneNames::SELECT_LEVEL);
     BaseController::Start();
 }
 

@@ -17,7 +17,7 @@
 
 void SelectModeController::Next() {
     UpdateButtons();
-    MenuAds::ShowBanner();
+    MenuAds::ShowBanner(SceneNames::SELECT_MODE);
 }
 
 bool SelectModeController::IsClassicDone() {

@@ -1,6 +1,7 @@
 #include "scenes/ServicesSetup.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "content/ConfigController.h"
@@ -10,6 +11,7 @@
 #include "platform/store/PurchaseSheetView.h"
 #include "platform/store/PurchaseStore.h"
 #include "scenes/ConfigHolder.h"
+#include "scenes/Emblem.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "services/AdsManager.h"
@@ -63,6 +65,18 @@ void CoinPile(GameObject* parent, Vec2 pos, int count) {
                          Image::Shape::Circle);
         Coin(pile, "Coin" + std::to_string(k), at, d);
     }
+}
+
+// A mode's emblem as the mode screen draws it: its icon on an ink disc in a gold rim, d across.
+engine::Template ModeArt(const std::string& sprite, float d) {
+    return engine::Template([sprite, d](GameObject* parent) -> GameObject* {
+        GameObject* root = UiFactory::Node(parent, "ModeArt", {0, 0}, {d, d});
+        UiFactory::Panel(root, "Rim", {0, 0}, {d, d}, Theme::GOLD, Image::Shape::Circle);
+        UiFactory::Panel(root, "Disc", {0, 0}, {d * 0.92f, d * 0.92f}, Theme::INK,
+                         Image::Shape::Circle);
+        UiFactory::Icon(root, "Icon", sprite, {0, 0}, d * 0.5f, Theme::ON_INK);
+        return root;
+    });
 }
 
 // The message label of a card.
@@ -216,6 +230,42 @@ platform::AdStyle ServicesSetup::AdvertStyle() {
     // Inside the page's gold frame (24 px in from the edge, 3 px wide), clear of its corners.
     style.bannerInset = 32;
     style.bannerHeight = 76;
+    style.mark = Theme::GOLD_DEEP;
+    style.onMark = Theme::ON_INK;
+    style.ringTrack = Theme::GOLD.WithAlpha(0.25f);
+    style.ring = Theme::GOLD;
+    // Each house card shows the game's own picture of what it offers: a mode's emblem, the
+    // wheel of the classic road, the coins a video earns.
+    const platform::AdCopy copy = AdsManager::HouseCopy();
+    const char* modeSprites[] = {"star", "shuffle", "shuffle"};
+    for (size_t i = 0; i < copy.interstitials.size(); ++i) {
+        const std::string& title = copy.interstitials[i].title;
+        if (i < std::size(modeSprites)) {
+            style.cardArt[title] = ModeArt(modeSprites[i], style.cardArtSize * 0.85f);
+        } else {
+            style.cardArt[title] = engine::Template([](GameObject* parent) -> GameObject* {
+                GameObject* wheel = Emblem::Build(parent, {0, 0});
+                wheel->SetLocalScale(200.0f / Emblem::SIZE);
+                return wheel;
+            });
+        }
+    }
+    style.cardArt[copy.rewarded.title] = engine::Template([](GameObject* parent) -> GameObject* {
+        GameObject* root = UiFactory::Node(parent, "CoinArt", {0, 0}, {96, 96});
+        CoinPile(root, {0, 0}, 4);
+        root->SetLocalScale(1.9f);
+        return root;
+    });
+    const float bannerArt = style.bannerHeight - 12;
+    style.bannerArt[AdsManager::BIBLE_BANNER] = ModeArt("star", bannerArt);
+    style.bannerArt[AdsManager::CHAPTER_BANNER] = ModeArt("shuffle", bannerArt);
+    style.bannerArt[AdsManager::COINS_BANNER] =
+        engine::Template([bannerArt](GameObject* parent) -> GameObject* {
+            GameObject* root = UiFactory::Node(parent, "CoinArt", {0, 0}, {96, 96});
+            CoinPile(root, {0, 0}, 3);
+            root->SetLocalScale(bannerArt / 96);
+            return root;
+        });
     return style;
 }
 

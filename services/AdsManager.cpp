@@ -91,6 +91,8 @@ void AdsManager::Start() {
         engine::Log::Info("AdsManager: banner failed to load: " + e.message);
     });
     net.copy = HouseCopy();
+    // A screen may have asked for the banner before the manager started.
+    net.copy.banner = BannerLine(bannerScreen_);
     net.Init(appKey);
     // Started before: the network's state is already there.
     if (net.IsInitialized()) {
@@ -208,7 +210,9 @@ void AdsManager::LoadBanner() {
                          platform::AdNetwork::BannerPosition::Bottom);
 }
 
-void AdsManager::ShowBanner() {
+void AdsManager::ShowBanner(const std::string& screen) {
+    bannerScreen_ = screen;
+    Network().copy.banner = BannerLine(screen);
     Network().DisplayBanner();
 }
 
@@ -226,6 +230,14 @@ platform::AdCopy AdsManager::HouseCopy() {
         {"Walk the classic road", "From Genesis to Revelation, verse by verse."},
     };
     copy.rewarded = {"Watch to earn coins", "Your reward arrives when the count ends."};
-    copy.banner = "Velmora: try the Bible mode";
+    copy.banner = BannerLine("");
     return copy;
+}
+
+std::string AdsManager::BannerLine(const std::string& screen) {
+    // The mode screen lists every mode, so it promotes the coins; the book and verse lists
+    // belong to one mode and promote the random ones.
+    if (screen == SceneNames::SELECT_MODE) return COINS_BANNER;
+    if (screen == SceneNames::SELECT_LEVEL) return CHAPTER_BANNER;
+    return BIBLE_BANNER;
 }

@@ -29,6 +29,12 @@ class AdsManager : public engine::Component, public engine::Current<AdsManager> 
 
     // The game's words on the house adverts: its modes on the cards, its name as the sponsor.
     static platform::AdCopy HouseCopy();
+    // The banner's lines: the coins a video earns, the Chapter mode, the Bible mode.
+    static constexpr const char* COINS_BANNER = "Free coins: watch a video in the shop";
+    static constexpr const char* CHAPTER_BANNER = "Chapter mode: a chapter shuffled";
+    static constexpr const char* BIBLE_BANNER = "Try the Bible mode: all 66 books";
+    // The banner's line on a screen: something that screen does not already offer.
+    static std::string BannerLine(const std::string& screen);
 
     // The application key registered with the advert network.
     std::string appKey;
@@ -59,6 +65,8 @@ class AdsManager : public engine::Component, public engine::Current<AdsManager> 
     bool interstitialRefused = false;
 
   private:
+    // The screen the banner was last shown on (its line depends on it).
+    std::string bannerScreen_;
     // When the last interstitial was shown (unscaled seconds; negative: none yet).
     double lastShown_ = -1;
 
@@ -72,8 +80,8 @@ class AdsManager : public engine::Component, public engine::Current<AdsManager> 
     void ShowRewardedVideo(std::function<void()> callback = {});
     // Asks for a banner of the standard size at the bottom of the screen.
     void LoadBanner();
-    // Displays the banner.
-    void ShowBanner();
+    // Displays the banner, its line promoting what the screen named does not offer itself.
+    void ShowBanner(const std::string& screen = "");
     // Hides the banner.
     void HideBanner();
 

@@ -21,6 +21,8 @@ struct AdCard {
     std::string placement;
     // Seconds of the rewarded countdown still to run (0 for interstitials).
     float secondsLeft = 0;
+    // The whole countdown, in seconds (0 for interstitials).
+    float seconds = 0;
     // True once a rewarded video has paid out.
     bool rewarded = false;
     // Counts the cards shown, so a view can tell a new card from the one it drew.

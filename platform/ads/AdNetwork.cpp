@@ -116,6 +116,7 @@ AdCard AdNetwork::NextHouseCard(AdCard::Kind kind) {
         card.title = copy.rewarded.title;
         card.body = copy.rewarded.body;
         card.secondsLeft = settings.rewardedSeconds;
+        card.seconds = settings.rewardedSeconds;
     } else if (!copy.interstitials.empty()) {
         const int count = static_cast<int>(copy.interstitials.size());
         const AdCopy::Card& h = copy.interstitials[nextHouseCard_ % count];

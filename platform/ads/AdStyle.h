@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/Color.h"
+#include "engine/core/Template.h"
 #include "engine/ui/FontFace.h"
 
 namespace platform {
@@ -42,6 +46,20 @@ struct AdStyle {
     float bannerInset = 0;
     // The banner's height.
     float bannerHeight = 100;
+    // The small "Ad" mark on every card and banner: its face and label.
+    engine::Color mark = engine::Color::Hex(0x8a5a2b);
+    engine::Color onMark = engine::Color::Hex(0xffffff);
+    // The rewarded countdown's ring: the track and the part that has run.
+    engine::Color ringTrack = engine::Color::Hex(0x8a5a2b, 0.2f);
+    engine::Color ring = engine::Color::Hex(0x8a5a2b);
+    // The game's own pictures, by the headline of the card they stand on (a card without one
+    // is words only): each builds its picture centred in a node of cardArtSize.
+    std::map<std::string, engine::Template> cardArt;
+    // The side of the square a card's picture is drawn in.
+    float cardArtSize = 200;
+    // The picture at the start of the banner, by the line it stands beside (none: the line
+    // alone), in a square as high as the banner.
+    std::map<std::string, engine::Template> bannerArt;
 };
 
 }  // namespace platform

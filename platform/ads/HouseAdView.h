@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -55,6 +56,9 @@ class HouseAdView : public engine::Component {
     engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::Image> ringFill_;
+    engine::Ref<engine::Text> ringSeconds_;
+    engine::Ref<engine::Text> bannerLine_;
     long shownSerial_ = 0;
     // The canvas size the banner was built for.
     engine::Vec2 bannerCanvas_;

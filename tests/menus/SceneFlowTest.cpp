@@ -1,9 +1,13 @@
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "content/Utils.h"
+#include "engine/render/Offscreen.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "flow/SceneLoader.h"
 #include "menus/ButtonGotoScene.h"
 #include "menus/ButtonOpenDialog.h"
@@ -340,6 +344,15 @@ class MenuAdvertsTest : public MenuFixture {
         platform::AdNetwork::Instance().settings.fillRate = 1;
         platform::AdNetwork::Instance().settings.interstitialCap = 0;
     }
+    // With VELMORA_SHOT_DIR set, writes the screen as it stands there as a PNG to look at.
+    static void SaveShot(const std::string& name) {
+        const char* dir = std::getenv("VELMORA_SHOT_DIR");
+        if (!dir) return;
+        engine::Offscreen target;
+        ASSERT_TRUE(target.ok());
+        target.Draw();
+        EXPECT_TRUE(target.SavePng(std::string(dir) + "/" + name));
+    }
     bool WaitForInterstitial() {
         return driver.StepUntil(
             [] {
@@ -350,14 +363,71 @@ class MenuAdvertsTest : public MenuFixture {
 };
 
 TEST_F(MenuAdvertsTest, MenuScreensShowTheBanner) {
-    for (const char* scene : {"SelectMode", "SelectWorld", "SelectLevel"}) {
-        SCOPED_TRACE(scene);
-        Load(scene);
+    // Each screen's banner promotes something that screen does not offer itself: the mode
+    // screen, which lists every mode, promotes the coins; the lists of one mode, another mode.
+    struct Case {
+        const char* scene;
+        const char* promotes;
+    };
+    for (const Case& c : {Case{"SelectMode", "coins"}, Case{"SelectWorld", "Bible mode"},
+                          Case{"SelectLevel", "Chapter mode"}}) {
+        SCOPED_TRACE(c.scene);
+        Load(c.scene);
         ASSERT_TRUE(driver.StepUntil(
             [] { return platform::AdNetwork::Instance().IsBannerVisible(); }, 60 * 5));
+        driver.Step();
+        engine::GameObject* banner = Find("Banner");
+        ASSERT_NE(banner, nullptr);
+        std::string line = banner->FindChild("Text")->GetComponent<engine::Text>()->text;
+        EXPECT_NE(line.find(c.promotes), std::string::npos) << line;
+        if (std::string(c.scene) == "SelectMode") {
+            EXPECT_EQ(line.find(" mode"), std::string::npos) << line;
+        }
+        EXPECT_NE(banner->FindChild("AdMark"), nullptr);
+        SaveShot(std::string("banner_") + c.scene + ".png");
         AdsManager::instance()->HideBanner();
         driver.Step();
     }
+}
+
+TEST_F(MenuAdvertsTest, HouseCardsShowTheGamesArtAnAdMarkAndARewardedRing) {
+    Load("SelectWorld");
+    ASSERT_TRUE(WaitForInterstitial());
+    AdsManager::instance()->ShowInsterstitial();
+    driver.Step();
+    engine::GameObject* panel = Find("Card") ? Find("Card")->FindChild("Panel") : nullptr;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->FindChild("AdMark"), nullptr);
+    engine::GameObject* art = panel->FindChild("Art");
+    ASSERT_NE(art, nullptr);
+    EXPECT_GT(art->childCount(), 0);
+    // The picture stands above the headline, clear of it.
+    engine::GameObject* title = panel->FindChild("Title");
+    EXPECT_GT(art->localPosition().y - art->size().y / 2,
+              title->localPosition().y + title->size().y / 2 - 1);
+    SaveShot("advert_card.png");
+    platform::AdNetwork::Instance().CloseCard();
+    driver.Step();
+
+    // The rewarded card: a ring that fills as the count runs, the seconds left inside it.
+    auto& net = platform::AdNetwork::Instance();
+    ASSERT_TRUE(driver.StepUntil([&] { return net.IsRewardedVideoAvailable(); }, 60 * 5));
+    const float seconds = net.settings.rewardedSeconds;
+    AdsManager::instance()->ShowRewardedVideo();
+    driver.Step();
+    auto fill = [] {
+        return Find("RingFill")->GetComponent<engine::Image>()->fillAmount;
+    };
+    auto secondsText = [] { return Find("Seconds")->GetComponent<engine::Text>()->text; };
+    ASSERT_NE(Find("RingFill"), nullptr);
+    EXPECT_LT(fill(), 0.1f);
+    EXPECT_EQ(secondsText(), std::to_string(static_cast<int>(seconds)));
+    driver.StepSeconds(seconds / 2);
+    EXPECT_NEAR(fill(), 0.5f, 0.1f);
+    SaveShot("advert_rewarded.png");
+    driver.StepSeconds(seconds / 2 + 0.2f);
+    EXPECT_FLOAT_EQ(fill(), 1.0f);
+    EXPECT_EQ(Find("Countdown")->GetComponent<engine::Text>()->text, "Reward earned");
 }
 
 TEST_F(MenuAdvertsTest, EveryBookPressOffersAnInterstitialFirstEvenBeforeTheResetOffer) {
