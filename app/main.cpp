@@ -176,7 +176,7 @@ void ConfigureServices(const CommandLine& cl) {
 // scene still restores the player's remembered mode).
 void ApplyMode(const CommandLine& cl) {
     ModeType mode = ModeFromName(cl.mode).value_or(ModeType::CLASSIC);
-    RandomProgressController::SetModeSource([mode] { return mode; });
+    RandomProgressController::SetCurrentMode(mode);
 }
 
 // Registers the scenes and loads the one asked for (or the first of the build).

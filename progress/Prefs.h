@@ -24,8 +24,8 @@ class Prefs {
     class Property {
       public:
         // A preference under the key with the default used when it is absent.
-        Property(const char* key, T defaultValue) : key(key), defaultValue(std::move(defaultValue)) {
-            KnownKeys().emplace_back(key);
+        Property(const char* name, T fallback) : key(name), defaultValue(std::move(fallback)) {
+            KnownKeys().emplace_back(name);
         }
         Property(const Property&) = delete;
         Property& operator=(const Property&) = delete;
@@ -72,8 +72,8 @@ class Prefs {
     class UnlockProperty {
       public:
         // The preference under the key, cached in the field.
-        UnlockProperty(const char* key, int32_t* cache) : key(key), cache(cache) {
-            KnownKeys().emplace_back(key);
+        UnlockProperty(const char* name, int32_t* field) : key(name), cache(field) {
+            KnownKeys().emplace_back(name);
         }
         UnlockProperty(const UnlockProperty&) = delete;
         UnlockProperty& operator=(const UnlockProperty&) = delete;

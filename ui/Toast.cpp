@@ -62,15 +62,15 @@ void Toast::SetMessage(const std::string& msg) {
     if (text) text->text = msg;
     // The label measures itself first; the bubble then fits around it.
     Timer::Schedule(this, 0.1f, [this] {
-        engine::GameObject* label = messageTransform.Get();
+        engine::GameObject* measured = messageTransform.Get();
         engine::GameObject* bubble = backgroundTransform.Get();
-        auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
-        if (!text || !bubble) return;
+        auto* measuredText = measured ? measured->GetComponent<engine::Text>() : nullptr;
+        if (!measuredText || !bubble) return;
         // A long message wraps inside the widest bubble the screen allows.
-        float width = std::min(text->PreferredWidth(), MAX_TEXT_WIDTH);
-        label->SetSize({width, label->size().y});
-        Fit(label, {width, text->PreferredHeight()});
-        Fit(bubble, {width + PAD_X, text->PreferredHeight() + PAD_Y});
+        float width = std::min(measuredText->PreferredWidth(), MAX_TEXT_WIDTH);
+        measured->SetSize({width, measured->size().y});
+        Fit(measured, {width, measuredText->PreferredHeight()});
+        Fit(bubble, {width + PAD_X, measuredText->PreferredHeight() + PAD_Y});
     });
 }
 

@@ -163,13 +163,13 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     // What is there: nothing (a fresh store), a regular file, or something that is not ours.
     struct stat info {};
     const bool exists = ::lstat(path.c_str(), &info) == 0;
-    std::string damage;
+    std::string what;
     if (exists && S_ISLNK(info.st_mode)) {
-        damage = "a symbolic link";
+        what = "a symbolic link";
     } else if (exists && !S_ISREG(info.st_mode)) {
-        damage = "not a regular file";
+        what = "not a regular file";
     } else if (exists && info.st_size == 0) {
-        damage = "an empty file";
+        what = "an empty file";
     }
     if (!exists && access == Access::Inspect) {
         problem = "no preference store in " + folder.string();
@@ -177,7 +177,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     }
 
     Outcome outcome = Outcome::Damaged;
-    if (damage.empty()) {
+    if (what.empty()) {
         if (access == Access::Inspect) {
             if (OpenReadOnlyFile()) return true;
             outcome = IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
@@ -190,7 +190,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
             allKnown = !exists;
             if (outcome == Outcome::Ok) return true;
         }
-        damage = Reason();
+        what = Reason();
     }
     Close();
     values.clear();
@@ -199,14 +199,14 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
 
     if (outcome == Outcome::Unwritable) {
         if (access == Access::Inspect) {
-            problem = "cannot read " + path.string() + ": " + damage;
+            problem = "cannot read " + path.string() + ": " + what;
             return false;
         }
         // Busy, unwritable or a full disk: leave the file alone and play with what it holds.
         if (exists && OpenReadOnlyFile()) {
             readOnly = true;
-            problem = "cannot be written (" + damage + ")";
-            Log::Warning("preference store " + path.string() + " cannot be written (" + damage +
+            problem = "cannot be written (" + what + ")";
+            Log::Warning("preference store " + path.string() + " cannot be written (" + what +
                          "); playing with the saved values, changes cannot be saved");
             return true;
         }
@@ -219,23 +219,23 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
             made.st_size == 0) {
             ::unlink(path.c_str());
         }
-        problem = "cannot be opened (" + damage + ")";
-        Log::Error("preference store " + path.string() + " cannot be opened (" + damage +
+        problem = "cannot be opened (" + what + ")";
+        Log::Error("preference store " + path.string() + " cannot be opened (" + what +
                    "); starting from defaults, changes will not be saved");
         return false;
     }
     if (access != Access::Play) {
-        problem = path.string() + " is not a readable preference store (" + damage + ")";
+        problem = path.string() + " is not a readable preference store (" + what + ")";
         return false;
     }
-    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + damage +
+    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + what +
                  "); moving it aside and starting from defaults");
     MoveAside();
     if (Recreate()) return true;
-    damage = Reason();
+    what = Reason();
     Reset();
-    problem = "cannot be created (" + damage + ")";
-    Log::Error("preference store " + path.string() + " cannot be created (" + damage +
+    problem = "cannot be created (" + what + ")";
+    Log::Error("preference store " + path.string() + " cannot be created (" + what +
                "); preferences will not be saved");
     return false;
 }
@@ -416,29 +416,29 @@ bool PrefStore::LoadAside() {
 
 void PrefStore::MoveAside() {
     std::error_code ec;
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
-        aside = path;
-        aside += ".corrupt." + std::to_string(n);
+    std::filesystem::path moved = path;
+    moved += ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(moved, ec)); ++n) {
+        moved = path;
+        moved += ".corrupt." + std::to_string(n);
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        std::filesystem::rename(path, aside, ec);
+        std::filesystem::rename(path, moved, ec);
         if (ec) {
             Log::Error("preference store: cannot move " + path.string() +
-                       " aside: " + ec.message());
+                       " moved: " + ec.message());
             std::filesystem::remove(path, ec);
         } else {
-            Log::Warning("preference store: moved the unreadable file to " + aside.string());
+            Log::Warning("preference store: moved the unreadable file to " + moved.string());
         }
     }
-    // The journal and log files belong to the file moved aside; a fresh store must not replay
+    // The journal and log files belong to the file moved moved; a fresh store must not replay
     // them.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::filesystem::path from = path;
         from += suffix;
         if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
-        std::filesystem::path to = aside;
+        std::filesystem::path to = moved;
         to += suffix;
         std::filesystem::rename(from, to, ec);
         if (ec) std::filesystem::remove(from, ec);
