@@ -134,7 +134,7 @@ void PrefStore::Reset() {
     Close();
     carried = {};
     unsaved = false;
-    damage = 0;
+    commitDamage = 0;
     values.clear();
     allKnown = false;
     dirty.clear();
@@ -163,13 +163,13 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     // What is there: nothing (a fresh store), a regular file, or something that is not ours.
     struct stat info {};
     const bool exists = ::lstat(path.c_str(), &info) == 0;
-    std::string what;
+    std::string fault;
     if (exists && S_ISLNK(info.st_mode)) {
-        what = "a symbolic link";
+        fault = "a symbolic link";
     } else if (exists && !S_ISREG(info.st_mode)) {
-        what = "not a regular file";
+        fault = "not a regular file";
     } else if (exists && info.st_size == 0) {
-        what = "an empty file";
+        fault = "an empty file";
     }
     if (!exists && access == Access::Inspect) {
         problem = "no preference store in " + folder.string();
@@ -177,7 +177,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     }
 
     Outcome outcome = Outcome::Damaged;
-    if (what.empty()) {
+    if (fault.empty()) {
         if (access == Access::Inspect) {
             if (OpenReadOnlyFile()) return true;
             outcome = IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
@@ -190,7 +190,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
             allKnown = !exists;
             if (outcome == Outcome::Ok) return true;
         }
-        what = Reason();
+        fault = Reason();
     }
     Close();
     values.clear();
@@ -199,14 +199,14 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
 
     if (outcome == Outcome::Unwritable) {
         if (access == Access::Inspect) {
-            problem = "cannot read " + path.string() + ": " + what;
+            problem = "cannot read " + path.string() + ": " + fault;
             return false;
         }
         // Busy, unwritable or a full disk: leave the file alone and play with what it holds.
         if (exists && OpenReadOnlyFile()) {
             readOnly = true;
-            problem = "cannot be written (" + what + ")";
-            Log::Warning("preference store " + path.string() + " cannot be written (" + what +
+            problem = "cannot be written (" + fault + ")";
+            Log::Warning("preference store " + path.string() + " cannot be written (" + fault +
                          "); playing with the saved values, changes cannot be saved");
             return true;
         }
@@ -219,23 +219,23 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
             made.st_size == 0) {
             ::unlink(path.c_str());
         }
-        problem = "cannot be opened (" + what + ")";
-        Log::Error("preference store " + path.string() + " cannot be opened (" + what +
+        problem = "cannot be opened (" + fault + ")";
+        Log::Error("preference store " + path.string() + " cannot be opened (" + fault +
                    "); starting from defaults, changes will not be saved");
         return false;
     }
     if (access != Access::Play) {
-        problem = path.string() + " is not a readable preference store (" + what + ")";
+        problem = path.string() + " is not a readable preference store (" + fault + ")";
         return false;
     }
-    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + what +
+    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + fault +
                  "); moving it aside and starting from defaults");
     MoveAside();
     if (Recreate()) return true;
-    what = Reason();
+    fault = Reason();
     Reset();
-    problem = "cannot be created (" + what + ")";
-    Log::Error("preference store " + path.string() + " cannot be created (" + what +
+    problem = "cannot be created (" + fault + ")";
+    Log::Error("preference store " + path.string() + " cannot be created (" + fault +
                "); preferences will not be saved");
     return false;
 }
@@ -528,7 +528,7 @@ void PrefStore::DamageFound(int rc) {
     if (writer) writer->Drain();
     carried = {};
     unsaved = false;
-    damage = 0;
+    commitDamage = 0;
     const std::string reason = sqlite3_errstr(rc);
     if (access != Access::Play || readOnly) {
         // The tools and a read-only store leave the file as it is; it reads as far as it can.
@@ -652,17 +652,6 @@ std::vector<std::string> PrefStore::KeysExcept(const std::vector<std::string>& p
     return keys;
 }
 
-std::vector<std::string> PrefStore::KeysWithPrefix(const std::string& prefix) const {
-    const std::string end = PastPrefix(prefix);
-    ReadRange(prefix, end.empty() ? nullptr : &end);
-    std::vector<std::string> keys;
-    for (auto at = values.lower_bound(prefix);
-         at != values.end() && at->first.compare(0, prefix.size(), prefix) == 0; ++at) {
-        if (at->second) keys.push_back(at->first);
-    }
-    return keys;
-}
-
 bool PrefStore::IsInt(std::string_view key) const {
     const Value* v = Find(key);
     return v && std::holds_alternative<int32_t>(*v);
@@ -729,7 +718,7 @@ bool PrefStore::Save() {
     if (!writer) return Write(true);
     // A commit met damage: the file goes aside and everything known is written to a fresh one,
     // as when a read meets it.
-    if (const int rc = damage.exchange(0)) DamageFound(rc);
+    if (const int rc = commitDamage.exchange(0)) DamageFound(rc);
     if (!HasNewChanges() && !unsaved) return true;
     if (readOnly) return false;
     if (!db) {
@@ -788,7 +777,7 @@ void PrefStore::CommitQueued(Batch batch) {
         return;
     }
     unsaved = true;
-    if (IsDamage(rc)) damage = rc;
+    if (IsDamage(rc)) commitDamage = rc;
 }
 
 bool PrefStore::Write(bool again) {
