@@ -134,6 +134,8 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     engine::Log::SetFile(root / LOG_FILE, LOG_FILE_BYTES);
     if (lock == engine::FolderLock::Result::Held) engine::DataFolder::RemoveStaleTemporaries();
     engine::PrefStore::Instance().Open(root);
+    // Commits run on a writer thread, so no frame (nor the first) waits on the disk.
+    engine::PrefStore::Instance().WriteInBackground(true);
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
     engine::Resources::SetPackFile(pack.string());
@@ -174,7 +176,7 @@ void ConfigureServices(const CommandLine& cl) {
 // scene still restores the player's remembered mode).
 void ApplyMode(const CommandLine& cl) {
     ModeType mode = ModeFromName(cl.mode).value_or(ModeType::CLASSIC);
-    RandomProgressController::SetModeSource([mode] { return mode; });
+    RandomProgressController::SetCurrentMode(mode);
 }
 
 // Registers the scenes and loads the one asked for (or the first of the build).

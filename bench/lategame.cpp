@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "bots/VerseBot.h"
@@ -41,7 +42,9 @@ std::filesystem::path TempFolder(const char* name) {
     return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
-// The two data folders, made once per run; removed at exit.
+// The two data folders, made once per run on first use; removed by ForgetSaves before main
+// returns, while the engine and the store they close still exist (at static destruction they
+// may be gone first).
 struct Saves {
     Saves() {
         engine::Log::SetEcho(false);
@@ -63,9 +66,19 @@ struct Saves {
     bool ok = false;
 };
 
-Saves& TheSaves() {
-    static Saves saves;
+std::unique_ptr<Saves>& SavesHeld() {
+    static std::unique_ptr<Saves> saves;
     return saves;
+}
+
+Saves& TheSaves() {
+    if (!SavesHeld()) SavesHeld() = std::make_unique<Saves>();
+    return *SavesHeld();
+}
+
+// Closes the game over the saves and removes them, when a benchmark made them.
+void ForgetSaves() {
+    SavesHeld().reset();
 }
 
 // Points the game at one of the saves, as the program does when it starts; false (and the
@@ -168,7 +181,7 @@ void BM_OpenMenuScreen(benchmark::State& state) {
     engine::HeadlessDriver driver;
     Started(driver);
     ModeController::Set(mode);
-    RandomProgressController::SetModeSource([mode] { return mode; });
+    RandomProgressController::SetCurrentMode(mode);
     // 0: opened again; the first opening in a run: 1 cold (no key's cipher derived, no progress
     // file read), 2 after a start as the program makes it (the stored keys' ciphers derived by
     // the start-up check, the files not read yet), 3 the same once the read ahead after the
@@ -199,7 +212,7 @@ void BM_OpenMenuScreen(benchmark::State& state) {
     state.SetLabel(std::string(state.range(0) ? "whole Bible done, " : "fresh save, ") + screen +
                    ", " + ModeName(mode) + firsts[first]);
     engine::Engine::Reset();
-    RandomProgressController::SetModeSource(nullptr);
+    RandomProgressController::SetCurrentMode(ModeType::CLASSIC);
 }
 BENCHMARK(BM_OpenMenuScreen)
     ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}})
@@ -235,7 +248,7 @@ void BM_StartAVerse(benchmark::State& state) {
     engine::HeadlessDriver driver;
     Started(driver);
     ModeController::Set(mode);
-    RandomProgressController::SetModeSource([mode] { return mode; });
+    RandomProgressController::SetCurrentMode(mode);
     for (auto _ : state) {
         GameState::currentWorld = 66;
         GameState::currentSubWorld = 21;
@@ -246,7 +259,7 @@ void BM_StartAVerse(benchmark::State& state) {
     state.SetLabel(std::string(state.range(0) ? "whole Bible done, " : "fresh save, ") +
                    ModeName(mode));
     engine::Engine::Reset();
-    RandomProgressController::SetModeSource(nullptr);
+    RandomProgressController::SetCurrentMode(ModeType::CLASSIC);
 }
 BENCHMARK(BM_StartAVerse)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
@@ -305,4 +318,11 @@ BENCHMARK(BM_StoreSaveAfterOneWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ForgetSaves();
+    return 0;
+}

@@ -107,7 +107,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
     GameState::currentWorld = at->world;
     GameState::currentSubWorld = at->subWorld;
     GameState::currentLevel = at->level;
-    RandomProgressController::SetModeSource([mode] { return mode; });
+    RandomProgressController::SetCurrentMode(mode);
 
     SceneList::RegisterAll();
     if (!engine::Engine::LoadSceneNow(SceneNames::MAIN)) {

@@ -5,12 +5,12 @@
 namespace {
 
 constexpr std::array<std::string_view, BOOK_COUNT> NAMES = {
-    "_Int", "_Gen", "_Exo", "_Lev", "_Num", "_Deu", "_Jos", "_Jug", "_Rut", "_1Sa", "_2Sa", "_1Ki",
-    "_2Ki", "_1Ch", "_2Ch", "_Ezr", "_Neh", "_Est", "_Job", "_Psm", "_Pro", "_Ecc", "_Son", "_Isa",
-    "_Jer", "_Lam", "_Eze", "_Dan", "_Hos", "_Joe", "_Amo", "_Oba", "_Jon", "_Mic", "_Nah", "_Hab",
-    "_Zep", "_Hag", "_Zec", "_Mal", "_Mat", "_Mak", "_Luk", "_Jhn", "_Act", "_Rom", "_1Co", "_2Co",
-    "_Gal", "_Eph", "_Phl", "_Col", "_1Ts", "_2Ts", "_1Ti", "_2Ti", "_Tit", "_Phm", "_Heb", "_Jas",
-    "_1Pe", "_2Pe", "_1Jn", "_2Jn", "_3Jn", "_Jud", "_Rev",
+    "B_Int", "B_Gen", "B_Exo", "B_Lev", "B_Num", "B_Deu", "B_Jos", "B_Jug", "B_Rut", "B_1Sa", "B_2Sa", "B_1Ki",
+    "B_2Ki", "B_1Ch", "B_2Ch", "B_Ezr", "B_Neh", "B_Est", "B_Job", "B_Psm", "B_Pro", "B_Ecc", "B_Son", "B_Isa",
+    "B_Jer", "B_Lam", "B_Eze", "B_Dan", "B_Hos", "B_Joe", "B_Amo", "B_Oba", "B_Jon", "B_Mic", "B_Nah", "B_Hab",
+    "B_Zep", "B_Hag", "B_Zec", "B_Mal", "B_Mat", "B_Mak", "B_Luk", "B_Jhn", "B_Act", "B_Rom", "B_1Co", "B_2Co",
+    "B_Gal", "B_Eph", "B_Phl", "B_Col", "B_1Ts", "B_2Ts", "B_1Ti", "B_2Ti", "B_Tit", "B_Phm", "B_Heb", "B_Jas",
+    "B_1Pe", "B_2Pe", "B_1Jn", "B_2Jn", "B_3Jn", "B_Jud", "B_Rev",
 };
 
 }  // namespace
@@ -21,5 +21,5 @@ std::string_view BookAbbrvName(int32_t world) {
 
 std::string_view BookAbbreviation(int32_t world) {
     const std::string_view name = BookAbbrvName(world);
-    return name.empty() ? name : name.substr(1);
+    return name.empty() ? name : name.substr(2);
 }

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Resets.h"
+
 // The state the scenes hand to each other: the level being (or about to be) played and the
-// cached classic-mode unlock position. Set once at start-up, never reset; scene loads leave it
-// alone. The unlock fields hold -1 until the preference accessors first read them.
+// cached classic-mode unlock position. Set once at start-up; scene loads leave it alone (a fresh
+// start in the same process sets it back). The unlock fields hold -1 until the preference
+// accessors first read them.
 struct GameState {
     // World of the current level.
     static inline int32_t currentWorld = 0;
@@ -21,4 +24,11 @@ struct GameState {
     static inline int32_t unlockedSubWorld = -1;
     // Cached unlock position: level (-1 until read from the preferences).
     static inline int32_t unlockedLevel = -1;
+
+  private:
+    static inline const engine::Resets::Entry reset_{[] {
+        currentWorld = currentSubWorld = currentLevel = 0;
+        currentSubWorldName = "Subworld name";
+        unlockedWorld = unlockedSubWorld = unlockedLevel = -1;
+    }};
 };

@@ -2,6 +2,16 @@
 
 #include "content/SceneNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resets.h"
+
+namespace {
+// A fresh start has no advert step and no fader plugged in.
+const engine::Resets::Entry seamsReset{[] {
+    SceneLoader::beforePlaySceneLoad = nullptr;
+    SceneLoader::fadedSceneLoad = nullptr;
+    SceneLoader::fadedSceneIndexLoad = nullptr;
+}};
+}  // namespace
 
 void SceneLoader::LoadScene(const std::string& sceneName, bool useScreenFader) {
     if (sceneName == SceneNames::MAIN && beforePlaySceneLoad) beforePlaySceneLoad();

@@ -5,16 +5,15 @@
 #include "progress/ModeType.h"
 
 // The holder of the current mode. It sits in the persistent bundle, so the mode the player chose
-// carries across every scene load; the first scene restores it from the remembered mode. Every
-// screen that behaves per mode reads it through Current().
+// carries across every scene load; the first scene restores it from the remembered mode. The
+// mode itself is kept in one place below the screens (RandomProgressController::CurrentMode),
+// which this holder reads and writes, so the play screen and the progress read it without
+// reaching up here.
 class ModeController : public engine::Component, public engine::Current<ModeController> {
   public:
-    // The mode being played.
-    ModeType currentMode = ModeType::CLASSIC;
-
-    // The current mode; CLASSIC while no holder exists.
+    // The current mode.
     static ModeType Current();
-    // Sets the current mode (on the holder, when there is one).
+    // Sets the current mode.
     static void Set(ModeType mode);
 
   protected:

@@ -259,10 +259,10 @@ int PreviewVerseController::ReferenceStart() const {
     return static_cast<int>(lines.size()) - 1;
 }
 
-bool PreviewVerseController::VerseTap(engine::Vec2 world) {
+bool PreviewVerseController::VerseTap(engine::Vec2 at) {
     if (!verseText || DialogController::AnyDialogShowing()) return false;
     int line = -1;
-    const std::string word = verseText->WordAt(world, &line);
+    const std::string word = verseText->WordAt(at, &line);
     return !word.empty() && line < ReferenceStart() && MeaningDialog::Show(word) != nullptr;
 }
 

@@ -5,10 +5,15 @@
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "flow/SceneLoader.h"
 #include "menus/MenuAds.h"
 #include "menus/ModeController.h"
+
+namespace {
+const engine::Resets::Entry adsSeenReset{[] { SceneChecker::firsttimeads = false; }};
+}  // namespace
 
 void SceneChecker::Update() {
     FirstAdProcess();

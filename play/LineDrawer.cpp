@@ -43,8 +43,8 @@ int LineDrawer::GetNearestPosition(Vec2 point, const std::vector<Vec2>& letters)
     return best;
 }
 
-void LineDrawer::SetLetterPositions(std::shared_ptr<std::vector<Vec2>> positions) {
-    letterPositions = positions ? std::move(positions) : std::make_shared<std::vector<Vec2>>();
+void LineDrawer::SetLetterPositions(std::shared_ptr<std::vector<Vec2>> slots) {
+    letterPositions = slots ? std::move(slots) : std::make_shared<std::vector<Vec2>>();
     // A word being spelled on the old wheel goes with it: its letters are not on the new one.
     const bool spelling = !spelled.Empty() || isDragging || isTyping;
     spelled.Clear();

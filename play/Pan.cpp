@@ -215,10 +215,10 @@ void Pan::MakeMarks() {
     }
     marks.clear();
     if (!selectionRoot || !selectionMark) return;
-    for (const engine::Vec2& world : *letterPositions) {
+    for (const engine::Vec2& slot : *letterPositions) {
         engine::GameObject* mark = selectionMark.Instantiate(selectionRoot.Get());
         if (!mark) break;
-        mark->SetLocalPosition(selectionRoot->InverseTransformPoint(world));
+        mark->SetLocalPosition(selectionRoot->InverseTransformPoint(slot));
         mark->SetActive(false);
         marks.emplace_back(mark);
     }

@@ -62,14 +62,14 @@ std::string Misfit(const VerseInProgress::State& state, const GameLevel& gameLev
 }  // namespace
 
 int32_t VerseInProgress::State::WordsFound() const {
-    int32_t words = static_cast<int32_t>(found.size());
+    int32_t count = static_cast<int32_t>(found.size());
     for (size_t i = 0; i + 1 < usedBatches.size(); ++i) {
         const int b = usedBatches[i];
         if (b >= 0 && static_cast<size_t>(b) < batches.size()) {
-            words += static_cast<int32_t>(batches[static_cast<size_t>(b)].size());
+            count += static_cast<int32_t>(batches[static_cast<size_t>(b)].size());
         }
     }
-    return words;
+    return count;
 }
 
 std::string VerseInProgress::State::ToText() const {

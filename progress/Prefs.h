@@ -24,8 +24,8 @@ class Prefs {
     class Property {
       public:
         // A preference under the key with the default used when it is absent.
-        constexpr Property(const char* key, T defaultValue)
-            : key(key), defaultValue(std::move(defaultValue)) {}
+        constexpr Property(const char* name, T fallback)
+            : key(name), defaultValue(std::move(fallback)) {}
         Property(const Property&) = delete;
         Property& operator=(const Property&) = delete;
 
@@ -71,7 +71,7 @@ class Prefs {
     class UnlockProperty {
       public:
         // The preference under the key, cached in the field.
-        constexpr UnlockProperty(const char* key, int32_t* cache) : key(key), cache(cache) {}
+        constexpr UnlockProperty(const char* name, int32_t* field) : key(name), cache(field) {}
         UnlockProperty(const UnlockProperty&) = delete;
         UnlockProperty& operator=(const UnlockProperty&) = delete;
 

@@ -6,6 +6,7 @@
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resets.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "progress/Prefs.h"
@@ -17,10 +18,8 @@ using engine::Log;
 
 namespace {
 
-std::function<ModeType()>& ModeSource() {
-    static std::function<ModeType()> source;
-    return source;
-}
+ModeType currentMode = ModeType::CLASSIC;
+const engine::Resets::Entry modeReset{[] { currentMode = ModeType::CLASSIC; }};
 
 size_t Slot(ModeType mode) {
     return mode == ModeType::CHAPTER ? 0 : mode == ModeType::BOOK ? 1 : 2;
@@ -105,12 +104,12 @@ void RandomProgressController::AdoptWarmUp(bool wait) const {
               (wait ? " (a question waited for them)" : ""));
 }
 
-void RandomProgressController::SetModeSource(std::function<ModeType()> source) {
-    ModeSource() = std::move(source);
+void RandomProgressController::SetCurrentMode(ModeType mode) {
+    currentMode = mode;
 }
 
 ModeType RandomProgressController::CurrentMode() {
-    return ModeSource() ? ModeSource()() : ModeType::CLASSIC;
+    return currentMode;
 }
 
 std::string RandomProgressController::Entry(int32_t world, int32_t subworld, int32_t level) {

@@ -67,9 +67,10 @@ class RandomProgressController : public engine::Component,
     // Copy of "randomBibleProgress" likewise.
     int32_t randomBibleProgress = 0;
 
-    // Supplies the current mode (the mode holder installs it); unset, the mode is CLASSIC.
-    static void SetModeSource(std::function<ModeType()> source);
-    // The current mode.
+    // Sets the current mode: the one place it is kept, below every screen that reads it (the
+    // persistent ModeController writes it; a fresh start sets CLASSIC).
+    static void SetCurrentMode(ModeType mode);
+    // The current mode (CLASSIC until one is set).
     static ModeType CurrentMode();
 
     // Records a finished level in the current mode's file and updates that mode's counter.

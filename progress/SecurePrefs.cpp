@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resets.h"
 #include "engine/storage/PrefStore.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/TextEncryption.h"
@@ -64,6 +65,12 @@ SecurePrefs::Settings SecurePrefs::SettingsFromEnvironment() {
 }
 
 namespace {
+
+// A fresh start uses the default encryption settings again.
+const engine::Resets::Entry settingsReset{[] {
+    SecurePrefs::SetSettings({});
+    SecurePrefs::_useRijndael = true;
+}};
 
 State& GetState() {
     static State state = [] {

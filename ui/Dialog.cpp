@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "ui/Sound.h"
@@ -8,6 +9,7 @@
 
 namespace {
 constexpr const char* IDLE = "Idle";
+const engine::Resets::Entry backKeyReset{[] { Dialog::ForgetBackKey(); }};
 }
 
 void Dialog::Awake() {

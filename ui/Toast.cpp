@@ -67,19 +67,18 @@ void Toast::SetMessage(const std::string& msg) {
     if (text) text->text = msg;
     // The label measures itself first; the bubble then fits around it.
     Timer::Schedule(this, 0.1f, [this] {
-        engine::GameObject* label = messageTransform.Get();
+        engine::GameObject* measured = messageTransform.Get();
         engine::GameObject* bubble = backgroundTransform.Get();
-        auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
-        if (!text || !bubble) return;
+        auto* measuredText = measured ? measured->GetComponent<engine::Text>() : nullptr;
+        if (!measuredText || !bubble) return;
         // A long message wraps inside the widest bubble the screen allows.
-        float width = std::min(text->PreferredWidth(), MAX_TEXT_WIDTH);
-        label->SetSize({width, label->size().y});
-        Fit(label, {width, text->PreferredHeight()});
-        Fit(bubble, {width + 2 * PAD_X, text->PreferredHeight() + 2 * PAD_Y});
+        float width = std::min(measuredText->PreferredWidth(), MAX_TEXT_WIDTH);
+        measured->SetSize({width, measured->size().y});
+        Fit(measured, {width, measuredText->PreferredHeight()});
+        const float height = measuredText->PreferredHeight() + 2 * PAD_Y;
+        Fit(bubble, {width + 2 * PAD_X, height});
         // Round ends as high as the bubble, clear of the first and last letters.
-        if (auto* face = bubble->GetComponent<engine::Image>()) {
-            face->cornerRadius = (text->PreferredHeight() + 2 * PAD_Y) / 2;
-        }
+        if (auto* face = bubble->GetComponent<engine::Image>()) face->cornerRadius = height / 2;
         Place();
     });
 }

@@ -36,24 +36,24 @@ Module['onRuntimeInitialized'] = function() {
 // at a time, another after it when more was written meanwhile; waiters run when all is written.
 (function() {
   var running = false, again = false, waiters = [];
-  Module['velmoraSync'] = function() {
+  Module['appSync'] = function() {
     if (running) { again = true; return; }
     running = true;
     FS.syncfs(false, function(err) {
       if (err) console.warn('velmora: cannot save the game to IndexedDB: ' + err);
       running = false;
-      if (again) { again = false; Module['velmoraSync'](); return; }
+      if (again) { again = false; Module['appSync'](); return; }
       var done = waiters; waiters = [];
       done.forEach(function(fn) { fn(); });
     });
   };
-  Module['velmoraWhenSynced'] = function(fn) {
+  Module['appWhenSynced'] = function(fn) {
     if (running) waiters.push(fn); else fn();
   };
 })();
 
 // The game has ended (its quit): the page says so, as a closed window would.
-Module['velmoraEnded'] = function() {
+Module['appEnded'] = function() {
   var line = document.getElementById('status');
   if (!line) return;
   line.textContent = 'Velmora has closed. Reload the page to play again.';

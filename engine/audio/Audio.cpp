@@ -12,6 +12,7 @@
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/core/Resets.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ std::unique_ptr<AudioBackend>& Current() {
     static std::unique_ptr<AudioBackend> backend = std::make_unique<SilentBackend>();
     return backend;
 }
+
+// A fresh start is silent, as a headless run is.
+const Resets::Entry audioReset{[] { Audio::UseSilent(); }};
 }  // namespace
 
 AudioBackend& Audio::Backend() {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#if defined(VELMORA_HAVE_ALSA)
+#if defined(ENGINE_HAVE_ALSA)
 #include <alsa/asoundlib.h>
 #endif
 
@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 
-#if defined(VELMORA_HAVE_ALSA)
+#if defined(ENGINE_HAVE_ALSA)
 // ALSA prints its own diagnostics to standard error (a dozen lines when there is no sound
 // card, more as it probes devices); the first few go to our log as info lines, so a player's
 // terminal shows only our one warning and the log file is not flooded.
@@ -46,7 +46,7 @@ void AlsaToLog(const char* file, int line, const char* function, int err, const 
 
 // Sends the audio library's own messages to the log; once, before the device is first opened.
 void RouteAudioLibraryMessages() {
-#if defined(VELMORA_HAVE_ALSA)
+#if defined(ENGINE_HAVE_ALSA)
     static const bool routed = [] {
         snd_lib_error_set_handler(&AlsaToLog);
         return true;

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Resets.h"
 
 namespace engine {
 
@@ -54,6 +55,10 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
     out.push_back(o);
     for (int i = 0; i < o->childCount(); ++i) CollectSubtree(o->GetChild(i), out);
 }
+
+// A fresh start empties the engine before any other reset: every object and component destroyed
+// (so every current instance is forgotten) while the state their destruction reads still stands.
+const Resets::Entry engineReset{[] { Engine::Reset(); }, Resets::Stage::Objects};
 }  // namespace
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder build) {

@@ -1,5 +1,7 @@
 #include "engine/core/WallClock.h"
 
+#include "engine/core/Resets.h"
+
 #include <ctime>
 
 namespace engine {
@@ -16,6 +18,9 @@ double SystemLocalSeconds() {
 }
 
 double (*clockSource)() = &SystemLocalSeconds;
+
+// A fresh start reads the system's clock again.
+const Resets::Entry clockReset{[] { WallClock::SetSource(nullptr); }};
 
 }  // namespace
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/Resets.h"
+
 namespace engine {
 
 namespace {
 float screenW = Camera::CANVAS_WIDTH;
 float screenH = Camera::CANVAS_HEIGHT;
 Vec2 canvas{Camera::CANVAS_WIDTH, Camera::CANVAS_HEIGHT};
+const Resets::Entry screenReset{
+    [] { Camera::SetScreenSize(Camera::CANVAS_WIDTH, Camera::CANVAS_HEIGHT); }};
 }  // namespace
 
 Vec2 Camera::CanvasFor(float width, float height) {

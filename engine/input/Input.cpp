@@ -4,8 +4,13 @@
 #include <cctype>
 
 #include "engine/input/Camera.h"
+#include "engine/core/Resets.h"
 
 namespace engine {
+
+namespace {
+const Resets::Entry inputReset{[] { Input::Reset(); }};
+}  // namespace
 
 namespace {
 struct State {

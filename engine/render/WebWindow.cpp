@@ -44,13 +44,13 @@ void Turn() {
         p.stepSum += p.stepMs;
         ++p.measured;
         // The page learns when the first scene is on screen (start-up time).
-        if (before == 0) EM_ASM({ Module["velmoraFirstFrame"] = performance.now(); });
+        if (before == 0) EM_ASM({ Module["appFirstFrame"] = performance.now(); });
     }
     if (!running) {
         emscripten_cancel_main_loop();
         p.window.reset();
         EM_ASM({
-            if (Module["velmoraEnded"]) Module["velmoraEnded"]();
+            if (Module["appEnded"]) Module["appEnded"]();
         });
     }
 }
@@ -90,7 +90,7 @@ int WebWindow::Run(const WindowOptions& options) {
 
 // The page reads the frame costs: 0 = frames measured, 1 = mean step ms, 2 = mean ms of the rest
 // of a frame's turn (events, drawing, presenting), 3 = frames run; 4 resets the sums.
-extern "C" EMSCRIPTEN_KEEPALIVE double velmora_frame_stats(int which) {
+extern "C" EMSCRIPTEN_KEEPALIVE double app_frame_stats(int which) {
     using engine::page;
     if (!page || !page->window) return 0;
     int n = std::max(1, page->measured);

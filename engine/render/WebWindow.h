@@ -10,7 +10,7 @@ namespace engine {
 // (Window::Iterate) per display refresh. Hiding the page pauses the application at once (which
 // saves), since a hidden page gets no more turns and may be closed without one. It also keeps
 // how long the frames took, the game's step and the rest (events and drawing) apart, for the page
-// to read (velmora_frame_stats).
+// to read (app_frame_stats).
 class WebWindow {
   public:
     // Starts the game on the page's canvas and hands its turns to the browser: the call unwinds

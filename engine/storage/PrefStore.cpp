@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StorageSync.h"
+#include "engine/storage/WriterThread.h"
 
 namespace engine {
 
@@ -123,12 +124,17 @@ PrefStore& PrefStore::Instance() {
     return store;
 }
 
+PrefStore::PrefStore() = default;
+
 PrefStore::~PrefStore() {
     Close();
 }
 
 void PrefStore::Reset() {
     Close();
+    carried = {};
+    unsaved = false;
+    damage = 0;
     values.clear();
     allKnown = false;
     dirty.clear();
@@ -265,6 +271,8 @@ std::string PrefStore::RollBackJournal(const std::filesystem::path& folder) {
 }
 
 void PrefStore::Close() {
+    // Every commit handed over reaches the file before it closes.
+    if (writer) writer->Drain();
     sqlite3_finalize(selectOne);
     selectOne = nullptr;
     if (db) sqlite3_close_v2(db);
@@ -408,29 +416,29 @@ bool PrefStore::LoadAside() {
 
 void PrefStore::MoveAside() {
     std::error_code ec;
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
-        aside = path;
-        aside += ".corrupt." + std::to_string(n);
+    std::filesystem::path moved = path;
+    moved += ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(moved, ec)); ++n) {
+        moved = path;
+        moved += ".corrupt." + std::to_string(n);
     }
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        std::filesystem::rename(path, aside, ec);
+        std::filesystem::rename(path, moved, ec);
         if (ec) {
             Log::Error("preference store: cannot move " + path.string() +
-                       " aside: " + ec.message());
+                       " moved: " + ec.message());
             std::filesystem::remove(path, ec);
         } else {
-            Log::Warning("preference store: moved the unreadable file to " + aside.string());
+            Log::Warning("preference store: moved the unreadable file to " + moved.string());
         }
     }
-    // The journal and log files belong to the file moved aside; a fresh store must not replay
+    // The journal and log files belong to the file moved moved; a fresh store must not replay
     // them.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         std::filesystem::path from = path;
         from += suffix;
         if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
-        std::filesystem::path to = aside;
+        std::filesystem::path to = moved;
         to += suffix;
         std::filesystem::rename(from, to, ec);
         if (ec) std::filesystem::remove(from, ec);
@@ -445,13 +453,20 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
     auto it = values.find(key);
     if (it != values.end()) return it->second ? &*it->second : nullptr;
     if (allKnown || deleteAll || !selectOne) return nullptr;
-    sqlite3_bind_text(selectOne, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(selectOne);
     Known known;
-    if (rc == SQLITE_ROW) known = ValueOf(selectOne, 0, key);
-    // Reset at once: a statement left stepping would hold the file's read lock.
-    sqlite3_reset(selectOne);
-    sqlite3_clear_bindings(selectOne);
+    int rc;
+    std::string readError;
+    {
+        // The writer may be committing on the same connection.
+        std::lock_guard lock(dbMutex);
+        sqlite3_bind_text(selectOne, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        rc = sqlite3_step(selectOne);
+        if (rc == SQLITE_ROW) known = ValueOf(selectOne, 0, key);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) readError = ErrorOf(db);
+        // Reset at once: a statement left stepping would hold the file's read lock.
+        sqlite3_reset(selectOne);
+        sqlite3_clear_bindings(selectOne);
+    }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         if (IsDamage(rc)) {
             // Reads find damage the open did not see; the file is set aside (the store's state
@@ -460,7 +475,7 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
             const_cast<PrefStore*>(this)->DamageFound(rc);
         } else {
             Log::Error("preference store: cannot read key " + std::string(key) + " (" +
-                       ErrorOf(db) + "); using the default");
+                       readError + "); using the default");
         }
     }
     it = values.emplace(std::string(key), std::move(known)).first;
@@ -470,36 +485,50 @@ const PrefStore::Value* PrefStore::Find(std::string_view key) const {
 // Reads every key in [from, to) (to the end without to) that is not known yet, in one pass.
 bool PrefStore::ReadRange(const std::string& from, const std::string* to) const {
     if (allKnown || deleteAll || !db) return true;
-    Statement select(db,
-                     to ? "SELECT key, value FROM prefs WHERE key >= ?1 AND key < ?2 ORDER BY key"
-                     : from.empty() ? "SELECT key, value FROM prefs ORDER BY key"
-                                    : "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key");
-    int rc = select ? SQLITE_OK : sqlite3_extended_errcode(db);
-    if (select) {
-        sqlite3_stmt* s = select.get();
-        if (to || !from.empty()) {
-            sqlite3_bind_text(s, 1, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
+    int rc;
+    std::string message;
+    {
+        // The writer may be committing on the same connection.
+        std::lock_guard lock(dbMutex);
+        Statement select(
+            db, to ? "SELECT key, value FROM prefs WHERE key >= ?1 AND key < ?2 ORDER BY key"
+                : from.empty() ? "SELECT key, value FROM prefs ORDER BY key"
+                               : "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key");
+        rc = select ? SQLITE_OK : sqlite3_extended_errcode(db);
+        if (select) {
+            sqlite3_stmt* s = select.get();
+            if (to || !from.empty()) {
+                sqlite3_bind_text(s, 1, from.data(), static_cast<int>(from.size()), SQLITE_STATIC);
+            }
+            if (to) {
+                sqlite3_bind_text(s, 2, to->data(), static_cast<int>(to->size()), SQLITE_STATIC);
+            }
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                std::string key = TextOf(s, 0);
+                // A key known already (written or deleted since) keeps what memory says.
+                auto at = values.lower_bound(key);
+                if (at != values.end() && at->first == key) continue;
+                Known known = ValueOf(s, 1, key);
+                values.emplace_hint(at, std::move(key), std::move(known));
+            }
         }
-        if (to) sqlite3_bind_text(s, 2, to->data(), static_cast<int>(to->size()), SQLITE_STATIC);
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            std::string key = TextOf(s, 0);
-            // A key known already (written or deleted since) keeps what memory says.
-            auto at = values.lower_bound(key);
-            if (at != values.end() && at->first == key) continue;
-            Known known = ValueOf(s, 1, key);
-            values.emplace_hint(at, std::move(key), std::move(known));
-        }
+        if (rc != SQLITE_DONE) message = ErrorOf(db);
     }
     if (rc == SQLITE_DONE) return true;
     if (IsDamage(rc)) {
         const_cast<PrefStore*>(this)->DamageFound(rc);
     } else {
-        Log::Error("preference store: cannot list the keys (" + ErrorOf(db) + ")");
+        Log::Error("preference store: cannot list the keys (" + message + ")");
     }
     return false;
 }
 
 void PrefStore::DamageFound(int rc) {
+    // The writer finishes what it holds first; its failed changes are in memory as well.
+    if (writer) writer->Drain();
+    carried = {};
+    unsaved = false;
+    damage = 0;
     const std::string reason = sqlite3_errstr(rc);
     if (access != Access::Play || readOnly) {
         // The tools and a read-only store leave the file as it is; it reads as far as it can.
@@ -664,26 +693,125 @@ void PrefStore::DropAside(std::string_view key, std::string_view text) {
     if (asideAdded.erase(entry) == 0) asideDropped.insert(std::move(entry));
 }
 
+bool PrefStore::HasPendingChanges() const {
+    return HasNewChanges() || unsaved || (writer && writer->Busy());
+}
+
+void PrefStore::WriteInBackground(bool on) {
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: its saves stay in Save, with the page's own write-through.
+    (void)on;
+#else
+    if (on && !writer) writer = std::make_unique<WriterThread>();
+    if (!on && writer) {
+        writer->Drain();
+        writer.reset();
+    }
+#endif
+}
+
+void PrefStore::Flush() {
+    if (writer) writer->Drain();
+}
+
 bool PrefStore::Save() {
-    return Write(true);
+    if (!writer) return Write(true);
+    // A commit met damage: the file goes aside and everything known is written to a fresh one,
+    // as when a read meets it.
+    if (const int rc = damage.exchange(0)) DamageFound(rc);
+    if (!HasNewChanges() && !unsaved) return true;
+    if (readOnly) return false;
+    if (!db) {
+        Log::Error("preference store: no file is open; changes are not saved");
+        return false;
+    }
+    Batch batch = MakeBatch();
+    ClearPending();
+    writer->Post([this, b = std::move(batch)]() mutable { CommitQueued(std::move(b)); });
+    return true;
+}
+
+void PrefStore::Batch::Merge(Batch&& later) {
+    if (later.deleteAll) {
+        deleteAll = true;
+        changes.clear();
+    }
+    for (auto& [key, known] : later.changes) changes.insert_or_assign(key, std::move(known));
+    for (const auto& entry : later.asideAdded) {
+        asideDropped.erase(entry);
+        asideAdded.insert(entry);
+    }
+    for (const auto& entry : later.asideDropped) {
+        if (asideAdded.erase(entry) == 0) asideDropped.insert(entry);
+    }
+}
+
+PrefStore::Batch PrefStore::MakeBatch() const {
+    Batch batch;
+    batch.deleteAll = deleteAll;
+    for (const std::string& key : dirty) {
+        auto found = values.find(key);
+        batch.changes.emplace(key, found != values.end() ? found->second : Known{});
+    }
+    batch.asideAdded = asideAdded;
+    batch.asideDropped = asideDropped;
+    return batch;
+}
+
+void PrefStore::ClearPending() {
+    dirty.clear();
+    // A cleared table holds exactly what is in memory now.
+    if (deleteAll) allKnown = true;
+    deleteAll = false;
+    asideAdded.clear();
+    asideDropped.clear();
+}
+
+void PrefStore::CommitQueued(Batch batch) {
+    // Changes of a failed commit go again, under what was saved after them.
+    carried.Merge(std::move(batch));
+    const int rc = Commit(carried);
+    if (rc == SQLITE_OK) {
+        carried = {};
+        unsaved = false;
+        return;
+    }
+    unsaved = true;
+    if (IsDamage(rc)) damage = rc;
 }
 
 bool PrefStore::Write(bool again) {
-    if (!HasPendingChanges()) return true;
+    if (!HasNewChanges()) return true;
     // Said once, by Open: a read-only store fails every save without another line.
     if (readOnly) return false;
     if (!db) {
         Log::Error("preference store: no file is open; changes are not saved");
         return false;
     }
-    if (!Exec(db, "BEGIN IMMEDIATE")) {
-        const int rc = sqlite3_extended_errcode(db);
+    const int rc = Commit(MakeBatch());
+    if (rc != SQLITE_OK) {
         if (IsDamage(rc) && again) {
+            // Damage a write runs into: the file is set aside and everything known is written
+            // to a fresh one.
             DamageFound(rc);
             return db && Write(false);
         }
-        Log::Error("preference store: cannot start a save: " + ErrorOf(db));
+        if (IsDamage(rc)) Log::Error(std::string("preference store: save failed: ") + sqlite3_errstr(rc));
         return false;
+    }
+    ClearPending();
+    StorageSync::Written();
+    return true;
+}
+
+// One save's transaction: SQLITE_OK, or the result code of the step that failed (logged, but
+// for damage the first time, which the caller deals with).
+int PrefStore::Commit(const Batch& batch) {
+    std::lock_guard lock(dbMutex);
+    if (!Exec(db, "BEGIN IMMEDIATE")) {
+        int rc = sqlite3_extended_errcode(db);
+        if (!IsDamage(rc)) Log::Error("preference store: cannot start a save: " + ErrorOf(db));
+        return rc == SQLITE_OK ? SQLITE_ERROR : rc;
     }
     bool ok = true;
     int failed = SQLITE_OK;  // the result code of the step that failed
@@ -694,6 +822,7 @@ bool PrefStore::Write(bool again) {
     };
     if (int fault = DataFolder::WriteFault()) {
         ok = false;
+        failed = SQLITE_IOERR;
         Log::Error(std::string("preference store: save failed: ") + std::strerror(fault));
     }
     // Values kept aside reach the disk first, in the same transaction as what replaces them.
@@ -701,8 +830,8 @@ bool PrefStore::Write(bool again) {
         Statement keep(db, "INSERT OR IGNORE INTO prefs_aside(key, value) VALUES(?1, ?2)");
         Statement drop(db, "DELETE FROM prefs_aside WHERE key = ?1 AND value = ?2");
         ok = ok && keep && drop;
-        for (const auto* set : {&asideAdded, &asideDropped}) {
-            sqlite3_stmt* s = set == &asideAdded ? keep.get() : drop.get();
+        for (const auto* set : {&batch.asideAdded, &batch.asideDropped}) {
+            sqlite3_stmt* s = set == &batch.asideAdded ? keep.get() : drop.get();
             for (auto it = set->begin(); ok && it != set->end(); ++it) {
                 sqlite3_reset(s);
                 sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()),
@@ -713,16 +842,15 @@ bool PrefStore::Write(bool again) {
             }
         }
     }
-    if (ok && deleteAll && !Exec(db, "DELETE FROM prefs", &failed)) ok = false;
+    if (ok && batch.deleteAll && !Exec(db, "DELETE FROM prefs", &failed)) ok = false;
     Statement upsert(db,
                      "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
     ok = ok && upsert && remove;
-    for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
-        const std::string& key = *it;
-        auto found = values.find(key);
-        const Value* v = found != values.end() && found->second ? &*found->second : nullptr;
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+        const std::string& key = it->first;
+        const Value* v = it->second ? &*it->second : nullptr;
         sqlite3_stmt* s = v ? upsert.get() : remove.get();
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
@@ -740,26 +868,14 @@ bool PrefStore::Write(bool again) {
         ok = step(s);
     }
     if (ok && !Exec(db, "COMMIT", &failed)) ok = false;
-    if (!ok) {
-        const std::string message = ErrorOf(db);
-        Exec(db, "ROLLBACK");
-        if (IsDamage(failed) && again) {
-            // Damage a write runs into: the file is set aside and everything known is written
-            // to a fresh one.
-            DamageFound(failed);
-            return db && Write(false);
-        }
-        if (!DataFolder::WriteFault()) Log::Error("preference store: save failed: " + message);
-        return false;
+    if (ok) return SQLITE_OK;
+    const std::string message = ErrorOf(db);
+    Exec(db, "ROLLBACK");
+    if (failed == SQLITE_OK) failed = SQLITE_ERROR;
+    if (!IsDamage(failed) && !DataFolder::WriteFault()) {
+        Log::Error("preference store: save failed: " + message);
     }
-    dirty.clear();
-    // A cleared table holds exactly what is in memory now.
-    if (deleteAll) allKnown = true;
-    deleteAll = false;
-    asideAdded.clear();
-    asideDropped.clear();
-    StorageSync::Written();
-    return true;
+    return failed;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +17,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class WriterThread;
 
 // The key-value preference store: integers, floats and texts under text keys. A key is read
 // from the SQLite file the first time it is asked for (one prepared SELECT) and kept in memory
@@ -29,7 +34,9 @@ namespace engine {
 // folder, full disk) is opened read-only with its values. Values may be kept aside in a side
 // table (KeepAside), so a value the game can no longer read is never lost by overwriting it. The
 // game uses the shared instance, which the app opens on the data folder; tests may open their own
-// instances on temporary folders.
+// instances on temporary folders. With WriteInBackground on (the game's), Save hands its changes
+// to a writer thread and returns: the commits run there in order, each one whole, so no frame
+// waits on the disk; a kill then loses at most the saves whose commit had not finished.
 class PrefStore {
   public:
     // Name of the store file inside the folder given to Open.
@@ -45,7 +52,7 @@ class PrefStore {
         Edit,     // read-write; creates a missing store, refuses a damaged one
     };
 
-    PrefStore() = default;
+    PrefStore();
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -116,15 +123,32 @@ class PrefStore {
     // writing or the transaction committed; false (with a log line) when no file is open or the
     // write failed, in which case the changes stay pending for the next save.
     bool Save();
-    // True when there are changes not yet saved.
-    bool HasPendingChanges() const {
-        return deleteAll || !dirty.empty() || !asideAdded.empty() || !asideDropped.empty();
-    }
+    // True when there are changes not yet saved (or handed to the writer and not committed).
+    bool HasPendingChanges() const;
+    // Commits on a writer thread (on) or inside Save (off, the default). With it on, Save returns
+    // true once a store that can be written has taken the changes; they are committed in the
+    // order saved, each save in one transaction; a commit that fails keeps its changes for the
+    // next save's commit (with a log line), and damage it meets is dealt with at the next save,
+    // as a read meeting it would. Close and Flush wait for the commits. Without threads (the
+    // web build) it stays off.
+    void WriteInBackground(bool on);
+    // Returns once every save handed to the writer has been committed or has failed.
+    void Flush();
 
   private:
     using Value = std::variant<int32_t, float, std::string>;
     // What is known of a key: its value, or empty when it is known to hold none.
     using Known = std::optional<Value>;
+
+    // The changes of one save (or of several, merged in order after a failed commit).
+    struct Batch {
+        bool deleteAll = false;
+        std::map<std::string, Known, std::less<>> changes;
+        std::set<std::pair<std::string, std::string>, std::less<>> asideAdded;
+        std::set<std::pair<std::string, std::string>, std::less<>> asideDropped;
+        // Adds a later save's changes over these.
+        void Merge(Batch&& later);
+    };
 
     enum class Outcome { Ok, Damaged, Unwritable };
 
@@ -137,6 +161,13 @@ class PrefStore {
     bool ReadRange(const std::string& from, const std::string* to) const;
     void DamageFound(int rc);
     bool Write(bool again);
+    bool HasNewChanges() const {
+        return deleteAll || !dirty.empty() || !asideAdded.empty() || !asideDropped.empty();
+    }
+    Batch MakeBatch() const;
+    void ClearPending();
+    int Commit(const Batch& batch);
+    void CommitQueued(Batch batch);
     bool Recreate();
     void MoveAside();
     void Reset();
@@ -165,6 +196,15 @@ class PrefStore {
     std::string lastMessage;
     // Result code of the last failed open or load step.
     int lastError = 0;
+
+    // The writer thread while commits run in the background, and what it shares: the
+    // connection (one user at a time), the changes of commits that failed (the writer's own),
+    // and the damage a commit met, for the next save to deal with.
+    std::unique_ptr<WriterThread> writer;
+    mutable std::mutex dbMutex;
+    Batch carried;
+    std::atomic<bool> unsaved{false};
+    std::atomic<int> damage{0};
 };
 
 }  // namespace engine

@@ -54,8 +54,9 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
     return std::unique_ptr<ResourcePack>(new ResourcePack(file, db, find, has));
 }
 
-ResourcePack::ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find, sqlite3_stmt* has)
-    : file(std::move(file)), db(db), find(find), has(has) {}
+ResourcePack::ResourcePack(std::string packFile, sqlite3* handle, sqlite3_stmt* findRecord,
+                           sqlite3_stmt* hasRecord)
+    : file(std::move(packFile)), db(handle), find(findRecord), has(hasRecord) {}
 
 ResourcePack::~ResourcePack() {
     sqlite3_finalize(find);
@@ -109,8 +110,8 @@ void ResourcePack::ForEach(
     sqlite3_finalize(all);
 }
 
-ResourcePack::Writer::Writer(std::string file) : file(std::move(file)) {
-    tempFile = this->file + ".tmp";
+ResourcePack::Writer::Writer(std::string packFile) : file(std::move(packFile)) {
+    tempFile = file + ".tmp";
     std::error_code ec;
     std::filesystem::remove(tempFile, ec);
     // The records gather in memory and are copied into the file at Commit in one ordered pass,

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The built-in resources of the running program: the one pack file the app names (its --pack
-// option; by default velmora.pack beside the executable), opened on first use and shared by
+// option; by default the app's own pack beside the executable), opened on first use and shared by
 // all game code, which loads records from it by path. Main thread only.
 class Resources {
   public:

@@ -20,18 +20,18 @@ std::vector<std::function<void()>>& Waiting() {
 
 // The page's write-through (web/pre.js); without it (a program run under node) there is
 // nothing to write through to.
-EM_JS(void, velmora_write_through, (), {
-    if (Module["velmoraSync"]) Module["velmoraSync"]();
+EM_JS(void, app_write_through, (), {
+    if (Module["appSync"]) Module["appSync"]();
 });
-EM_JS(void, velmora_when_written_through, (), {
-    if (Module["velmoraWhenSynced"]) {
-        Module["velmoraWhenSynced"](function() { Module["_velmora_storage_durable"](); });
+EM_JS(void, app_when_written_through, (), {
+    if (Module["appWhenSynced"]) {
+        Module["appWhenSynced"](function() { Module["_app_storage_durable"](); });
     } else {
-        Module["_velmora_storage_durable"]();
+        Module["_app_storage_durable"]();
     }
 });
 
-extern "C" EMSCRIPTEN_KEEPALIVE void velmora_storage_durable() {
+extern "C" EMSCRIPTEN_KEEPALIVE void app_storage_durable() {
     std::vector<std::function<void()>> done;
     done.swap(Waiting());
     for (auto& fn : done) fn();
@@ -42,12 +42,12 @@ bool StorageSync::Deferred() {
 }
 
 void StorageSync::Written() {
-    velmora_write_through();
+    app_write_through();
 }
 
 void StorageSync::WhenDurable(std::function<void()> done) {
     Waiting().push_back(std::move(done));
-    velmora_when_written_through();
+    app_when_written_through();
 }
 
 #else

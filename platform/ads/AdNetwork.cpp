@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "platform/net/MainThreadQueue.h"
 #include "platform/net/Network.h"
@@ -15,6 +16,9 @@
 namespace platform {
 
 namespace {
+
+// A fresh start has an advert network as at launch, with its default settings.
+const engine::Resets::Entry networkReset{[] { AdNetwork::Instance().Reset(); }};
 
 // The network's own draws, kept apart from the game's shared generator so that adverts never
 // change a seeded game.

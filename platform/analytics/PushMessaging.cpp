@@ -177,7 +177,7 @@ int PushMessaging::AddTokenReceived(TokenHandler handler) {
     S().PostLocked(0, [handler] {
         std::string token;
         {
-            std::lock_guard lock(S().mutex);
+            std::lock_guard tokenLock(S().mutex);
             if (S().token.empty()) S().token = NewToken();
             token = S().token;
         }

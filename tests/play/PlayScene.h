@@ -74,7 +74,7 @@ class PlayScene : public EngineTest {
     }
 
     static void SetMode(ModeType mode) {
-        RandomProgressController::SetModeSource([mode] { return mode; });
+        RandomProgressController::SetCurrentMode(mode);
     }
 
     // Loads the play scene on a level and runs frames until the first word is on the wheel. The

@@ -60,8 +60,8 @@ std::string Answers(RPC& p) {
 class Gate {
   public:
     Gate() {
-        std::shared_future<void> opened = open.get_future().share();
-        ProgressWarmUp::SetGateForTests([opened] { opened.wait(); });
+        std::shared_future<void> gate = open.get_future().share();
+        ProgressWarmUp::SetGateForTests([gate] { gate.wait(); });
     }
     ~Gate() {
         if (opener.joinable()) opener.join();
@@ -92,7 +92,7 @@ class ProgressWarmUpTest : public ProgressFixture {
     void SetUp() override {
         ProgressFixture::SetUp();
         engine::Engine::Reset();
-        RPC::SetModeSource(nullptr);
+        RPC::SetCurrentMode(ModeType::CLASSIC);
     }
     void TearDown() override {
         engine::Engine::Reset();

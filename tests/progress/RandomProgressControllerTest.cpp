@@ -34,10 +34,10 @@ class RandomProgressTest : public ProgressFixture {
   protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        RPC::SetModeSource(nullptr);
+        RPC::SetCurrentMode(ModeType::CLASSIC);
     }
     void TearDown() override {
-        RPC::SetModeSource(nullptr);
+        RPC::SetCurrentMode(ModeType::CLASSIC);
         ProgressFixture::TearDown();
     }
     // A file of n lines of "|", with one line replaced.
@@ -98,14 +98,13 @@ TEST_F(RandomProgressTest, TheIntroductionIsAlwaysDoneAndNothingIsDoneWithoutFil
     EXPECT_FALSE(engine::DataFolder::Exists(RPC::BOOK_FILE));
 }
 
-TEST_F(RandomProgressTest, TheCurrentModeComesFromTheModeSource) {
+TEST_F(RandomProgressTest, TheCurrentModeIsTheOneLastSet) {
     progress.SaveDoneVerse(2, 0, 0);  // classic: nothing recorded
     EXPECT_FALSE(engine::DataFolder::Exists(RPC::BIBLE_FILE));
-    ModeType mode = ModeType::BIBLE;
-    RPC::SetModeSource([&] { return mode; });
+    RPC::SetCurrentMode(ModeType::BIBLE);
     progress.SaveDoneVerse(2, 0, 0);
     EXPECT_TRUE(progress.IsVerseDone(2, 0, 0));
-    mode = ModeType::BOOK;
+    RPC::SetCurrentMode(ModeType::BOOK);
     EXPECT_FALSE(progress.IsVerseDone(2, 0, 0));
 }
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnicodePunctuationAndCase", "X 1:1 \u201cÉTÉ\u201d \u2014 fin", "été|fin", "", "",
              "éétfin"},
         Case{"NoRegularWords", "X 1:1 a b", "", "", "a|b", ""}),
-    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Case>& each) { return each.param.name; });
 
 TEST(GameLevelTwoVerse, HyphenatedTokenIsDropped) {
     const GameLevel level = Two("Lev 1:9 a burnt-offering made");

@@ -22,9 +22,10 @@ TEST(FreshStartTest, EveryPieceOfGlobalStateGoesBackToItsStart) {
     GameState::currentLevel = 5;
     GameState::unlockedWorld = 2;
     SceneChecker::firsttimeads = true;
-    RandomProgressController::SetModeSource([] { return ModeType::BIBLE; });
+    RandomProgressController::SetCurrentMode(ModeType::BIBLE);
     SceneLoader::beforePlaySceneLoad = [] {};
     SceneLoader::fadedSceneLoad = [](const std::string&) {};
+    SceneLoader::fadedSceneIndexLoad = [](int) {};
     ActionTime::SetClock([] { return 12.0; });
     platform::AdNetwork::Instance().settings.fillRate = 0.25f;
 
@@ -40,6 +41,7 @@ TEST(FreshStartTest, EveryPieceOfGlobalStateGoesBackToItsStart) {
     EXPECT_EQ(RandomProgressController::CurrentMode(), ModeType::CLASSIC);
     EXPECT_FALSE(SceneLoader::beforePlaySceneLoad);
     EXPECT_FALSE(SceneLoader::fadedSceneLoad);
+    EXPECT_FALSE(SceneLoader::fadedSceneIndexLoad);
     EXPECT_GT(ActionTime::GetCurrentTime(), 1.7e9);  // the system clock again
     EXPECT_EQ(platform::AdNetwork::Instance().settings.fillRate, 1.0f);
 }

@@ -32,8 +32,8 @@ class MainExLookTest : public PlayScene {
         ASSERT_TRUE(target.ok());
     }
     void Save(const std::string& name) {
-        if (const char* dir = std::getenv("VELMORA_SHOT_DIR")) {
-            EXPECT_TRUE(target.SavePng(std::string(dir) + "/" + name));
+        if (const char* shots = std::getenv("VELMORA_SHOT_DIR")) {
+            EXPECT_TRUE(target.SavePng(std::string(shots) + "/" + name));
         }
     }
     static bool Near(engine::Color a, engine::Color b, float tol = 0.08f) {

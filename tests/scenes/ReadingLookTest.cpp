@@ -33,8 +33,8 @@ class ReadingLookTest : public UiFixture {
         ASSERT_TRUE(target.ok());
     }
     void Save(const std::string& name) {
-        if (const char* dir = std::getenv("VELMORA_SHOT_DIR")) {
-            EXPECT_TRUE(target.SavePng(std::string(dir) + "/" + name));
+        if (const char* shots = std::getenv("VELMORA_SHOT_DIR")) {
+            EXPECT_TRUE(target.SavePng(std::string(shots) + "/" + name));
         }
     }
     static void ExpectFits(const engine::Text* label) {

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotUtf8", {"Ge1:1 In the \xff beginning"}, "kjv.txt:1: not UTF-8"},
         BadInput{"HiddenWordNotLetters", {"Ge1:1 In the year 1611 it was"}, "hidden word '1611'"},
         BadInput{"TooManySubworlds", {"Ge1200:1 In the beginning God created"}, "1202 subworlds"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadInput>& each) { return each.param.name; });
 
 TEST(LevelPackBuilder, FailedBuildLeavesTheOldPackUntouched) {
     FixturePack good;

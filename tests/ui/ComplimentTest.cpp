@@ -71,8 +71,8 @@ TEST_F(ComplimentTest, PicturesDrawn) {
         engine::Color ribbon =
             target.PixelAtWorld(compliment->gameObject()->position() + engine::Vec2{-1.95f, 0});
         EXPECT_LT(ribbon.r + ribbon.g + ribbon.b, 0.8f) << i;
-        if (const char* dir = std::getenv("VELMORA_SHOT_DIR")) {
-            target.SavePng(std::string(dir) + "/compliment_" + std::to_string(i) + ".png");
+        if (const char* shots = std::getenv("VELMORA_SHOT_DIR")) {
+            target.SavePng(std::string(shots) + "/compliment_" + std::to_string(i) + ".png");
         }
     }
 }

@@ -54,9 +54,9 @@ class UiFixture : public ::testing::Test {
         LoadScene("Dialogs", [] {
             engine::GameObject* canvas = UiFactory::MakeCanvas();
             UiFactory::Background(canvas);
-            DialogController* dc = CommonDialogs::DialogLayer(canvas);
+            DialogController* layer = CommonDialogs::DialogLayer(canvas);
             for (DialogType t : {DialogType::Pause, DialogType::Shop}) {
-                dc->SetTemplate(t, engine::Template([](engine::GameObject* parent) {
+                layer->SetTemplate(t, engine::Template([](engine::GameObject* parent) {
                                     return UiFactory::DialogCard<Dialog>(parent, "Plain",
                                                                          {560, 400}, "Plain")
                                         ->gameObject();

@@ -19,7 +19,7 @@
 class MeaningFinder {
   public:
     // Looks words up in the given dictionary, which must outlive the finder.
-    explicit MeaningFinder(const DictdDictionary& dictionary) : dictionary(dictionary) {}
+    explicit MeaningFinder(const DictdDictionary& source) : dictionary(source) {}
 
     // The meaning of a lower-case word, or nothing when neither it nor a form rule finds one.
     std::optional<WordMeaning> Find(std::string_view word) const;

@@ -190,9 +190,9 @@ int main(int argc, char** argv) {
     std::filesystem::path readDir = dataDir;
     TempCopy copy;
     if (!writes && engine::PrefStore::HasJournal(dataDir)) {
-        const auto lock = engine::FolderLock::Acquire(dataDir);
+        const auto rollBackLock = engine::FolderLock::Acquire(dataDir);
         std::string problem;
-        if (lock == engine::FolderLock::Result::Held) {
+        if (rollBackLock == engine::FolderLock::Result::Held) {
             problem = engine::PrefStore::RollBackJournal(dataDir);
             engine::FolderLock::Release();
         } else if (copy.Make(dataDir)) {

@@ -96,8 +96,8 @@ async function runBot(page, origin, verses) {
 async function openPlayScreen(page, origin) {
   page.lines = [];
   await page.goto(`${origin}/index.html?scene=MainEx&level=1:0:0&seed=${seed}`);
-  await page.waitForFunction(() => window.Module && Module.velmoraFirstFrame, {timeout: 60000});
-  return page.evaluate(() => Module.velmoraFirstFrame);
+  await page.waitForFunction(() => window.Module && Module.appFirstFrame, {timeout: 60000});
+  return page.evaluate(() => Module.appFirstFrame);
 }
 
 // Statistics of a screenshot, optionally against another inside a box of CSS pixels.
@@ -193,7 +193,7 @@ async function touchTest(page) {
   // A drag round the wheel (centre 360, 985 of the canvas, letters about 150 out) with a finger.
   const centre = canvasPoint(360, 985);
   const r = 150 * centre.s;
-  await page.evaluate(() => Module._velmora_frame_stats(4));
+  await page.evaluate(() => Module._app_frame_stats(4));
   const t0 = Date.now();
   await page.touchscreen.touchStart(centre.x, centre.y - r);
   const steps = 90;
@@ -203,7 +203,7 @@ async function touchTest(page) {
     await new Promise((res) => setTimeout(res, 8));
   }
   const held = await page.screenshot({encoding: 'base64'});
-  const frames = await page.evaluate(() => [0, 1, 2].map((k) => Module._velmora_frame_stats(k)));
+  const frames = await page.evaluate(() => [0, 1, 2].map((k) => Module._app_frame_stats(k)));
   const seconds = (Date.now() - t0) / 1000;
   await page.touchscreen.touchEnd();
   // Browsers start sound only after a touch: the game's audio context runs now.

@@ -622,6 +622,79 @@ TEST_F(PrefStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
     }
 }
 
+// With the writer thread, a save returns before its commit; the commits land in the order saved
+// (a clear, a removal and values kept aside included), and Flush and Close wait for them.
+TEST_F(PrefStoreTest, InTheBackgroundSavesLandInOrderAndCloseWaitsForThem) {
+    {
+        PrefStore store;
+        ASSERT_TRUE(store.Open(dir));
+        store.WriteInBackground(true);
+        store.SetInt("old", 1);
+        store.SetString("aside", "v1");
+        ASSERT_TRUE(store.Save());
+        store.KeepAside("aside");
+        store.DeleteAll();
+        for (int i = 0; i < 50; ++i) {
+            store.SetInt("count", i);
+            store.SetString("gone", "x");
+            if (i == 49) store.DeleteKey("gone");
+            ASSERT_TRUE(store.Save());
+        }
+        store.Flush();
+        EXPECT_FALSE(store.HasPendingChanges());
+        PrefStore other;
+        ASSERT_TRUE(other.Open(dir, PrefStore::Access::Inspect));
+        EXPECT_EQ(other.GetInt("count"), 49);
+        EXPECT_FALSE(other.HasKey("old"));
+        EXPECT_FALSE(other.HasKey("gone"));
+        EXPECT_EQ(other.AsideTexts("aside"), std::vector<std::string>{"v1"});
+        other.Close();
+        store.SetInt("last", 7);
+        ASSERT_TRUE(store.Save());
+        store.Close();
+    }
+    PrefStore reopened;
+    ASSERT_TRUE(reopened.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_EQ(reopened.GetInt("last"), 7);
+    EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"count", "last"}));
+}
+
+// A commit that fails on the writer thread keeps its changes; the next save's commit carries
+// them, under the newer values.
+TEST_F(PrefStoreTest, InTheBackgroundAFailedCommitGoesAgainWithTheNextSave) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir));
+    store.WriteInBackground(true);
+    engine::DataFolder::SetWriteFault(ENOSPC);
+    engine::Log::Clear();
+    store.SetInt("coins", 5);
+    store.SetString("scene", "Home");
+    EXPECT_TRUE(store.Save());
+    store.Flush();
+    EXPECT_TRUE(engine::Log::Contains("save failed"));
+    EXPECT_TRUE(store.HasPendingChanges());
+    engine::DataFolder::SetWriteFault(0);
+    store.SetInt("coins", 6);
+    ASSERT_TRUE(store.Save());
+    store.Flush();
+    EXPECT_FALSE(store.HasPendingChanges());
+    PrefStore other;
+    ASSERT_TRUE(other.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_EQ(other.GetInt("coins"), 6);
+    EXPECT_EQ(other.GetString("scene"), "Home");
+    // A save with nothing new still retries what failed.
+    other.Close();
+    engine::DataFolder::SetWriteFault(EIO);
+    store.SetInt("coins", 7);
+    EXPECT_TRUE(store.Save());
+    store.Flush();
+    engine::DataFolder::SetWriteFault(0);
+    EXPECT_TRUE(store.Save());
+    store.Flush();
+    ASSERT_TRUE(other.Open(dir, PrefStore::Access::Inspect));
+    EXPECT_EQ(other.GetInt("coins"), 7);
+}
+
 // Values kept aside outlive overwrites of their key and reopening; dropped ones go.
 TEST_F(PrefStoreTest, ValuesKeptAsideSurviveOverwritesAndReopen) {
     {
@@ -668,8 +741,11 @@ TEST_F(PrefStoreTest, KilledInTheMiddleOfSavingLeavesAWholeState) {
         for (int k = 0; k < KEPT; ++k) store.SetInt("kept" + std::to_string(k), k);
         ASSERT_TRUE(store.Save());
     }
-    for (int delayMs : {0, 2, 5, 11, 23}) {
-        SCOPED_TRACE(delayMs);
+    // Saving in place, and with the commits on the writer thread (the first one waited for).
+    for (const auto& [background, delayMs] : std::vector<std::pair<bool, int>>{
+             {false, 0}, {false, 2}, {false, 5}, {false, 11}, {false, 23},
+             {true, 0}, {true, 3}, {true, 9}, {true, 17}}) {
+        SCOPED_TRACE(std::to_string(delayMs) + (background ? " ms, in the background" : " ms"));
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t child = fork();
@@ -678,12 +754,14 @@ TEST_F(PrefStoreTest, KilledInTheMiddleOfSavingLeavesAWholeState) {
             close(ready[0]);
             PrefStore store;
             if (!store.Open(dir)) _exit(2);
+            store.WriteInBackground(background);
             for (int i = 1;; ++i) {
                 for (int k = 0; k < KEYS; ++k) {
                     store.SetString("key" + std::to_string(k),
                                     std::string(200, 'x') + std::to_string(i));
                 }
                 if (!store.Save()) _exit(3);
+                if (i == 1) store.Flush();
                 if (i == 1 && write(ready[1], "r", 1) != 1) _exit(4);
             }
         }

@@ -269,12 +269,12 @@ TEST_F(FocusNavigatorTest, AScreenVisitedAgainAndEachClosedDialogGiveTheFocusBac
     // covered, the last opened first.
     load("Grid");
     ASSERT_EQ(Focused(), "E");
-    auto dialog = [this](const std::string& name, std::initializer_list<const char*> buttons) {
+    auto dialog = [this](const std::string& name, std::initializer_list<const char*> labels) {
         GameObject* d = GameObject::Create(name, canvas);
         d->SetSize({720, 1280});
         d->AddComponent<Image>()->color = engine::Color(0, 0, 0, 0.5f);
         float x = -150;
-        for (const char* b : buttons) {
+        for (const char* b : labels) {
             MakeButton(b, {x, -300}, d);
             x += 300;
         }

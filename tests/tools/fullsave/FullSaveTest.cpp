@@ -29,7 +29,7 @@ class FullSaveTest : public ::testing::Test {
         ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
         FixturePack::Sample().Use();
         SecurePrefs::SetSettings({});
-        RandomProgressController::SetModeSource(nullptr);
+        RandomProgressController::SetCurrentMode(ModeType::CLASSIC);
     }
     void TearDown() override {
         engine::PrefStore::Instance().Close();
