@@ -12,6 +12,7 @@
 #include "content/BookNames.h"
 #include "content/GameState.h"
 #include "content/SceneNames.h"
+#include "engine/input/Camera.h"
 #include "content/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -73,7 +74,10 @@ std::vector<T*> FindAll() {
 
 // True when a world point lies on the canvas.
 bool OnCanvas(engine::Vec2 p) {
-    return std::fabs(p.x) < 3.6f && std::fabs(p.y) < 6.4f;
+    // The canvas in world units, in whatever shape the window gives it.
+    const engine::Vec2 half =
+        engine::Camera::CanvasSize() * (0.5f / engine::Camera::PIXELS_PER_UNIT);
+    return std::fabs(p.x) < half.x && std::fabs(p.y) < half.y;
 }
 
 }  // namespace

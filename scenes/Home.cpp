@@ -13,6 +13,7 @@
 #include "play/CurrencyBallance.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/Emblem.h"
+#include "scenes/HomeLayout.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/StatisticsCard.h"
@@ -27,6 +28,7 @@
 #include "ui/ButtonSoundToggle.h"
 #include "ui/DialogController.h"
 #include "ui/IdleGlint.h"
+#include "ui/ShapeLayout.h"
 #include "ui/Sound.h"
 
 using engine::GameObject;
@@ -173,4 +175,33 @@ void Home::Build() {
 
     CommonDialogs::DialogLayer(canvas)->SetTemplate(DialogType::Statistics,
                                                     StatisticsCard::Template());
+
+    // Every part placed for the canvas's shape, now and whenever it changes.
+    engine::Ref<GameObject> canvasRef(canvas);
+    ShapeLayout::Attach(canvas, [canvasRef](Vec2 size) {
+        GameObject* c = canvasRef.Get();
+        if (!c) return;
+        const HomeLayout l = HomeLayout::For(size);
+        auto at = [c](const char* name, Vec2 pos) {
+            if (GameObject* o = c->FindChild(name)) o->SetLocalPosition(pos);
+        };
+        at("TopCross", l.cross);
+        ShapeLayout::Place(c->FindChild("Title"), l.title);
+        at("TitleRule", l.rule);
+        ShapeLayout::Place(c->FindChild("Subtitle"), l.subtitle);
+        at("Emblem", l.emblem);
+        if (GameObject* emblem = c->FindChild("Emblem")) {
+            emblem->SetLocalScale({l.emblemScale, l.emblemScale});
+        }
+        at("StatisticsButton", l.statistics);
+        at("VerseOfTheDay", l.verse);
+        if (GameObject* verse = c->FindChild("VerseOfTheDay")) {
+            verse->SetLocalScale({l.verseScale, l.verseScale});
+        }
+        at("PlayButton", l.play.pos);
+        const char* switches[] = {"MusicToggle", "SoundToggle", "SettingsButton", "SocialButton"};
+        for (size_t i = 0; i < l.switches.size(); ++i) at(switches[i], l.switches[i]);
+        at("Coins", l.coins);
+        at("Run", l.run);
+    });
 }

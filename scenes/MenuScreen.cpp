@@ -13,6 +13,7 @@
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 ButtonGotoScene* MenuScreen::BackTo(engine::GameObject* titleBar, const std::string& sceneName) {
     engine::GameObject* back = titleBar ? titleBar->FindChild("Back") : nullptr;
@@ -25,10 +26,19 @@ ButtonGotoScene* MenuScreen::BackTo(engine::GameObject* titleBar, const std::str
     return go;
 }
 
+float MenuScreen::SubtitleY(engine::Vec2 canvas) {
+    return canvas.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 22;
+}
+
 engine::Text* MenuScreen::Subtitle(engine::GameObject* canvas, const std::string& text) {
-    float top = canvas->size().y / 2;
-    return UiFactory::Label(canvas, "Subtitle", text, {0, top - 24 - Theme::TITLE_BAR_HEIGHT - 22},
-                            {620, 44}, Theme::TEXT_SMALL, Theme::GOLD_DEEP);
+    engine::Text* label = UiFactory::Label(canvas, "Subtitle", text, {0, SubtitleY(canvas->size())},
+                                           {620, 44}, Theme::TEXT_SMALL, Theme::GOLD_DEEP);
+    // Under the title bar of any canvas.
+    engine::Ref<engine::GameObject> ref(label->gameObject());
+    ShapeLayout::Attach(label->gameObject(), [ref](engine::Vec2 shape) {
+        if (ref) ref->SetLocalPosition({0, SubtitleY(shape)});
+    });
+    return label;
 }
 
 engine::ScrollView* MenuScreen::VerticalList(engine::GameObject* canvas, const std::string& name,

@@ -44,6 +44,8 @@ class MenuScreen {
     static ButtonGotoScene* BackTo(engine::GameObject* titleBar, const std::string& sceneName);
     // The line under the title bar (mode and place), named "Subtitle".
     static engine::Text* Subtitle(engine::GameObject* canvas, const std::string& text);
+    // The subtitle's height on a canvas of the given size (just under the title bar).
+    static float SubtitleY(engine::Vec2 canvas);
     // A vertical scroll view filling a band of the canvas; its content (named "Content") hangs
     // from the top of the view. Returns the view.
     static engine::ScrollView* VerticalList(engine::GameObject* canvas, const std::string& name,

@@ -1,6 +1,9 @@
 #include "scenes/PlayLayout.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "ui/ShapeLayout.h"
 
 using engine::Vec2;
 
@@ -27,6 +30,19 @@ constexpr float GLOW_TOP = 64;
 constexpr float BUTTONS_FROM_FOOT = 125;
 // The widest the strip and the rows grow on a wide canvas.
 constexpr float WIDEST_TEXT = 1000;
+// Half the width of a caption's words, and the caption's foot below its button's centre.
+constexpr float CAPTION_HALF = 46;
+constexpr float CAPTION_BELOW = 92;
+
+// How far above the wheel's centre the bonus button sits, for a wheel of scale k with the
+// buttons bx to its side: the designed height, or higher where its caption would touch the
+// wheel's rim.
+float BonusRise(float k, float bx) {
+    const float r = PlayLayout::WHEEL * k / 2;
+    const float dx = bx - CAPTION_HALF;
+    const float clear = dx < r ? std::sqrt(r * r - dx * dx) + CAPTION_BELOW + 2 : 0.0f;
+    return std::max(BONUS_OFFSET.y * k, clear);
+}
 
 }  // namespace
 
@@ -34,7 +50,7 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
     PlayLayout l;
     const float top = canvas.y / 2;
     const float foot = -canvas.y / 2;
-    l.landscape = canvas.x >= canvas.y;
+    l.landscape = ShapeLayout::IsLandscape(canvas);
     // The title bar across the whole width, pause at the left and the coins at the right.
     l.topBar = {{0, top - BAR_FROM_TOP}, {canvas.x, BAR_HEIGHT}};
     l.pause = {-canvas.x / 2 + 90, -6};
@@ -57,7 +73,7 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
         const float bx = std::min(-SHUFFLE_OFFSET.x * k, canvas.x / 2 - 88);
         l.shuffle = {-bx, wheelY + SHUFFLE_OFFSET.y * k};
         l.hint = {bx, wheelY + SHUFFLE_OFFSET.y * k};
-        l.bonus = {-bx, wheelY + BONUS_OFFSET.y * k};
+        l.bonus = {-bx, wheelY + BonusRise(k, bx)};
         const float previewY = wheelY + WHEEL * k / 2 + 145;
         l.preview = {{0, previewY}, PREVIEW};
         const float rowsTop = l.strip.Bottom() - 7;
@@ -92,14 +108,19 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
     const float clusterTop = previewY - PREVIEW.y / 2 - 16;
     const float clusterFoot = foot + EDGE;
     const float height = clusterTop - clusterFoot;
-    const float byHeight = (height - CAPTION_FOOT - GLOW_TOP) / (BONUS_OFFSET.y - SHUFFLE_OFFSET.y);
+    // The largest wheel whose cluster fits both ways (within a readable range).
     const float byWidth = (rightW - 2 * GLOW_TOP) / (2 * -SHUFFLE_OFFSET.x);
-    l.wheelScale = std::clamp(std::min(byHeight, byWidth), 0.6f, 1.25f);
-    const float k = l.wheelScale;
+    float k = std::min(byWidth, 1.25f);
+    for (; k > 0.6f; k -= 0.01f) {
+        const float reach = CAPTION_FOOT - SHUFFLE_OFFSET.y * k +
+                            BonusRise(k, -SHUFFLE_OFFSET.x * k) + GLOW_TOP;
+        if (reach <= height) break;
+    }
+    l.wheelScale = k;
     const float wheelY = clusterFoot + CAPTION_FOOT - SHUFFLE_OFFSET.y * k;
     l.wheel = {{rightX, wheelY}, {WHEEL * k, WHEEL * k}};
     l.shuffle = {rightX + SHUFFLE_OFFSET.x * k, wheelY + SHUFFLE_OFFSET.y * k};
     l.hint = {rightX - SHUFFLE_OFFSET.x * k, wheelY + SHUFFLE_OFFSET.y * k};
-    l.bonus = {rightX + BONUS_OFFSET.x * k, wheelY + BONUS_OFFSET.y * k};
+    l.bonus = {rightX + BONUS_OFFSET.x * k, wheelY + BonusRise(k, -SHUFFLE_OFFSET.x * k)};
     return l;
 }

@@ -7,8 +7,10 @@
 #include "menus/SelectLevelController.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -84,4 +86,18 @@ void SelectLevel::Build() {
     ctl->progressText = MenuScreen::Subtitle(canvas, "");
 
     MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
+
+    // The list under the title and as many columns of verses as the width holds (five in
+    // the reference portrait).
+    engine::Ref<engine::ScrollView> list(scroll);
+    ShapeLayout::Attach(canvas, [list](Vec2 size) {
+        const float upper = size.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 60;
+        const float lower = -size.y / 2 + MenuScreen::BANNER_HEIGHT + 12;
+        MenuScreen::PlaceList(list.Get(), {{0, (upper + lower) / 2},
+                                           {size.x, upper - lower}});
+        GameObject* shown = list ? list->content.Get() : nullptr;
+        if (auto* layout = shown ? shown->GetComponent<engine::GridLayout>() : nullptr) {
+            layout->constraintCount = MenuLayout::Columns(size.x - 120, CELL.x, 8, 5);
+        }
+    });
 }

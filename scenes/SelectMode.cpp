@@ -1,12 +1,16 @@
 #include "scenes/SelectMode.h"
 
+#include <array>
+
 #include "content/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "menus/SelectModeController.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -117,4 +121,17 @@ void SelectMode::Build() {
     });
 
     MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
+
+    // The cards in a column, or two by two on a landscape canvas.
+    std::array<engine::Ref<GameObject>, 4> cards = {classic.root, chapter.root, book.root,
+                                                    bible.root};
+    ShapeLayout::Attach(canvas, [cards](Vec2 size) {
+        const MenuLayout l = MenuLayout::For(size);
+        for (size_t i = 0; i < cards.size(); ++i) {
+            if (GameObject* card = cards[i].Get()) {
+                card->SetLocalPosition(l.modeCards[i]);
+                card->SetLocalScale({l.modeCardScale, l.modeCardScale});
+            }
+        }
+    });
 }

@@ -9,8 +9,10 @@
 #include "menus/WorldItem.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -19,6 +21,35 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 ROW_SIZE{620, 104};
+// A chapter row's width when the rows stand in columns.
+constexpr float NARROW_ROW = 560;
+
+// The width the rows are laid out at now (rows made later take it too).
+float& RowWidth() {
+    static float width = ROW_SIZE.x;
+    return width;
+}
+
+// Lays a chapter row's parts out for a width: the face and its glow span it, the number keeps
+// the left end and the progress and state the right one.
+void FitRow(GameObject* root, float width) {
+    if (!root) return;
+    const float half = width / 2;
+    auto place = [root](const char* name, float x, float w) {
+        if (GameObject* o = root->FindChild(name)) {
+            o->SetLocalPosition({x, o->localPosition().y});
+            if (w > 0) o->SetSize({w, o->size().y});
+        }
+    };
+    place("Glow", 0, width + 6);
+    place("Face", 0, width);
+    place("TopLine", 0, width);
+    place("NumberBack", -half + 60, 0);
+    place("Number", -half + 60, 0);
+    place("Name", -half + 280, width - 300);
+    place("Progress", half - 150, 0);
+    place("State", half - 48, 0);
+}
 
 // The template of one chapter row: number disc, name, progress and state icon.
 engine::Template ChapterRow() {
@@ -61,6 +92,7 @@ engine::Template ChapterRow() {
                             ->gameObject();
         // Rows are cards: no separator under the last one.
         item->topLine->SetActive(false);
+        if (RowWidth() != ROW_SIZE.x) FitRow(root, RowWidth());
         root->SetActive(true);
         return root;
     });
@@ -109,4 +141,23 @@ void SelectSubworld::Build() {
     bookObj->SetActive(true);
 
     MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
+
+    // The list under the title; a wide canvas takes two columns of chapters.
+    engine::Ref<engine::ScrollView> list(scroll);
+    ShapeLayout::Attach(canvas, [list](Vec2 size) {
+        const float upper = size.y / 2 - 24 - Theme::TITLE_BAR_HEIGHT - 60;
+        const float lower = -size.y / 2 + MenuScreen::BANNER_HEIGHT + 12;
+        MenuScreen::PlaceList(list.Get(), {{0, (upper + lower) / 2},
+                                           {size.x, upper - lower}});
+        GameObject* shown = list ? list->content.Get() : nullptr;
+        auto* layout = shown ? shown->GetComponent<engine::GridLayout>() : nullptr;
+        if (!layout) return;
+        const int columns = MenuLayout::Columns(size.x - 80, NARROW_ROW, 16, 1);
+        const float width = columns > 1 ? NARROW_ROW : ROW_SIZE.x;
+        layout->constraintCount = columns;
+        layout->spacing = {16, 6};
+        layout->cellSize = {width, ROW_SIZE.y};
+        for (int i = 0; i < shown->childCount(); ++i) FitRow(shown->GetChild(i), width);
+        RowWidth() = width;
+    });
 }

@@ -9,10 +9,16 @@
 #include "menus/StatisticsDialog.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 using engine::GameObject;
 using engine::Image;
 using engine::Vec2;
+
+namespace {
+// The card's size on a landscape canvas.
+constexpr Vec2 WIDE{1200, 640};
+}  // namespace
 
 engine::Template StatisticsCard::Template() {
     return engine::Template([](GameObject* parent) -> GameObject* {
@@ -74,6 +80,39 @@ engine::Template StatisticsCard::Template() {
                                              {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT});
         close->onClick.Add([ref] {
             if (ref) ref->OnCloseClick();
+        });
+        // A landscape canvas gets a wide card: the figures on the left, the books' chart, its
+        // line and Close on the right.
+        engine::Ref<GameObject> root(dialog->gameObject());
+        ShapeLayout::Attach(dialog->gameObject(), [root, cardSize](Vec2 canvas) {
+            GameObject* r = root.Get();
+            GameObject* c = r ? r->FindChild("Card") : nullptr;
+            if (!c) return;
+            const bool wide = ShapeLayout::IsLandscape(canvas);
+            const Vec2 size = wide ? WIDE : cardSize;
+            c->SetSize(size);
+            if (GameObject* rim = r->FindChild("Rim")) rim->SetSize(size + Vec2{8, 8});
+            if (GameObject* shadow = r->FindChild("Shadow")) shadow->SetSize(size + Vec2{16, 16});
+            const float t = size.y / 2;
+            auto at = [c](const char* name, Vec2 pos) {
+                if (GameObject* o = c->FindChild(name)) o->SetLocalPosition(pos);
+            };
+            at("Title", {0, UiFactory::CardTitleY(size)});
+            const float closeY = -t + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+            if (wide) {
+                at("FigureNames", {-size.x / 4 - 60, -20});
+                at("FigureValues", {-size.x / 4 + 200, -20});
+                at("BookChart", {size.x / 4 - 10, 30});
+                at("BookLine", {size.x / 4 - 10, -155});
+                at("Close", {size.x / 4 - 10, closeY});
+            } else {
+                at("FigureNames", {-70, t - 360});
+                at("FigureValues", {200, t - 360});
+                at("BookChart", {0, t - 750});
+                at("BookLine", {0, t - 945});
+                at("Close", {0, closeY});
+            }
+            UiFactory::ApplyCardFit(r, canvas);
         });
         return dialog->gameObject();
     });

@@ -10,6 +10,7 @@
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
+#include "ui/ShapeLayout.h"
 #include "ui/Toast.h"
 
 using engine::Color;
@@ -155,13 +156,24 @@ GameObject* UiFactory::TitleBar(GameObject* canvas, const std::string& title, bo
     Vec2 full = canvas->size();
     float h = Theme::TITLE_BAR_HEIGHT;
     GameObject* bar = Node(canvas, "TitleBar", {0, full.y / 2 - 24 - h / 2}, {full.x - 48, h});
-    const float backX = -(full.x - 48) / 2 + Theme::MARGIN + 40;
+    const float backX = -(720.0f - 48) / 2 + Theme::MARGIN + 40;
     // With a back button the title keeps clear of it on both sides, so it stays centred.
     const float titleWidth =
-        withBack ? 2 * (-backX - Theme::ICON_BUTTON / 2 - Theme::GAP_S) : full.x - 300;
+        withBack ? 2 * (-backX - Theme::ICON_BUTTON / 2 - Theme::GAP_S) : 720.0f - 300;
     Label(bar, "Title", title, {0, 6}, {titleWidth, h - 30}, Theme::TEXT_TITLE, Theme::INK);
     Ornament(bar, "Rule", {0, -h / 2 + 10}, 300);
     if (withBack) IconButton(bar, "Back", "arrow_left", {backX, 6});
+    // Across the top of any canvas; the back button keeps to the left corner.
+    engine::Ref<GameObject> ref(bar);
+    ShapeLayout::Attach(bar, [ref, h](Vec2 shape) {
+        GameObject* b = ref.Get();
+        if (!b) return;
+        b->SetLocalPosition({0, shape.y / 2 - 24 - h / 2});
+        b->SetSize({shape.x - 48, h});
+        if (GameObject* back = b->FindChild("Back")) {
+            back->SetLocalPosition({-(shape.x - 48) / 2 + Theme::MARGIN + 40, 6});
+        }
+    });
     return bar;
 }
 
@@ -217,6 +229,33 @@ void UiFactory::FinishDialog(Dialog* dialog, GameObject* root, Vec2 cardSize,
                             Theme::TEXT_HEADING, Theme::INK);
     Ornament(t->gameObject(), "Rule", {0, -50}, 220);
     dialog->title = t->gameObject();
+    FitCard(root);
+}
+
+float UiFactory::CardScale(Vec2 cardSize, Vec2 canvas) {
+    // The card with its rim and shadow, inside the page's frame with a little air.
+    const Vec2 room = canvas - Vec2{2 * CARD_AIR, 2 * CARD_AIR};
+    const Vec2 card = cardSize + Vec2{16, 26};
+    return std::min({1.0f, room.x / card.x, room.y / card.y});
+}
+
+void UiFactory::FitCard(GameObject* root) {
+    engine::Ref<GameObject> ref(root);
+    ShapeLayout::Attach(root, [ref](Vec2 canvas) { ApplyCardFit(ref.Get(), canvas); });
+}
+
+void UiFactory::ApplyCardFit(GameObject* root, Vec2 canvas) {
+    // The card stays centred at its designed size; a canvas too low or narrow for it (a
+    // landscape window) scales the card, its rim and its shadow down to fit.
+    GameObject* card = root ? root->FindChild("Card") : nullptr;
+    if (!card) return;
+    const float k = CardScale(card->size(), canvas);
+    for (const char* part : {"Shadow", "Rim", "Card"}) {
+        if (GameObject* o = root->FindChild(part)) {
+            o->SetLocalScale({k, k});
+            o->SetLocalPosition(std::string(part) == "Shadow" ? Vec2{0, -10 * k} : Vec2{});
+        }
+    }
 }
 
 void UiFactory::MakeToast(GameObject* canvas) {

@@ -87,6 +87,17 @@ class UiFactory {
 
     // Adds the toast (hidden until a message shows) to a canvas.
     static void MakeToast(engine::GameObject* canvas);
+    // The scale a dialog card of the given size takes on a canvas: 1, or less where the card
+    // would not fit inside the page's frame (a landscape canvas and a tall card).
+    static float CardScale(engine::Vec2 cardSize, engine::Vec2 canvas);
+    // Keeps a dialog root's card (its "Shadow", "Rim" and "Card") at CardScale for the canvas,
+    // now and whenever the canvas changes shape (DialogCard does it for every card).
+    static void FitCard(engine::GameObject* root);
+    // Scales a dialog root's card to CardScale for its current size on a canvas of the given
+    // size now; a card that lays itself out anew for a shape calls it last.
+    static void ApplyCardFit(engine::GameObject* root, engine::Vec2 canvas);
+    // The room kept around a dialog card (with its rim and shadow) inside the canvas.
+    static constexpr float CARD_AIR = 20;
     // Vertical position of a card's title, from the card's centre.
     static float CardTitleY(engine::Vec2 cardSize);
 

@@ -25,8 +25,10 @@ class ShapeLayout : public engine::Component {
     static ShapeLayout* Attach(engine::GameObject* node, std::function<void(engine::Vec2)> apply);
     // Places a node on a box: its position and size.
     static void Place(engine::GameObject* node, const Box& box);
-    // True for a canvas at least as wide as it is high.
-    static bool IsLandscape(engine::Vec2 canvas) { return canvas.x >= canvas.y; }
+    // True for a canvas laid out side by side: one lower than the reference portrait's 1280
+    // (so wider than it is high). A square canvas has the portrait's height and keeps its
+    // arrangement, with the width to spare.
+    static bool IsLandscape(engine::Vec2 canvas) { return canvas.y < 1280 && canvas.x > canvas.y; }
 
     // Runs the layout function for the canvas's current size.
     void Apply();

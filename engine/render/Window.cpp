@@ -276,7 +276,7 @@ bool Window::Create() {
         return false;
     }
     SetIcon(window_.get(), options_.iconFile);
-    // The layouts need some room: below this nothing stays usable.
+    // The layouts need some room: below this the buttons would get too small to press.
     SDL_SetWindowMinimumSize(window_.get(), std::max(1, options_.minWidth),
                              std::max(1, options_.minHeight));
     LastWindowed() = {};

@@ -10,12 +10,13 @@ namespace engine {
 
 // How the game window is opened and run (Window::Run).
 struct WindowOptions {
-    // Initial size of the window in screen points (portrait by default).
-    int width = 540;
-    int height = 960;
+    // Initial size of the window in screen points (a 16:9 landscape window by default, as most
+    // desktop players play; it fits a 1366 x 768 screen).
+    int width = 1152;
+    int height = 648;
     // The smallest size the player can drag the window to, in screen points.
-    int minWidth = 480;
-    int minHeight = 480;
+    int minWidth = 640;
+    int minHeight = 640;
     // Initial position (centred unless set) and fullscreen state; F11 and Alt+Enter toggle
     // fullscreen while the window runs.
     int x = 0;

@@ -163,13 +163,13 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     // What is there: nothing (a fresh store), a regular file, or something that is not ours.
     struct stat info {};
     const bool exists = ::lstat(path.c_str(), &info) == 0;
-    std::string damage;
+    std::string fault;
     if (exists && S_ISLNK(info.st_mode)) {
-        damage = "a symbolic link";
+        fault = "a symbolic link";
     } else if (exists && !S_ISREG(info.st_mode)) {
-        damage = "not a regular file";
+        fault = "not a regular file";
     } else if (exists && info.st_size == 0) {
-        damage = "an empty file";
+        fault = "an empty file";
     }
     if (!exists && access == Access::Inspect) {
         problem = "no preference store in " + folder.string();
@@ -177,7 +177,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
     }
 
     Outcome outcome = Outcome::Damaged;
-    if (damage.empty()) {
+    if (fault.empty()) {
         if (access == Access::Inspect) {
             if (OpenReadOnlyFile()) return true;
             outcome = IsDamage(lastError) ? Outcome::Damaged : Outcome::Unwritable;
@@ -190,7 +190,7 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
             allKnown = !exists;
             if (outcome == Outcome::Ok) return true;
         }
-        damage = Reason();
+        fault = Reason();
     }
     Close();
     values.clear();
@@ -199,14 +199,14 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
 
     if (outcome == Outcome::Unwritable) {
         if (access == Access::Inspect) {
-            problem = "cannot read " + path.string() + ": " + damage;
+            problem = "cannot read " + path.string() + ": " + fault;
             return false;
         }
         // Busy, unwritable or a full disk: leave the file alone and play with what it holds.
         if (exists && OpenReadOnlyFile()) {
             readOnly = true;
-            problem = "cannot be written (" + damage + ")";
-            Log::Warning("preference store " + path.string() + " cannot be written (" + damage +
+            problem = "cannot be written (" + fault + ")";
+            Log::Warning("preference store " + path.string() + " cannot be written (" + fault +
                          "); playing with the saved values, changes cannot be saved");
             return true;
         }
@@ -219,23 +219,23 @@ bool PrefStore::Open(const std::filesystem::path& folder, Access how) {
             made.st_size == 0) {
             ::unlink(path.c_str());
         }
-        problem = "cannot be opened (" + damage + ")";
-        Log::Error("preference store " + path.string() + " cannot be opened (" + damage +
+        problem = "cannot be opened (" + fault + ")";
+        Log::Error("preference store " + path.string() + " cannot be opened (" + fault +
                    "); starting from defaults, changes will not be saved");
         return false;
     }
     if (access != Access::Play) {
-        problem = path.string() + " is not a readable preference store (" + damage + ")";
+        problem = path.string() + " is not a readable preference store (" + fault + ")";
         return false;
     }
-    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + damage +
+    Log::Warning("preference store " + path.string() + " is damaged or not ours (" + fault +
                  "); moving it aside and starting from defaults");
     MoveAside();
     if (Recreate()) return true;
-    damage = Reason();
+    fault = Reason();
     Reset();
-    problem = "cannot be created (" + damage + ")";
-    Log::Error("preference store " + path.string() + " cannot be created (" + damage +
+    problem = "cannot be created (" + fault + ")";
+    Log::Error("preference store " + path.string() + " cannot be created (" + fault +
                "); preferences will not be saved");
     return false;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bots/MenuBot.h"
+#include "engine/input/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "scenes/FreshStart.h"
@@ -36,6 +37,21 @@ TEST_F(MenuBotTest, ClassicPlaysTheIntroductionThenGenesisAndContinuesOnTheNextR
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0].rfind("classic Gen 1 : 2: ", 0), 0u) << second[0];
     EXPECT_EQ(second[1].rfind("classic Gen 1 : 3: ", 0), 0u) << second[1];
+}
+
+// A desktop window's shape: the bot finds every button and plays through the landscape menus
+// and play screen as in portrait.
+TEST_F(MenuBotTest, PlaysVersesInALandscapeCanvas) {
+    struct Portrait {
+        ~Portrait() { engine::Camera::SetScreenSize(720, 1280); }
+    } restore;
+    FreshStart::Reset();
+    engine::Camera::SetScreenSize(1280, 720);
+    platform::AdNetwork::Instance().settings.fillRate = 0;
+    std::ostringstream out;
+    ASSERT_EQ(MenuBot::Run(3, "classic", "", out), 0) << out.str();
+    EXPECT_NE(out.str().find("classic Gen 1 : 1: 7 words, "), std::string::npos) << out.str();
+    EXPECT_FLOAT_EQ(engine::Camera::CanvasWidth(), 1280);
 }
 
 TEST_F(MenuBotTest, ChapterModePlaysTheGivenBooksFirstUnfinishedChapter) {

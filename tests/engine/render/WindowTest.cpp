@@ -274,8 +274,8 @@ TEST_F(WindowTest, OpensAWindowUnderXvfbDrawsFramesTakesInputAndClosesCleanly) {
     // The first-frame work runs once, as soon as the first frame is presented.
     EXPECT_EQ(r.firstFrameHooks, 1);
     EXPECT_EQ(r.framesBeforeFirstHook, 0);
-    // The window is 540 x 960 points by default; the pointer maps through it.
-    EXPECT_FLOAT_EQ(r.screenWidth, 540);
+    // The window is 1152 x 648 points by default; the pointer maps through it.
+    EXPECT_FLOAT_EQ(r.screenWidth, 1152);
     EXPECT_EQ(r.clicks, 1);
     EXPECT_EQ(r.backs, 1);
 }
