@@ -117,7 +117,10 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) 
         Log::Error(std::string("audio: cannot convert clip ") + clip->name());
         return nullptr;
     }
+    // The conversion's room (len_mult times the clip: several times what it needs) is given
+    // back; a music track would otherwise keep megabytes it never uses.
     c.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    c.bytes.shrink_to_fit();
     c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<Uint32>(c.bytes.size()));
     if (!c.chunk) {
         Log::Error(std::string("audio: cannot load clip ") + clip->name() + ": " + Mix_GetError());

@@ -134,7 +134,7 @@ void PrefStore::Reset() {
     Close();
     carried = {};
     unsaved = false;
-    damage = 0;
+    commitDamage = 0;
     values.clear();
     allKnown = false;
     dirty.clear();
@@ -528,7 +528,7 @@ void PrefStore::DamageFound(int rc) {
     if (writer) writer->Drain();
     carried = {};
     unsaved = false;
-    damage = 0;
+    commitDamage = 0;
     const std::string reason = sqlite3_errstr(rc);
     if (access != Access::Play || readOnly) {
         // The tools and a read-only store leave the file as it is; it reads as far as it can.
@@ -718,7 +718,7 @@ bool PrefStore::Save() {
     if (!writer) return Write(true);
     // A commit met damage: the file goes aside and everything known is written to a fresh one,
     // as when a read meets it.
-    if (const int rc = damage.exchange(0)) DamageFound(rc);
+    if (const int rc = commitDamage.exchange(0)) DamageFound(rc);
     if (!HasNewChanges() && !unsaved) return true;
     if (readOnly) return false;
     if (!db) {
@@ -777,7 +777,7 @@ void PrefStore::CommitQueued(Batch batch) {
         return;
     }
     unsaved = true;
-    if (IsDamage(rc)) damage = rc;
+    if (IsDamage(rc)) commitDamage = rc;
 }
 
 bool PrefStore::Write(bool again) {

@@ -204,7 +204,7 @@ class PrefStore {
     mutable std::mutex dbMutex;
     Batch carried;
     std::atomic<bool> unsaved{false};
-    std::atomic<int> damage{0};
+    std::atomic<int> commitDamage{0};
 };
 
 }  // namespace engine
