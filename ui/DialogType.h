@@ -24,7 +24,8 @@ enum class DialogType {
     ResetRandom = 19,
     Meaning = 20,
     Statistics = 21,
+    Credits = 22,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 22;
+inline constexpr int DIALOG_TYPE_COUNT = 23;
