@@ -1,6 +1,7 @@
 // Velmora's entry point: reads the command line, then opens the window or runs headless.
 #include <cstdio>
 #include <cstdlib>
+#include <stdlib.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -46,6 +47,7 @@
 #include "services/DailyRewardOffer.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
+#include "ui/SoundRender.h"
 
 namespace {
 
@@ -115,8 +117,12 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
-    if (!engine::DataFolder::CreateFolder(root)) {
-        Refuse(cl, "The data folder " + root.string() + " cannot be used.");
+    std::string folderProblem;
+    if (root.empty() || !engine::DataFolder::CreateFolder(root, &folderProblem)) {
+        const std::string name = root.empty() ? "The data folder" : "The data folder " + root.string();
+        Refuse(cl, name + " cannot be used (" +
+                       (root.empty() ? "no per-user folder: HOME is not set" : folderProblem) +
+                       "); use --data-dir DIR to keep the player's data in another folder.");
         return false;
     }
     // One writer per data folder: a second game would overwrite what the first one saves.
@@ -312,6 +318,25 @@ int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
     return 0;
 }
 
+// Writes every sound into the folder asked for, at the default volumes: the preference store is
+// a fresh one in a temporary folder, so the player's own data is not touched.
+int RenderSounds(const CommandLine& cl) {
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec) / "velmora-sounds-XXXXXX";
+    std::string pattern = temp.string();
+    if (ec || !mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "velmora: no temporary folder for the render\n");
+        return 1;
+    }
+    bool ok = engine::PrefStore::Instance().Open(pattern);
+    ok = ok && SoundRender::Run(cl.renderSounds, std::cout);
+    engine::Engine::Reset();
+    engine::PrefStore::Instance().Close();
+    std::filesystem::remove_all(pattern, ec);
+    if (!ok) std::fprintf(stderr, "velmora: the sounds were not all written\n");
+    return ok ? 0 : 1;
+}
+
 int RunWindow(const CommandLine& cl, const char* argv0) {
     // The first scene is built in the shape of the window it opens in.
     const int storedW = Prefs::windowWidth.Get(), storedH = Prefs::windowHeight.Get();
@@ -388,6 +413,8 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Run::VerseOfTheDay:
             return PrintVerseOfTheDay(cl, argv[0]);
+        case CommandLine::Run::RenderSounds:
+            return RenderSounds(cl);
         case CommandLine::Run::Headless:
             if (!OpenStorage(cl, argv[0])) return 1;
             ConfigureServices(cl);

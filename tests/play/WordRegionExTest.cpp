@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "content/Const.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/Cell.h"
@@ -11,6 +14,7 @@
 #include "play/ExtraWord.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
+#include "puzzle/GameLevel.h"
 #include "tests/play/PlayScene.h"
 #include "ui/DialogController.h"
 #include "ui/DialogType.h"
@@ -125,6 +129,26 @@ TEST_F(WordRegionTest, DictionaryWordsGetTheMessageOthersTheWrongColour) {
     EXPECT_FLOAT_EQ(ExtraWord::instance()->notWordMessage->alpha(), 0);
 }
 
+// A screen reader hears the verse with its blanks, then each spelled word with its judgement.
+TEST_F(WordRegionTest, AScreenReaderHearsTheVerseAndEachSpelledWordJudged) {
+    engine::Announcer::Reset();
+    Start(1, 0, 0);
+    EXPECT_EQ(engine::Announcer::Last().rfind("Verse: ", 0), 0u) << engine::Announcer::Last();
+    EXPECT_NE(engine::Announcer::Last().find("blank"), std::string::npos);
+    const std::string word = Current();
+    Spell(word);
+    EXPECT_EQ(engine::Announcer::Last(), word + ": found");
+    driver.Step();
+    Spell(word);
+    EXPECT_EQ(engine::Announcer::Last(), word + ": found already");
+    ASSERT_TRUE(PlayUntil("god"));
+    for (const auto& [spelled, heard] : std::vector<std::pair<std::string, std::string>>{
+             {"DOG", "dog: not a word of the Bible"}, {"GDO", "gdo: not a word"}}) {
+        Spell(spelled);
+        EXPECT_EQ(engine::Announcer::Last(), heard);
+    }
+}
+
 TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {
     Start(1, 0, 0);
     CurrencyController::SetBalance(3);
@@ -215,11 +239,14 @@ TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {
 TEST_F(WordRegionTest, TwoRowsOfTheSameLettersCompleteTheWordOnce) {
     Start(1, 0, 0);
     CurrencyController::SetBalance(9);
-    // A batch holding two words of the same letters, the first of them on offer.
+    // A batch holding two words of the same letters, the first of them on offer, and a batch
+    // after it.
     WordRegionEx& region = *WordRegionEx::instance();
-    region.Clear();
-    region.Load({"earth", "heart"});
-    VerseControllerEx::instance()->currentWord = "earth";
+    GameLevel level;
+    level.regularWordsString = "earth|heart|and";
+    ASSERT_TRUE(MainController::instance()->Session().Restore(
+        level, {{{"earth", "heart"}, {"and"}}, {0}, {0}, {}, {}}));
+    offered = 0;
     region.CheckAnswer("HEART");  // out of turn: it answers the word on offer
     region.CheckAnswer("EARTH");  // while that reveal plays
     EXPECT_TRUE(Row("heart")->isShown);
