@@ -24,8 +24,12 @@ enum class DialogType {
     ResetRandom = 19,
     Meaning = 20,
     Statistics = 21,
-    Credits = 22,
+    Calendar = 22,
+    Milestones = 23,
+    Milestone = 24,
+    MyVerses = 25,
+    Credits = 26,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 23;
+inline constexpr int DIALOG_TYPE_COUNT = 27;
