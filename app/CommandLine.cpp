@@ -57,6 +57,8 @@ std::string CommandLine::Usage() {
            "  --push-opened SENDER    start as if opened from a push message from SENDER\n"
            "  --verse-of-the-day      print today's verse of the day (reference, then text)\n"
            "  --date YYYY-MM-DD       with --verse-of-the-day: the verse of that date\n"
+           "  --render-sounds DIR     write every effect and track as the mixer plays them\n"
+           "                          (16-bit WAV files) into DIR\n"
            "  --help                  print this text\n"
            "  --version               print the version\n";
 }
@@ -199,6 +201,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value(c.push);
         } else if (a == "--push-opened") {
             value(c.pushOpened);
+        } else if (a == "--render-sounds") {
+            if (value(c.renderSounds) && c.run != Run::Help && c.run != Run::Version)
+                c.run = Run::RenderSounds;
         } else if (a == "--verse-of-the-day") {
             if (c.run != Run::Help && c.run != Run::Version) c.run = Run::VerseOfTheDay;
         } else if (a == "--date") {

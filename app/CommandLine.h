@@ -9,7 +9,7 @@
 class CommandLine {
   public:
     // How the game runs.
-    enum class Run { Window, Headless, Screenshot, Help, Version, VerseOfTheDay };
+    enum class Run { Window, Headless, Screenshot, Help, Version, VerseOfTheDay, RenderSounds };
 
     Run run = Run::Window;
     int frames = -1;  // frames to run (headless) or before the screenshot; -1 unset
@@ -18,6 +18,7 @@ class CommandLine {
     std::string pack;              // "" for the pack beside the executable
     std::string scene;             // "" for the first scene of the build
     std::string screenshot;        // PNG path
+    std::string renderSounds;      // folder the sounds are rendered into
     std::string dialog;            // dialog kind opened over the scene before the picture
     int bot = 0;                   // verses for the bot to play (0: no bot)
     int words = 0;                 // words the play-screen bot finds before it quits (0: all)

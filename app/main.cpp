@@ -1,6 +1,7 @@
 // Velmora's entry point: reads the command line, then opens the window or runs headless.
 #include <cstdio>
 #include <cstdlib>
+#include <stdlib.h>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -46,6 +47,7 @@
 #include "services/DailyRewardOffer.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
+#include "ui/SoundRender.h"
 
 namespace {
 
@@ -312,6 +314,25 @@ int PrintVerseOfTheDay(const CommandLine& cl, const char* argv0) {
     return 0;
 }
 
+// Writes every sound into the folder asked for, at the default volumes: the preference store is
+// a fresh one in a temporary folder, so the player's own data is not touched.
+int RenderSounds(const CommandLine& cl) {
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec) / "velmora-sounds-XXXXXX";
+    std::string pattern = temp.string();
+    if (ec || !mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "velmora: no temporary folder for the render\n");
+        return 1;
+    }
+    bool ok = engine::PrefStore::Instance().Open(pattern);
+    ok = ok && SoundRender::Run(cl.renderSounds, std::cout);
+    engine::Engine::Reset();
+    engine::PrefStore::Instance().Close();
+    std::filesystem::remove_all(pattern, ec);
+    if (!ok) std::fprintf(stderr, "velmora: the sounds were not all written\n");
+    return ok ? 0 : 1;
+}
+
 int RunWindow(const CommandLine& cl, const char* argv0) {
     // The first scene is built in the shape of the window it opens in.
     const int storedW = Prefs::windowWidth.Get(), storedH = Prefs::windowHeight.Get();
@@ -388,6 +409,8 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Run::VerseOfTheDay:
             return PrintVerseOfTheDay(cl, argv[0]);
+        case CommandLine::Run::RenderSounds:
+            return RenderSounds(cl);
         case CommandLine::Run::Headless:
             if (!OpenStorage(cl, argv[0])) return 1;
             ConfigureServices(cl);

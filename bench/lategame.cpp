@@ -25,11 +25,11 @@
 #include "engine/storage/Resources.h"
 #include "menus/ModeController.h"
 #include "platform/ads/AdNetwork.h"
+#include "play/MainController.h"
 #include "play/VerseInProgress.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
-#include "puzzle/VerseControllerEx.h"
 #include "scenes/SceneList.h"
 #include "tools/fullsave/FullSave.h"
 
@@ -273,13 +273,13 @@ void BM_SaveAfterAFoundWord(benchmark::State& state) {
     GameState::currentLevel = 0;
     engine::Engine::LoadSceneNow(SceneNames::MAIN);
     driver.StepUntil([] { return VerseBot::WheelReady(); }, 120);
-    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance()->currentWord));
+    VerseBot::Drag(driver, VerseBot::SlotsFor(MainController::instance()->Session().CurrentWord()));
     driver.Step();
     if (Prefs::GetVerseState(1, 0, 0).empty()) {
         state.SkipWithError("the word was not found");
         return;
     }
-    for (auto _ : state) VerseInProgress::Store(true);
+    for (auto _ : state) VerseInProgress::Store(MainController::instance()->Session(), true);
     Prefs::DeleteVerseState(1, 0, 0);
     SecurePrefs::Save();
     engine::Engine::Reset();

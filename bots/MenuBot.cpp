@@ -38,7 +38,6 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
-#include "puzzle/VerseControllerEx.h"
 #include "scenes/SceneList.h"
 #include "ui/DialogController.h"
 
@@ -352,16 +351,15 @@ struct MenuBot::Session {
                 continue;
             }
             if (!VerseBot::WheelReady()) {
-                const VerseControllerEx* vc = VerseControllerEx::instance();
-                if (driver.frames() - start > 60 && vc && vc->batches.empty() &&
-                    vc->currentWord.empty() && MainController::instance() &&
-                    !MainController::instance()->isGameComplete) {
+                const MainController* play = MainController::instance();
+                if (driver.frames() - start > 60 && play && play->Session().Batches().empty() &&
+                    play->Session().CurrentWord().empty() && !play->isGameComplete) {
                     return Fail("no verse to play");
                 }
                 driver.Step();
                 continue;
             }
-            const std::string word = VerseControllerEx::instance()->currentWord;
+            const std::string word = MainController::instance()->Session().CurrentWord();
             std::vector<engine::Vec2> slots = VerseBot::SlotsFor(word);
             if (slots.empty())
                 return Fail("the wheel does not hold the letters of \"" + word + "\"");

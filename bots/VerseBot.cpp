@@ -21,7 +21,6 @@
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
-#include "puzzle/VerseControllerEx.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -35,8 +34,9 @@ std::string Upper(std::string s) {
 
 bool VerseBot::WheelReady() {
     const Pan* pan = Pan::instance();
-    const VerseControllerEx* vc = VerseControllerEx::instance();
-    if (!pan || !vc || vc->currentWord.empty() || pan->letterTexts.empty()) return false;
+    const MainController* play = MainController::instance();
+    if (!pan || !play || play->Session().CurrentWord().empty() || pan->letterTexts.empty())
+        return false;
     if (PlayActions::IsDialogShowing()) return false;
     for (const auto& label : pan->letterTexts) {
         if (!label || !label->gameObject()->activeInHierarchy()) return false;
@@ -45,9 +45,7 @@ bool VerseBot::WheelReady() {
         return false;
     // The word answered (its row, or an anagram's, revealed and still animating): wait for the
     // next word.
-    if (const WordRegionEx* region = WordRegionEx::instance(); region && region->currentAnswered) {
-        return false;
-    }
+    if (play->Session().Answered()) return false;
     return true;
 }
 
@@ -153,8 +151,8 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             continue;
         }
         if (!WheelReady()) {
-            const VerseControllerEx* vc = VerseControllerEx::instance();
-            if (driver.frames() > 10 && vc && vc->batches.empty()) {
+            const MainController* play = MainController::instance();
+            if (driver.frames() > 10 && play && play->Session().Batches().empty()) {
                 out << "velmora: no verse to play for " << levelText << " in the " << modeText
                     << " mode\n";
                 MainController::onVerseFinished.Remove(id);
@@ -163,7 +161,7 @@ int VerseBot::Run(const std::string& levelText, const std::string& modeText, std
             driver.Step();
             continue;
         }
-        const std::string word = VerseControllerEx::instance()->currentWord;
+        const std::string word = MainController::instance()->Session().CurrentWord();
         std::vector<engine::Vec2> slots = SlotsFor(word);
         if (slots.empty()) {
             out << "velmora: the wheel does not hold the letters of \"" << word << "\"\n";

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "flow/SceneLoader.h"
+#include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
 #include "progress/Statistics.h"
 
@@ -48,6 +49,7 @@ void DailyVersePlay::Start(const DailyVerseList::Verse& verse, int32_t day) {
     GameState::currentSubWorld = verse.subWorld;
     GameState::currentLevel = verse.level;
     SceneLoader::LoadScene(SceneNames::MAIN, true);
+    MenuAudio::PlayGameMusic();
 }
 
 bool DailyVersePlay::IsPlaying(int32_t w, int32_t s, int32_t l) {

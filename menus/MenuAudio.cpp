@@ -1,6 +1,5 @@
 #include "menus/MenuAudio.h"
 
-#include "engine/core/Random.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
 
@@ -9,9 +8,5 @@ void MenuAudio::PlayButton() {
 }
 
 void MenuAudio::PlayGameMusic() {
-    int pick = engine::Random::Range(0, 3);
-    if (Music::instance()) {
-        Music::instance()->Play(
-            static_cast<Music::Type>(static_cast<int>(Music::Type::Main_0) + pick));
-    }
+    if (Music::instance()) Music::instance()->PlayNextGameTrack();
 }

@@ -223,6 +223,8 @@ void PreviewVerseController::NextClick() {
     std::string target = NextTarget(remember);
     if (remember) Remember(target);
     SceneLoader::LoadScene(target, true);
+    // The next verse comes with a new track.
+    if (target == SceneNames::MAIN) MenuAudio::PlayGameMusic();
 }
 
 std::string PreviewVerseController::MenuTarget() const {

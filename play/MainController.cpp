@@ -1,6 +1,7 @@
 #include "play/MainController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "content/BookAbbrv.h"
@@ -19,6 +20,7 @@
 #include "flow/SceneLoader.h"
 #include "play/BatchIndicator.h"
 #include "play/Cell.h"
+#include "play/ExtraWord.h"
 #include "play/LineDrawer.h"
 #include "play/LineWordEx.h"
 #include "play/Pan.h"
@@ -30,7 +32,7 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/Saturating.h"
-#include "puzzle/VerseControllerEx.h"
+#include "progress/Statistics.h"
 #include "ui/Compliment.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -66,22 +68,97 @@ int32_t Pick(const std::vector<int32_t>& from) {
 void MainController::Awake() {
     BaseController::Awake();
     MakeCurrent(this);
-    // A row done: by a hint (the word region) or when its last revealed letter lands (a cell).
-    // An answered word has nothing left for the hint to sell until the next one is on the wheel.
-    wordEventIds_ = {WordRegionEx::onWordComplete.Add([this] { OnWordComplete(); }),
-                     Cell::onWordRevealed.Add([this] { OnWordComplete(); }),
-                     WordRegionEx::onWordAnswered.Add([this] { SetHintButton(false); })};
-    // Every found word and bought letter is kept as the verse in progress.
-    rowsEventId_ =
-        WordRegionEx::onRowsChanged.Add([](bool flush) { VerseInProgress::Store(flush); });
+    sessionEventId_ =
+        session_.onChange.Add([this](const VerseSession::Change& c) { OnSessionChange(c); });
+    // A spelled word's row is done when its last revealed letter lands.
+    revealedEventId_ = Cell::onWordRevealed.Add([this] { OnWordComplete(); });
+    if (WordRegionEx* region = WordRegionEx::instance()) region->Attach(&session_);
 }
 
 void MainController::OnDestroy() {
-    WordRegionEx::onWordComplete.Remove(wordEventIds_[0]);
-    Cell::onWordRevealed.Remove(wordEventIds_[1]);
-    WordRegionEx::onWordAnswered.Remove(wordEventIds_[2]);
-    WordRegionEx::onRowsChanged.Remove(rowsEventId_);
+    session_.onChange.Remove(sessionEventId_);
+    Cell::onWordRevealed.Remove(revealedEventId_);
+    if (WordRegionEx* region = WordRegionEx::instance()) region->Attach(nullptr);
     ForgetCurrent(this);
+}
+
+void MainController::OnSessionChange(const VerseSession::Change& change) {
+    using Kind = VerseSession::Change::Kind;
+    WordRegionEx* region = WordRegionEx::instance();
+    VerseStrip* strip = VerseStrip::instance();
+    switch (change.kind) {
+        case Kind::BatchShown:
+            if (region) region->Load(session_.Batch());
+            if (batchIndicator) batchIndicator->Show(change.row, change.letters);
+            break;
+        case Kind::BatchCleared:
+            if (region) region->Clear();
+            break;
+        case Kind::WordOffered:
+            OfferWord(change.word);
+            break;
+        case Kind::RowFound:
+            if (change.restored) {
+                if (region) region->RestoreRow(change.row, static_cast<int>(change.word.size()));
+                break;
+            }
+            if (strip) strip->Reveal(change.word);
+            if (change.byHint) {
+                // The hint's last letter: the word is complete at once (the debit that follows
+                // flushes the store).
+                VerseInProgress::Store(session_, false);
+                OnWordComplete();
+                if (region) region->CheckGameComplete();
+                break;
+            }
+            // Answered: the hint has nothing left to sell until the next word is on the wheel.
+            SetHintButton(false);
+            if (region) region->RevealRow(change.row);
+            Statistics::AddWordFound();  // before the flush below, which keeps it on disk
+            VerseInProgress::Store(session_, true);
+            break;
+        case Kind::LetterRevealed:
+            if (change.restored) {
+                if (region) region->RestoreRow(change.row, change.letters);
+                break;
+            }
+            if (region) region->HintRow(change.row);
+            // The letter is kept with the verse; the debit that follows flushes the store.
+            VerseInProgress::Store(session_, false);
+            break;
+        case Kind::ExtraWord:
+            if (ExtraWord* extra = ExtraWord::Require("MainEx: an extra word")) {
+                std::string upper = change.word;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                extra->ProcessExtraWord(upper);
+            }
+            break;
+        case Kind::VerseComplete:
+            OnComplete();
+            break;
+    }
+}
+
+void MainController::OfferWord(const std::string& word) {
+    if (WordRegionEx* region = WordRegionEx::instance()) {
+        // The row of the word on the wheel is marked.
+        region->HighlightCurrentWord(word);
+    }
+    // The word on offer is part of the verse in progress (saved with the next flush).
+    VerseInProgress::Store(session_, false);
+    if (wheel) {
+        // Sized before the letters are placed: their positions come from the wheel.
+        const float scale = WheelScale(static_cast<int>(word.size()));
+        wheel->SetLocalScale({scale, scale});
+    }
+    Pan* pan = Pan::Require("MainEx: a new word");
+    if (!pan) return;
+    pan->Load(word, word);
+    // The wheel's input follows the new letters, and the hint button comes back on.
+    if (LineDrawer* input = LineDrawer::Require("MainEx: a new word")) {
+        input->SetLetterPositions(pan->letterPositions);
+    }
+    SetHintButton(true);
 }
 
 std::optional<MainController::Verse> MainController::ChooseVerse(ModeType mode, Verse chosen,
@@ -134,21 +211,10 @@ std::string MainController::LevelName(int32_t world, int32_t subWorld, const Gam
 
 void MainController::SyncVerseStrip() {
     VerseStrip* strip = VerseStrip::instance();
-    const VerseControllerEx* vc = VerseControllerEx::instance();
-    if (!strip || !vc) return;
+    if (!strip) return;
     // A resumed verse: the words of the batches already played, and the rows found in the one
     // on screen.
-    for (size_t i = 0; i + 1 < vc->usedBatchIDs.size(); ++i) {
-        const int id = vc->usedBatchIDs[i];
-        if (id < 0 || id >= static_cast<int>(vc->batches.size())) continue;
-        for (const std::string& word : vc->batches[static_cast<size_t>(id)]) strip->Reveal(word);
-    }
-    if (const WordRegionEx* region = WordRegionEx::instance()) {
-        for (size_t i = 0; i < region->batchSize && i < region->ActiveLines().size(); ++i) {
-            const LineWordEx* line = region->ActiveLines()[i];
-            if (line->isShown) strip->Reveal(line->answer);
-        }
-    }
+    for (const std::string& word : session_.FoundWords()) strip->Reveal(word);
 }
 
 float MainController::WheelScale(int letters) {
@@ -178,52 +244,6 @@ std::string MainController::MenuScene(ModeType mode, int32_t world) {
             return SceneNames::SELECT_MODE;
     }
     return "";
-}
-
-void MainController::ConnectBatching() {
-    VerseControllerEx* vc = VerseControllerEx::instance();
-    if (!vc) return;
-    vc->onLoadBatch = [](const std::vector<std::string>& words) {
-        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Load(words);
-        VerseControllerEx* batching = VerseControllerEx::instance();
-        MainController* self = MainController::instance();
-        if (batching && self && self->batchIndicator) {
-            self->batchIndicator->Show(static_cast<int>(batching->usedBatchIDs.size()),
-                                       static_cast<int>(batching->batches.size()));
-        }
-    };
-    vc->onClearBatch = [] {
-        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a batch")) region->Clear();
-    };
-    vc->onNewWord = [](const std::string& pool, const std::string& word) {
-        if (WordRegionEx* region = WordRegionEx::Require("MainEx: a new word")) {
-            region->currentAnswered = false;
-            // The row of the word on the wheel is marked.
-            region->HighlightCurrentWord(word);
-        }
-        // The word on offer is part of the verse in progress (saved with the next flush).
-        VerseInProgress::Store(false);
-        MainController* self = MainController::instance();
-        if (self && self->wheel) {
-            // Sized before the letters are placed: their positions come from the wheel.
-            const float scale = WheelScale(static_cast<int>(word.size()));
-            self->wheel->SetLocalScale({scale, scale});
-        }
-        Pan* pan = Pan::Require("MainEx: a new word");
-        if (!pan) return;
-        pan->Load(pool, word);
-        // The wheel's input follows the new letters, and the hint button comes back on.
-        if (LineDrawer* input = LineDrawer::Require("MainEx: a new word")) {
-            input->SetLetterPositions(pan->letterPositions);
-        }
-        if (MainController::instance()) MainController::instance()->SetHintButton(true);
-    };
-    vc->isWordRevealed = [](const std::string& word) {
-        return WordRegionEx::instance() && WordRegionEx::instance()->IsRevealed(word);
-    };
-    vc->onLevelComplete = [] {
-        if (MainController::instance()) MainController::instance()->OnComplete();
-    };
 }
 
 void MainController::Next() {
@@ -278,11 +298,10 @@ void MainController::Next() {
     }
     gameLevel = std::move(*loaded);
 
-    ConnectBatching();
+    if (WordRegionEx* region = WordRegionEx::instance()) region->Attach(&session_);
     if (VerseStrip::instance()) VerseStrip::instance()->Load(gameLevel);
-    if (VerseControllerEx::instance() &&
-        !VerseInProgress::Resume(world, subWorld, level, gameLevel)) {
-        VerseControllerEx::instance()->Load(gameLevel);
+    if (!VerseInProgress::Resume(world, subWorld, level, gameLevel, session_)) {
+        session_.Start(gameLevel);
     }
     SyncVerseStrip();
 
@@ -321,30 +340,14 @@ void MainController::OnWordComplete() {
     }
     SetHintButton(false);
     // The verse's moment of success plays in the pause before the next word would come.
-    if (verseEnd && VerseEndsWithThisWord()) {
+    if (verseEnd && session_.LastWordFound()) {
         if (const WordRegionEx* region = WordRegionEx::instance()) {
             const std::vector<LineWordEx*>& lines = region->ActiveLines();
             verseEnd->Play({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                                region->batchSize, lines.size()))});
         }
     }
-    Invoke("NextWord", NEXT_WORD_DELAY, [] {
-        if (VerseControllerEx* vc = VerseControllerEx::Require("MainEx: the next word")) {
-            vc->GetNewWord();
-        }
-    });
-}
-
-bool MainController::VerseEndsWithThisWord() {
-    const VerseControllerEx* batching = VerseControllerEx::instance();
-    const WordRegionEx* region = WordRegionEx::instance();
-    if (!batching || !region || batching->usedBatchIDs.size() < batching->batches.size())
-        return false;
-    const std::vector<LineWordEx*>& lines = region->ActiveLines();
-    for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
-        if (!lines[i]->isShown) return false;
-    }
-    return region->batchSize > 0;
+    Invoke("NextWord", NEXT_WORD_DELAY, [this] { session_.Next(); });
 }
 
 void MainController::OnComplete() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "flow/BaseController.h"
+#include "play/VerseSession.h"
 #include "progress/ModeType.h"
 #include "puzzle/GameLevel.h"
 
@@ -23,10 +23,12 @@ class VerseEndFlourish;
 
 // The controller of the play scene. When the scene starts it chooses the verse (the player's
 // choice in the classic mode, a random undone verse of the chapter, book or Bible in the random
-// modes), loads it, starts the sequence of words and writes the verse's name and the hint price.
-// A completed word clears the wheel, switches the hint button off and brings the next word half
-// a second later; the completed verse plays the win sound and moves on to the verse preview half
-// a second later. The back key opens the pause dialog.
+// modes), starts it in the verse in play it owns (VerseSession: taken up from its saved state
+// when there is one) and writes the verse's name and the hint price. Each change the session
+// raises goes to the views that draw it (rows, wheel, verse strip, batch counter) and keeps the
+// verse in progress. A completed word clears the wheel, switches the hint button off and brings
+// the next word half a second later; the completed verse plays the win sound and moves on to
+// the verse preview half a second later. The back key opens the pause dialog.
 class MainController : public BaseController, public engine::Current<MainController> {
   public:
     // Seconds between a completed word and the next one, and before leaving a finished verse.
@@ -53,10 +55,10 @@ class MainController : public BaseController, public engine::Current<MainControl
     // The gold sweep and burst over the last rows of a verse (set in the scene; may be empty).
     engine::Ref<VerseEndFlourish> verseEnd;
 
-    // True when the word just completed was the verse's last: the last batch is on show and
-    // every one of its rows is found.
-    static bool VerseEndsWithThisWord();
-    // Fills the verse strip with what a resumed verse has already found.
+    // The verse in play, for the life of the scene's verse.
+    VerseSession& Session() { return session_; }
+    const VerseSession& Session() const { return session_; }
+    // Fills the verse strip with the words the verse in play has found.
     void SyncVerseStrip();
     // The wheel's scale for a word of `letters` letters: a short word gets a smaller wheel.
     static float WheelScale(int letters);
@@ -111,10 +113,14 @@ class MainController : public BaseController, public engine::Current<MainControl
     void OnDestroy() override;
 
   private:
-    // The handlers on the word region's and the cells' events.
-    std::array<engine::Event<>::Id, 3> wordEventIds_{};
-    engine::Event<bool>::Id rowsEventId_ = 0;
-
-    void ConnectBatching();
+    // Draws one change of the verse in play on the views and keeps the verse in progress.
+    void OnSessionChange(const VerseSession::Change& change);
+    // A word waits on the wheel: its row marked, its letters on the wheel, the hint on.
+    void OfferWord(const std::string& word);
     void LeaveForPreview();
+
+    VerseSession session_;
+    // The handlers on the session's and the cells' events.
+    engine::Event<const VerseSession::Change&>::Id sessionEventId_ = 0;
+    engine::Event<>::Id revealedEventId_ = 0;
 };

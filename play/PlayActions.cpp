@@ -25,18 +25,18 @@ void PlayActions::PlayMatchSound() {
 }
 
 void PlayActions::PlayWrongSound() {
-    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Wrong, 0.8f);
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Wrong, 1.0f);
 }
 
 void PlayActions::PlayExtraSound() {
-    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Extra, 0.9f);
+    if (Sound::instance()) Sound::instance()->Play(Sound::Others::Extra, 1.0f);
 }
 
 void PlayActions::PlayLetterTick(int n) {
     if (n < 1 || !Sound::instance()) return;
     const int step = std::min(n, 7) - 1;
     Sound::instance()->Play(
-        static_cast<Sound::Others>(static_cast<int>(Sound::Others::Tick1) + step), 0.6f);
+        static_cast<Sound::Others>(static_cast<int>(Sound::Others::Tick1) + step), 1.0f);
 }
 
 void PlayActions::PlayWinSound() {

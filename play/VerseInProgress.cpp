@@ -1,17 +1,14 @@
 #include "play/VerseInProgress.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "play/LineWordEx.h"
-#include "play/WordRegionEx.h"
+#include "play/VerseSession.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
 #include "puzzle/GameLevel.h"
-#include "puzzle/VerseControllerEx.h"
 
 namespace {
 
@@ -21,42 +18,6 @@ std::string LevelText(int32_t w, int32_t s, int32_t l) {
 
 std::string ModeKey(ModeType mode) {
     return std::string(Prefs::VERSE_IN_PROGRESS) + std::to_string(static_cast<int>(mode));
-}
-
-// Why a state does not fit the level on screen; empty when it does.
-std::string Misfit(const VerseInProgress::State& state, const GameLevel& gameLevel,
-                   const WordRegionEx& region) {
-    if (state.words != gameLevel.regularWordsString) return "the level's words differ";
-    std::vector<std::string> stored;
-    const size_t rows = std::max(region.lines1.size(), region.lines2.size());
-    for (const auto& batch : state.batches) {
-        if (batch.empty() || batch.size() > rows) return "a batch does not fit the grid";
-        stored.insert(stored.end(), batch.begin(), batch.end());
-    }
-    std::vector<std::string> words = gameLevel.RegularWords();
-    std::sort(stored.begin(), stored.end());
-    std::sort(words.begin(), words.end());
-    if (stored != words) return "the batches are not the level's words";
-    if (state.usedBatches.empty() || state.usedBatches.back() < 0 ||
-        static_cast<size_t>(state.usedBatches.back()) >= state.batches.size()) {
-        return "no batch on screen";
-    }
-    const auto& onScreen = state.batches[static_cast<size_t>(state.usedBatches.back())];
-    std::vector<bool> seen(onScreen.size(), false);
-    for (int row : state.found) {
-        if (row < 0 || static_cast<size_t>(row) >= onScreen.size() ||
-            seen[static_cast<size_t>(row)])
-            return "a found row is not a row of the batch";
-        seen[static_cast<size_t>(row)] = true;
-    }
-    for (const auto& [row, letters] : state.hinted) {
-        if (row < 0 || static_cast<size_t>(row) >= onScreen.size() ||
-            seen[static_cast<size_t>(row)] || letters < 1 ||
-            static_cast<size_t>(letters) >= onScreen[static_cast<size_t>(row)].size()) {
-            return "a hinted row is not a row of the batch";
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -105,27 +66,19 @@ std::optional<VerseInProgress::State> VerseInProgress::State::FromText(const std
     }
 }
 
-void VerseInProgress::Store(bool flush) {
-    const VerseControllerEx* vc = VerseControllerEx::instance();
-    const WordRegionEx* region = WordRegionEx::instance();
-    if (world_ < 0 || !vc || !region || vc->usedBatchIDs.empty()) return;
+void VerseInProgress::Store(const VerseSession& session, bool flush) {
+    if (world_ < 0 || session.UsedBatches().empty() || session.Complete()) return;
+    const VerseSession::Saved saved = session.Save();
     State state;
     state.world = world_;
     state.subWorld = subWorld_;
     state.level = level_;
     state.words = words_;
-    state.batches = vc->batches;
-    state.usedBatches = vc->usedBatchIDs;
-    state.usedWords = vc->usedWordIDs;
-    const auto& lines = region->ActiveLines();
-    for (size_t i = 0; i < region->batchSize && i < lines.size(); ++i) {
-        const int32_t letters = lines[i]->RevealedLetters();
-        if (lines[i]->isShown) {
-            state.found.push_back(static_cast<int>(i));
-        } else if (letters > 0) {
-            state.hinted.emplace_back(static_cast<int>(i), letters);
-        }
-    }
+    state.batches = saved.batches;
+    state.usedBatches = saved.usedBatches;
+    state.usedWords = saved.usedWords;
+    state.found = saved.found;
+    state.hinted = saved.hinted;
     // Nothing found or bought yet: nothing to keep.
     if (state.WordsFound() == 0 && state.hinted.empty()) return;
     Prefs::SetVerseState(state.world, state.subWorld, state.level, state.ToText());
@@ -137,16 +90,14 @@ void VerseInProgress::Store(bool flush) {
 }
 
 bool VerseInProgress::Resume(int32_t world, int32_t subWorld, int32_t level,
-                             const GameLevel& gameLevel) {
+                             const GameLevel& gameLevel, VerseSession& session) {
     resumedWords = -1;
     world_ = world;
     subWorld_ = subWorld;
     level_ = level;
     words_ = gameLevel.regularWordsString;
-    VerseControllerEx* vc = VerseControllerEx::instance();
-    WordRegionEx* region = WordRegionEx::instance();
     const std::string text = Prefs::GetVerseState(world, subWorld, level);
-    if (text.empty() || !vc || !region) return false;
+    if (text.empty()) return false;
     const std::string where = LevelText(world, subWorld, level);
     std::optional<State> state = State::FromText(text);
     std::string misfit;
@@ -154,11 +105,12 @@ bool VerseInProgress::Resume(int32_t world, int32_t subWorld, int32_t level,
         misfit = "it is not a verse state";
     } else if (state->world != world || state->subWorld != subWorld || state->level != level) {
         misfit = "it belongs to another level";
+    } else if (state->words != gameLevel.regularWordsString) {
+        misfit = "the level's words differ";
     } else {
-        misfit = Misfit(*state, gameLevel, *region);
-    }
-    if (misfit.empty() && !vc->Resume(state->batches, state->usedBatches, state->usedWords)) {
-        misfit = "its drawn batches and words do not fit";
+        const VerseSession::Saved saved{state->batches, state->usedBatches, state->usedWords,
+                                        state->found, state->hinted};
+        session.Restore(gameLevel, saved, &misfit);
     }
     if (!misfit.empty()) {
         engine::Log::Warning("verse in progress of " + where + " ignored (" + misfit +
@@ -166,23 +118,9 @@ bool VerseInProgress::Resume(int32_t world, int32_t subWorld, int32_t level,
         Forget(world, subWorld, level);
         return false;
     }
-    const auto& lines = region->ActiveLines();
-    for (int row : state->found) {
-        LineWordEx* line = lines[static_cast<size_t>(row)];
-        line->RestoreLetters(static_cast<int32_t>(line->answer.size()));
-    }
-    for (const auto& [row, letters] : state->hinted) {
-        lines[static_cast<size_t>(row)]->RestoreLetters(letters);
-    }
     resumedWords = state->WordsFound();
     engine::Log::Info("verse in progress of " + where + " taken up with " +
                       std::to_string(resumedWords) + " words found");
-    // The word on offer was found: play goes on with the next one.
-    if (region->IsRevealed(vc->currentWord)) {
-        vc->GetNewWord();
-    } else {
-        vc->OfferCurrentWord();
-    }
     return true;
 }
 

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Resets.h"
 #include "progress/ModeType.h"
 
 class GameLevel;
+class VerseSession;
 
 // The verse on the play screen kept as it stands, so that quitting in the middle of a verse (the
 // window closed, Quit in the pause dialog, the process ended) loses nothing. After every found
-// word and every hint the state is stored under the level's key in the preference store: the
+// word and every hint the verse in play's own state (VerseSession::Save; no widget is read) is
+// stored under the level's key in the preference store: the
 // batches as they were formed, the batches and words drawn so far (the last of each is the batch
 // on screen and the word on offer), the rows of the batch found and the letters hints revealed.
 // Entering the level again takes it up: the found rows show filled, the hinted letters sit in
@@ -43,12 +46,14 @@ class VerseInProgress {
         static std::optional<State> FromText(const std::string& text);
     };
 
-    // Stores the state of the verse on screen under its level's key (nothing before the first
+    // Stores the state of the verse in play under its level's key (nothing before the first
     // word or hint); with flush the store is saved at once.
-    static void Store(bool flush);
-    // Names the level the play screen just loaded, then takes up its stored state; true when it
-    // did, false (the verse to start fresh) when there is none or it does not fit the level.
-    static bool Resume(int32_t world, int32_t subWorld, int32_t level, const GameLevel& gameLevel);
+    static void Store(const VerseSession& session, bool flush);
+    // Names the level the play screen just loaded, then takes up its stored state into the
+    // session; true when it did, false (the verse to start fresh) when there is none or it does
+    // not fit the level.
+    static bool Resume(int32_t world, int32_t subWorld, int32_t level, const GameLevel& gameLevel,
+                       VerseSession& session);
     // Forgets the level's state: its verse is finished.
     static void Forget(int32_t world, int32_t subWorld, int32_t level);
     // The level of the mode's verse in progress, when it still has a stored state.
@@ -61,4 +66,9 @@ class VerseInProgress {
     // The level on screen and its words, named by Resume.
     static inline int32_t world_ = -1, subWorld_ = -1, level_ = -1;
     static inline std::string words_;
+    static inline const engine::Resets::Entry reset_{[] {
+        resumedWords = -1;
+        world_ = subWorld_ = level_ = -1;
+        words_.clear();
+    }};
 };

@@ -4,7 +4,6 @@
 
 #include "content/Const.h"
 #include "content/GameState.h"
-#include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "play/CurrencyController.h"
@@ -13,10 +12,9 @@
 #include "play/PlayActions.h"
 #include "play/RowsLayout.h"
 #include "play/TextPreview.h"
-#include "play/VerseStrip.h"
+#include "play/VerseSession.h"
 #include "progress/Prefs.h"
 #include "progress/Statistics.h"
-#include "puzzle/VerseControllerEx.h"
 
 namespace {
 
@@ -35,12 +33,23 @@ void WordRegionEx::OnDestroy() {
     ForgetCurrent(this);
 }
 
+void WordRegionEx::Attach(VerseSession* session) {
+    session_ = session;
+}
+
 bool WordRegionEx::InOneColumn() const {
     return oneC && oneC->activeSelf();
 }
 
 const std::vector<LineWordEx*>& WordRegionEx::ActiveLines() const {
     return InOneColumn() ? lines1 : lines2;
+}
+
+LineWordEx* WordRegionEx::Row(int row) const {
+    const std::vector<LineWordEx*>& lines = ActiveLines();
+    if (row < 0 || static_cast<size_t>(row) >= batchSize || static_cast<size_t>(row) >= lines.size())
+        return nullptr;
+    return lines[static_cast<size_t>(row)];
 }
 
 void WordRegionEx::Load(const std::vector<std::string>& wordList) {
@@ -86,114 +95,75 @@ void WordRegionEx::Clear() {
     batchSize = 0;
 }
 
-LineWordEx* WordRegionEx::FindRow(const std::string& upperWord) const {
-    const std::vector<LineWordEx*>& lines = ActiveLines();
-    for (size_t i = 0; i < batchSize && i < lines.size(); ++i) {
-        if (lines[i]->answer == upperWord) return lines[i];
-    }
-    return nullptr;
-}
-
 void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     // A tap that joined no letter spelled nothing: there is nothing to judge or show.
-    if (checkWord.empty()) return;
+    if (checkWord.empty() || !session_) return;
     TextPreview* preview = textPreview.Get();
-    LineWordEx* line = FindRow(checkWord);
-    const size_t currentLength =
-        VerseControllerEx::instance() ? VerseControllerEx::instance()->currentWord.size() : 0;
-    if (line && line->answer.size() == currentLength) {
-        if (line->isShown) {
+    // A found row is revealed through the session's change (RevealRow); an extra word is
+    // counted through its change by ExtraWord.
+    switch (session_->Submit(checkWord)) {
+        case VerseSession::Verdict::Empty:
+            return;
+        case VerseSession::Verdict::AlreadyFound:
             if (preview) preview->SetExistColor();
-        } else if (currentAnswered) {
-            // Another row of the same letters while the answered word's reveal still plays: a
-            // second reveal would report the word twice and skip the next one. The row stays
-            // hidden for its own turn.
-        } else {
-            currentAnswered = true;
-            // Answered: the hint has nothing left to sell until the next word is on the wheel.
-            onWordAnswered.Invoke();
-            if (preview) preview->SetAnswerColor();
-            line->ShowAnswer();
-            Statistics::AddWordFound();  // before the flush below, which keeps it on disk
-            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
-            onRowsChanged.Invoke(true);
-            const std::vector<LineWordEx*>& lines = ActiveLines();
-            if (!lines.empty() && lines.back() == line)
-                PlayActions::ShowCompliment(compliment.Get());
-            PlayActions::PlayMatchSound();
-        }
-        if (preview) preview->FadeOut();
-        return;
-    }
-    const bool d = IsDictionaryWord(checkWord);
-    const bool e = IsValidExtraWord(checkWord);
-    if (d && !e) {
-        if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: a word not of the Bible")) {
-            extra->ShowNotWordMessage("");
-        }
-    }
-    if (!d && !e) {
-        // Not a word: the bubble turns and shakes, with a soft sound.
-        if (preview) {
-            preview->SetWrongColor();
-            preview->Shake();
-        }
-        PlayActions::PlayWrongSound();
-    }
-    if (e && !line) {
-        if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: an extra word")) {
-            extra->ProcessExtraWord(checkWord);
-        }
+            break;
+        case VerseSession::Verdict::NotAccepted:
+            if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: a word not of the Bible")) {
+                extra->ShowNotWordMessage("");
+            }
+            break;
+        case VerseSession::Verdict::NotAWord:
+            // Not a word: the bubble turns and shakes, with a soft sound.
+            if (preview) {
+                preview->SetWrongColor();
+                preview->Shake();
+            }
+            PlayActions::PlayWrongSound();
+            break;
+        case VerseSession::Verdict::Found:
+        case VerseSession::Verdict::Held:
+        case VerseSession::Verdict::OtherRow:
+        case VerseSession::Verdict::Extra:
+            break;
     }
     if (preview) preview->FadeOut();
 }
 
-bool WordRegionEx::IsDictionaryWord(const std::string& word) {
-    if (word.size() < 2) return false;
-    return Zenivo::Utils::InDictionaryCollection(word);
+void WordRegionEx::RevealRow(int row) {
+    LineWordEx* line = Row(row);
+    if (!line) return;
+    if (TextPreview* preview = textPreview.Get()) preview->SetAnswerColor();
+    line->ShowAnswer();
+    const std::vector<LineWordEx*>& lines = ActiveLines();
+    if (!lines.empty() && lines.back() == line) PlayActions::ShowCompliment(compliment.Get());
+    PlayActions::PlayMatchSound();
 }
 
-bool WordRegionEx::IsValidExtraWord(const std::string& word) {
-    if (word.size() < 2) return false;
-    return Zenivo::Utils::InWordCollection(word);
+void WordRegionEx::HintRow(int row) {
+    if (LineWordEx* line = Row(row)) line->ShowHint();
+}
+
+void WordRegionEx::RestoreRow(int row, int letters) {
+    if (LineWordEx* line = Row(row)) line->RestoreLetters(letters);
 }
 
 void WordRegionEx::HintClick() {
-    const std::string current =
-        VerseControllerEx::instance() ? Upper(VerseControllerEx::instance()->currentWord) : "";
-    LineWordEx* line = current.empty() ? nullptr : FindRow(current);
     // A press after the row was revealed (its reveal still playing) must not charge, count or
     // report the word a second time.
-    if (currentAnswered || (line && line->isShown)) return;
+    if (!session_ || !session_->CanHint()) return;
     if (CurrencyController::GetBalance() < Const::HINT_COST) {
         PlayActions::OpenShop("A hint costs " + std::to_string(Const::HINT_COST) +
                               " coins. Get more here.");
-    } else if (line) {
-        line->ShowHint();
-        // Letter and count are stored before the debit, whose flush saves them with the price.
-        onRowsChanged.Invoke(false);
+    } else {
+        // The letter and the verse in progress are stored through the session's change before
+        // the debit, whose flush saves them with the price.
+        session_->Hint();
         Prefs::AddToNumHint(GameState::currentWorld, GameState::currentSubWorld,
                             GameState::currentLevel);
         Statistics::AddHint();
         CurrencyController::DebitBalance(Const::HINT_COST);
-        if (line->isShown) {
-            currentAnswered = true;
-            if (VerseStrip::instance()) VerseStrip::instance()->Reveal(line->answer);
-        }
-        if (CheckWordComplete(line)) CheckGameComplete();
     }
     PlayActions::PlayButtonSound();
-}
-
-bool WordRegionEx::IsRevealed(const std::string& word) const {
-    const LineWordEx* line = FindRow(Upper(word));
-    return line && line->isShown;
-}
-
-bool WordRegionEx::CheckWordComplete(LineWordEx* line) {
-    if (!line) return false;
-    if (line->isShown) onWordComplete.Invoke();
-    return line->isShown;
 }
 
 void WordRegionEx::CheckGameComplete() {

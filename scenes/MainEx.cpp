@@ -39,7 +39,6 @@
 #include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
-#include "puzzle/VerseControllerEx.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/GameSprites.h"
 #include "scenes/HowToPlayCard.h"
@@ -701,7 +700,6 @@ void MainEx::Build() {
     // The components the others reach through their instances.
     GameObject* logic = GameObject::Create("Play");
     auto* shortcut = logic->AddComponent<AdShortcut>();
-    logic->AddComponent<VerseControllerEx>();
     auto* region = logic->AddComponent<WordRegionEx>();
     auto* extra = logic->AddComponent<ExtraWord>();
 

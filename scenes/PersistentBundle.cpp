@@ -31,10 +31,12 @@ engine::Template PersistentBundle::Template() {
         musicSource->SetLoop(true);
         auto* music = musicObj->AddComponent<Music>();
         music->audioSource = musicSource;
-        // The tracks are synthesised on a helper thread while the first scene shows.
+        // The menu track is synthesised on a helper thread while the first scene shows; each
+        // game track is made ahead while the one before it plays.
         SoundBank::PrepareMusic();
         music->musicClips.resize(5);
         music->clipSource = SoundBank::MusicClip;
+        music->prepareSource = SoundBank::Prepare;
 
         engine::GameObject* soundObj = engine::GameObject::Create("Sound", root);
         auto* sound = soundObj->AddComponent<Sound>();
@@ -43,6 +45,7 @@ engine::Template PersistentBundle::Template() {
         sound->loopAudioSource->SetLoop(true);
         sound->buttonClips = SoundBank::ButtonClips();
         sound->otherClips = SoundBank::OtherClips();
+        sound->matchVariants = SoundBank::MatchClips();
 
         // The mode holder, the random-mode record and the screen fader carry the player's choice
         // and the fade across scene loads.

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "progress/Prefs.h"
 
 bool Music::IsEnabled() {
@@ -43,26 +45,54 @@ void Music::Play(Type type) {
 engine::Routine Music::FadeAndSwitch(Type type) {
     fading_ = true;
     fadingTo_ = type;
-    while (audioSource->volume() >= 0.1f) {
-        audioSource->SetVolume(audioSource->volume() - 0.2f);
-        co_await engine::Routine::Seconds(0.1f);
+    // The old track fades to silence and ends in the mixer; the new one starts once it (or one
+    // let go before it) is gone.
+    if (audioSource->isPlaying()) {
+        audioSource->FadeOut(FADE_SECONDS);
+        silentAt_ = engine::Time::unscaledTime + FADE_SECONDS;
     }
-    audioSource->Stop();
+    if (engine::Time::unscaledTime < silentAt_) {
+        co_await engine::Routine::RealSeconds(static_cast<float>(silentAt_ - engine::Time::unscaledTime));
+    }
     currentType = type;
     size_t index = static_cast<size_t>(type);
     if (index >= musicClips.size()) musicClips.resize(index + 1);
-    // A track is made the first time it is asked for when the player has a source of clips.
-    if (!musicClips[index] && clipSource) musicClips[index] = clipSource(type);
-    audioSource->clip = musicClips[index];
-    if (!audioSource->clip) {
+    // A track with no clip of its own is made when it is asked for: on a later frame than the
+    // one that asked, so where it is made on this thread (a web page) no frame waits for it
+    // before the first picture.
+    std::shared_ptr<engine::AudioClip> clip = musicClips[index];
+    if (!clip && clipSource) {
+        co_await engine::Routine::NextFrame();
+        clip = clipSource(type);
+    }
+    audioSource->clip = clip;
+    if (!clip) {
         engine::Log::Error("Music: no clip for track " + std::to_string(index));
     } else if (IsEnabled()) {
         // The player's stored volume holds from the first track on.
         ApplyVolume();
-        audioSource->Play();
+        audioSource->SetVolume(1.0f);
+        audioSource->Play(FADE_SECONDS);
     }
-    audioSource->SetVolume(1.0f);
     fading_ = false;
+}
+
+void Music::PlayNextGameTrack() {
+    constexpr int FIRST = static_cast<int>(Type::Main_0);
+    constexpr int GAME_TRACKS = 3;
+    // Any game track but the one heard last (the one playing, or being faded to).
+    auto pickOther = [](Type not1) {
+        int pick = engine::Random::Range(0, not1 == Type::None ? GAME_TRACKS : GAME_TRACKS - 1);
+        if (not1 != Type::None && pick >= static_cast<int>(not1) - FIRST) ++pick;
+        return static_cast<Type>(FIRST + pick);
+    };
+    Type heard = fading_ ? fadingTo_ : currentType;
+    if (heard == Type::Main_0 || heard == Type::Main_1 || heard == Type::Main_2) lastGame_ = heard;
+    Type type = nextGame_ != Type::None && nextGame_ != lastGame_ ? nextGame_ : pickOther(lastGame_);
+    lastGame_ = type;
+    nextGame_ = pickOther(type);
+    Play(type);
+    if (prepareSource) prepareSource(nextGame_);
 }
 
 float Music::Volume() {
@@ -83,6 +113,7 @@ void Music::UpdateSetting() {
         // A fade in progress already leads to the track asked for last.
         Play(fading_ ? fadingTo_ : currentType);
     } else {
-        audioSource->Stop();
+        if (audioSource->isPlaying()) silentAt_ = engine::Time::unscaledTime + OFF_SECONDS;
+        audioSource->FadeOut(OFF_SECONDS);
     }
 }

@@ -6,7 +6,11 @@
 #include <numbers>
 
 NoteSynth::NoteSynth(float seconds, int sampleRate)
-    : buf_(static_cast<size_t>(std::max(0.0f, seconds) * sampleRate), 0.0f), rate_(sampleRate) {}
+    : buf_(Samples(seconds, sampleRate), 0.0f), rate_(sampleRate) {}
+
+size_t NoteSynth::Samples(float seconds, int sampleRate) {
+    return static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate));
+}
 
 float NoteSynth::Frequency(float midi) {
     return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
@@ -21,6 +25,8 @@ struct Partials {
     double dc[3] = {1, 1, 1}, ds[3] = {0, 0, 0};  // cos and sin of the steps
     float weight[3] = {0, 0, 0};
     void Add(double freq, int rate, float w) {
+        // A partial at or above half the rate would fold back as a false, lower tone.
+        if (freq >= 0.45 * rate) return;
         double step = 2 * std::numbers::pi * freq / rate;
         dc[count] = std::cos(step);
         ds[count] = std::sin(step);

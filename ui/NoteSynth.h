@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // A small additive synthesiser for the game's own sounds: notes (sine, triangle or a soft bell)
@@ -45,6 +46,8 @@ class NoteSynth {
 
     // Samples per second.
     int sampleRate() const { return rate_; }
+    // Samples in a buffer of so many seconds at a rate.
+    static size_t Samples(float seconds, int sampleRate);
 
   private:
     std::vector<float> buf_;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "progress/Prefs.h"
 
 bool Sound::IsEnabled() {
@@ -45,18 +46,28 @@ void Sound::PlayButton(Button type) {
     }
 }
 
+std::shared_ptr<engine::AudioClip> Sound::MatchVariant() {
+    const int n = static_cast<int>(matchVariants.size());
+    if (n == 0) return nullptr;
+    // Any variant but the last one heard.
+    int pick = engine::Random::Range(0, n > 1 ? n - 1 : 1);
+    if (n > 1 && pick >= lastMatch_ && lastMatch_ >= 0) ++pick;
+    lastMatch_ = pick;
+    return matchVariants[static_cast<size_t>(pick)];
+}
+
 void Sound::Play(Others type, float volume) {
     if (!audioSource) return;
-    audioSource->SetVolume(volume);
-    if (auto clip = Pick(otherClips, static_cast<int>(type), "effect")) {
-        audioSource->PlayOneShot(clip);
-    }
+    std::shared_ptr<engine::AudioClip> clip = type == Others::Match ? MatchVariant() : nullptr;
+    if (!clip) clip = Pick(otherClips, static_cast<int>(type), "effect");
+    if (clip) audioSource->PlayOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
 }
 
 void Sound::PlayLooping(Others type, float volume) {
     if (!loopAudioSource) return;
     auto clip = Pick(otherClips, static_cast<int>(type), "effect");
     if (!clip) return;
+    // The looped effect is the only voice of its source, so its volume is the source's.
     loopAudioSource->SetVolume(volume);
     loopAudioSource->clip = clip;
     loopAudioSource->SetLoop(true);

@@ -12,8 +12,11 @@ class AudioSource;
 }  // namespace engine
 
 // The sound effects: button clicks, the word match and the win jingle on one source, and a
-// second source for a looped effect. Effects are always started; while the player's switch
-// ("sound_enabled", on by default) is off both sources are muted, so they play silently.
+// second source for a looped effect. Each effect is a voice of its own at its own volume (the
+// call's volume times the player's effect volume): starting one never changes the level of
+// another that still sounds. The match chime comes in a few variants, never the same twice
+// running. Effects are always started; while the player's switch ("sound_enabled", on by
+// default) is off both sources are muted, so they play silently.
 class Sound : public engine::Component, public engine::Current<Sound> {
   public:
     // Button sounds, indexing buttonClips.
@@ -45,6 +48,8 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     std::vector<std::shared_ptr<engine::AudioClip>> buttonClips;
     // Other effects, indexed by Others.
     std::vector<std::shared_ptr<engine::AudioClip>> otherClips;
+    // Variants of the match chime played in its place (empty: otherClips' Match).
+    std::vector<std::shared_ptr<engine::AudioClip>> matchVariants;
 
     // Whether sound effects are switched on.
     static bool IsEnabled();
@@ -54,7 +59,8 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     void SetEnabled(bool enabled);
     // Plays a button sound once.
     void PlayButton(Button type);
-    // Sets the effects volume, then plays an effect once.
+    // Plays an effect once at a volume (a scale of its own voice; the source's volume and the
+    // voices already sounding are left as they are).
     void Play(Others type, float volume);
     // Plays an effect looped on the second source at a volume.
     void PlayLooping(Others type, float volume);
@@ -77,6 +83,8 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     void OnDestroy() override;
 
   private:
+    std::shared_ptr<engine::AudioClip> MatchVariant();
+    int lastMatch_ = -1;
     static std::shared_ptr<engine::AudioClip> Pick(
         const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index, const char* what);
 };

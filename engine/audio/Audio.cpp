@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 std::unique_ptr<AudioBackend>& Current() {
-    static std::unique_ptr<AudioBackend> backend = std::make_unique<SilentBackend>();
+    static std::unique_ptr<AudioBackend> backend = std::make_unique<SilentBackend>(Audio::RATE);
     return backend;
 }
 
@@ -60,7 +60,7 @@ void Audio::OpenDeviceAsync() {
     try {
         p.thread = std::thread([&p] {
             auto mixer = std::make_unique<MixerBackend>();
-            if (mixer->Open()) {
+            if (mixer->Open(RATE)) {
                 p.mixer = std::move(mixer);
             } else {
                 Log::Info("audio: no sound device; sound stays silent");
@@ -93,7 +93,7 @@ void Audio::FinishOpening() {
 bool Audio::OpenDevice() {
     if (dynamic_cast<MixerBackend*>(Current().get())) return true;
     auto mixer = std::make_unique<MixerBackend>();
-    if (!mixer->Open()) {
+    if (!mixer->Open(RATE)) {
         Log::Info("audio: no sound device; sound stays silent");
         return false;
     }
@@ -101,9 +101,20 @@ bool Audio::OpenDevice() {
     return true;
 }
 
+int Audio::SampleRate() {
+    return Current()->SampleRate();
+}
+
+AudioBackend& Audio::Use(std::unique_ptr<AudioBackend> backend) {
+    FinishOpening();
+    AudioBackend& ref = *backend;
+    Adopt(std::move(backend));
+    return ref;
+}
+
 SilentBackend& Audio::UseSilent() {
     FinishOpening();
-    auto silent = std::make_unique<SilentBackend>();
+    auto silent = std::make_unique<SilentBackend>(Audio::RATE);
     SilentBackend& ref = *silent;
     Current() = std::move(silent);
     return ref;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 class AudioBackend;
@@ -11,6 +13,8 @@ class SilentBackend;
 // The window pauses every voice while the application is paused.
 class Audio {
   public:
+    // The rate the device is opened at, and so the rate every clip is made at.
+    static constexpr int RATE = 44100;
     // The backend in use (never null).
     static AudioBackend& Backend();
     // Tries to open the sound device; true when sound now goes to it.
@@ -23,6 +27,12 @@ class Audio {
     static bool Poll();
     // Waits for an open in progress and takes its result (the window calls it when it closes).
     static void FinishOpening();
+    // The rate of the output in use (the device's when it is open): clips made at it play
+    // without a conversion.
+    static int SampleRate();
+    // Switches to a backend of the caller's (the offline mixer of the sound renderer), moving
+    // the playing music over, and returns it.
+    static AudioBackend& Use(std::unique_ptr<AudioBackend> backend);
     // Switches to a fresh silent backend (forgetting every voice and record) and returns it.
     static SilentBackend& UseSilent();
     // The silent backend when it is the one in use, or null.

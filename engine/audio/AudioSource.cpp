@@ -18,7 +18,8 @@ std::vector<AudioSource*>& Live() {
 void AudioSource::MoveVoices(AudioBackend& from, AudioBackend& to) {
     for (AudioSource* s : Live()) {
         bool keep = s->main_ && s->loop_ && s->clip && from.IsPlaying(s->main_);
-        s->main_ = keep ? to.Play(s->clip, s->Effective(1), true) : 0;
+        s->main_ = keep ? to.Play(s->clip, 0, true) : 0;
+        if (s->main_) to.FadeTo(s->main_, s->Effective(1), MOVE_FADE_SECONDS, false);
         s->shots_.clear();
     }
 }
@@ -58,6 +59,19 @@ void AudioSource::Play() {
     AudioBackend& b = Audio::Backend();
     if (main_) b.Stop(main_);
     main_ = b.Play(clip, Effective(1), loop_);
+}
+
+void AudioSource::Play(float fadeIn) {
+    if (!clip) return;
+    AudioBackend& b = Audio::Backend();
+    if (main_) b.Stop(main_);
+    main_ = b.Play(clip, 0, loop_);
+    if (main_) b.FadeTo(main_, Effective(1), fadeIn, false);
+}
+
+void AudioSource::FadeOut(float seconds) {
+    if (main_) Audio::Backend().FadeTo(main_, 0, seconds, true);
+    main_ = 0;
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {

@@ -11,9 +11,10 @@ namespace engine {
 class AudioBackend;
 
 // A sound player on a scene object: its clip, volume, mute and loop settings, started with Play
-// (one voice at a time: Play restarts it) or PlayOneShot (overlapping voices of any clip), and
-// stopped with Stop. Volume and mute changes reach the playing voices at once. Its voices stop
-// when it is disabled or destroyed.
+// (one voice at a time: Play restarts it, optionally fading in) or PlayOneShot (overlapping
+// voices of any clip, each at its own scale), and stopped with Stop or let go with FadeOut.
+// Volume and mute changes reach the playing voices at once (as short ramps in the backend). Its
+// voices stop when it is disabled or destroyed.
 class AudioSource : public Component {
   public:
     // The clip played by Play.
@@ -41,6 +42,11 @@ class AudioSource : public Component {
 
     // Plays the clip from its start (stopping the previous Play).
     void Play();
+    // Plays the clip from its start rising from silence to the volume over seconds.
+    void Play(float fadeIn);
+    // Lets the clip started by Play fade to silence over seconds and end; the source is free
+    // for the next Play at once (the two may overlap).
+    void FadeOut(float seconds);
     // Plays a clip once over whatever plays, at volume x volumeScale.
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
     // Stops every voice of this source.
@@ -51,6 +57,8 @@ class AudioSource : public Component {
     // The sound output changes from one backend to another: every live source's looping clip
     // that plays on `from` starts again on `to`; short one-shot voices are let go.
     static void MoveVoices(AudioBackend& from, AudioBackend& to);
+    // How long a looping clip moved to another backend takes to rise to its volume there.
+    static constexpr float MOVE_FADE_SECONDS = 0.5f;
 
     ~AudioSource() override;
 

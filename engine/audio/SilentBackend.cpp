@@ -8,7 +8,7 @@ int SilentBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volu
     if (!clip) return 0;
     int id = ++next_;
     voices_[id] = {clip->name(), volume, loop, Time::unscaledTime, clip->length()};
-    records_.push_back({Kind::Play, id, clip->name(), volume, loop, Time::unscaledTime});
+    records_.push_back({Kind::Play, id, clip->name(), volume, loop, Time::unscaledTime, 0, false});
     // Finished voices are forgotten so a long run stays small.
     for (auto it = voices_.begin(); it != voices_.end();) {
         it = (it->first != id && !IsPlaying(it->first)) ? voices_.erase(it) : std::next(it);
@@ -21,7 +21,7 @@ void SilentBackend::Stop(int voice) {
     if (it == voices_.end() || !IsPlaying(voice)) return;
     it->second.stopped = true;
     records_.push_back({Kind::Stop, voice, it->second.clip, it->second.volume, it->second.loop,
-                        Time::unscaledTime});
+                        Time::unscaledTime, 0, false});
 }
 
 void SilentBackend::SetVolume(int voice, float volume) {
@@ -29,7 +29,16 @@ void SilentBackend::SetVolume(int voice, float volume) {
     if (it == voices_.end() || !IsPlaying(voice) || it->second.volume == volume) return;
     it->second.volume = volume;
     records_.push_back(
-        {Kind::Volume, voice, it->second.clip, volume, it->second.loop, Time::unscaledTime});
+        {Kind::Volume, voice, it->second.clip, volume, it->second.loop, Time::unscaledTime, 0, false});
+}
+
+void SilentBackend::FadeTo(int voice, float volume, float seconds, bool stop) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !IsPlaying(voice)) return;
+    it->second.volume = volume;
+    it->second.stopped = stop;
+    records_.push_back({Kind::Fade, voice, it->second.clip, volume, it->second.loop,
+                        Time::unscaledTime, seconds, stop});
 }
 
 bool SilentBackend::IsPlaying(int voice) const {

@@ -9,13 +9,14 @@
 namespace engine {
 
 // The backend of headless runs and of machines without a sound device: plays nothing, but
-// records every play, stop and volume change, with the voice's clip, volume and the engine's
-// real time, so tests can ask what was heard. A voice counts as playing until its clip's length
-// has passed on the engine's clock (for ever when looping), until stopped.
+// records every play, stop, volume change and fade, with the voice's clip, volume and the
+// engine's real time, so tests can ask what was heard. A voice counts as playing until its
+// clip's length has passed on the engine's clock (for ever when looping), until stopped (a fade
+// that ends in a stop counts as stopping it at once).
 class SilentBackend : public AudioBackend {
   public:
     // What happened to a voice.
-    enum class Kind { Play, Stop, Volume };
+    enum class Kind { Play, Stop, Volume, Fade };
     // One recorded event.
     struct Record {
         Kind kind;
@@ -24,14 +25,22 @@ class SilentBackend : public AudioBackend {
         float volume;
         bool loop;
         double time;
+        // A fade's length in seconds, and whether it ends in a stop.
+        float seconds = 0;
+        bool stops = false;
     };
+
+    // A recorder whose output runs at a rate (the rate the device will be asked for).
+    explicit SilentBackend(int rate = 44100) : rate_(rate) {}
 
     int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void FadeTo(int voice, float volume, float seconds, bool stop) override;
     bool IsPlaying(int voice) const override;
     void PauseAll(bool paused) override { paused_ = paused; }
     void StopAll() override;
+    int SampleRate() const override { return rate_; }
     std::string Name() const override { return "silent"; }
 
     // Every event so far, oldest first.
@@ -61,6 +70,7 @@ class SilentBackend : public AudioBackend {
     std::map<int, Voice> voices_;
     std::vector<Record> records_;
     int next_ = 0;
+    int rate_;
     bool paused_ = false;
 };
 

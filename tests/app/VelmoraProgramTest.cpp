@@ -151,6 +151,20 @@ TEST(VelmoraProgramTest, PrintsTheVerseOfTheDayOfADate) {
     EXPECT_NE(none.out.find("does not exist"), std::string::npos) << none.out;
 }
 
+// The sounds go to the folder asked for; one that cannot be written is named and the run fails.
+TEST(VelmoraProgramTest, RenderSoundsWritesWavFilesOrSaysWhyNot) {
+    const std::string dir = "/tmp/velmora-render-" + std::to_string(::getpid());
+    auto r = RunVelmora("--render-sounds " + dir);
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const char* name : {"button_default.wav", "win.wav", "music_menu.wav", "music_off.wav"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(dir) / name)) << name;
+    }
+    std::filesystem::remove_all(dir);
+    auto bad = RunVelmora("--render-sounds /dev/null/sounds");
+    EXPECT_EQ(bad.code, 1) << bad.out;
+    EXPECT_NE(bad.out.find("cannot write"), std::string::npos) << bad.out;
+}
+
 TEST(VelmoraProgramTest, NoPackAnywhereNamesThePlacesAndExitsOne) {
     // A copy of the program alone in a folder, with no system data folder holding a pack.
     std::string dir = "/tmp/velmora-nopack-" + std::to_string(::getpid());

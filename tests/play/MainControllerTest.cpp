@@ -144,7 +144,7 @@ TEST_F(PlayControllerTest, AScopeWithNothingLeftGoesBackToTheMenus) {
     ASSERT_TRUE(engine::Engine::LoadSceneNow("MainEx"));
     driver.Step(3);
     EXPECT_TRUE(engine::Log::Contains("SelectSubworld"));
-    EXPECT_TRUE(VerseControllerEx::instance()->batches.empty());
+    EXPECT_TRUE(MainController::instance()->Session().Batches().empty());
 }
 
 TEST_F(PlayControllerTest, TheLastWordLeavesForThePreviewOnceHalfASecondLater) {

@@ -90,7 +90,7 @@ TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
     ASSERT_TRUE(CardShowing());
     // Letters, Enter and Space do nothing beneath the card.
     const auto order = Pan::instance()->indexes;
-    for (char c : VerseControllerEx::instance()->currentWord) driver.TypeLetter(c);
+    for (char c : MainController::instance()->Session().CurrentWord()) driver.TypeLetter(c);
     driver.Step();
     EXPECT_TRUE(LineDrawer::instance()->spelled.Empty());
     driver.PressKey(engine::Input::Key::Space);
@@ -99,11 +99,11 @@ TEST_F(PlayAdvertsTest, AnAdvertCardTakesTheKeysAndTheBackKeyClosesIt) {
     EXPECT_EQ(Pan::instance()->indexes, order);
     EXPECT_TRUE(CardShowing());
     // Nor does a drag across the wheel beneath it.
-    VerseBot::Drag(driver, VerseBot::SlotsFor(VerseControllerEx::instance()->currentWord));
+    VerseBot::Drag(driver, VerseBot::SlotsFor(MainController::instance()->Session().CurrentWord()));
     driver.Step();
     EXPECT_TRUE(LineDrawer::instance()->spelled.Empty());
     EXPECT_EQ(TextPreview::instance()->GetText(), "");
-    EXPECT_FALSE(WordRegionEx::instance()->currentAnswered);
+    EXPECT_FALSE(MainController::instance()->Session().Answered());
     // Back closes the card, not the screen beneath: no pause dialog opens.
     Back();
     EXPECT_FALSE(CardShowing());

@@ -30,7 +30,6 @@
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
-#include "puzzle/VerseControllerEx.h"
 #include "scenes/FreshStart.h"
 #include "scenes/MainEx.h"
 #include "scenes/SceneList.h"
@@ -92,12 +91,9 @@ class PlayScene : public EngineTest {
         offered = 0;
         ASSERT_TRUE(WaitForWheel());
         // Count the words put on the wheel from now on.
-        VerseControllerEx* vc = VerseControllerEx::instance();
-        auto original = vc->onNewWord;
-        vc->onNewWord = [this, original](const std::string& pool, const std::string& word) {
-            ++offered;
-            original(pool, word);
-        };
+        MainController::instance()->Session().onChange.Add([this](const VerseSession::Change& c) {
+            if (c.kind == VerseSession::Change::Kind::WordOffered) ++offered;
+        });
     }
 
     // Runs frames until a word waits on the wheel.
@@ -110,7 +106,7 @@ class PlayScene : public EngineTest {
         return s;
     }
 
-    static std::string Current() { return VerseControllerEx::instance()->currentWord; }
+    static std::string Current() { return MainController::instance()->Session().CurrentWord(); }
 
     // Drags across the wheel's slots spelling word (upper or lower case).
     void Spell(const std::string& word) {

@@ -46,14 +46,14 @@ TEST_F(VerseInProgressTest, AVerseQuitAfterTwoWordsAndAHintComesBackAsItWasAndEn
     ASSERT_EQ(Row(hinted)->RevealedLetters(), 1);
     ASSERT_EQ(CurrencyController::GetBalance(), 6);
     const int rowsBefore = ShownRows();
-    const std::vector<std::string> batchBefore = VerseControllerEx::instance()->currentWordList;
+    const std::vector<std::string> batchBefore = MainController::instance()->Session().Batch();
 
     Restart();
     EXPECT_EQ(CurrencyController::GetBalance(), 6);
     SceneList::RegisterAll();
     Start(1, 0, 0, true);
     EXPECT_EQ(VerseInProgress::resumedWords, 2);
-    EXPECT_EQ(VerseControllerEx::instance()->currentWordList, batchBefore);
+    EXPECT_EQ(MainController::instance()->Session().Batch(), batchBefore);
     EXPECT_EQ(ShownRows(), rowsBefore);
     // Play goes on with the hinted word, its letter in place and paid for once.
     EXPECT_EQ(Current(), hinted);

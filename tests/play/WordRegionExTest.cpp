@@ -11,6 +11,7 @@
 #include "play/ExtraWord.h"
 #include "play/WordRegionEx.h"
 #include "progress/Prefs.h"
+#include "puzzle/GameLevel.h"
 #include "tests/play/PlayScene.h"
 #include "ui/DialogController.h"
 #include "ui/DialogType.h"
@@ -215,11 +216,14 @@ TEST_F(WordRegionTest, AHintWhileTheRevealPlaysDoesNothing) {
 TEST_F(WordRegionTest, TwoRowsOfTheSameLettersCompleteTheWordOnce) {
     Start(1, 0, 0);
     CurrencyController::SetBalance(9);
-    // A batch holding two words of the same letters, the first of them on offer.
+    // A batch holding two words of the same letters, the first of them on offer, and a batch
+    // after it.
     WordRegionEx& region = *WordRegionEx::instance();
-    region.Clear();
-    region.Load({"earth", "heart"});
-    VerseControllerEx::instance()->currentWord = "earth";
+    GameLevel level;
+    level.regularWordsString = "earth|heart|and";
+    ASSERT_TRUE(MainController::instance()->Session().Restore(
+        level, {{{"earth", "heart"}, {"and"}}, {0}, {0}, {}, {}}));
+    offered = 0;
     region.CheckAnswer("HEART");  // out of turn: it answers the word on offer
     region.CheckAnswer("EARTH");  // while that reveal plays
     EXPECT_TRUE(Row("heart")->isShown);

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <memory>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "puzzle/VerseControllerEx.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -64,58 +62,6 @@ TEST(VerseBatching, RowsRunShortestFirstThenAlphabetically) {
     EXPECT_EQ(b[0], (std::vector<std::string>{"in", "is", "and", "god", "the"}));
     b = VerseControllerEx::FormBatches({"heaven", "created", "earths"}, Sizes({9}));
     EXPECT_EQ(b[0], (std::vector<std::string>{"earths", "heaven", "created"}));
-}
-
-class VerseControllerTest : public EngineTest {
-  protected:
-    VerseControllerEx* Make() {
-        auto* go = engine::GameObject::Create("verse");
-        auto* vc = go->AddComponent<VerseControllerEx>();
-        vc->onLoadBatch = [this](const std::vector<std::string>& w) { loaded.push_back(w); };
-        vc->onClearBatch = [this] { ++clears; };
-        vc->onNewWord = [this](const std::string& pool, const std::string& word) {
-            EXPECT_EQ(pool, word);
-            offered.push_back(word);
-        };
-        vc->onLevelComplete = [this] { ++completes; };
-        return vc;
-    }
-    Batches loaded;
-    std::vector<std::string> offered;
-    int clears = 0;
-    int completes = 0;
-};
-
-TEST_F(VerseControllerTest, EveryWordIsOfferedOnceThenTheLevelCompletes) {
-    engine::Random::Seed(7);
-    auto* vc = Make();
-    GameLevel level;
-    level.regularWordsString = "in|the|god|created|the|heaven|and|the|earth|light|day";
-    vc->Load(level);
-    EXPECT_EQ(VerseControllerEx::instance(), vc);
-    EXPECT_EQ(loaded.size(), 1u);
-    EXPECT_EQ(offered.size(), 1u);
-    EXPECT_EQ(vc->currentWord, offered.back());
-    while (completes == 0 && offered.size() < 100) vc->GetNewWord();
-    EXPECT_EQ(completes, 1);
-    EXPECT_EQ(loaded.size(), vc->batches.size());
-    EXPECT_EQ(clears, static_cast<int>(vc->batches.size()));
-    std::vector<std::string> all = {"in",  "the", "god",   "created", "the", "heaven",
-                                    "and", "the", "earth", "light",   "day"};
-    std::sort(all.begin(), all.end());
-    std::sort(offered.begin(), offered.end());
-    EXPECT_EQ(offered, all);
-    // Every word of a batch was offered while that batch was on screen.
-    std::set<int> used(vc->usedBatchIDs.begin(), vc->usedBatchIDs.end());
-    EXPECT_EQ(used.size(), vc->batches.size());
-}
-
-TEST_F(VerseControllerTest, AnEmptyLevelCompletesAtOnce) {
-    auto* vc = Make();
-    vc->Load(GameLevel{});
-    EXPECT_EQ(completes, 1);
-    EXPECT_TRUE(loaded.empty());
-    EXPECT_TRUE(offered.empty());
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "engine/render/Offscreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "play/MainController.h"
 #include "play/Cell.h"
 #include "play/CurrencyController.h"
 #include "play/ExtraWord.h"
 #include "play/ExtraWordDialog.h"
 #include "play/VerseEndFlourish.h"
 #include "progress/Prefs.h"
-#include "puzzle/VerseControllerEx.h"
 #include "scenes/Theme.h"
 #include "tests/play/PlayScene.h"
 #include "tests/support/FixturePack.h"
@@ -50,7 +50,7 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     target.Draw();
     Save("play.png");
     // The current word's row is marked in pale gold; the others are plain cards.
-    std::string current = VerseControllerEx::instance()->currentWord;
+    std::string current = MainController::instance()->Session().CurrentWord();
     std::transform(current.begin(), current.end(), current.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     int marked = 0;

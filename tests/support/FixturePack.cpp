@@ -21,7 +21,7 @@ FixturePack::FixturePack() : FixturePack(SampleVerses()) {}
 
 FixturePack::FixturePack(const std::vector<std::string>& verseLines,
                          const std::vector<std::string>& dictionary,
-                         const std::string& definitions) {
+                         const std::string& definitions, const std::string& originals) {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-pack-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         error = "cannot create a temporary folder";
@@ -37,6 +37,7 @@ FixturePack::FixturePack(const std::vector<std::string>& verseLines,
     }
     LevelPackBuilder builder;
     builder.SetDefinitions(definitions);
+    builder.SetOriginals(originals);
     ok = builder.Build(kjv, dict, file);
     error = builder.Error();
 }

@@ -17,10 +17,11 @@ class FixturePack {
     // Builds the pack from the sample verses and the sample dictionary.
     FixturePack();
     // Builds the pack from the given verse lines and dictionary entries (one word each), with
-    // the meanings of a dictd dictionary when definitions names one.
+    // the meanings of a dictd dictionary when definitions names one, and the original words of
+    // the SWORD modules in the folder originals names.
     explicit FixturePack(const std::vector<std::string>& verseLines,
                          const std::vector<std::string>& dictionary = SampleDictionary(),
-                         const std::string& definitions = "");
+                         const std::string& definitions = "", const std::string& originals = "");
     FixturePack(const FixturePack&) = delete;
     FixturePack& operator=(const FixturePack&) = delete;
     ~FixturePack();

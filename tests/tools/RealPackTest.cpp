@@ -6,6 +6,7 @@
 
 #include "content/DailyVerseList.h"
 #include "content/Meanings.h"
+#include "content/Originals.h"
 #include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
 #include "engine/storage/ResourcePack.h"
@@ -155,6 +156,66 @@ TEST(RealPack, HoldsTheMeaningsOfArchaicWordsAndAVerseForEveryDay) {
             << meaning.word << ": " << meaning.meaning;
     }
     EXPECT_LE(longest, WordMeaning::MAX_LENGTH);
+}
+
+}  // namespace
+
+namespace {
+
+// The original words scripts/build adds from the SWORD modules.
+TEST(RealPack, AlignsTheWholeBibleWithTheStrongsNumberedText) {
+    const std::string file = VELMORA_BINARY_DIR "/velmora.pack";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not built (run scripts/build)";
+    const std::string tool = VELMORA_BINARY_DIR "/velmora-levels";
+    if (std::filesystem::exists(tool) &&
+        std::filesystem::last_write_time(file) < std::filesystem::last_write_time(tool)) {
+        GTEST_SKIP() << file << " is older than velmora-levels (run scripts/build)";
+    }
+    if (!std::filesystem::exists("/usr/share/sword/mods.d")) {
+        GTEST_SKIP() << "the SWORD modules are not installed, so the pack has no original words";
+    }
+    engine::Resources::SetPackFile(file);
+    const auto counts = engine::Resources::Load(Originals::ALIGNMENT_PATH, Originals::ALIGNMENT_TYPE);
+    ASSERT_TRUE(counts) << "was the pack built with --originals?";
+    const nlohmann::json json = nlohmann::json::parse(*counts);
+    const size_t words = json.at("words"), aligned = json.at("aligned");
+    EXPECT_EQ(json.at("verses").get<size_t>(), 31104u);  // the introduction's two as well
+    EXPECT_EQ(json.at("versesMissing").get<size_t>(), 0u);
+    // The two editions differ in a few hundred words at most.
+    EXPECT_GT(words, 790000u);
+    EXPECT_LE(words - aligned, words / 1000) << words - aligned << " words unaligned";
+    EXPECT_GT(json.at("entries").get<size_t>(), 12000u);
+
+    struct Case {
+        const char* word;
+        int32_t world, subWorld;
+        int32_t verse;
+        const char* number;
+    };
+    for (const Case& c : {Case{"let", 45, 0, 13, "G2967"}, Case{"suffer", 40, 18, 14, "G863"},
+                          Case{"prevent", 52, 3, 15, "G5348"}, Case{"moses", 2, 1, 10, "H4872"},
+                          Case{"firmament", 1, 0, 6, "H7549"}, Case{"charity", 46, 12, 4, "G26"},
+                          Case{"letteth", 53, 1, 7, "G2722"}}) {
+        // The level of the chapter that holds the verse.
+        int32_t level = -1;
+        for (int32_t l = 0; level < 0; ++l) {
+            const auto record = Utils::Load(c.world, c.subWorld, l);
+            ASSERT_TRUE(record) << c.word;
+            if (record->firstVerseID == c.verse - 1 ||
+                (record->IsTwoVerse() && record->secondVerseID == c.verse - 1)) {
+                level = l;
+            }
+        }
+        const auto found = Originals::ForWord(c.world, c.subWorld, level, c.word);
+        ASSERT_FALSE(found.empty()) << c.word;
+        EXPECT_EQ(found[0].number, c.number) << c.word;
+    }
+    // Names have their original word and no dictionary sense.
+    for (const char* name : {"moses", "aaron", "david", "jordan", "egypt", "ruth", "job"}) {
+        EXPECT_FALSE(Originals::UsualNumbers(*engine::Resources::Pack(), 1, name).empty() &&
+                     Originals::UsualNumbers(*engine::Resources::Pack(), 40, name).empty())
+            << name;
+    }
 }
 
 }  // namespace

@@ -93,6 +93,36 @@ TEST_F(VelmoraLevelsTest, BuildsMeaningsFromADictionaryAndDefinesWords) {
     EXPECT_EQ(Levels("define " + FixturePack::Sample().File() + " light").status, 1);
 }
 
+TEST_F(VelmoraLevelsTest, DefinesAWordInItsVerseFromTheOriginals) {
+    if (!std::filesystem::exists("/usr/share/sword/mods.d")) {
+        GTEST_SKIP() << "the SWORD modules are not installed (scripts/setup)";
+    }
+    FixtureDictionary dictionary;
+    ASSERT_TRUE(dictionary.Ok());
+    const std::string out = folder + "/originals.pack";
+    Outcome built = Levels("build --kjv " + folder + "/kjv.txt --dict " + folder +
+                           "/dict.txt --out " + out + " --definitions " + dictionary.File() +
+                           " --originals /usr/share/sword");
+    EXPECT_EQ(built.status, 0) << built.out;
+    EXPECT_NE(built.out.find("velmora-levels: aligned "), std::string::npos) << built.out;
+    Outcome light = Levels("define " + out + " light --in \"Genesis 1:3\"");
+    EXPECT_EQ(light.status, 0) << light.out;
+    EXPECT_NE(light.out.find("\noriginal: H216 "), std::string::npos) << light.out;
+    // Without --in, as before; a word without a meaning but with an original is a name.
+    EXPECT_EQ(Levels("define " + out + " light").out.find("original:"), std::string::npos);
+    Outcome jesus = Levels("define " + out + " Jesus --in \"John 11:35\"");
+    EXPECT_EQ(jesus.status, 0) << jesus.out;
+    EXPECT_EQ(jesus.out.rfind("name: G2424 ", 0), 0u) << jesus.out;
+    EXPECT_EQ(Levels("define " + out + " light --in \"Genesis 9:9\"").status, 1);
+    EXPECT_EQ(Levels("define " + out + " light --in \"Nowhere 1:3\"").status, 1);
+    Outcome stats = Levels("stats " + out);
+    for (const char* line : {"\noriginal words: ", "\na meaning or an original word: ",
+                             "\nneither: ", "\naligned with the Strong's-numbered text: ",
+                             "\nnames: "}) {
+        EXPECT_NE(stats.out.find(line), std::string::npos) << line << stats.out;
+    }
+}
+
 TEST_F(VelmoraLevelsTest, FailuresExitNonZero) {
     EXPECT_EQ(Levels("").status, 2);
     EXPECT_EQ(Levels("build --kjv x.txt").status, 2);

@@ -33,10 +33,18 @@ class MusicTest : public UiFixture {
         engine::Audio::UseSilent();
         UiFixture::TearDown();
     }
-    // Plays a track and lets the fade finish.
+    // Plays a track and lets the fades finish.
     void PlayAndSettle(Music::Type type) {
         music->Play(type);
-        driver.StepSeconds(0.7f);
+        driver.StepSeconds(2 * Music::FADE_SECONDS + 0.1f);
+    }
+    // The last record of a kind for a clip (null when none).
+    const engine::SilentBackend::Record* Last(Kind kind, const std::string& clip) const {
+        const auto& r = silent->records();
+        for (auto it = r.rbegin(); it != r.rend(); ++it) {
+            if (it->kind == kind && it->clip == clip) return &*it;
+        }
+        return nullptr;
     }
     int Count(Kind kind) const {
         int n = 0;
@@ -59,20 +67,56 @@ TEST_F(MusicTest, FreshInstallPlaysMusicAndSound) {
     EXPECT_GT(silent->LastPlayVolume("button_default"), 0.99f);
 }
 
-TEST_F(MusicTest, SwitchingFadesTheOldTrackOutInHalfASecondThenStartsTheNew) {
+// The old track fades to silence over a second in the mixer and ends; then the new one starts
+// from silence and rises to full volume over a second. No step of the volume is left to frames.
+TEST_F(MusicTest, SwitchingFadesTheOldTrackOutThenFadesTheNewOneIn) {
     PlayAndSettle(Music::Type::Menu);
     silent->ClearRecords();
     music->Play(Music::Type::Main_1);
-    driver.StepSeconds(0.45f);
-    EXPECT_TRUE(silent->IsClipPlaying("menu"));
+    const auto* out = Last(Kind::Fade, "menu");
+    ASSERT_NE(out, nullptr);
+    EXPECT_FLOAT_EQ(out->volume, 0.0f);
+    EXPECT_FLOAT_EQ(out->seconds, Music::FADE_SECONDS);
+    EXPECT_TRUE(out->stops);
+    driver.StepSeconds(Music::FADE_SECONDS - 0.1f);
     EXPECT_EQ(silent->PlayCount("main_1"), 0);
-    EXPECT_LT(music->audioSource->volume(), 0.3f);
     driver.StepSeconds(0.2f);
-    EXPECT_FALSE(silent->IsClipPlaying("menu"));
     EXPECT_TRUE(silent->IsClipPlaying("main_1"));
+    EXPECT_FLOAT_EQ(silent->LastPlayVolume("main_1"), 0.0f);
+    const auto* in = Last(Kind::Fade, "main_1");
+    ASSERT_NE(in, nullptr);
+    EXPECT_FLOAT_EQ(in->volume, 1.0f);
+    EXPECT_FLOAT_EQ(in->seconds, Music::FADE_SECONDS);
+    EXPECT_FALSE(in->stops);
     EXPECT_EQ(music->currentType, Music::Type::Main_1);
     EXPECT_FLOAT_EQ(music->audioSource->volume(), 1.0f);
-    EXPECT_EQ(Count(Kind::Volume), 6);  // five steps down, then back to full for the new track
+    EXPECT_EQ(Count(Kind::Volume), 0);
+    EXPECT_EQ(Count(Kind::Stop), 0);
+}
+
+// Each new verse brings a game track other than the one before, and the track after it is
+// made ahead while it plays.
+TEST_F(MusicTest, EachNewVersePlaysAnotherGameTrackAndPreparesTheNext) {
+    std::vector<Music::Type> prepared;
+    music->prepareSource = [&](Music::Type t) { prepared.push_back(t); };
+    PlayAndSettle(Music::Type::Menu);
+    Music::Type before = Music::Type::None;
+    int seen[5] = {};
+    for (int verse = 0; verse < 30; ++verse) {
+        music->PlayNextGameTrack();
+        driver.StepSeconds(2 * Music::FADE_SECONDS + 0.1f);
+        const Music::Type now = music->currentType;
+        ASSERT_TRUE(now == Music::Type::Main_0 || now == Music::Type::Main_1 ||
+                    now == Music::Type::Main_2);
+        EXPECT_NE(now, before) << "verse " << verse;
+        ++seen[static_cast<int>(now)];
+        ASSERT_EQ(prepared.size(), static_cast<size_t>(verse + 1));
+        EXPECT_NE(prepared.back(), now);
+        before = now;
+        // A visit to the menus between verses does not let the same track come back.
+        if (verse % 5 == 4) PlayAndSettle(Music::Type::Menu);
+    }
+    for (int t = 2; t < 5; ++t) EXPECT_GT(seen[t], 3) << t;
 }
 
 TEST_F(MusicTest, SameTrackOrNoneChangesNothing) {
@@ -86,14 +130,18 @@ TEST_F(MusicTest, SameTrackOrNoneChangesNothing) {
     }
 }
 
-TEST_F(MusicTest, OffStopsAtOnceAndOnRestartsTheTrackFromItsStart) {
+TEST_F(MusicTest, OffFadesOutQuicklyAndOnRestartsTheTrackFromItsStart) {
     PlayAndSettle(Music::Type::Menu);
     music->SetEnabled(false, true);
     EXPECT_FALSE(silent->IsClipPlaying("menu"));
+    const auto* off = Last(Kind::Fade, "menu");
+    ASSERT_NE(off, nullptr);
+    EXPECT_FLOAT_EQ(off->seconds, Music::OFF_SECONDS);
+    EXPECT_TRUE(off->stops);
     EXPECT_FALSE(Prefs::musicEnabled.Get());
     music->SetEnabled(true, true);
     EXPECT_EQ(silent->PlayCount("menu"), 1);
-    driver.StepSeconds(0.7f);
+    driver.StepSeconds(Music::OFF_SECONDS + 0.1f);
     EXPECT_EQ(silent->PlayCount("menu"), 2);
     EXPECT_TRUE(silent->IsClipPlaying("menu"));
     EXPECT_TRUE(Prefs::musicEnabled.Get());
@@ -106,7 +154,7 @@ TEST_F(MusicTest, WhileOffATrackAskedForIsRememberedAndPlaysWhenSwitchedOn) {
     EXPECT_EQ(music->currentType, Music::Type::Main_2);
     EXPECT_EQ(silent->PlayCount("main_2"), 0);
     music->SetEnabled(true, true);
-    driver.StepSeconds(0.7f);
+    driver.StepSeconds(Music::FADE_SECONDS + 0.1f);
     EXPECT_TRUE(silent->IsClipPlaying("main_2"));
 }
 
@@ -119,7 +167,7 @@ TEST_F(MusicTest, TheLastTrackAskedForWinsOverAFadeInProgress) {
     // Toggling music off and on mid-fade keeps the track asked for.
     music->SetEnabled(false, true);
     music->SetEnabled(true, true);
-    driver.StepSeconds(0.8f);
+    driver.StepSeconds(2 * Music::FADE_SECONDS);
     EXPECT_EQ(silent->PlayCount("main_0"), 0);
     EXPECT_TRUE(silent->IsClipPlaying("main_1"));
     EXPECT_EQ(music->currentType, Music::Type::Main_1);
@@ -158,7 +206,8 @@ TEST_F(MusicTest, SoundOffMutesEffectsButTheyStillStart) {
     sound->PlayButton(Sound::Button::Default);
     sound->Play(Sound::Others::Match, 1.0f);
     EXPECT_EQ(silent->PlayCount("button_default"), 1);
-    EXPECT_EQ(silent->LastPlayVolume("match"), 0.0f);
+    ASSERT_EQ(silent->records().back().kind, Kind::Play);
+    EXPECT_EQ(silent->records().back().volume, 0.0f);
     sound->SetEnabled(true);
     sound->Play(Sound::Others::Win, 1.0f);
     EXPECT_FLOAT_EQ(silent->LastPlayVolume("win"), 1.0f);

@@ -138,7 +138,7 @@ bool KjvText::Read(std::istream& in, const std::string& name) {
     return true;
 }
 
-std::vector<std::string> KjvText::Names() const {
+std::vector<std::string> KjvText::NamesOf(const std::vector<Verse>& verses) {
     // Title case ("Moses") is a name's mark; a word in capitals only ("KING OF KINGS", "LORD")
     // tells nothing either way.
     std::unordered_set<std::string> capitalised, lower;

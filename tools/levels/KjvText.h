@@ -28,7 +28,9 @@ class KjvText {
     // The words (lower case, ASCII letters) that the text writes only with a capital letter,
     // sorted: its names ("moses", "job", "dan"); a word it also writes in lower case anywhere
     // ("god", "lord", "let") is none, and so is one it writes only in capitals ("KING OF KINGS").
-    std::vector<std::string> Names() const;
+    std::vector<std::string> Names() const { return NamesOf(verses); }
+    // The same for any verses' words.
+    static std::vector<std::string> NamesOf(const std::vector<Verse>& verses);
     // What went wrong ("file:line: ...").
     const std::string& Error() const { return error; }
 

@@ -7,18 +7,23 @@
 #include <atomic>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <unordered_set>
 
 #include "content/BibleParser.h"
+#include "content/Originals.h"
 #include "content/Utils.h"
 #include "content/WordMeaningBlock.h"
 #include "engine/storage/ResourcePack.h"
 #include "tools/levels/ArchaicForms.h"
 #include "tools/levels/DailyVerses.h"
 #include "tools/levels/DictdDictionary.h"
+#include "tools/levels/GcideEntry.h"
 #include "tools/levels/MeaningFinder.h"
+#include "tools/levels/StrongsEntry.h"
+#include "tools/levels/VerseAligner.h"
 
 namespace {
 
@@ -132,6 +137,7 @@ bool LevelPackBuilder::Build(const std::string& kjvFile, const std::string& dict
     std::string meaningsError;
     const bool meaningsMade = MakeMeanings(meaningsError);
     if (meaningsMade) MakeVersesOfTheDay();
+    MakeOriginals();
     const std::vector<PackRecord> others = OtherRecords();
     levelWriter.join();
     const bool put = levelsPut && meaningsMade && PutRecords(writer, others);
@@ -146,10 +152,38 @@ bool LevelPackBuilder::ReadInputs(const std::string& kjvFile, const std::string&
     std::string dictError;
     bool dictRead = false;
     std::thread dictReader([&] { dictRead = ReadDictionary(dictFile, dictError); });
-    const bool bibleRead = ReadBible(kjvFile);
+    bool swordRead = true;
+    std::thread swordReader;
+    std::atomic<bool> bibleDone{false};
+    bool bibleRead = false;
+    if (!originalsFolder.empty()) {
+        // The tagged text, and the entries of the numbers our verses use, beside the rest
+        // (libsword is not shared between threads: this one does all of its reading).
+        swordReader = std::thread([&] {
+            swordRead = sword.Open(originalsFolder);
+            bibleDone.wait(false);
+            if (!swordRead || !bibleRead) return;
+            std::set<std::string> numbers;
+            for (const KjvText::Verse& verse : text.Verses()) {
+                if (const auto* words = sword.Verse(verse.world, verse.chapter, verse.verse)) {
+                    for (const SwordBible::Word& word : *words)
+                        numbers.insert(word.numbers.begin(), word.numbers.end());
+                }
+            }
+            for (OriginalWord& entry : sword.Entries({numbers.begin(), numbers.end()})) {
+                std::string number = entry.number;
+                swordEntries.emplace(std::move(number), std::move(entry));
+            }
+        });
+    }
+    bibleRead = ReadBible(kjvFile);
+    bibleDone = true;
+    bibleDone.notify_all();
     dictReader.join();
+    if (swordReader.joinable()) swordReader.join();
     if (!bibleRead) return false;
     if (!dictRead) return Fail(dictError);
+    if (!swordRead) return Fail(sword.Error());
     return true;
 }
 
@@ -415,6 +449,145 @@ void LevelPackBuilder::MakeVersesOfTheDay() {
     }
 }
 
+void LevelPackBuilder::MakeOriginals() {
+    alignment = Alignment{};
+    originalsWords.clear();
+    originalsLevels.clear();
+    originalsEntries.clear();
+    if (originalsFolder.empty()) return;
+    // Each level's words and the numbers they take in its verses: a word's first tagged
+    // occurrence in the level decides; numbers of entries that are missing or say they are
+    // not rendered in English (H853) are dropped.
+    using Words = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    std::vector<Words> found(levels.size());
+    std::vector<Alignment> counts(levels.size());
+    ParallelFor(levels.size(), [&](size_t i) {
+        const Level& level = levels[i];
+        const GameLevel& record = level.record;
+        auto take = [&](const std::string& line, int32_t verseId) {
+            int32_t world = level.world, chapter = level.subWorld + 1, verse = verseId + 1;
+            if (world == 0) {  // the introduction's verses are those of their books
+                world = INTRO[std::min<size_t>(level.subWorld, std::size(INTRO) - 1)].world;
+                chapter = INTRO[std::min<size_t>(level.subWorld, std::size(INTRO) - 1)].chapter;
+            }
+            // The line opens with its reference ("Gen 1:1 ").
+            const size_t first = line.find(' ');
+            const size_t space = first == std::string::npos ? first : line.find(' ', first + 1);
+            const std::vector<std::string> ours =
+                VerseAligner::Words(space == std::string::npos ? "" : line.substr(space + 1));
+            ++counts[i].verses;
+            counts[i].words += ours.size();
+            const std::vector<SwordBible::Word>* tagged = sword.Verse(world, chapter, verse);
+            if (!tagged) {
+                ++counts[i].versesMissing;
+                return;
+            }
+            VerseAligner::Result result = VerseAligner::Align(ours, *tagged);
+            counts[i].aligned += result.aligned;
+            for (size_t w = 0; w < ours.size(); ++w) {
+                std::vector<std::string>& numbers = result.numbers[w];
+                std::erase_if(numbers, [&](const std::string& number) {
+                    const auto entry = swordEntries.find(number);
+                    return entry == swordEntries.end() || StrongsEntry::Unrendered(entry->second);
+                });
+                if (!numbers.empty()) ++counts[i].tagged;
+                if (ours[w].size() < 2 || VerseAligner::FunctionWord(ours[w])) continue;
+                auto known = std::find_if(found[i].begin(), found[i].end(),
+                                          [&](const auto& item) { return item.first == ours[w]; });
+                if (known == found[i].end()) {
+                    found[i].emplace_back(ours[w], std::move(numbers));
+                } else if (known->second.empty()) {
+                    known->second = std::move(numbers);
+                }
+            }
+        };
+        take(record.firstVerse, record.firstVerseID);
+        if (record.IsTwoVerse()) take(record.secondVerse, record.secondVerseID);
+    });
+    for (const Alignment& count : counts) {
+        alignment.verses += count.verses;
+        alignment.versesMissing += count.versesMissing;
+        alignment.words += count.words;
+        alignment.aligned += count.aligned;
+        alignment.tagged += count.tagged;
+    }
+
+    // Each word's usual numbers in each Testament: those it takes in the most of its levels
+    // (on a tie some before none, then the fewest characters, then the first in order); a level
+    // stores only its words that differ.
+    auto joined = [](const std::vector<std::string>& numbers) {
+        std::string out;
+        for (const std::string& number : numbers) out += (out.empty() ? "" : ",") + number;
+        return out;
+    };
+    auto testament = [](const Level& level) { return level.world >= Originals::NEW_TESTAMENT ? 1 : 0; };
+    std::array<std::unordered_map<std::string, std::unordered_map<std::string, size_t>>, 2> tally;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        for (const auto& [word, numbers] : found[i]) ++tally[testament(levels[i])][word][joined(numbers)];
+    }
+    std::array<std::unordered_map<std::string, std::string>, 2> usual;
+    std::unordered_map<std::string, Originals::Usual> usualWords;
+    for (int t = 0; t < 2; ++t) {
+        for (const auto& [word, options] : tally[t]) {
+            const std::pair<const std::string, size_t>* best = nullptr;
+            for (const auto& option : options) {
+                // More levels first; on a tie, some numbers before none, then the shorter list.
+                auto rank = [](const auto& o) {
+                    return std::make_tuple(o.second, !o.first.empty(), -static_cast<int64_t>(o.first.size()));
+                };
+                if (!best || rank(option) > rank(*best) ||
+                    (rank(option) == rank(*best) && option.first < best->first)) {
+                    best = &option;
+                }
+            }
+            usual[t][word] = best->first;
+            if (best->first.empty()) continue;
+            std::vector<std::string>& numbers = t == 0 ? usualWords[word].old : usualWords[word].young;
+            std::string_view list = best->first;
+            while (!list.empty()) {
+                const size_t comma = list.find(',');
+                numbers.emplace_back(list.substr(0, comma));
+                list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+            }
+        }
+    }
+    originalsWords.emplace_back(
+        std::string(Originals::WORDS_PATH),
+        Originals::WordsData(Originals::UsualWords(usualWords.begin(), usualWords.end())));
+
+    std::map<int32_t, std::map<Originals::Place, Originals::WordNumbers>> books;
+    std::set<std::string> used;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
+        const int32_t index = std::stoi(level.path.substr(level.path.rfind('_') + 1));
+        for (auto& [word, numbers] : found[i]) {
+            used.insert(numbers.begin(), numbers.end());
+            if (joined(numbers) == usual[testament(level)][word]) continue;
+            books[level.world][{level.subWorld, index}].emplace(word, std::move(numbers));
+        }
+    }
+    for (const auto& [world, bookLevels] : books) {
+        originalsLevels.emplace_back(Originals::LevelsPath(world), Originals::LevelsData(bookLevels));
+    }
+
+    // The entries that occur, in blocks of a hundred numbers; definitions and renderings short.
+    std::map<std::string, nlohmann::json> blocks;
+    for (const std::string& number : used) {
+        OriginalWord entry = swordEntries.at(number);
+        entry.definition = GcideEntry::Clip(entry.definition, DEFINITION_LENGTH);
+        if (entry.renderings.size() > DEFINITION_LENGTH) {
+            // A list: cut after its last whole item.
+            const size_t comma = entry.renderings.rfind(", ", DEFINITION_LENGTH);
+            entry.renderings.resize(comma == std::string::npos ? 0 : comma);
+        }
+        nlohmann::json& block = blocks[Originals::EntriesPath(number)];
+        if (block.is_null()) block = nlohmann::json::array();
+        block.push_back(Originals::EntryJson(entry));
+        ++alignment.entries;
+    }
+    for (const auto& [path, block] : blocks) originalsEntries.emplace_back(path, Dump(block));
+}
+
 std::string LevelPackBuilder::CheckLevel(const Level& level) {
     const GameLevel& record = level.record;
     // The references read back as the place the record sits at.
@@ -569,6 +742,8 @@ std::vector<LevelPackBuilder::PackRecord> LevelPackBuilder::OtherRecords() const
     const size_t lists = 2 * static_cast<size_t>(MAX_WORD - MIN_WORD + 1);
     const std::vector<WordMeaningBlock> blocks = WordMeaningBlock::Make(meanings);
     std::vector<PackRecord> records(lists + blocks.size() + 2);
+    records.reserve(records.size() + originalsWords.size() + originalsLevels.size() +
+                    originalsEntries.size() + 1);
     ParallelFor(records.size(), [&](size_t i) {
         if (i < lists) {
             const auto n = static_cast<int32_t>(i / 2) + MIN_WORD;
@@ -589,6 +764,22 @@ std::vector<LevelPackBuilder::PackRecord> LevelPackBuilder::OtherRecords() const
                           Dump(nlohmann::json(daily))};
         }
     });
+    for (const auto& [path, data] : originalsWords)
+        records.push_back({path, Originals::WORDS_TYPE, data});
+    for (const auto& [path, data] : originalsLevels)
+        records.push_back({path, Originals::LEVELS_TYPE, data});
+    for (const auto& [path, data] : originalsEntries)
+        records.push_back({path, Originals::ENTRIES_TYPE, data});
+    if (!originalsFolder.empty()) {
+        const nlohmann::json counts = {{"verses", alignment.verses},
+                                       {"versesMissing", alignment.versesMissing},
+                                       {"words", alignment.words},
+                                       {"aligned", alignment.aligned},
+                                       {"tagged", alignment.tagged},
+                                       {"entries", alignment.entries}};
+        records.push_back({std::string(Originals::ALIGNMENT_PATH), Originals::ALIGNMENT_TYPE,
+                           Dump(counts)});
+    }
     return records;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/storage/ResourcePack.h"
 #include "puzzle/GameLevel.h"
 #include "tools/levels/KjvText.h"
+#include "tools/levels/SwordBible.h"
 
 // Builds the level pack from the King James text and a word list: the catalogue "levels", one
 // GameLevel record per level, and the two word-list families "Database/bible/" + n and
@@ -24,8 +25,12 @@
 // day (DailyVerses) that the text holds go into "VerseOfTheDay"; with a dictionary in the dictd
 // format (SetDefinitions) every word of the verses (the hidden words of the bible lists and the
 // longer ones) that has a meaning gets one, stored in blocks of words sharing their first two
-// letters (WordMeaningBlock: each distinct text once, the words pointing at it). The pack is
-// checked before it is put in place; a pack breaking a rule the game relies on is refused.
+// letters (WordMeaningBlock: each distinct text once, the words pointing at it). With the SWORD
+// modules (SetOriginals) every verse is aligned with the Strong's-numbered text (VerseAligner)
+// and each level's words get their Strong's numbers, stored as each word's usual numbers and
+// per chapter the levels' differences, with the dictionary entries that occur (Originals). The
+// level records and word lists are the same either way. The pack is checked before it is put
+// in place; a pack breaking a rule the game relies on is refused.
 class LevelPackBuilder {
   public:
     // Shortest and longest hidden word.
@@ -36,6 +41,8 @@ class LevelPackBuilder {
     // Most worlds and subworlds the game's progress files have room for.
     static constexpr int32_t MAX_WORLDS = 67;
     static constexpr int32_t MAX_SUBWORLDS = 1191;
+    // Longest definition and list of renderings of an original word stored, in bytes.
+    static constexpr size_t DEFINITION_LENGTH = 100;
 
     // One level record with its resource path.
     struct Level {
@@ -52,8 +59,23 @@ class LevelPackBuilder {
     // Names the dictd dictionary (either of its files) the meanings are taken from; empty (the
     // default) builds a pack without meanings.
     void SetDefinitions(std::string file) { definitionsFile = std::move(file); }
+    // Names the folder of the SWORD modules ("/usr/share/sword") the original words are taken
+    // from; empty (the default) builds a pack without them.
+    void SetOriginals(std::string folder) { originalsFolder = std::move(folder); }
     // What went wrong.
     const std::string& Error() const { return error; }
+
+    // How the verses met the Strong's-numbered text (all zero without it).
+    struct Alignment {
+        size_t verses = 0;         // verses of ours compared
+        size_t versesMissing = 0;  // of them, verses the tagged text lacks
+        size_t words = 0;          // words of those verses
+        size_t aligned = 0;        // words matched with a word of the tagged text
+        size_t tagged = 0;         // words matched that got an original word
+        size_t entries = 0;        // dictionary entries stored
+    };
+    // The alignment's counts.
+    const Alignment& AlignmentCounts() const { return alignment; }
 
     // The catalogue built.
     const LevelCounter& Catalogue() const { return catalogue; }
@@ -100,6 +122,8 @@ class LevelPackBuilder {
     // False with why set when the dictionary cannot be read (error stays that of the checks).
     bool MakeMeanings(std::string& why);
     void MakeVersesOfTheDay();
+    // Aligns every level's verses with the tagged text and makes the originals' records.
+    void MakeOriginals();
     bool Check();
     // What is wrong with one level, or the empty text.
     static std::string CheckLevel(const Level& level);
@@ -133,6 +157,15 @@ class LevelPackBuilder {
     std::vector<Chapter> chapters;
     std::vector<size_t> writeOrder;
     std::string definitionsFile;
+    std::string originalsFolder;
+    SwordBible sword;
+    // The entries of the numbers the tagged text uses (read beside the levels).
+    std::map<std::string, OriginalWord> swordEntries;
+    Alignment alignment;
+    // The originals' records, made by MakeOriginals.
+    std::vector<std::pair<std::string, std::string>> originalsWords;  // path, data
+    std::vector<std::pair<std::string, std::string>> originalsLevels;
+    std::vector<std::pair<std::string, std::string>> originalsEntries;
     std::vector<WordMeaning> meanings;
     std::vector<std::string> names;
     size_t verseWordCount = 0;

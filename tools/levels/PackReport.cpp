@@ -5,12 +5,16 @@
 
 #include "content/DailyVerseList.h"
 #include "content/LevelCounter.h"
+#include "content/BibleParser.h"
+#include "content/BookMakerEx.h"
 #include "content/Meanings.h"
+#include "content/Originals.h"
 #include "content/Utils.h"
 #include "content/WordCollection.h"
 #include "content/WordMeaning.h"
 #include "engine/storage/ResourcePack.h"
 #include "puzzle/GameLevel.h"
+#include "tools/levels/KjvText.h"
 
 namespace {
 
@@ -57,6 +61,30 @@ bool IsLevel(const engine::ResourcePack::Record& record) {
     return record.type == GameLevel::TYPE || record.type == GameLevel::VERSES_TYPE;
 }
 
+// "G2967 κωλύω (kōlýō) - to estop, i.e. prevent (by word or act)."
+std::string OriginalLine(const OriginalWord& entry) {
+    std::string line = entry.number + " " + entry.word;
+    if (!entry.transliteration.empty()) line += " (" + entry.transliteration + ")";
+    if (!entry.definition.empty()) line += " - " + entry.definition;
+    return line;
+}
+
+// The words of every original word a pack's book records give in some verse.
+void AddLevelOriginals(const engine::ResourcePack& pack, std::unordered_set<std::string>& words) {
+    pack.ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        if (record.type != Originals::LEVELS_TYPE) return true;
+        if (auto levels = Originals::ParseLevels(record.data)) {
+            for (const auto& [place, found] : *levels) {
+                for (const auto& [word, numbers] : found) {
+                    if (!numbers.empty()) words.insert(word);
+                }
+            }
+        }
+        (void)path;
+        return true;
+    });
+}
+
 }  // namespace
 
 bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostream& err) {
@@ -71,6 +99,7 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
     }
     size_t one = 0, two = 0, bookVerses = 0, introVerses = 0;
     std::unordered_set<std::string> verseWords, meaningWords;
+    std::vector<KjvText::Verse> texts;  // the verses' words, for their names
     for (const WordMeaning& meaning : Meanings::All(*pack)) meaningWords.insert(meaning.word);
     const size_t meanings = meaningWords.size();
     bool ok = true;
@@ -84,6 +113,12 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
             return false;
         }
         const bool isTwo = second != json.end() && !second->get_ref<const std::string&>().empty();
+        for (const char* field : {"firstVerse", "secondVerse"}) {
+            const auto line = json.find(field);
+            if (line != json.end() && line->is_string()) {
+                texts.push_back({0, 0, 0, line->get<std::string>()});
+            }
+        }
         for (const char* field : {"regularWordsString", "longWordsString"}) {
             const auto list = json.find(field);
             if (list == json.end() || !list->is_string()) continue;
@@ -128,6 +163,56 @@ bool PackReport::Stats(const std::string& packFile, std::ostream& out, std::ostr
     share(meanings, verseWords.size());
     out << "meanings of the Bible word lists: " << hiddenWithMeaning << " of " << hiddenWords;
     share(hiddenWithMeaning, hiddenWords);
+    // The original words: a word has one when it usually renders one, or does in some verse.
+    std::unordered_set<std::string> originalWords;
+    Originals::UsualWords usual;
+    if (auto record = pack->Find(Originals::WORDS_PATH)) {
+        if (auto parsed = Originals::ParseWords(record->data)) usual = std::move(*parsed);
+    }
+    for (const auto& [word, numbers] : usual) {
+        if (!numbers.old.empty() || !numbers.young.empty()) originalWords.insert(word);
+    }
+    AddLevelOriginals(*pack, originalWords);
+    size_t withOriginal = 0, either = 0, neither = 0;
+    for (const std::string& word : verseWords) {
+        const bool original = originalWords.count(word) > 0;
+        withOriginal += original;
+        if (original || meaningWords.count(word)) {
+            ++either;
+        } else {
+            ++neither;
+        }
+    }
+    out << "original words: " << withOriginal << " of " << verseWords.size()
+        << " words of the verses";
+    share(withOriginal, verseWords.size());
+    out << "a meaning or an original word: " << either << " of " << verseWords.size();
+    share(either, verseWords.size());
+    out << "neither: " << neither << "\n";
+    if (auto record = pack->Find(Originals::ALIGNMENT_PATH)) {
+        const nlohmann::json counts = nlohmann::json::parse(record->data, nullptr, false);
+        if (counts.is_object()) {
+            const size_t words = counts.value("words", size_t{0});
+            const size_t aligned = counts.value("aligned", size_t{0});
+            out << "aligned with the Strong's-numbered text: " << aligned << " of " << words
+                << " words";
+            share(aligned, words);
+            out << "unaligned: " << words - std::min(words, aligned) << " words, "
+                << counts.value("versesMissing", size_t{0}) << " of "
+                << counts.value("verses", size_t{0}) << " verses missing there\n";
+            out << "original-word entries: " << counts.value("entries", size_t{0}) << "\n";
+        }
+    }
+    const std::vector<std::string> names = KjvText::NamesOf(texts);
+    size_t namesWithOriginal = 0, namesWithMeaning = 0, nameWords = 0;
+    for (const std::string& name : names) {
+        if (!verseWords.count(name)) continue;
+        ++nameWords;
+        namesWithOriginal += originalWords.count(name);
+        namesWithMeaning += meaningWords.count(name);
+    }
+    out << "names: " << nameWords << ", " << namesWithOriginal << " with their original word, "
+        << namesWithMeaning << " with a dictionary sense\n";
     DailyVerseList daily;
     const bool hasDaily = pack->Find(DailyVerseList::PATH).has_value();
     if (hasDaily && !Read(*pack, std::string(DailyVerseList::PATH), daily, err)) return false;
@@ -153,23 +238,104 @@ bool PackReport::Inspect(const std::string& packFile, const std::string& path, s
     return true;
 }
 
-bool PackReport::Define(const std::string& packFile, const std::string& word, std::ostream& out,
-                        std::ostream& err) {
-    auto pack = OpenPack(packFile, err);
-    if (!pack) return false;
-    std::string key = word;
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    // A record that cannot be read is named on the log line FindKey writes.
-    const std::optional<WordMeaning> meaning = Meanings::FindKey(*pack, key);
-    if (!meaning) {
-        err << packFile << ": no meaning of '" << word << "'\n";
+bool PackReport::ParseReference(const std::string& reference, int32_t& world, int32_t& chapter,
+                                int32_t& verse) {
+    const size_t space = reference.rfind(' ');
+    if (space == std::string::npos) return false;
+    const std::string book = reference.substr(0, space);
+    const std::string place = reference.substr(space + 1);
+    const size_t colon = place.find(':');
+    if (colon == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        chapter = std::stoi(place.substr(0, colon), &used);
+        if (used != colon) return false;
+        verse = std::stoi(place.substr(colon + 1), &used);
+        if (used != place.size() - colon - 1) return false;
+    } catch (const std::exception&) {
         return false;
     }
-    out << meaning->word;
-    if (meaning->headword != meaning->word) out << " (from " << meaning->headword << ")";
-    out << "\n" << meaning->meaning << "\n";
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    world = -1;
+    for (size_t w = 1; w < BookMakerEx::names.size(); ++w) {
+        if (lower(std::string(BookMakerEx::names[w])) == lower(book)) world = static_cast<int32_t>(w);
+    }
+    if (world < 0) world = BibleParser::GetBookID(book);
+    return world >= 1 && world <= 66 && chapter >= 1 && verse >= 1;
+}
+
+bool PackReport::Define(const std::string& packFile, const std::string& word, std::ostream& out,
+                        std::ostream& err, const std::string& verseReference) {
+    auto pack = OpenPack(packFile, err);
+    if (!pack) return false;
+    const std::string key = Meanings::Key(word);
+    // A record that cannot be read is named on the log line FindKey writes.
+    const std::optional<WordMeaning> meaning = Meanings::FindKey(*pack, key);
+    // The originals the word renders in the verse asked about, or else, for a word without a
+    // meaning (a name), its usual one (the Old Testament's first).
+    std::vector<OriginalWord> originals;
+    if (!verseReference.empty()) {
+        int32_t world = 0, chapter = 0, verse = 0;
+        if (!ParseReference(verseReference, world, chapter, verse)) {
+            err << "velmora-levels: '" << verseReference << "' is no verse (\"Romans 1:13\")\n";
+            return false;
+        }
+        LevelCounter catalogue;
+        if (!Read(*pack, std::string(LevelCounter::PATH), catalogue, err)) return false;
+        const int32_t subWorld = chapter - 1;
+        const std::vector<int32_t> counts = world < static_cast<int32_t>(catalogue.worlds.size())
+                                                ? catalogue.worlds[world].verseCounts
+                                                : std::vector<int32_t>{};
+        const int32_t levelCount =
+            subWorld < static_cast<int32_t>(counts.size()) ? counts[subWorld] : 0;
+        int32_t level = -1;
+        for (int32_t l = 0; l < levelCount && level < 0; ++l) {
+            auto record = pack->Find(Zenivo::Utils::LevelPath(world, subWorld, l));
+            if (!record) continue;
+            const nlohmann::json json = RecordJson(*record);
+            if (!json.is_object()) continue;
+            const bool first = json.value("firstVerseID", -1) == verse - 1;
+            const bool second = !json.value("secondVerse", std::string()).empty() &&
+                                json.value("secondVerseID", -1) == verse - 1;
+            if (first || second) level = l;
+        }
+        if (level < 0) {
+            err << packFile << ": no verse " << verseReference << "\n";
+            return false;
+        }
+        originals = Originals::ForWord(*pack, world, subWorld, level, key);
+    } else if (!meaning) {
+        Originals::UsualWords words;
+        if (auto record = pack->Find(Originals::WORDS_PATH)) {
+            if (auto parsed = Originals::ParseWords(record->data)) words = std::move(*parsed);
+        }
+        const auto found = words.find(key);
+        if (found != words.end()) {
+            const auto& numbers = found->second.old.empty() ? found->second.young : found->second.old;
+            if (!numbers.empty()) {
+                if (auto entry = Originals::Entry(*pack, numbers.front())) originals.push_back(*entry);
+            }
+        }
+    }
+    if (!meaning && originals.empty()) {
+        err << packFile << ": no meaning of '" << word << "'"
+            << (verseReference.empty() ? "" : " in " + verseReference) << "\n";
+        return false;
+    }
+    if (meaning) {
+        out << meaning->word;
+        if (meaning->headword != meaning->word) out << " (from " << meaning->headword << ")";
+        out << "\n" << meaning->meaning << "\n";
+    }
+    for (const OriginalWord& original : originals) {
+        out << (meaning ? "original: " : "name: ") << OriginalLine(original) << "\n";
+    }
+    if (meaning && originals.empty() && !verseReference.empty()) {
+        out << "original: none in " << verseReference << "\n";
+    }
     return true;
 }
 

@@ -13,10 +13,11 @@ namespace {
 constexpr const char* USAGE =
     "usage:\n"
     "  velmora-levels build --kjv FILE --dict FILE --out PACK [--definitions FILE]\n"
+    "                       [--originals DIR]\n"
     "  velmora-levels stats PACK\n"
     "  velmora-levels inspect PACK PATH\n"
     "  velmora-levels dump PACK\n"
-    "  velmora-levels define PACK WORD\n"
+    "  velmora-levels define PACK WORD [--in \"BOOK C:V\"]\n"
     "  velmora-levels --help | --version\n";
 
 int Usage() {
@@ -25,7 +26,7 @@ int Usage() {
 }
 
 int Build(int argc, char** argv) {
-    std::string kjv, dict, out, definitions;
+    std::string kjv, dict, out, definitions, originals;
     for (int i = 2; i < argc; ++i) {
         // "--opt=value" is the same as "--opt value".
         std::string option = argv[i];
@@ -37,6 +38,7 @@ int Build(int argc, char** argv) {
         if (option == "--dict") target = &dict;
         if (option == "--out") target = &out;
         if (option == "--definitions") target = &definitions;
+        if (option == "--originals") target = &originals;
         if (!target) return Usage();
         if (attached) {
             *target = std::string(argv[i]).substr(eq + 1);
@@ -50,6 +52,7 @@ int Build(int argc, char** argv) {
     // small strings of a whole Bible's records would cost more than the rest of the exit.
     LevelPackBuilder& builder = *new LevelPackBuilder;
     builder.SetDefinitions(definitions);
+    builder.SetOriginals(originals);
     if (!builder.Build(kjv, dict, out)) {
         std::cerr << "velmora-levels: " << builder.Error() << "\n";
         return 1;
@@ -59,7 +62,15 @@ int Build(int argc, char** argv) {
         std::cout << ", meanings for " << builder.Meanings().size() << " of "
                   << builder.VerseWordCount() << " words of the verses";
     }
-    std::cout << ")\n" << std::flush;
+    std::cout << ")\n";
+    if (!originals.empty()) {
+        const LevelPackBuilder::Alignment& a = builder.AlignmentCounts();
+        std::cout << "velmora-levels: aligned " << a.aligned << " of " << a.words
+                  << " words of the verses with the Strong's-numbered text (" << a.tagged
+                  << " with an original word, " << a.versesMissing << " of " << a.verses
+                  << " verses missing there), " << a.entries << " dictionary entries\n";
+    }
+    std::cout << std::flush;
     std::_Exit(0);
 }
 
@@ -89,6 +100,8 @@ int main(int argc, char** argv) {
     }
     if (command == "define" && argc == 4)
         return PackReport::Define(argv[2], argv[3], std::cout, std::cerr) ? 0 : 1;
+    if (command == "define" && argc == 6 && std::string(argv[4]) == "--in")
+        return PackReport::Define(argv[2], argv[3], std::cout, std::cerr, argv[5]) ? 0 : 1;
     if (command == "dump" && argc == 3)
         return PackReport::Dump(argv[2], std::cout, std::cerr) ? 0 : 1;
     return Usage();

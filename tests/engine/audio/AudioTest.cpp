@@ -132,7 +132,11 @@ TEST_F(AudioTest, OpeningTheDeviceLaterMovesThePlayingMusicOver) {
     engine::SilentBackend device;
     AudioSource::MoveVoices(*silent, device);
     EXPECT_EQ(device.PlayCount("theme"), 1);
-    EXPECT_FLOAT_EQ(device.LastPlayVolume("theme"), 0.6f);
+    // It rises from silence to its volume there, so the move does not click.
+    EXPECT_FLOAT_EQ(device.LastPlayVolume("theme"), 0.0f);
+    ASSERT_EQ(device.records().back().kind, SilentBackend::Kind::Fade);
+    EXPECT_FLOAT_EQ(device.records().back().volume, 0.6f);
+    EXPECT_FLOAT_EQ(device.records().back().seconds, AudioSource::MOVE_FADE_SECONDS);
     EXPECT_TRUE(device.IsClipPlaying("theme"));
     EXPECT_EQ(device.PlayCount("pop"), 0);
     EXPECT_EQ(device.PlayCount("hum"), 0);
