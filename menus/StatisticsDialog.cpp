@@ -94,6 +94,8 @@ StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
         f.classicVerses += classic;
         const int32_t total = bookTotal[static_cast<size_t>(w)];
         const int32_t done = std::max(classic, bookDone[static_cast<size_t>(w)]);
+        f.bookVersesDone[static_cast<size_t>(w - 1)] = std::min(done, total);
+        f.bookVersesTotal[static_cast<size_t>(w - 1)] = total;
         f.books[static_cast<size_t>(w - 1)] =
             total > 0 ? std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.f, 1.f)
                       : 0;

@@ -44,6 +44,10 @@ class StatisticsDialog : public Dialog {
         int32_t longestRun = 0;
         // Share of each book's verses done, 0 to 1; index = world - 1.
         std::array<float, BOOKS> books{};
+        // Each book's verses done (the further of the classic position and the book mode) and
+        // its verses; index = world - 1.
+        std::array<int32_t, BOOKS> bookVersesDone{};
+        std::array<int32_t, BOOKS> bookVersesTotal{};
     };
 
     // The label of the figure names (one a line).
