@@ -12,6 +12,7 @@
 #include "menus/DailyVersePlay.h"
 #include "menus/MyVersesDialog.h"
 #include "progress/Favourites.h"
+#include "progress/Milestones.h"
 #include "play/CurrencyController.h"
 #include "progress/DailyVerses.h"
 #include "menus/PreviewVerseController.h"
@@ -352,13 +353,35 @@ TEST_F(StatisticsScreenTest, VersesAreCountedNotLevelsWhereALevelHoldsTwo) {
     EXPECT_FLOAT_EQ(f.books[51], 1.0f);
 }
 
-TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceADayWasMissed) {
+TEST_F(StatisticsScreenTest, TheMonthsVersesOfTheDayAndTheMilestonesEarnedAreShown) {
+    DailyVerses::Complete(20822, 20822, 15, 5);  // 4 January 2027
+    Prefs::statsWordsFound = 100;
+    Load("Home");
+    StatisticsDialog* screen = StatisticsDialog::Open();
+    ASSERT_NE(screen, nullptr);
+    // 100 words were found before milestones were kept: earned, quietly, on opening.
+    EXPECT_EQ(screen->shown.milestonesEarned, 1);
+    // The figures of 4 January 2027 (the fixture's clock is the system's).
+    const auto f = StatisticsDialog::Compute(20822);
+    EXPECT_EQ(f.monthVerses, 1);
+    EXPECT_EQ(f.monthDays, 31);
+    EXPECT_EQ(f.milestonesEarned, 1);
+    const std::string values = StatisticsDialog::ValuesColumn(f);
+    EXPECT_EQ(values.substr(values.rfind('\n', values.rfind('\n') - 1) + 1),
+              "1 of 31\n1 of " + std::to_string(Milestones::All().size()));
+    EXPECT_NE(StatisticsDialog::NamesColumn().find("Verses of the day this month\nMilestones earned"),
+              std::string::npos);
+}
+
+TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceTwoDaysWereMissed) {
     Prefs::statsDaysPlayed = 9;
     Prefs::statsLastDay = 1000;
     Prefs::statsDayRun = 4;
     Prefs::statsLongestRun = 6;
     for (const auto& [today, run] :
-         std::vector<std::pair<int32_t, int32_t>>{{1000, 4}, {1001, 4}, {1002, 0}, {990, 0}}) {
+         // One missed day can still be forgiven; two cannot; a clock set back changes nothing.
+         std::vector<std::pair<int32_t, int32_t>>{
+             {1000, 4}, {1001, 4}, {1002, 4}, {1003, 0}, {990, 4}}) {
         const auto f = StatisticsDialog::Compute(today);
         EXPECT_EQ(f.currentRun, run) << today;
         EXPECT_EQ(f.longestRun, 6);
