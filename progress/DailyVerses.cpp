@@ -31,8 +31,9 @@ int32_t DailyVerses::FirstDay(Month month) {
 
 int32_t DailyVerses::DaysIn(Month month) {
     using namespace std::chrono;
-    const year_month_day_last last{year{month.year} / static_cast<unsigned>(month.month) / std::chrono::last};
-    return static_cast<int32_t>(unsigned(last.day()));
+    const year_month_day_last end{year{month.year} / static_cast<unsigned>(month.month) /
+                                  std::chrono::last};
+    return static_cast<int32_t>(unsigned(end.day()));
 }
 
 int32_t DailyVerses::Weekday(int32_t day) {
