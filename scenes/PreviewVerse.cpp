@@ -1,5 +1,7 @@
 #include "scenes/PreviewVerse.h"
 
+#include <algorithm>
+
 #include "content/BookNames.h"
 #include "content/GameState.h"
 #include "engine/core/Ref.h"
@@ -8,12 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "menus/DailyVersePlay.h"
+#include "menus/MenuText.h"
 #include "menus/PreviewVerseController.h"
 #include "menus/SelectLevelController.h"
 #include "progress/Prefs.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -112,4 +116,60 @@ void PreviewVerse::Build() {
     });
 
     CommonDialogs::DialogLayer(canvas);
+
+    // Portrait: the card over the row of buttons. Landscape: a wide card on the left with the
+    // buttons beside it on the right.
+    engine::Ref<GameObject> canvasRef(canvas);
+    const float fullSize = verse->fontSize;
+    ShapeLayout::Attach(canvas, [canvasRef, cardSize, fullSize](Vec2 size) {
+        GameObject* c = canvasRef.Get();
+        GameObject* vc = c ? c->FindChild("VerseCard") : nullptr;
+        if (!vc) return;
+        const bool wide = ShapeLayout::IsLandscape(size);
+        const float foot = -size.y / 2;
+        Vec2 box = cardSize;
+        Vec2 at{0, 50};
+        if (wide) {
+            const float top = MenuScreen::SubtitleY(size) - 36;
+            box = {std::min(size.x - 48 - 360, 1000.0f), top - (foot + 40)};
+            at = {-size.x / 2 + 44 + box.x / 2, (top + foot + 40) / 2};
+        }
+        vc->SetLocalPosition(at);
+        auto part = [vc](const char* name, Vec2 pos, Vec2 partSize) {
+            if (GameObject* o = vc->FindChild(name)) {
+                o->SetLocalPosition(pos);
+                if (partSize.x > 0) o->SetSize(partSize);
+            }
+        };
+        part("Shadow", {0, -10}, box + Vec2{12, 12});
+        part("Rim", {}, box + Vec2{6, 6});
+        part("Face", {}, box);
+        part("Cross", {0, box.y / 2 - 56}, {});
+        const Vec2 text{box.x - 2 * Theme::PADDING, box.y - 200};
+        part("VerseText", {0, 10}, text);
+        part("VerseTapArea", {0, 10}, text);
+        part("Page", {0, -box.y / 2 + 40}, {});
+        part("CopyButton", {box.x / 2 - 110, -box.y / 2 + 58}, {});
+        if (GameObject* t = vc->FindChild("VerseText")) {
+            if (auto* label = t->GetComponent<engine::RichText>(); label && !label->text.empty()) {
+                MenuText::SetFitHeight(label, label->text, fullSize,
+                                       PreviewVerseController::MIN_VERSE_SIZE);
+            }
+        }
+        // The buttons: a row under the card, or a column beside it.
+        auto put = [c](const char* name, Vec2 pos) {
+            if (GameObject* o = c->FindChild(name)) o->SetLocalPosition(pos);
+        };
+        if (wide) {
+            const float x = at.x + box.x / 2 + (size.x / 2 - 24 - (at.x + box.x / 2)) / 2;
+            put("NextButton", {x, at.y + 60});
+            put("PrevButton", {x - 75, at.y - 90});
+            put("MenuButton", {x + 75, at.y - 90});
+        } else {
+            const float row = foot + MenuScreen::BANNER_HEIGHT + 72;
+            put("PrevButton", {-230, row});
+            put("NextButton", {0, row});
+            put("MenuButton", {230, row});
+        }
+    });
 }

@@ -1,5 +1,7 @@
 #include "scenes/SelectWorld.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "content/BookMakerEx.h"
@@ -18,6 +20,7 @@
 #include "scenes/MenuDialogs.h"
 #include "scenes/MenuScreen.h"
 #include "scenes/UiFactory.h"
+#include "ui/ShapeLayout.h"
 
 using engine::GameObject;
 using engine::Image;
@@ -27,6 +30,57 @@ namespace {
 
 constexpr float PAGE_HEIGHT = 860;
 constexpr Vec2 BOOK_SIZE{300, 88};
+
+// Lays a book button's parts out for a cell of the given size.
+void FitBook(GameObject* root, Vec2 size) {
+    auto part = [root](const char* name, Vec2 pos, Vec2 partSize) {
+        if (GameObject* o = root->FindChild(name)) {
+            o->SetLocalPosition(pos);
+            if (partSize.x > 0) o->SetSize(partSize);
+        }
+    };
+    part("Shadow", {0, -4}, size + Vec2{2, 2});
+    part("Rim", {}, size);
+    part("Face", {}, size - Vec2{4, 4});
+    const float lift = size.y >= BOOK_SIZE.y ? 12.0f : 10.0f;
+    part("Name", {0, lift}, {size.x - 10, 40});
+    part("Progress", {0, lift - 34}, {size.x - 24, 30});
+    part("TopLine", {0, size.y / 2 + 3}, {size.x, 2});
+    part("Done", {size.x / 2 - 22, size.y / 2 - 20}, {});
+}
+
+// The pager's page height, the books' cell and columns for a canvas (the reference portrait:
+// 860, 300 x 88 in two columns, the epistles 214 wide in three).
+struct PagerShape {
+    float pageHeight = PAGE_HEIGHT;
+    float top = 0;
+    float dotsY = 0;
+    Vec2 cell = BOOK_SIZE;
+    Vec2 wideCell{214, 88};
+    int columns = 2;
+    int wideColumns = 3;
+    float rowSpacing = 8;
+
+    static PagerShape For(Vec2 canvas) {
+        PagerShape p;
+        const float half = canvas.y / 2;
+        p.top = half - 24 - Theme::TITLE_BAR_HEIGHT - 48;
+        if (!ShapeLayout::IsLandscape(canvas)) {
+            p.dotsY = -half + MenuScreen::BANNER_HEIGHT + 62;
+            return p;
+        }
+        // Landscape: a lower page with more, shorter columns; the dots and arrows at the foot.
+        p.dotsY = -half + 76;
+        p.pageHeight = p.top - (p.dotsY + 60);
+        const float room = canvas.x - 80;
+        p.cell = {280, 76};
+        p.columns = std::max(2, static_cast<int>((room + 16) / (p.cell.x + 16)));
+        p.wideCell = {160, 76};
+        p.wideColumns = std::max(3, static_cast<int>((room + 6) / (p.wideCell.x + 6)));
+        p.rowSpacing = 6;
+        return p;
+    }
+};
 
 // One book button: the book's name and a small progress label on a card.
 DivisionChild* BookButton(GameObject* parent, int32_t world, Vec2 size) {
@@ -162,4 +216,49 @@ void SelectWorld::Build() {
     });
 
     MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
+
+    // The pager, its pages and their books laid out for the canvas's shape; the controller
+    // keeps each page as wide as the canvas.
+    engine::Ref<GameObject> canvasRef(canvas);
+    ShapeLayout::Attach(canvas, [canvasRef](Vec2 size) {
+        GameObject* c = canvasRef.Get();
+        GameObject* pager = c ? c->FindChild("Pager") : nullptr;
+        GameObject* pagesNode = pager ? pager->FindChild("Content") : nullptr;
+        if (!pagesNode) return;
+        const PagerShape shape = PagerShape::For(size);
+        const float h = shape.pageHeight;
+        pager->SetLocalPosition({0, shape.top - h / 2});
+        pager->SetSize({size.x, h});
+        pagesNode->SetSize({pagesNode->size().x, h});
+        pagesNode->SetLocalPosition({-size.x / 2, pagesNode->localPosition().y});
+        if (auto* pagesGrid = pagesNode->GetComponent<engine::GridLayout>()) {
+            pagesGrid->cellSize = {size.x, h};
+        }
+        for (int i = 0; i < pagesNode->childCount(); ++i) {
+            GameObject* page = pagesNode->GetChild(i);
+            page->SetSize({size.x, h});
+            if (GameObject* name = page->FindChild("Name")) name->SetLocalPosition({0, h / 2 - 36});
+            if (GameObject* rule = page->FindChild("Rule")) rule->SetLocalPosition({0, h / 2 - 78});
+            GameObject* books = page->FindChild("Books");
+            auto* grid = books ? books->GetComponent<engine::GridLayout>() : nullptr;
+            if (!grid) continue;
+            books->SetLocalPosition({0, -50});
+            books->SetSize({size.x - 60, h - 100});
+            const bool wide = books->childCount() > 12;
+            const Vec2 cell = wide ? shape.wideCell : shape.cell;
+            grid->cellSize = cell;
+            grid->spacing = {wide ? 6.0f : 16.0f, shape.rowSpacing};
+            grid->constraintCount =
+                books->childCount() == 1 ? 1 : (wide ? shape.wideColumns : shape.columns);
+            for (int b = 0; b < books->childCount(); ++b) FitBook(books->GetChild(b), cell);
+        }
+        if (GameObject* row = c->FindChild("Dots")) {
+            row->SetLocalPosition({row->localPosition().x, shape.dotsY});
+        }
+        for (const char* name : {"PreviousPage", "NextPage"}) {
+            if (GameObject* b = c->FindChild(name)) {
+                b->SetLocalPosition({b->localPosition().x, shape.dotsY});
+            }
+        }
+    });
 }

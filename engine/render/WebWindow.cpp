@@ -12,6 +12,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Camera.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -118,6 +120,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE double app_frame_stats(int which) {
     }
 }
 
+// The page finds an object on screen (tests drive the game with real touches): for the path
+// "Root/Child/..." of an active object, axis 0 and 1 give its centre in CSS pixels of the canvas
+// element, axis 2 the CSS pixels one of its local units spans; -1 when there is no such object.
+extern "C" EMSCRIPTEN_KEEPALIVE double app_object_point(const char* path, int axis) {
+    const std::string p = path ? path : "";
+    const size_t slash = p.find('/');
+    engine::GameObject* o = engine::GameObject::Find(p.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->FindChild(p.substr(slash + 1));
+    if (!o || !o->activeInHierarchy()) return -1;
+    const engine::Vec2 origin = o->TransformPoint({0, 0});
+    if (axis == 2) {
+        const float units = (o->TransformPoint({1, 0}) - origin).Length();
+        return units * engine::Camera::PIXELS_PER_UNIT * engine::Camera::Scale();
+    }
+    const engine::Vec2 screen = engine::Camera::WorldToScreen(origin);
+    return axis == 0 ? screen.x : screen.y;
+}
+
 #else
 
 namespace engine {
@@ -129,3 +149,4 @@ int WebWindow::Run(const WindowOptions&) {
 }  // namespace engine
 
 #endif
+

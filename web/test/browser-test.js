@@ -10,9 +10,11 @@
 //  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
 //     touch events and checks the game drew the drag and its sound runs, and reads the frame
 //     costs meanwhile;
-//  4. on a desktop-sized window checks the canvas follows the resize and pixel ratio and that a
-//     mouse drag reaches the wheel;
-//  5. measures the start (navigation to the first frame) warm, offline and cold.
+//  4. turns the phone to landscape mid-verse and checks the wheel moved and a drag over its
+//     letters' new places is drawn;
+//  5. on a desktop-sized window checks the canvas follows the resize and pixel ratio, the wheel
+//     stands on the right and a mouse drag reaches it;
+//  6. measures the start (navigation to the first frame) warm, offline and cold.
 // Exits 0 with "browser-test: N passed, 0 failed", else 1 naming what failed.
 'use strict';
 const fs = require('fs');
@@ -139,10 +141,15 @@ async function pictureStats(page, png, other, box) {
   }, png, other, box);
 }
 
-// A point of the game's 720 x 1280 canvas in the page's CSS pixels (the canvas is letterboxed).
-function canvasPoint(x, y, view = PHONE) {
-  const s = Math.min(view.width / 720, view.height / 1280);
-  return {x: (view.width - 720 * s) / 2 + x * s, y: (view.height - 1280 * s) / 2 + y * s, s};
+// The wheel's letters on the page: their centre and the radius they stand at, in CSS pixels,
+// asked of the game (the play screen is laid out for the canvas's shape).
+function wheel(page) {
+  return page.evaluate(() => {
+    const at = (axis) => Module.ccall('app_object_point', 'number', ['string', 'number'],
+                                      ['Canvas/WheelFrame/Wheel/CenterPoint', axis]);
+    const box = Module.canvas.getBoundingClientRect();
+    return {x: box.left + at(0), y: box.top + at(1), r: 90 * at(2)};
+  });
 }
 
 // A desktop window: the canvas follows the new size and pixel ratio, and a mouse drag reaches
@@ -157,8 +164,9 @@ async function desktopTest(page) {
   check(Math.abs(size[0] - size[2]) <= 1 && Math.abs(size[1] - size[3]) <= 1,
         `the canvas follows a resize at its pixel ratio (${size[0]} x ${size[1]} for ${size[2]} x ${size[3]})`);
   const before = await page.screenshot({encoding: 'base64'});
-  const centre = canvasPoint(360, 985, view);
-  const r = 150 * centre.s;
+  const centre = await wheel(page);
+  const r = centre.r;
+  check(centre.x > view.width / 2, `a landscape window puts the wheel on the right (${centre.x.toFixed(0)} of ${view.width})`);
   await page.mouse.move(centre.x - r, centre.y);
   await page.mouse.down();
   for (let i = 1; i <= 30; i++) {
@@ -190,9 +198,9 @@ async function touchTest(page) {
   check(stats.colours > 20 && stats.unlike > 0.2,
         `the play screen is drawn (${stats.colours} colours, ${(stats.unlike * 100).toFixed(0)}% unlike its corner)`);
 
-  // A drag round the wheel (centre 360, 985 of the canvas, letters about 150 out) with a finger.
-  const centre = canvasPoint(360, 985);
-  const r = 150 * centre.s;
+  // A drag round the wheel's letters with a finger.
+  const centre = await wheel(page);
+  const r = centre.r;
   await page.evaluate(() => Module._app_frame_stats(4));
   const t0 = Date.now();
   await page.touchscreen.touchStart(centre.x, centre.y - r);
@@ -216,6 +224,34 @@ async function touchTest(page) {
   console.log(`measure: drag frames ${frames[0]} in ${seconds.toFixed(2)} s, game step ${frames[1].toFixed(2)} ms, ` +
               `drawing ${frames[2].toFixed(2)} ms per frame (mean)`);
   check(frames[0] > 10, 'the browser ran frames during the drag');
+}
+
+// The phone turned to landscape mid-verse: the play screen is laid out again (the wheel moves
+// to the right half) and a finger on the letters' new places still spells.
+async function rotateTest(page) {
+  const upright = await wheel(page);
+  await page.setViewport({width: PHONE.height, height: PHONE.width, deviceScaleFactor: 2,
+                          isMobile: true, hasTouch: true});
+  await new Promise((r) => setTimeout(r, 800));
+  const turned = await wheel(page);
+  check(turned.x > PHONE.height / 2 && Math.abs(turned.x - upright.x) > 50,
+        `turning the phone moves the wheel to the right half (${upright.x.toFixed(0)} -> ${turned.x.toFixed(0)})`);
+  const before = await page.screenshot({encoding: 'base64'});
+  await page.touchscreen.touchStart(turned.x, turned.y - turned.r);
+  for (let i = 1; i <= 60; i++) {
+    const a = -Math.PI / 2 + (i / 60) * Math.PI * 1.5;
+    await page.touchscreen.touchMove(turned.x + turned.r * Math.cos(a), turned.y + turned.r * Math.sin(a));
+    await new Promise((res) => setTimeout(res, 8));
+  }
+  const held = await page.screenshot({encoding: 'base64'});
+  await page.touchscreen.touchEnd();
+  fs.writeFileSync(path.join(outDir, 'play-screen-turned.png'), Buffer.from(held, 'base64'));
+  const r = turned.r;
+  const box = {x: turned.x - r * 1.4, y: turned.y - r * 1.4, w: r * 2.8, h: r * 2.8};
+  const diff = await pictureStats(page, held, before, box);
+  check(diff.changed > 0.01, `after the turn a drag over the letters is drawn (${(diff.changed * 100).toFixed(1)}% of the wheel changed)`);
+  await page.setViewport(PHONE);
+  await new Promise((r) => setTimeout(r, 500));
 }
 
 (async () => {
@@ -253,6 +289,7 @@ async function touchTest(page) {
     check(errors.length === 0, 'the play screen starts without errors' + (errors.length ? ': ' + errors[0] : ''));
     // 3. The play screen on a phone: drawn, and a finger's drag reaches the wheel.
     await touchTest(page);
+    await rotateTest(page);
     await desktopTest(page);
     await browser.close();
 
