@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "bots/MenuBot.h"
@@ -17,15 +18,31 @@ bool ParseNumber(const std::string& s, long long min, long long max, long long& 
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && out >= min && out <= max;
 }
+// The game's eight scenes, in the order a player meets them.
+constexpr const char* SCENES[] = {SceneNames::SCENE_CHECKER,  SceneNames::HOME,
+                                  SceneNames::SELECT_MODE,    SceneNames::SELECT_WORLD,
+                                  SceneNames::SELECT_SUBWORLD, SceneNames::SELECT_LEVEL,
+                                  SceneNames::MAIN,           SceneNames::PREVIEW_VERSE};
 // True for the name of one of the game's eight scenes.
 bool IsSceneName(const std::string& name) {
-    for (const char* scene :
-         {SceneNames::SCENE_CHECKER, SceneNames::HOME, SceneNames::SELECT_MODE,
-          SceneNames::SELECT_WORLD, SceneNames::SELECT_SUBWORLD, SceneNames::SELECT_LEVEL,
-          SceneNames::MAIN, SceneNames::PREVIEW_VERSE}) {
+    for (const char* scene : SCENES) {
         if (name == scene) return true;
     }
     return false;
+}
+// The valid names of an unknown value's message: "one of A, B, C".
+std::string OneOf(const std::vector<std::string>& names) {
+    std::string out = "one of ";
+    for (size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
+    return out;
+}
+std::vector<std::string> AllScenes() { return {std::begin(SCENES), std::end(SCENES)}; }
+std::vector<std::string> AllDialogs() {
+    std::vector<std::string> out;
+    for (int i = 0; i < DIALOG_TYPE_COUNT; ++i) {
+        out.push_back(DialogController::NameOf(static_cast<DialogType>(i)));
+    }
+    return out;
 }
 }  // namespace
 
@@ -151,7 +168,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 if (IsSceneName(v)) {
                     c.scene = v;
                 } else {
-                    fail("--scene: no scene named " + v);
+                    fail("--scene: no scene named " + v + " (" + OneOf(AllScenes()) + ")");
                 }
             }
         } else if (a == "--dialog") {
@@ -159,7 +176,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 if (DialogController::TypeFromName(v)) {
                     c.dialog = v;
                 } else {
-                    fail("--dialog: no dialog named " + v);
+                    fail("--dialog: no dialog named " + v + " (" + OneOf(AllDialogs()) + ")");
                 }
             }
         } else if (a == "--screenshot") {

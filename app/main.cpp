@@ -117,8 +117,12 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
-    if (!engine::DataFolder::CreateFolder(root)) {
-        Refuse(cl, "The data folder " + root.string() + " cannot be used.");
+    std::string folderProblem;
+    if (root.empty() || !engine::DataFolder::CreateFolder(root, &folderProblem)) {
+        const std::string name = root.empty() ? "The data folder" : "The data folder " + root.string();
+        Refuse(cl, name + " cannot be used (" +
+                       (root.empty() ? "no per-user folder: HOME is not set" : folderProblem) +
+                       "); use --data-dir DIR to keep the player's data in another folder.");
         return false;
     }
     // One writer per data folder: a second game would overwrite what the first one saves.

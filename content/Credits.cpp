@@ -58,9 +58,14 @@ std::vector<Credits::Section> Credits::Sections() {
             sections.push_back({start == std::string::npos ? "" : Plain(line.substr(start)), {}});
             continue;
         }
-        // A quoted line keeps its text; "- " starts a list item, which is a paragraph of its own.
+        // A quoted line keeps its text (also a quote indented under a list item); "- " starts a
+        // list item, which is a paragraph of its own.
         std::string text = line;
-        if (text.rfind(">", 0) == 0) text = text.substr(text.size() > 1 && text[1] == ' ' ? 2 : 1);
+        if (size_t lead = text.find_first_not_of(' ');
+            lead != std::string::npos && text[lead] == '>') {
+            text = text.substr(lead + 1);
+            if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+        }
         size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos) {
             flush();

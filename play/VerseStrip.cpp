@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "puzzle/GameLevel.h"
@@ -122,6 +123,7 @@ void VerseStrip::Load(const GameLevel& level) {
     pieces_ = Pieces(level);
     found_.clear();
     Refresh();
+    engine::Announcer::Say("Verse: " + Spoken());
     if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
@@ -132,6 +134,15 @@ void VerseStrip::Reveal(const std::string& word) {
 
 std::string VerseStrip::Shown() const {
     return Render(pieces_, found_, blankMark);
+}
+
+std::string VerseStrip::Spoken() const {
+    std::string out;
+    for (const Piece& piece : pieces_) {
+        const bool shown = piece.hidden.empty() || found_.count(piece.hidden) != 0;
+        out += shown ? piece.text : "blank";
+    }
+    return out;
 }
 
 void VerseStrip::Refresh() {

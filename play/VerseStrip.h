@@ -56,6 +56,8 @@ class VerseStrip : public engine::Component, public engine::Current<VerseStrip> 
     const std::set<std::string>& Found() const { return found_; }
     // The text on show.
     std::string Shown() const;
+    // The verse as a screen reader says it: the words found, "blank" for each word still hidden.
+    std::string Spoken() const;
 
   protected:
     void Awake() override;

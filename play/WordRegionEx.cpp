@@ -1,11 +1,13 @@
 #include "play/WordRegionEx.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "content/Const.h"
 #include "content/GameState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Announcer.h"
 #include "play/CurrencyController.h"
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
@@ -101,16 +103,24 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
     TextPreview* preview = textPreview.Get();
     // A found row is revealed through the session's change (RevealRow); an extra word is
     // counted through its change by ExtraWord.
+    // What a screen reader hears: the word spelled (lower case, read as a word, not letter by
+    // letter), then how it was judged.
+    std::string spoken = checkWord;
+    std::transform(spoken.begin(), spoken.end(), spoken.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    spoken += ": ";
     switch (session_->Submit(checkWord)) {
         case VerseSession::Verdict::Empty:
             return;
         case VerseSession::Verdict::AlreadyFound:
             if (preview) preview->SetExistColor();
+            engine::Announcer::Say(spoken + "found already");
             break;
         case VerseSession::Verdict::NotAccepted:
             if (ExtraWord* extra = ExtraWord::Require("WordRegionEx: a word not of the Bible")) {
                 extra->ShowNotWordMessage("");
             }
+            engine::Announcer::Say(spoken + "not a word of the Bible");
             break;
         case VerseSession::Verdict::NotAWord:
             // Not a word: the bubble turns and shakes, with a soft sound.
@@ -119,11 +129,17 @@ void WordRegionEx::CheckAnswer(const std::string& checkWord) {
                 preview->Shake();
             }
             PlayActions::PlayWrongSound();
+            engine::Announcer::Say(spoken + "not a word");
             break;
         case VerseSession::Verdict::Found:
+            engine::Announcer::Say(spoken + "found");
+            break;
+        case VerseSession::Verdict::Extra:
+            engine::Announcer::Say(spoken + "extra word");
+            break;
         case VerseSession::Verdict::Held:
         case VerseSession::Verdict::OtherRow:
-        case VerseSession::Verdict::Extra:
+            engine::Announcer::Say(spoken + "not the word on the wheel");
             break;
     }
     if (preview) preview->FadeOut();

@@ -1,13 +1,21 @@
 // Velmora's service worker: keeps a copy of the whole site, so after one visit the game starts
-// with no network. The cache is named after the build (written in by the build), so a new build
-// replaces the old copy once it is installed.
+// with no network. The cache and the game's files are named after the build (written in by the
+// build), so two versions never mix. A new build's worker installs beside the running one and
+// waits: the page offers "A new version is ready - Reload" at a menu screen and, when the
+// player takes it, tells the worker to take over ('velmora-activate').
 const CACHE = 'velmora-@VERSION@';
-const FILES = ['./', 'index.html', 'velmora.js', 'velmora.wasm', 'velmora.data',
-               'manifest.webmanifest', 'icon-256.png', 'icon-512.png'];
+const FILES = ['./', 'index.html', 'velmora.@VERSION@.js', 'velmora.@VERSION@.wasm',
+               'velmora.@VERSION@.data', 'manifest.webmanifest', 'icon-192.png', 'icon-256.png',
+               'icon-512.png'];
 
 self.addEventListener('install', (event) => {
+  // The first worker takes over at once; a later one waits for the player's Reload.
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
-                    .then(() => self.skipWaiting()));
+                    .then(() => (self.registration.active ? undefined : self.skipWaiting())));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'velmora-activate') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

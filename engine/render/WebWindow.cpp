@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
@@ -80,6 +81,13 @@ int WebWindow::Run(const WindowOptions& options) {
         page->stepStart = -1;
     });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    // The page learns which scene is on screen (it offers a new version only where nothing is
+    // interrupted).
+    auto tellScene = [](const std::string& name) {
+        EM_ASM({ Module["appScene"] = UTF8ToString($0); }, name.c_str());
+    };
+    tellScene(Engine::ActiveSceneName());
+    Engine::SceneLoaded().Add(tellScene);
     // One turn per display refresh. This unwinds to the browser without returning, so the
     // caller's clean-up waits for the end of the game (the window's onQuit).
     emscripten_set_main_loop(Turn, 0, 1);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/Audio.h"
@@ -219,6 +220,24 @@ void PushWake() {
     e.type = type;
     SDL_PushEvent(&e);
 }
+
+bool IsSet(const char* value) { return value && *value; }
+
+// Why no window can open, naming the display the environment asks for.
+std::string NoDisplayText() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string text;
+    if (IsSet(wayland)) text = std::string("cannot connect to Wayland display ") + wayland;
+    if (IsSet(x11)) {
+        text += text.empty() ? "cannot connect to display " : " nor to display ";
+        text += x11;
+    }
+    if (text.empty()) {
+        text = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+    return "window: " + text + "; --headless and --screenshot run without one";
+}
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
@@ -226,8 +245,19 @@ Window::VideoSystem::VideoSystem() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // With no Wayland display named, SDL's Wayland probe only prints a stray line of its library
+    // ("XDG_RUNTIME_DIR is invalid"), and its fallback to an unseen driver hides an unreachable
+    // X display: try X11 (and the console) alone, unless the player chose a driver.
+    if (!IsSet(std::getenv("SDL_VIDEODRIVER")) && !IsSet(std::getenv("WAYLAND_DISPLAY"))) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+#endif
     ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (!ok) Log::Error(std::string("window: SDL could not start video: ") + SDL_GetError());
+    if (!ok) {
+        Log::Info(std::string("window: SDL could not start video: ") + SDL_GetError());
+        Log::Error(NoDisplayText());
+    }
 }
 
 Window::VideoSystem::~VideoSystem() {
@@ -261,9 +291,7 @@ bool Window::Create() {
     // unseen until killed: a window run never takes one.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        Log::Error(
-            "window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-            "set); --headless and --screenshot run without one");
+        Log::Error(NoDisplayText());
         return false;
     }
     const int x = options_.positioned ? options_.x : SDL_WINDOWPOS_CENTERED;

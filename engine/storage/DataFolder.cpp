@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -93,17 +94,24 @@ int DataFolder::WriteFault() {
     return Fault().load();
 }
 
-bool DataFolder::CreateFolder(const std::filesystem::path& folder) {
+bool DataFolder::CreateFolder(const std::filesystem::path& folder, std::string* problem) {
     std::error_code ec;
-    if (folder.empty()) return false;
-    if (std::filesystem::is_directory(folder, ec)) return true;
-    const std::filesystem::path parent = folder.parent_path();
-    if (!parent.empty() && parent != folder && !CreateFolder(parent)) return false;
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        Log::Error("data folder: cannot create " + folder.string() + ": " + ErrnoText());
+    if (folder.empty()) {
+        if (problem) *problem = "no folder named";
         return false;
     }
-    return std::filesystem::is_directory(folder, ec);
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !CreateFolder(parent, problem)) return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        const std::string text = "cannot create " + folder.string() + ": " + ErrnoText();
+        Log::Error("data folder: " + text);
+        if (problem) *problem = text;
+        return false;
+    }
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    if (problem) *problem = folder.string() + " is not a folder";
+    return false;
 }
 
 int DataFolder::RemoveStaleTemporaries() {
@@ -172,6 +180,19 @@ const std::filesystem::path& DataFolder::Root() {
 }
 
 std::filesystem::path DataFolder::PlatformRoot(const char* organisation, const char* application) {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // SDL_GetPrefPath's place, without the folders it would create.
+    std::filesystem::path base;
+    if (const char* data = std::getenv("XDG_DATA_HOME")) {
+        base = data;
+    } else if (const char* home = std::getenv("HOME")) {
+        base = std::filesystem::path(home) / ".local/share";
+    } else {
+        Log::Warning("no per-user data folder: neither XDG_DATA_HOME nor HOME is set");
+        return {};
+    }
+    return base / organisation / application / "";
+#else
     char* pref = SDL_GetPrefPath(organisation, application);
     if (!pref) {
         Log::Warning(std::string("no per-user data folder: ") + SDL_GetError());
@@ -180,6 +201,7 @@ std::filesystem::path DataFolder::PlatformRoot(const char* organisation, const c
     std::filesystem::path result(pref);
     SDL_free(pref);
     return result;
+#endif
 }
 
 bool DataFolder::IsValidName(std::string_view name) {

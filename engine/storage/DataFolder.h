@@ -23,8 +23,9 @@ class DataFolder {
     // The root folder; empty until set.
     static const std::filesystem::path& Root();
     // Creates the folder and any missing parents, owner-only (0700); true when it is a folder
-    // afterwards (an existing folder is left as it is).
-    static bool CreateFolder(const std::filesystem::path& folder);
+    // afterwards (an existing folder is left as it is). On failure, `problem` (when given) gets
+    // the folder that could not be made and why ("cannot create /x: Read-only file system").
+    static bool CreateFolder(const std::filesystem::path& folder, std::string* problem = nullptr);
     // Removes the temporary files that interrupted writes left in the root (our own
     // "NAME.tmp-XXXXXX" names only) and returns how many went. Call it only while holding the
     // folder's writer lock, or another writer's file in flight could go.
@@ -42,8 +43,10 @@ class DataFolder {
     // The error number set by SetWriteFault (0 when none).
     static int WriteFault();
 
-    // The per-user folder the platform offers for an organisation and application (created when
-    // missing); empty when the platform offers none.
+    // The per-user folder the platform offers for an organisation and application; empty when
+    // the platform offers none. On Linux it is only named ($XDG_DATA_HOME or ~/.local/share, as
+    // SDL names it), never created, so a reader can look without leaving a folder behind; on
+    // the other platforms SDL creates it.
     static std::filesystem::path PlatformRoot(const char* organisation, const char* application);
 
     // True when the name is a plain file name: not empty, no path separator, no "..".

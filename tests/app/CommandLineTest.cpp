@@ -126,6 +126,34 @@ TEST(CommandLineTest, DialogsAreNamedByKindOrShortName) {
     EXPECT_FALSE(DialogController::TypeFromName(""));
 }
 
+// An unknown scene or dialog is refused with the names that would have been taken, each of
+// which is itself accepted.
+TEST(CommandLineTest, AnUnknownSceneOrDialogListsTheValidNames) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string option;
+        std::vector<std::string> someNames;
+    };
+    for (const Case& k : std::vector<Case>{
+             {{"--scene", "Credits"}, "--scene", {"SceneChecker", "Home", "MainEx", "PreviewVerse"}},
+             {{"--screenshot", "x.png", "--dialog", "Credits"},
+              "--dialog",
+              {"Shop", "Settings", "Statistics", "DailyReward"}}}) {
+        auto c = P(k.args);
+        ASSERT_FALSE(c.valid) << k.option;
+        EXPECT_NE(c.error.find("no " + k.option.substr(2) + " named Credits (one of "),
+                  std::string::npos)
+            << c.error;
+        for (const std::string& name : k.someNames) {
+            EXPECT_NE(c.error.find(name), std::string::npos) << name << " in " << c.error;
+            std::vector<std::string> valid = k.args;
+            valid.back() = name;
+            if (k.option == "--dialog") valid.insert(valid.end() - 2, {"--scene", "Home"});
+            EXPECT_TRUE(P(valid).valid) << name;
+        }
+    }
+}
+
 TEST(LevelAddressTest, ThreeIndicesInRangeOrNothing) {
     const auto at = LevelAddress::Parse("43:2:15");
     ASSERT_TRUE(at);

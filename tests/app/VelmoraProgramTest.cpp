@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/ResourcePack.h"
@@ -79,24 +80,45 @@ TEST(VelmoraProgramTest, EveryProgramAnswersHelpWithZeroAndTakesTheAttachedForm)
     std::filesystem::remove_all(dir);
 }
 
-TEST(VelmoraProgramTest, AWindowRunWithNoDisplayExitsOneAtOnce) {
+// A window run with no display, or with one that cannot be reached, exits 1 at once naming it,
+// with no line of a library that was only probed; a data folder that cannot be made is named
+// with its reason and the way out.
+TEST(VelmoraProgramTest, AStartThatCannotGoOnSaysWhyAndExitsOneAtOnce) {
     char pattern[] = "/tmp/velmora-nodisplay-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
-    // No frame limit: before, such a run went on unseen until killed (timeout answers 124).
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 " +
-                            std::string(VELMORA_BINARY_DIR) + "/velmora --data-dir " + dir +
-                            " 2>&1";
-    Result out{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.out.append(buf, n);
-    const int status = pclose(p);
-    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    EXPECT_EQ(out.code, 1) << out.out;
-    EXPECT_NE(out.out.find("no display"), std::string::npos) << out.out;
+    const std::string notAFolder = dir + "/home";
+    std::fclose(std::fopen(notAFolder.c_str(), "w"));
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    const std::string velmora = std::string(VELMORA_BINARY_DIR) + "/velmora --pack " +
+                                FixturePack::Sample().File();
+    struct Case {
+        std::string command;
+        std::string says;
+    };
+    // No frame limit: before, a run with no display went on unseen until killed (timeout
+    // answers 124).
+    const std::string window = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ";
+    for (const Case& k : std::vector<Case>{
+             {window + "-u DISPLAY timeout 20 " + velmora + " --data-dir " + dir,
+              "no display to open a window on"},
+             {window + "DISPLAY=:1999 timeout 20 " + velmora + " --data-dir " + dir,
+              "cannot connect to display :1999"},
+             {"env -u XDG_DATA_HOME HOME=" + notAFolder + " " + velmora + " --headless --frames 1",
+              "The data folder " + notAFolder + "/.local/share/Velmora/Velmora/ cannot be used (" +
+                  notAFolder + " is not a folder); use --data-dir DIR"}}) {
+        Result out{-1, ""};
+        FILE* p = popen((k.command + " 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.out.append(buf, n);
+        const int status = pclose(p);
+        out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_EQ(out.code, 1) << k.command << "\n" << out.out;
+        EXPECT_NE(out.out.find(k.says), std::string::npos) << k.command << "\n" << out.out;
+        EXPECT_EQ(out.out.find("XDG_RUNTIME_DIR"), std::string::npos) << out.out;
+    }
     std::filesystem::remove_all(dir);
 }
 

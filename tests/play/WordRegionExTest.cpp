@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "content/Const.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/Cell.h"
@@ -124,6 +127,26 @@ TEST_F(WordRegionTest, DictionaryWordsGetTheMessageOthersTheWrongColour) {
     driver.StepSeconds(1.2f);
     EXPECT_FALSE(ExtraWord::instance()->isNotWordMessageShowing);
     EXPECT_FLOAT_EQ(ExtraWord::instance()->notWordMessage->alpha(), 0);
+}
+
+// A screen reader hears the verse with its blanks, then each spelled word with its judgement.
+TEST_F(WordRegionTest, AScreenReaderHearsTheVerseAndEachSpelledWordJudged) {
+    engine::Announcer::Reset();
+    Start(1, 0, 0);
+    EXPECT_EQ(engine::Announcer::Last().rfind("Verse: ", 0), 0u) << engine::Announcer::Last();
+    EXPECT_NE(engine::Announcer::Last().find("blank"), std::string::npos);
+    const std::string word = Current();
+    Spell(word);
+    EXPECT_EQ(engine::Announcer::Last(), word + ": found");
+    driver.Step();
+    Spell(word);
+    EXPECT_EQ(engine::Announcer::Last(), word + ": found already");
+    ASSERT_TRUE(PlayUntil("god"));
+    for (const auto& [spelled, heard] : std::vector<std::pair<std::string, std::string>>{
+             {"DOG", "dog: not a word of the Bible"}, {"GDO", "gdo: not a word"}}) {
+        Spell(spelled);
+        EXPECT_EQ(engine::Announcer::Last(), heard);
+    }
 }
 
 TEST_F(WordRegionTest, AHintCostsThreeCoinsAndCountsOnce) {

@@ -1,8 +1,10 @@
 // velmora-icon: draws the application icon from the game's emblem, at every size a desktop asks
-// for (PNG) and as SVG, with the game's own widgets and renderer. Run by the build.
+// for (PNG) and as SVG, and the web app's icons (plain and maskable), with the game's own
+// widgets and renderer. Run by the build.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +72,25 @@ SDL_Surface* DrawIcon(int side) {
     return out;
 }
 
+// The web app's "maskable" icon: the emblem inside the middle 64 % (the part every mask shape
+// keeps) on an opaque square of the page's background colour (web/index.html, the manifest).
+SDL_Surface* DrawMaskable(int side) {
+    const int inner = side * 64 / 100;
+    SDL_Surface* emblem = DrawIcon(inner);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!emblem || !out) {
+        SDL_FreeSurface(emblem);
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0x1d, 0x24, 0x33, 0xff));
+    SDL_SetSurfaceBlendMode(emblem, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{(side - inner) / 2, (side - inner) / 2, inner, inner};
+    SDL_BlitSurface(emblem, nullptr, out, &at);
+    SDL_FreeSurface(emblem);
+    return out;
+}
+
 bool WritePng(SDL_Surface* surface, const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -102,6 +123,18 @@ int main(int argc, char** argv) {
         bool ok = WritePng(icon, out / "hicolor" / size / "apps" / (id + ".png"));
         if (ok && side == 256) ok = WritePng(icon, out / "icon.png");
         SDL_FreeSurface(icon);
+        if (!ok) return 1;
+    }
+
+    // The web app's icons (web/Site.cmake copies them into the site).
+    for (int side : {192, 512}) {
+        const std::string name = std::to_string(side) + ".png";
+        SDL_Surface* icon = DrawIcon(side);
+        bool ok = WritePng(icon, out / "web" / ("icon-" + name));
+        SDL_FreeSurface(icon);
+        SDL_Surface* maskable = DrawMaskable(side);
+        ok = ok && WritePng(maskable, out / "web" / ("maskable-" + name));
+        SDL_FreeSurface(maskable);
         if (!ok) return 1;
     }
 

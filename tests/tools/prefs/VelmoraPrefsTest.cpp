@@ -203,3 +203,22 @@ TEST_F(VelmoraPrefsTest, GetAndListReadTheCommittedValuesAfterASaveCutShort) {
 }
 
 }  // namespace
+
+namespace {
+// With no --data-dir the tool looks in the per-user folder of HOME; reading a new HOME's
+// nothing fails and leaves no folder behind.
+TEST(VelmoraPrefsHomeTest, ReadingANewHomeCreatesNoFolder) {
+    char pattern[] = "/tmp/velmora-prefs-home-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path home = pattern;
+    for (const char* command : {"list", "get coins"}) {
+        const std::string line = "env -u XDG_DATA_HOME HOME='" + home.string() + "' " +
+                                 VELMORA_BINARY_DIR + "/velmora-prefs " + command +
+                                 " >/dev/null 2>&1";
+        const int status = std::system(line.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command;
+        EXPECT_TRUE(fs::is_empty(home)) << command << " left " << fs::begin(fs::directory_iterator(home))->path();
+    }
+    fs::remove_all(home);
+}
+}  // namespace
