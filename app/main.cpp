@@ -33,6 +33,11 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageSync.h"
 #include "engine/ui/Text.h"
+#include "menus/CalendarDialog.h"
+#include "menus/MilestoneDialog.h"
+#include "menus/MilestonesDialog.h"
+#include "menus/MyVersesDialog.h"
+#include "progress/Milestones.h"
 #include "menus/StatisticsDialog.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
@@ -271,6 +276,15 @@ Dialog* OpenDialog(const std::string& name) {
     }
     // The statistics show the stored figures, as Home's chart button opens them.
     if (*type == DialogType::Statistics) return StatisticsDialog::Open();
+    if (*type == DialogType::Calendar) return CalendarDialog::Open();
+    if (*type == DialogType::Milestones) return MilestonesDialog::Open();
+    if (*type == DialogType::MyVerses) return MyVersesDialog::Open();
+    if (*type == DialogType::Milestone) {
+        // The card of the first milestone earned, or of the first of all.
+        const auto earned = Milestones::Earned();
+        return MilestoneDialog::Show(earned.empty() ? Milestones::All().front().id
+                                                    : earned.begin()->first);
+    }
     Dialog* dialog = dc->GetDialog(*type);
     if (!dialog) return nullptr;
     if (auto* reward = dynamic_cast<DailyRewardDialog*>(dialog)) {

@@ -3,6 +3,9 @@
 #include "content/ConfigController.h"
 #include "content/SceneNames.h"
 #include "flow/SceneLoader.h"
+#include "menus/CalendarDialog.h"
+#include "menus/MilestonesDialog.h"
+#include "menus/MyVersesDialog.h"
 #include "menus/StatisticsDialog.h"
 #include "progress/Prefs.h"
 #include "services/GameLinks.h"
@@ -19,6 +22,15 @@ void HomeController::OnClick(int index) {
             break;
         case STATISTICS:
             StatisticsDialog::Open();
+            break;
+        case CALENDAR:
+            CalendarDialog::Open();
+            break;
+        case MILESTONES:
+            MilestonesDialog::Open();
+            break;
+        case MY_VERSES:
+            MyVersesDialog::Open();
             break;
         default:
             break;

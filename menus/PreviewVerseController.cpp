@@ -13,15 +13,21 @@
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "flow/SceneLoader.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/MenuAds.h"
+#include "menus/MilestoneCounters.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "menus/SelectLevelController.h"
+#include "play/CurrencyController.h"
 #include "play/VerseInProgress.h"
+#include "progress/CompletionRewards.h"
+#include "progress/DailyVerses.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -124,6 +130,11 @@ void PreviewVerseController::Start() {
     if (isVerseOfTheDay) {
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
         Statistics::AddDailyVerse();
+        // The calendar's day: paid once, today's at the day's amount, an earlier one's less.
+        const int32_t day = DailyVersePlay::PlayingDay();
+        const int32_t today = Statistics::Today();
+        Pay(DailyVerses::Complete(day, today, dailyVerseReward, pastDailyVerseReward),
+            day == today ? "Verse of the day" : "Day filled");
     } else if (ModeController::Current() != ModeType::CLASSIC) {
         if (RandomProgressController::instance()) {
             RandomProgressController::instance()->SaveDoneVerse(world, subWorld, level);
@@ -136,8 +147,76 @@ void PreviewVerseController::Start() {
     numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
     // Recorded as finished: the verse is no longer in progress.
     VerseInProgress::Forget(world, subWorld, level);
+    PayCompletions();
+    // The books, divisions, the Bible and the month as they now stand.
+    MilestoneCounters::Update(Statistics::Today());
     SecurePrefs::Save();
     ParseVerses();
+}
+
+void PreviewVerseController::Pay(int32_t amount, const std::string& why) {
+    if (amount <= 0) return;
+    CurrencyController::CreditBalance(amount);
+    paid += amount;
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(why + ": +" + std::to_string(amount) + " coins", 2.5f);
+    }
+}
+
+void PreviewVerseController::PayCompletions() {
+    if (isVerseOfTheDay || world <= 0 || !gameLevel) return;
+    const ModeType mode = ModeController::Current();
+    const RandomProgressController* rp = RandomProgressController::instance();
+    if (mode != ModeType::CLASSIC && !rp) return;
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    const int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
+    auto chapterDone = [rp](int32_t w, int32_t s) {
+        return rp->GetDoneLevelsCountInChapterMode(w, s) >= Zenivo::Utils::GetNumLevels(w, s);
+    };
+    auto bookDone = [rp](int32_t w) {
+        return rp->GetDoneLevelsCountInBookMode(w) >= Zenivo::Utils::GetNumLevelsInWorld(w);
+    };
+    bool chapter = false, book = false, bible = false;
+    switch (mode) {
+        case ModeType::CLASSIC: {
+            chapter = level == numLevels - 1;
+            book = isLastLevelInWorld;
+            if (book) {
+                int32_t completed = 0;
+                for (const std::string& w : Prefs::GetClassicWorldsCompleted()) completed += w != "0";
+                bible = completed >= worlds - 1;
+            }
+            break;
+        }
+        case ModeType::CHAPTER:
+            chapter = chapterDone(world, subWorld);
+            book = chapter;
+            for (int32_t s = 0; book && s < chapters; ++s) book = chapterDone(world, s);
+            bible = book;
+            for (int32_t w = 1; bible && w < worlds; ++w) {
+                for (int32_t s = 0; bible && s < Zenivo::Utils::GetNumSubworlds(w); ++s) {
+                    bible = chapterDone(w, s);
+                }
+            }
+            break;
+        case ModeType::BOOK:
+            book = bookDone(world);
+            bible = book;
+            for (int32_t w = 1; bible && w < worlds; ++w) bible = bookDone(w);
+            break;
+        case ModeType::BIBLE:
+            bible = rp->GetDoneLevelsCountInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
+            break;
+    }
+    if (chapter) {
+        Pay(CompletionRewards::ClaimChapter(mode, world, subWorld),
+            SelectLevelController::Title(world, subWorld) + " finished");
+    }
+    if (book) {
+        Pay(CompletionRewards::ClaimBook(mode, world, chapters),
+            std::string(BookMakerEx::names[static_cast<size_t>(world)]) + " finished");
+    }
+    if (bible) Pay(CompletionRewards::ClaimBible(mode), "The whole Bible finished");
 }
 
 void PreviewVerseController::ParseVerses() {
@@ -160,6 +239,11 @@ void PreviewVerseController::Update() {
         MenuClick();
         return;
     }
+    if (heartPage_ != currentPage && gameLevel) {
+        heartPage_ = currentPage;
+        shownKept = Favourites::Has(ShownVerse());
+    }
+    if (heartIcon) heartIcon->color = shownKept ? keptColor : notKeptColor;
     if (currentPage == 1) {
         if (prevBtn) prevBtn->interactable = false;
         ShowPage(firstVerse);
@@ -279,6 +363,23 @@ void PreviewVerseController::CopyClick() {
     if (Toast::instance()) {
         Toast::instance()->ShowMessage(copied ? "Verse copied" : "The verse could not be copied",
                                        2);
+    }
+}
+
+Favourites::Verse PreviewVerseController::ShownVerse() const {
+    const bool second = currentPage >= 2 && numPages == 2 && gameLevel;
+    const int32_t verse = !gameLevel ? 0 : second ? gameLevel->secondVerseID : gameLevel->firstVerseID;
+    return Favourites::Verse{world, subWorld, level, verse};
+}
+
+void PreviewVerseController::HeartClick() {
+    MenuAudio::PlayButton();
+    if (!gameLevel || world <= 0) return;
+    shownKept = Favourites::Toggle(ShownVerse());
+    heartPage_ = currentPage;
+    SecurePrefs::Save();
+    if (Toast::instance()) {
+        Toast::instance()->ShowMessage(shownKept ? "Kept in My verses" : "Taken from My verses", 2);
     }
 }
 

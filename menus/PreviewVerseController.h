@@ -7,10 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Color.h"
+#include "progress/Favourites.h"
 #include "puzzle/GameLevel.h"
 
 namespace engine {
 class Button;
+class Image;
 class RichText;
 class Text;
 }  // namespace engine
@@ -31,6 +34,10 @@ class PreviewVerseController : public engine::Component {
     engine::Button* prevBtn = nullptr;
     // A label of the page shown, for levels of two verses (may be empty).
     engine::Text* pageText = nullptr;
+    // The heart that keeps the verse shown, and its colours kept and not kept (may be empty).
+    engine::Image* heartIcon = nullptr;
+    engine::Color keptColor;
+    engine::Color notKeptColor;
     // Levels of the finished level's subworld.
     int32_t numLevels = 0;
     // Classic mode: the finished level completed its world.
@@ -46,6 +53,12 @@ class PreviewVerseController : public engine::Component {
     std::string secondVerse;
     // True when the finished level is the verse of the day played from Home.
     bool isVerseOfTheDay = false;
+    // Coins the verse of the day pays once: today's, and an earlier day's of this month played
+    // from the calendar.
+    int32_t dailyVerseReward = 15;
+    int32_t pastDailyVerseReward = 5;
+    // Coins paid on this entry (the verse of the day, a chapter, a book, the Bible), for tests.
+    int32_t paid = 0;
     // The page shown, from 1.
     int32_t currentPage = 1;
     // Pages of the level: 1, or 2 for a level of two verses.
@@ -53,6 +66,10 @@ class PreviewVerseController : public engine::Component {
 
     // Builds the pages from the level record.
     void ParseVerses();
+    // Credits coins and says why in a toast.
+    void Pay(int32_t amount, const std::string& why);
+    // Pays, once per mode, the chapter, book and Bible the recorded verse finished.
+    void PayCompletions();
     // Shows the previous page.
     void PrevClick();
     // Shows the next page, or leads on from the last one.
@@ -64,6 +81,12 @@ class PreviewVerseController : public engine::Component {
     bool VerseTap(engine::Vec2 world);
     // Copies the shown page's verse with its reference and says so in a toast.
     void CopyClick();
+    // The heart: keeps the verse of the page shown among "My verses", or lets it go.
+    void HeartClick();
+    // The verse of the page shown, as the kept verses name it.
+    Favourites::Verse ShownVerse() const;
+    // True when the verse of the page shown is kept.
+    bool shownKept = false;
     // Plays the button sound (the leaderboard is not offered).
     void LeaderboardClick();
     // Verses up to this many characters are centred on the card.
@@ -99,4 +122,6 @@ class PreviewVerseController : public engine::Component {
     int ReferenceStart() const;
     // The verse label's size as built, the size a page that fits is shown at.
     float fullFontSize_ = 0;
+    // The page whose heart was last read.
+    int32_t heartPage_ = 0;
 };

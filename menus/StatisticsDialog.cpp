@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/CUtils.h"
+#include "progress/DailyVerses.h"
+#include "progress/DayRun.h"
+#include "progress/Milestones.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -94,6 +97,8 @@ StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
         f.classicVerses += classic;
         const int32_t total = bookTotal[static_cast<size_t>(w)];
         const int32_t done = std::max(classic, bookDone[static_cast<size_t>(w)]);
+        f.bookVersesDone[static_cast<size_t>(w - 1)] = std::min(done, total);
+        f.bookVersesTotal[static_cast<size_t>(w - 1)] = total;
         f.books[static_cast<size_t>(w - 1)] =
             total > 0 ? std::clamp(static_cast<float>(done) / static_cast<float>(total), 0.f, 1.f)
                       : 0;
@@ -106,15 +111,21 @@ StatisticsDialog::Figures StatisticsDialog::Compute(int32_t today) {
     f.coinsSpent = Prefs::statsCoinsSpent;
     const Statistics::Days days = Statistics::StoredDays();
     f.daysPlayed = days.played;
-    f.currentRun = days.last >= 0 && today - days.last <= 1 && today >= days.last ? days.run : 0;
+    f.currentRun = DayRun::Standing(days, today);
     f.longestRun = days.longest;
+    const DailyVerses::Month month = DailyVerses::MonthOf(today);
+    f.monthVerses = DailyVerses::DoneCount(month);
+    f.monthDays = DailyVerses::DaysIn(month);
+    f.milestonesEarned = Milestones::EarnedCount();
+    f.milestones = static_cast<int32_t>(Milestones::All().size());
     return f;
 }
 
 std::string StatisticsDialog::NamesColumn() {
     return "Classic verses\nChapter mode verses\nBook mode verses\nBible mode verses\n"
            "Verses of the day\nWords found\nExtra words\nHints used\nCoins earned\n"
-           "Coins spent\nDays played\nCurrent run of days\nLongest run of days";
+           "Coins spent\nDays played\nCurrent run of days\nLongest run of days\n"
+           "Verses of the day this month\nMilestones earned";
 }
 
 std::string StatisticsDialog::ValuesColumn(const Figures& f) {
@@ -125,6 +136,8 @@ std::string StatisticsDialog::ValuesColumn(const Figures& f) {
         if (!out.empty()) out += "\n";
         out += std::to_string(value);
     }
+    out += "\n" + std::to_string(f.monthVerses) + " of " + std::to_string(f.monthDays);
+    out += "\n" + std::to_string(f.milestonesEarned) + " of " + std::to_string(f.milestones);
     return out;
 }
 
@@ -166,7 +179,11 @@ StatisticsDialog* StatisticsDialog::Open() {
     if (!controller || !controller->HasTemplate(DialogType::Statistics)) return nullptr;
     auto* dialog = dynamic_cast<StatisticsDialog*>(controller->GetDialog(DialogType::Statistics));
     if (!dialog) return nullptr;
-    dialog->Refresh(Compute(Statistics::Today()));
+    const int32_t today = Statistics::Today();
+    // What the stored counters reached before the milestones were kept counts as earned (quietly:
+    // the screen shows the count).
+    Milestones::Update(Milestones::StoredCounters(today), today, false);
+    dialog->Refresh(Compute(today));
     controller->ShowDialog(dialog, DialogShow::STACK);
     return dialog;
 }

@@ -18,7 +18,8 @@ class Text;
 // and the random modes' progress as the game stores them; a level of two verses counts two,
 // from the catalogue's list of such levels) and of the day, words found, extra
 // words, hints, coins earned and spent, days played with the current and longest run of
-// consecutive days, and a chart of the 66 books, one bar each filled by the share of the book's
+// consecutive days (one missed day a week forgiven), this month's verses of the day, the
+// milestones earned, and a chart of the 66 books, one bar each filled by the share of the book's
 // verses done (the classic position or the book mode, whichever is further). A tap on a bar
 // names its book under the chart.
 class StatisticsDialog : public Dialog {
@@ -39,11 +40,21 @@ class StatisticsDialog : public Dialog {
         int32_t coinsEarned = 0;
         int32_t coinsSpent = 0;
         int32_t daysPlayed = 0;
-        // The run that is still going (its last day is today or yesterday), else 0.
+        // The run that can still go on today (DayRun::Standing), else 0.
         int32_t currentRun = 0;
         int32_t longestRun = 0;
+        // This month's verses of the day done and its days.
+        int32_t monthVerses = 0;
+        int32_t monthDays = 31;
+        // Milestones earned and all of them.
+        int32_t milestonesEarned = 0;
+        int32_t milestones = 0;
         // Share of each book's verses done, 0 to 1; index = world - 1.
         std::array<float, BOOKS> books{};
+        // Each book's verses done (the further of the classic position and the book mode) and
+        // its verses; index = world - 1.
+        std::array<int32_t, BOOKS> bookVersesDone{};
+        std::array<int32_t, BOOKS> bookVersesTotal{};
     };
 
     // The label of the figure names (one a line).

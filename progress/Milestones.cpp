@@ -15,11 +15,7 @@
 namespace {
 
 std::string Thousands(int64_t n) {
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<size_t>(at), ",");
-    }
-    return digits;
+    return Milestones::Thousands(n);
 }
 
 std::vector<Milestones::Milestone> Build() {
@@ -77,6 +73,14 @@ std::map<int, std::function<void(const Milestones::Milestone&)>>& Listeners() {
 }
 
 }  // namespace
+
+std::string Milestones::Thousands(int64_t n) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<size_t>(at), ",");
+    }
+    return n < 0 ? "-" + digits : digits;
+}
 
 const std::vector<Milestones::Milestone>& Milestones::All() {
     static const std::vector<Milestone> all = Build();
@@ -156,7 +160,7 @@ int32_t Milestones::EarnedCount() {
 }
 
 std::vector<const Milestones::Milestone*> Milestones::Update(const Counters& counters,
-                                                             int32_t today) {
+                                                             int32_t today, bool tell) {
     std::vector<const Milestone*> earned;
     std::map<std::string, int32_t> stored;
     bool read = false;
@@ -179,7 +183,7 @@ std::vector<const Milestones::Milestone*> Milestones::Update(const Counters& cou
         }
         SecurePrefs::SetString(KEY, text);
     }
-    for (const Milestone* m : earned) {
+    for (const Milestone* m : tell ? earned : std::vector<const Milestone*>{}) {
         // A copy: a listener may add or remove listeners.
         auto listeners = Listeners();
         for (auto& [id, listener] : listeners) listener(*m);

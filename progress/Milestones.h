@@ -71,8 +71,9 @@ class Milestones {
     // Milestones earned.
     static int32_t EarnedCount();
     // Stores every milestone the counters reach that was not earned yet, dated today, tells
-    // the listeners of each and returns them in order.
-    static std::vector<const Milestone*> Update(const Counters& counters, int32_t today);
+    // the listeners of each (unless tell is false) and returns them in order.
+    static std::vector<const Milestone*> Update(const Counters& counters, int32_t today,
+                                                bool tell = true);
     // The counters that live in the preference store (words, extra words, the longest run and
     // the current month's verses of the day); books and modes are left ungathered.
     static Counters StoredCounters(int32_t today);
@@ -81,6 +82,8 @@ class Milestones {
     static int AddListener(std::function<void(const Milestone&)> listener);
     // Removes a listener.
     static void RemoveListener(int id);
+    // A count with thousands separated ("10,000").
+    static std::string Thousands(int64_t n);
     // The key of the earned milestones.
     static constexpr const char* KEY = "milestones_earned";
     // The earned milestones by id with their days (unknown or malformed entries skipped, with a

@@ -12,6 +12,7 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/MilestonesCard.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
@@ -216,6 +217,7 @@ void CommonDialogs::Register(DialogController* controller) {
     controller->SetTemplate(DialogType::Settings, Settings());
     controller->SetTemplate(DialogType::YesNo, YesNo());
     controller->SetTemplate(DialogType::Meaning, Meaning());
+    controller->SetTemplate(DialogType::Milestone, MilestonesCard::EarnedTemplate());
     ServicesSetup::RegisterDialogs(controller);
 }
 

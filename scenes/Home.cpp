@@ -11,7 +11,10 @@
 #include "menus/HomeController.h"
 #include "menus/RunBadge.h"
 #include "play/CurrencyBallance.h"
+#include "scenes/CalendarCard.h"
 #include "scenes/CommonDialogs.h"
+#include "scenes/MilestonesCard.h"
+#include "scenes/MyVersesCard.h"
 #include "scenes/Emblem.h"
 #include "scenes/HomeLayout.h"
 #include "scenes/PersistentBundle.h"
@@ -115,7 +118,7 @@ void Home::Build() {
             dc->ShowDialog(DialogType::Settings);
         }
     });
-    auto* social = UiFactory::IconButton(canvas, "SocialButton", "heart", {246, rowY}, "Follow");
+    auto* social = UiFactory::IconButton(canvas, "SocialButton", "share", {246, rowY}, "Follow");
     social->onClick.Add([ref] {
         if (ref) ref->OnClick(HomeController::SOCIAL);
     });
@@ -164,6 +167,14 @@ void Home::Build() {
                                                Theme::TEXT_MIN, Theme::GOLD_PALE);
         badge->runText->wrap = false;
         badge->tomorrowText->wrap = false;
+        // A tap opens the calendar of the days.
+        auto* face = node->FindChild("Face")->GetComponent<Image>();
+        face->raycastTarget = true;
+        auto* button = node->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        button->onClick.Add([ref] {
+            if (ref) ref->OnClick(HomeController::CALENDAR);
+        });
     }
 
     // The statistics screen, beside the emblem on the right.
@@ -173,8 +184,32 @@ void Home::Build() {
         if (ref) ref->OnClick(HomeController::STATISTICS);
     });
 
-    CommonDialogs::DialogLayer(canvas)->SetTemplate(DialogType::Statistics,
-                                                    StatisticsCard::Template());
+    // The month's calendar of verses of the day, beside the emblem on the left.
+    auto* calendar =
+        UiFactory::IconButton(canvas, "CalendarButton", "calendar", {-262, 210}, "Calendar");
+    calendar->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::CALENDAR);
+    });
+
+    // The milestones, under the statistics.
+    auto* milestones =
+        UiFactory::IconButton(canvas, "MilestonesButton", "medal", {262, 30}, "Milestones");
+    milestones->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::MILESTONES);
+    });
+
+    // The verses kept with the preview's heart, under the calendar.
+    auto* myVerses =
+        UiFactory::IconButton(canvas, "MyVersesButton", "heart", {-262, 30}, "My verses");
+    myVerses->onClick.Add([ref] {
+        if (ref) ref->OnClick(HomeController::MY_VERSES);
+    });
+
+    DialogController* dialogs = CommonDialogs::DialogLayer(canvas);
+    dialogs->SetTemplate(DialogType::Statistics, StatisticsCard::Template());
+    dialogs->SetTemplate(DialogType::Calendar, CalendarCard::Template());
+    dialogs->SetTemplate(DialogType::Milestones, MilestonesCard::Template());
+    dialogs->SetTemplate(DialogType::MyVerses, MyVersesCard::Template());
 
     // Every part placed for the canvas's shape, now and whenever it changes.
     engine::Ref<GameObject> canvasRef(canvas);
@@ -194,6 +229,9 @@ void Home::Build() {
             emblem->SetLocalScale({l.emblemScale, l.emblemScale});
         }
         at("StatisticsButton", l.statistics);
+        at("MilestonesButton", l.milestones);
+        at("CalendarButton", l.calendar);
+        at("MyVersesButton", l.myVerses);
         at("VerseOfTheDay", l.verse);
         if (GameObject* verse = c->FindChild("VerseOfTheDay")) {
             verse->SetLocalScale({l.verseScale, l.verseScale});

@@ -50,6 +50,9 @@ HomeLayout HomeLayout::For(Vec2 canvas) {
         const float subtitleFoot = l.subtitle.Bottom();
         l.emblem = {0, (subtitleFoot + verseTop) / 2 - 19};
         l.statistics = {262, l.emblem.y + 135};
+        l.milestones = {262, l.emblem.y - 45};
+        l.calendar = {-262, l.statistics.y};
+        l.myVerses = {-262, l.milestones.y};
         Switches(l, 0, switchesY, 164);
         return l;
     }
@@ -69,6 +72,9 @@ HomeLayout HomeLayout::For(Vec2 canvas) {
     l.emblemScale = std::min(1.0f, (emblemTop - emblemFoot) / EMBLEM);
     l.emblem = {leftX, (emblemTop + emblemFoot) / 2};
     l.statistics = {leftX + 230 * l.emblemScale + 8, l.emblem.y + 100 * l.emblemScale};
+    l.milestones = {l.statistics.x, l.emblem.y - 80 * l.emblemScale};
+    l.calendar = {leftX - 230 * l.emblemScale - 8, l.statistics.y};
+    l.myVerses = {l.calendar.x, l.milestones.y};
 
     // The verse, Play and the switches as one block, centred in the right half below the pills.
     l.verseScale = std::min(1.0f, colW / VERSE.x);

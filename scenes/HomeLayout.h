@@ -20,8 +20,12 @@ class HomeLayout {
     // The emblem's centre and scale (its reference diameter is Emblem::SIZE).
     engine::Vec2 emblem;
     float emblemScale = 1;
-    // The statistics button beside the emblem.
+    // The statistics and milestones buttons beside the emblem on its right, the calendar and
+    // "My verses" on its left.
     engine::Vec2 statistics;
+    engine::Vec2 milestones;
+    engine::Vec2 calendar;
+    engine::Vec2 myVerses;
     // The verse of the day panel (640 x 186 at scale 1) and its scale.
     engine::Vec2 verse;
     float verseScale = 1;

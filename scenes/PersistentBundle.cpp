@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SortingLayer.h"
 #include "flow/DonotDestroyOnLoad.h"
+#include "menus/MilestoneNotifier.h"
 #include "menus/ModeController.h"
 #include "menus/ScreenFader.h"
 #include "progress/RandomProgressController.h"
@@ -51,6 +52,8 @@ engine::Template PersistentBundle::Template() {
         // and the fade across scene loads.
         root->AddComponent<ModeController>();
         root->AddComponent<RandomProgressController>();
+        // The toast and the card of each milestone as it is earned.
+        root->AddComponent<MilestoneNotifier>();
         Fader(root);
         // The keyboard focus ring, above dialogs and adverts, under the fade.
         engine::SortingLayer::Define("FocusRing", 1900);

@@ -78,6 +78,22 @@ void PreviewVerse::Build() {
     copy->onClick.Add([copyRef] {
         if (copyRef) copyRef->CopyClick();
     });
+    // The heart keeps the verse among "My verses" (the introduction's teaching verses are not
+    // kept: they repeat Genesis 1:1 and Psalm 23:1).
+    if (world != 0) {
+        GameObject* heartNode = UiFactory::Node(card, "HeartButton",
+                                                {-cardSize.x / 2 + 80, -cardSize.y / 2 + 58},
+                                                {Theme::TOUCH_MIN, Theme::TOUCH_MIN});
+        auto* hit = heartNode->AddComponent<Image>();
+        hit->color = engine::Color{1, 1, 1, 0};
+        hit->raycastTarget = true;
+        ctl->heartIcon = UiFactory::Icon(heartNode, "Heart", "heart", {0, 0}, 56, Theme::INK_MUTED);
+        ctl->keptColor = Theme::ERROR;
+        ctl->notKeptColor = Theme::INK_MUTED;
+        heartNode->AddComponent<engine::Button>()->onClick.Add([copyRef] {
+            if (copyRef) copyRef->HeartClick();
+        });
+    }
 
     const float rowY = -canvas->size().y / 2 + MenuScreen::BANNER_HEIGHT + 72;
     engine::Ref<PreviewVerseController> ref(ctl);

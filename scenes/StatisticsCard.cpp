@@ -22,19 +22,19 @@ constexpr Vec2 WIDE{1200, 640};
 
 engine::Template StatisticsCard::Template() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{660, 1120};
+        const Vec2 cardSize{660, 1200};
         auto* dialog = UiFactory::DialogCard<StatisticsDialog>(parent, "StatisticsDialog", cardSize,
                                                                "Statistics");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         const float top = cardSize.y / 2;
 
         // The figures: names on the left, values on the right, one a line.
-        const float figuresY = top - 360;
+        const float figuresY = top - 397;
         auto* names =
-            UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, 470}, Theme::TEXT_MIN,
+            UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, 545}, Theme::TEXT_MIN,
                              Theme::INK_SOFT, Theme::TITLE_FACE, false, engine::TextAlign::Left);
         auto* values =
-            UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, 470}, Theme::TEXT_MIN,
+            UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, 545}, Theme::TEXT_MIN,
                              Theme::INK, Theme::TITLE_FACE, true, engine::TextAlign::Right);
         names->wrap = false;
         values->wrap = false;
@@ -43,7 +43,7 @@ engine::Template StatisticsCard::Template() {
 
         // The books: 6 rows of 11 bars, each filled from the bottom by its share.
         const Vec2 cell{44, 46};
-        GameObject* chart = UiFactory::Node(card, "BookChart", {0, figuresY - 390}, {594, 316});
+        GameObject* chart = UiFactory::Node(card, "BookChart", {0, figuresY - 428}, {594, 316});
         auto* grid = chart->AddComponent<engine::GridLayout>();
         grid->cellSize = cell;
         grid->spacing = {11, 8};
@@ -72,7 +72,7 @@ engine::Template StatisticsCard::Template() {
                 if (ref) ref->SelectBook(w);
             });
         }
-        dialog->bookText = UiFactory::Label(card, "BookLine", "", {0, figuresY - 585}, {580, 40},
+        dialog->bookText = UiFactory::Label(card, "BookLine", "", {0, figuresY - 623}, {580, 40},
                                             Theme::TEXT_SMALL, Theme::GOLD_DEEP);
 
         const float buttonY = -top + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;

@@ -24,7 +24,8 @@ constexpr const char* NAMES[DIALOG_TYPE_COUNT] = {
     "YesNo",           "Ok",           "Shop",          "InviteFriends", "HowtoPlay",
     "ExtraWord",       "Win",          "RewardedVideo", "RateGame",      "ClassicModeInfo",
     "ChapterModeInfo", "BookModeInfo", "BibleModeInfo", "DailyReward",   "ResetRandom",
-    "Meaning",         "Statistics"};
+    "Meaning",         "Statistics",   "Calendar",      "Milestones",    "Milestone",
+    "MyVerses"};
 
 std::string Folded(std::string_view s) {
     std::string out;

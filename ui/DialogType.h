@@ -24,7 +24,11 @@ enum class DialogType {
     ResetRandom = 19,
     Meaning = 20,
     Statistics = 21,
+    Calendar = 22,
+    Milestones = 23,
+    Milestone = 24,
+    MyVerses = 25,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 22;
+inline constexpr int DIALOG_TYPE_COUNT = 26;

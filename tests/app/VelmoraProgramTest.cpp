@@ -307,6 +307,17 @@ TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(VelmoraProgramTest, TheCardsOfReturnPlayArePictured) {
+    for (const char* dialog : {"Calendar", "Milestones", "Milestone", "MyVerses"}) {
+        std::string dir = "/tmp/velmora-card-" + std::to_string(::getpid()) + dialog;
+        auto r = RunVelmora(std::string("--screenshot ") + dir + ".png --scene Home --dialog " +
+                            dialog + " --offline --data-dir " + dir);
+        EXPECT_EQ(r.code, 0) << dialog << r.out;
+        EXPECT_TRUE(std::filesystem::exists(dir + ".png")) << dialog;
+        std::system(("rm -rf " + dir + " " + dir + ".png").c_str());
+    }
+}
+
 TEST(VelmoraProgramTest, AScreenshotOfTheDailyRewardShowsItAsTheGameOpensIt) {
     // On a fresh folder the reward opens as on a first launch, with its amount: nothing warns.
     for (const char* scene : {"Home", "MainEx"}) {

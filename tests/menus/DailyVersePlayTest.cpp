@@ -7,7 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "content/VerseOfTheDay.h"
+#include "menus/CalendarDialog.h"
 #include "menus/DailyVersePlay.h"
+#include "menus/MyVersesDialog.h"
+#include "progress/Favourites.h"
+#include "progress/Milestones.h"
+#include "play/CurrencyController.h"
+#include "progress/DailyVerses.h"
 #include "menus/PreviewVerseController.h"
 #include "menus/StatisticsDialog.h"
 #include "tests/menus/MenuFixture.h"
@@ -241,6 +248,11 @@ TEST_F(PreviewReferenceTest, NoWordOfTheReferenceOpensACardWhereverItWraps) {
     GameState::currentSubWorld = Zenivo::Utils::GetNumSubworlds(66) - 1;
     GameState::currentLevel = 0;
     Load("PreviewVerse");
+    // Finishing the book earns its milestones; their cards are closed first.
+    for (int i = 0; i < 4 && DialogController::AnyDialogShowing(); ++i) {
+        DialogController::instance()->CloseCurrentDialog();
+        driver.StepSeconds(0.5f);
+    }
     auto* preview = All<PreviewVerseController>()[0];
     const engine::Text* label = preview->verseText;
     // "KING" of the verse opens its card.
@@ -341,18 +353,157 @@ TEST_F(StatisticsScreenTest, VersesAreCountedNotLevelsWhereALevelHoldsTwo) {
     EXPECT_FLOAT_EQ(f.books[51], 1.0f);
 }
 
-TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceADayWasMissed) {
+TEST_F(StatisticsScreenTest, TheMonthsVersesOfTheDayAndTheMilestonesEarnedAreShown) {
+    DailyVerses::Complete(20822, 20822, 15, 5);  // 4 January 2027
+    Prefs::statsWordsFound = 100;
+    Load("Home");
+    StatisticsDialog* screen = StatisticsDialog::Open();
+    ASSERT_NE(screen, nullptr);
+    // 100 words were found before milestones were kept: earned, quietly, on opening.
+    EXPECT_EQ(screen->shown.milestonesEarned, 1);
+    // The figures of 4 January 2027 (the fixture's clock is the system's).
+    const auto f = StatisticsDialog::Compute(20822);
+    EXPECT_EQ(f.monthVerses, 1);
+    EXPECT_EQ(f.monthDays, 31);
+    EXPECT_EQ(f.milestonesEarned, 1);
+    const std::string values = StatisticsDialog::ValuesColumn(f);
+    EXPECT_EQ(values.substr(values.rfind('\n', values.rfind('\n') - 1) + 1),
+              "1 of 31\n1 of " + std::to_string(Milestones::All().size()));
+    EXPECT_NE(StatisticsDialog::NamesColumn().find("Verses of the day this month\nMilestones earned"),
+              std::string::npos);
+}
+
+TEST_F(StatisticsScreenTest, TheCurrentRunIsZeroOnceTwoDaysWereMissed) {
     Prefs::statsDaysPlayed = 9;
     Prefs::statsLastDay = 1000;
     Prefs::statsDayRun = 4;
     Prefs::statsLongestRun = 6;
     for (const auto& [today, run] :
-         std::vector<std::pair<int32_t, int32_t>>{{1000, 4}, {1001, 4}, {1002, 0}, {990, 0}}) {
+         // One missed day can still be forgiven; two cannot; a clock set back changes nothing.
+         std::vector<std::pair<int32_t, int32_t>>{
+             {1000, 4}, {1001, 4}, {1002, 4}, {1003, 0}, {990, 4}}) {
         const auto f = StatisticsDialog::Compute(today);
         EXPECT_EQ(f.currentRun, run) << today;
         EXPECT_EQ(f.longestRun, 6);
         EXPECT_EQ(f.daysPlayed, 9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyVersePlayTest, TheCalendarMarksDaysAndPlaysAnEarlierDayOfTheMonth) {
+    clockNow = Noon(20821);  // Sunday 3 January 2027
+    Load("Home");
+    const int before = CurrencyController::GetBalance();
+    Tap("CalendarButton");
+    driver.StepSeconds(0.5f);
+    ASSERT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Calendar));
+    auto* calendar = dynamic_cast<CalendarDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->titleText->text, "January 2027");
+    // 1 January is a Friday: the week's first four cells are blank.
+    for (int c = 0; c < 4; ++c) EXPECT_FALSE(calendar->faces[c]->gameObject()->activeSelf()) << c;
+    EXPECT_EQ(calendar->numbers[4]->text, "1");
+    EXPECT_EQ(calendar->numbers[6]->text, "3");
+    EXPECT_EQ(CalendarDialog::StateOf(20819, 20821), CalendarDialog::DayState::Missed);
+    EXPECT_EQ(CalendarDialog::StateOf(20821, 20821), CalendarDialog::DayState::Today);
+    EXPECT_EQ(CalendarDialog::StateOf(20822, 20821), CalendarDialog::DayState::Ahead);
+    EXPECT_EQ(calendar->countText->text, "0 of 31 days this month");
+    // A day to come cannot be played; 1 January can.
+    calendar->OnCellClick(10);
+    EXPECT_FALSE(calendar->playButton->gameObject()->activeSelf());
+    Tap(calendar->gameObject()->FindChild("Card/Days/Cell_4"));
+    EXPECT_EQ(calendar->chosen, 20819);
+    ASSERT_TRUE(calendar->playButton->gameObject()->activeSelf());
+    Tap(calendar->playButton->gameObject());
+    driver.StepSeconds(1.0f);
+    ASSERT_EQ(Scene(), "MainEx");
+    EXPECT_EQ(DailyVersePlay::PlayingDay(), 20819);
+
+    // Finished: the day is marked and pays the catch-up amount, once.
+    Load("PreviewVerse");
+    auto* preview = All<PreviewVerseController>()[0];
+    EXPECT_EQ(preview->paid, preview->pastDailyVerseReward);
+    EXPECT_TRUE(DailyVerses::IsDone(20819));
+    EXPECT_EQ(CurrencyController::GetBalance(), before + preview->pastDailyVerseReward);
+
+    // Today's verse from Home pays the day's amount, once.
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.0f);
+    Load("PreviewVerse");
+    preview = All<PreviewVerseController>()[0];
+    EXPECT_EQ(preview->paid, preview->dailyVerseReward);
+    Load("Home");
+    Tap("PlayVerseOfTheDay");
+    driver.StepSeconds(1.0f);
+    Load("PreviewVerse");
+    EXPECT_EQ(All<PreviewVerseController>()[0]->paid, 0) << "today's verse pays once";
+
+    // The calendar shows both days done and reads their verses again.
+    Load("Home");
+    calendar = CalendarDialog::Open();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->countText->text, "2 of 31 days this month");
+    EXPECT_EQ(calendar->faces[4]->color,
+              calendar->faceColors[static_cast<size_t>(CalendarDialog::DayState::Done)]);
+    calendar->Choose(20819);
+    EXPECT_FALSE(calendar->playButton->gameObject()->activeSelf());
+    const auto verse = VerseOfTheDay::ForDate(VerseOfTheDay::FromDays(20819));
+    ASSERT_TRUE(verse);
+    EXPECT_EQ(calendar->verseText->text, verse->text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DailyVersePlayTest, TheHeartKeepsTheVerseShownAndMyVersesListsCopiesAndRemovesThem) {
+    SetMode(ModeType::CLASSIC);
+    GameState::currentWorld = 43;  // John 11:35-36, two pages
+    GameState::currentSubWorld = 10;
+    GameState::currentLevel = 0;
+    Load("PreviewVerse");
+    for (int i = 0; i < 4 && DialogController::AnyDialogShowing(); ++i) {
+        DialogController::instance()->CloseCurrentDialog();
+        driver.StepSeconds(0.5f);
+    }
+    auto* preview = All<PreviewVerseController>()[0];
+    EXPECT_EQ(preview->heartIcon->color, preview->notKeptColor);
+    Tap("HeartButton");
+    driver.Step(1);
+    EXPECT_TRUE(Favourites::Has({43, 10, 0, 34}));
+    EXPECT_EQ(preview->heartIcon->color, preview->keptColor);
+    // The second page's verse is its own.
+    Tap("NextButton");
+    driver.Step(1);
+    EXPECT_EQ(preview->heartIcon->color, preview->notKeptColor);
+    Tap("HeartButton");
+    EXPECT_TRUE(Favourites::Has({43, 10, 0, 35}));
+
+    Load("Home");
+    Tap("MyVersesButton");
+    driver.StepSeconds(0.5f);
+    auto* list = dynamic_cast<MyVersesDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows.size(), 2u);
+    EXPECT_EQ(list->rows[0].reference, "John 11:36");
+    EXPECT_EQ(list->rows[1].reference, "John 11:35");
+    EXPECT_EQ(list->rows[1].text, "Jesus wept.");
+    EXPECT_FALSE(list->emptyText->gameObject()->activeSelf());
+    Tap(list->content->FindChild("Verse_1/Copy"));
+    ASSERT_FALSE(clipboard.Copies().empty());
+    EXPECT_EQ(clipboard.Copies().back(), "Jesus wept. - John 11:35 (KJV)");
+    Tap(list->content->FindChild("Verse_0/Remove"));
+    driver.Step(2);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].reference, "John 11:35");
+    EXPECT_FALSE(Favourites::Has({43, 10, 0, 35}));
+    list->RemoveRow(0);
+    EXPECT_TRUE(list->rows.empty());
+    EXPECT_TRUE(list->emptyText->gameObject()->activeSelf());
 }
 
 }  // namespace

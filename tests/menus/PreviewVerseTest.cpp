@@ -3,6 +3,8 @@
 #include "content/Utils.h"
 #include "engine/ui/RichText.h"
 #include "menus/PreviewVerseController.h"
+#include "play/CurrencyController.h"
+#include "progress/CompletionRewards.h"
 #include "progress/Prefs.h"
 #include "scenes/Theme.h"
 #include "tests/menus/MenuFixture.h"
@@ -267,4 +269,31 @@ TEST_F(PreviewVerseTest, BackKeyGoesToTheMenuAsTheMenuButtonDoes) {
     driver.StepSeconds(1.0f);
     EXPECT_EQ(Scene(), "SelectWorld");
     EXPECT_EQ(Prefs::lastSceneVisited.Get(), "SelectWorld");
+}
+
+TEST_F(PreviewVerseTest, FinishingAChapterOrABookPaysOncePerMode) {
+    // Classic: the last verse of Genesis 1 pays the chapter; finishing it again pays nothing.
+    const int32_t last = Zenivo::Utils::GetNumLevels(1, 0) - 1;
+    EXPECT_EQ(Finish(ModeType::CLASSIC, 1, 0, last)->paid, CompletionRewards::CHAPTER);
+    const int before = CurrencyController::GetBalance();
+    EXPECT_EQ(Finish(ModeType::CLASSIC, 1, 0, last)->paid, 0);
+    // A verse mid-chapter pays nothing.
+    EXPECT_EQ(Finish(ModeType::CLASSIC, 1, 1, 0)->paid, 0);
+    // The last verse of the book pays its last chapter and the book.
+    const int32_t lastSub = Zenivo::Utils::GetNumSubworlds(1) - 1;
+    const int32_t lastLevel = Zenivo::Utils::GetNumLevels(1, lastSub) - 1;
+    EXPECT_EQ(Finish(ModeType::CLASSIC, 1, lastSub, lastLevel)->paid,
+              CompletionRewards::CHAPTER +
+                  CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(1)));
+    // The book mode pays its own book (John 11 is this pack's whole John).
+    EXPECT_EQ(Finish(ModeType::BOOK, 43, 10, 0)->paid,
+              CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(43)));
+    EXPECT_EQ(CurrencyController::GetBalance(),
+              before + CompletionRewards::CHAPTER +
+                  CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(1)) +
+                  CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(43)));
+    // The chapter mode pays Genesis 1 again, as its own.
+    const int32_t n = Zenivo::Utils::GetNumLevels(1, 0);
+    for (int32_t l = 1; l < n; ++l) Progress()->SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
+    EXPECT_EQ(Finish(ModeType::CHAPTER, 1, 0, 0)->paid, CompletionRewards::CHAPTER);
 }

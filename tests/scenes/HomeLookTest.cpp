@@ -50,10 +50,12 @@ class HomeLookTest : public UiFixture {
 TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
     target.Draw();
     Save("home.png");
-    EXPECT_TRUE(Near(target.Pixel(60, 640), Theme::PARCHMENT));
+    // The page beside the subtitle (the canvas's middle height holds the buttons beside the
+    // emblem).
+    EXPECT_TRUE(Near(target.Pixel(60, 330), Theme::PARCHMENT));
     EXPECT_TRUE(Near(target.Pixel(4, 640), Theme::PARCHMENT_DEEP));
     EXPECT_TRUE(Near(At("PlayButton", {-150, 0}), Theme::INK));
-    engine::Color pageBefore = target.Pixel(40, 640);
+    engine::Color pageBefore = target.Pixel(40, 330);
 
     DialogController::instance()->ShowYesNoDialog("Replay", "Do you want to replay the game ?",
                                                   nullptr, nullptr, DialogShow::STACK);
@@ -61,7 +63,7 @@ TEST_F(HomeLookTest, TitleScreenAndADialogOverIt) {
     target.Draw();
     Save("home_dialog.png");
     // The page is dimmed around the card; the card shows its own face.
-    engine::Color pageAfter = target.Pixel(40, 640);
+    engine::Color pageAfter = target.Pixel(40, 330);
     EXPECT_LT(pageAfter.r + pageAfter.g + pageAfter.b,
               (pageBefore.r + pageBefore.g + pageBefore.b) * 0.7f);
     auto* card = DialogController::instance()->current->gameObject()->FindChild("Card");
