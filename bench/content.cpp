@@ -8,6 +8,7 @@
 
 #include "content/Utils.h"
 #include "engine/core/Log.h"
+#include "engine/storage/ResourcePack.h"
 #include "engine/storage/Resources.h"
 #include "puzzle/GameLevel.h"
 #include "tools/levels/LevelPackBuilder.h"
@@ -75,6 +76,24 @@ void BM_OpenAndCheckCatalogue(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenAndCheckCatalogue)->Unit(benchmark::kMillisecond);
+
+// Opening the pack file alone: every record read once and hashed against the pack's digest
+// (CPU time is the figure that counts; the file is in the system's cache after the first run).
+void BM_OpenPackWithDigestCheck(benchmark::State& state) {
+    if (!std::filesystem::exists(PACK)) {
+        state.SkipWithError("build/velmora.pack is missing (run scripts/build)");
+        return;
+    }
+    for (auto _ : state) {
+        auto pack = engine::ResourcePack::Open(PACK);
+        if (!pack) {
+            state.SkipWithError("the pack does not open");
+            break;
+        }
+        benchmark::DoNotOptimize(pack.get());
+    }
+}
+BENCHMARK(BM_OpenPackWithDigestCheck)->Unit(benchmark::kMillisecond);
 
 void BM_WordLookup(benchmark::State& state) {
     if (!UsePack(state)) return;

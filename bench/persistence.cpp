@@ -78,7 +78,7 @@ void BM_FirstReadOf150Keys(benchmark::State& state) {
         SecurePrefs::SetSettings({});
         state.ResumeTiming();
         if (state.range(0) == 1)
-            SecurePrefs::CheckStoredValues([](std::string_view) { return true; });
+            SecurePrefs::CheckStoredValues([](std::string_view) { return true; }, keys);
         for (const auto& k : keys) benchmark::DoNotOptimize(SecurePrefs::GetString(k));
     }
     for (const auto& k : keys) SecurePrefs::DeleteKey(k);

@@ -140,7 +140,9 @@ const LevelCounter& Utils::GetLevelCounter() {
     if (!cache.catalogue) {
         const engine::ResourcePack* pack = engine::Resources::Pack();
         if (!pack) {
-            cache.problem = "the level pack " + engine::Resources::PackFile() + " cannot be opened";
+            cache.problem = "the level pack " + engine::Resources::PackFile() +
+                            " cannot be opened (missing or damaged); reinstall the game, or name a "
+                            "pack with --pack FILE";
         } else {
             cache.catalogue = Read<LevelCounter>(std::string(LevelCounter::PATH));
             if (!cache.catalogue) {

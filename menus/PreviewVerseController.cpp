@@ -286,7 +286,7 @@ std::string PreviewVerseController::NextTarget(bool& remember) const {
             break;
         case ModeType::BIBLE:
             more =
-                rp && rp->GetDoneLevelsCountInBibleMode() < Zenivo::Utils::GetTotalNumLevels() - 2;
+                rp && rp->DistinctDoneInBibleMode() < Zenivo::Utils::GetTotalNumLevels() - 2;
             menu = SceneNames::SELECT_MODE;
             break;
     }

@@ -37,7 +37,7 @@ bool SelectModeController::IsBookModeDone() {
 
 bool SelectModeController::IsBibleModeDone() {
     auto* rp = RandomProgressController::instance();
-    int32_t done = rp ? rp->GetDoneLevelsCountInBibleMode() : 0;
+    int32_t done = rp ? rp->DistinctDoneInBibleMode() : 0;
     return done >= Zenivo::Utils::GetTotalNumLevels() - 2;
 }
 

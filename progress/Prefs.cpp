@@ -132,15 +132,25 @@ std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_v
     return std::nullopt;
 }
 
+std::vector<std::string>& Prefs::KnownKeys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
 int Prefs::CheckStoredValues() {
-    // The per-level plain keys (a wheel order and a hint count for each level played) are the
-    // bulk of a late save; they are left out of the listing.
+    // The properties and the encrypted key families; the per-level plain keys (a wheel order and
+    // a hint count for each level played) are the bulk of a late save and never encrypted, and
+    // keys the game does not know are left alone (each is checked if the game ever overwrites it).
+    std::vector<std::string> known = KnownKeys();
+    known.insert(known.end(), {CLASSIC_WORLDS_COMPLETED, ANSWERED_EXTRAS});
     return SecurePrefs::CheckStoredValues(
         [](std::string_view key) {
             Form form = FormOf(key);
             return form == Form::Encrypted || form == Form::Array;
         },
-        {PAN_WORD_INDEXES, NUM_HINT_USED});
+        known,
+        {UNLOCKED_INFO_WORLD, EXTRA_WORDS, DAY_ACTION, NUM_OF_ENTER_SCENE, REWARDED_VIDEO_ACTION,
+         VERSE_STATE, VERSE_IN_PROGRESS});
 }
 
 std::pair<int32_t, int32_t> Prefs::GetUnlockedSubworldAndLevel(int32_t worldID) {

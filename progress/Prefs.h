@@ -24,8 +24,9 @@ class Prefs {
     class Property {
       public:
         // A preference under the key with the default used when it is absent.
-        constexpr Property(const char* name, T fallback)
-            : key(name), defaultValue(std::move(fallback)) {}
+        Property(const char* name, T fallback) : key(name), defaultValue(std::move(fallback)) {
+            KnownKeys().emplace_back(name);
+        }
         Property(const Property&) = delete;
         Property& operator=(const Property&) = delete;
 
@@ -71,7 +72,9 @@ class Prefs {
     class UnlockProperty {
       public:
         // The preference under the key, cached in the field.
-        constexpr UnlockProperty(const char* name, int32_t* field) : key(name), cache(field) {}
+        UnlockProperty(const char* name, int32_t* field) : key(name), cache(field) {
+            KnownKeys().emplace_back(name);
+        }
         UnlockProperty(const UnlockProperty&) = delete;
         UnlockProperty& operator=(const UnlockProperty&) = delete;
 
@@ -121,6 +124,8 @@ class Prefs {
     // Keeps aside every stored encrypted value the current salts cannot decrypt and brings back
     // those that decrypt again (SecurePrefs::CheckStoredValues); the number not readable.
     static int CheckStoredValues();
+    // The keys of every property (filled as the properties are made, before main).
+    static std::vector<std::string>& KnownKeys();
 
     // Prefixes and names of keys read by other classes.
     static constexpr const char* UNLOCKED_INFO_WORLD = "unlockedinfo_world_";

@@ -255,10 +255,33 @@ int32_t RandomProgressController::VersesInBibleFile() const {
     }
     for (const auto& e : entries) {
         if (exact[static_cast<size_t>(e.world)]) continue;
-        auto record = Zenivo::Utils::Load(e.world, e.subworld, e.level);
-        verses += record && !record->secondVerse.empty() ? 2 : 1;
+        verses += VersesOfLevel(e);
     }
     return verses;
+}
+
+int32_t RandomProgressController::VersesOfLevel(const ProgressIndex::Level& level) const {
+    // Each level's record is read once, however often a (large) file lists it.
+    const uint64_t key = (static_cast<uint64_t>(level.world) << 42) ^
+                         (static_cast<uint64_t>(level.subworld) << 21) ^
+                         static_cast<uint64_t>(level.level);
+    if (versesGeneration != engine::Resources::Generation()) {
+        versesOfLevel.clear();
+        versesGeneration = engine::Resources::Generation();
+    }
+    auto [at, added] = versesOfLevel.try_emplace(key, 1);
+    if (added) {
+        auto record = Zenivo::Utils::Load(level.world, level.subworld, level.level);
+        at->second = record && !record->secondVerse.empty() ? 2 : 1;
+    }
+    return at->second;
+}
+
+int32_t RandomProgressController::DistinctDoneInBibleMode() const {
+    const ProgressIndex& index = *Index(ModeType::BIBLE);
+    int32_t done = 0;
+    for (int32_t w = 0; w < Zenivo::Utils::GetNumWorlds(); ++w) done += index.DoneInWorld(w);
+    return done;
 }
 
 void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& index) const {
@@ -315,9 +338,7 @@ void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& ind
                 verses = Prefs::randomBibleProgress.Get();
                 const auto& levels = index.LineLevels(0);
                 for (size_t i = static_cast<size_t>(counted); i < levels.size(); ++i) {
-                    auto record =
-                        Zenivo::Utils::Load(levels[i].world, levels[i].subworld, levels[i].level);
-                    verses += record && !record->secondVerse.empty() ? 2 : 1;
+                    verses += VersesOfLevel(levels[i]);
                 }
             } else {
                 verses = VersesInBibleFile();
@@ -343,8 +364,7 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
     switch (mode) {
         case ModeType::BIBLE: {
             if (!index.Append(0, entry)) return;
-            auto record = Zenivo::Utils::Load(world, subworld, level);
-            int32_t verses = record && !record->secondVerse.empty() ? 2 : 1;
+            const int32_t verses = VersesOfLevel(entry);
             randomBibleProgress = Saturating::Add(Prefs::randomBibleProgress, verses,
                                                   Prefs::randomBibleProgress.Key());
             Prefs::randomBibleProgress = randomBibleProgress;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -87,6 +88,8 @@ class RandomProgressController : public engine::Component,
     int32_t GetDoneLevelsCountInBookMode(int32_t world) const;
     // Entries in the Bible file; 0 when absent.
     int32_t GetDoneLevelsCountInBibleMode() const;
+    // Distinct levels the Bible file records (a level listed twice counts once).
+    int32_t DistinctDoneInBibleMode() const;
     // Chapters done in the chapter mode per book (entry w is book w), from one read of the
     // chapter file; every entry is 0 when the file is absent or malformed.
     std::vector<int32_t> GetDoneChaptersPerWorldInChapterMode() const;
@@ -146,6 +149,8 @@ class RandomProgressController : public engine::Component,
     // The index of a random mode's file, read when first needed; null for the classic mode.
     const ProgressIndex* Index(ModeType mode) const;
     ProgressIndex* Index(ModeType mode);
+    // Verses of the level (1, or 2 for a two-verse level), its record read once per pack.
+    int32_t VersesOfLevel(const ProgressIndex::Level& level) const;
     // Sets a counter that has fallen behind its freshly read file from the file.
     void Reconcile(ModeType mode, const ProgressIndex& index) const;
     // True when the level is in the catalogue; otherwise false with a log line.
@@ -169,5 +174,8 @@ class RandomProgressController : public engine::Component,
     // The counters (chapter, book, Bible) as this run last recorded them in this folder: a file
     // read again never takes a counter below them.
     mutable std::array<int32_t, 3> recorded{0, 0, 0};
+    // Verses of each level looked up so far, for the pack of that generation.
+    mutable std::unordered_map<uint64_t, int8_t> versesOfLevel;
+    mutable uint64_t versesGeneration = 0;
     int pollHook = 0;
 };

@@ -1,8 +1,10 @@
 #include "progress/SecurePrefs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -91,9 +93,18 @@ const SecurePrefs::Settings& SecurePrefs::GetSettings() {
     return GetState().settings;
 }
 
+namespace {
+// Keys checked for a value the settings cannot decrypt since the settings were last set.
+std::set<std::string, std::less<>>& Checked() {
+    static std::set<std::string, std::less<>> checked;
+    return checked;
+}
+}  // namespace
+
 void SecurePrefs::SetSettings(const Settings& settings) {
     GetState().settings = settings;
     GetState().encryption.reset();
+    Checked().clear();
 }
 
 platform::TextEncryption& SecurePrefs::Encryption() {
@@ -125,10 +136,32 @@ std::optional<std::string> SecurePrefs::TryDecrypt(std::string_view key) {
     return Encryption().Decrypt(Store().GetString(key), EncryptionPassword(key));
 }
 
+void SecurePrefs::KeepUnreadableAside(std::string_view key) {
+    if (!_useRijndael || Checked().count(key)) return;
+    Checked().emplace(key);
+    if (!Store().HasKey(key) || Store().IsInt(key) || Store().IsFloat(key) || TryDecrypt(key)) {
+        return;
+    }
+    Store().KeepAside(key);
+    engine::Log::Warning("preferences: the stored value of key \"" + std::string(key) +
+                         "\" cannot be decrypted with the current salts; kept aside before it "
+                         "is overwritten");
+}
+
 int SecurePrefs::CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted,
-                                   const std::vector<std::string>& plainPrefixes) {
+                                   const std::vector<std::string>& knownKeys,
+                                   const std::vector<std::string>& knownPrefixes) {
     engine::PrefStore& store = Store();
-    const std::vector<std::string> keys = store.KeysExcept(plainPrefixes);
+    std::vector<std::string> keys;
+    for (const std::string& key : knownKeys) {
+        if (store.HasKey(key)) keys.push_back(key);
+    }
+    for (const std::string& prefix : knownPrefixes) {
+        for (std::string& key : store.KeysWithPrefix(prefix)) keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const std::string& key : keys) Checked().insert(key);
     int unreadable = 0;
     int restored = 0;
     // Every stored key's cipher at once, in parallel: the reads below and the screens' later
@@ -208,6 +241,7 @@ bool SecurePrefs::SetString(std::string_view key, std::string_view val) {
         Store().SetString(key, val);
         return true;
     }
+    KeepUnreadableAside(key);
     auto cipher = Encrypt(key, val);
     if (cipher) Store().SetString(key, *cipher);
     return cipher.has_value();
@@ -229,6 +263,7 @@ bool SecurePrefs::SetInt(std::string_view key, int32_t val) {
         Store().SetInt(key, val);
         return true;
     }
+    KeepUnreadableAside(key);
     auto cipher = Encrypt(key, NumberText(val));
     if (cipher) Store().SetString(key, *cipher);
     return cipher.has_value();

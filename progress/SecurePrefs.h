@@ -86,13 +86,18 @@ class SecurePrefs {
     static double StringToDouble(std::string_view target);
 
     // Protects values the current settings cannot decrypt (a changed VELMORA_PREFS_SALT, say):
-    // each such value of an encrypted key is kept aside in the store before anything can
+    // each such value of the known encrypted keys is kept aside in the store before anything can
     // overwrite it, and a value kept aside earlier that decrypts again is put back. Logs how many
-    // values could not be read and how many came back; returns the number not readable. The
-    // keys' ciphers are derived first, in parallel, and kept in memory for the run. Keys under
-    // the plain prefixes (never encrypted, such as the per-level keys) are not even listed.
+    // values could not be read and how many came back; returns the number not readable. Only
+    // the known keys and the keys under the known prefixes are read and derived (ciphers first,
+    // in parallel, kept for the run), so keys the game does not know cost nothing at start; any
+    // other key is checked when it is first overwritten (KeepUnreadableAside).
     static int CheckStoredValues(const std::function<bool(std::string_view key)>& isEncrypted,
-                                 const std::vector<std::string>& plainPrefixes = {});
+                                 const std::vector<std::string>& knownKeys,
+                                 const std::vector<std::string>& knownPrefixes = {});
+    // Before a key is first overwritten in a run: a stored value the settings cannot decrypt
+    // is kept aside, so it is never lost (the encrypted setters call it).
+    static void KeepUnreadableAside(std::string_view key);
 
     // The decrypted text under the key, without logging; nothing when absent, not a text or
     // not decryptable (for tools that show the store).

@@ -652,6 +652,17 @@ std::vector<std::string> PrefStore::KeysExcept(const std::vector<std::string>& p
     return keys;
 }
 
+std::vector<std::string> PrefStore::KeysWithPrefix(const std::string& prefix) const {
+    const std::string end = PastPrefix(prefix);
+    ReadRange(prefix, end.empty() ? nullptr : &end);
+    std::vector<std::string> keys;
+    for (auto at = values.lower_bound(prefix);
+         at != values.end() && at->first.compare(0, prefix.size(), prefix) == 0; ++at) {
+        if (at->second) keys.push_back(at->first);
+    }
+    return keys;
+}
+
 bool PrefStore::IsInt(std::string_view key) const {
     const Value* v = Find(key);
     return v && std::holds_alternative<int32_t>(*v);

@@ -107,6 +107,9 @@ class PrefStore {
     // Every key held except those starting with one of the prefixes, in byte order; the keys
     // under the prefixes are not read at all, so a listing that needs none of them stays cheap.
     std::vector<std::string> KeysExcept(const std::vector<std::string>& prefixes) const;
+    // The keys held that start with the prefix, in byte order; only that range of the file is
+    // read.
+    std::vector<std::string> KeysWithPrefix(const std::string& prefix) const;
     // True when the key holds an integer (false for floats and texts).
     bool IsInt(std::string_view key) const;
     // True when the key holds a float.

@@ -1,8 +1,11 @@
 #include "engine/storage/ResourcePack.h"
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -20,7 +23,52 @@ std::string ErrorOf(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// The digest the pack stores; empty when it has none.
+std::string StoredDigest(sqlite3* db) {
+    sqlite3_stmt* read = nullptr;
+    std::string digest;
+    if (sqlite3_prepare_v2(db, "SELECT sha256 FROM digest", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW) {
+        digest = Text(read, 0);
+    }
+    sqlite3_finalize(read);
+    return digest;
+}
+
 }  // namespace
+
+std::string ResourcePack::RecordsDigest(sqlite3* db, const char* schema) {
+    const std::string sql =
+        std::string("SELECT path, type, data FROM ") + schema + ".records ORDER BY path";
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &all, nullptr) != SQLITE_OK) return {};
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                     &EVP_MD_CTX_free);
+    bool ok = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
+    int rc = SQLITE_ROW;
+    while (ok && (rc = sqlite3_step(all)) == SQLITE_ROW) {
+        // Each field with its length in front, so no two record lists hash alike.
+        for (int column = 0; column < 3 && ok; ++column) {
+            const void* bytes = sqlite3_column_blob(all, column);
+            const auto size = static_cast<uint64_t>(sqlite3_column_bytes(all, column));
+            unsigned char length[8];
+            for (int i = 0; i < 8; ++i) length[i] = static_cast<unsigned char>(size >> (8 * i));
+            ok = EVP_DigestUpdate(context.get(), length, sizeof length) == 1 &&
+                 (size == 0 || EVP_DigestUpdate(context.get(), bytes, size) == 1);
+        }
+    }
+    sqlite3_finalize(all);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!ok || rc != SQLITE_DONE || EVP_DigestFinal_ex(context.get(), digest, &size) != 1) return {};
+    static const char* HEX = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < size; ++i) {
+        text += HEX[digest[i] >> 4];
+        text += HEX[digest[i] & 15];
+    }
+    return text;
+}
 
 std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
     std::error_code ec;
@@ -48,6 +96,19 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
                            SQLITE_PREPARE_PERSISTENT, &has, nullptr) != SQLITE_OK) {
         Log::Error("ResourcePack: '" + file + "' is not a resource pack: " + ErrorOf(db));
         sqlite3_finalize(find);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // Every record read once against the digest the pack was built with.
+    const std::string stored = StoredDigest(db);
+    const std::string found = stored.empty() ? std::string() : RecordsDigest(db);
+    if (stored.empty() || found != stored) {
+        Log::Error("ResourcePack: '" + file + "' is damaged: " +
+                   (stored.empty() ? std::string("it carries no digest of its records")
+                                   : found.empty() ? "its records cannot be read: " + ErrorOf(db)
+                                                   : std::string("its records do not match their digest")));
+        sqlite3_finalize(find);
+        sqlite3_finalize(has);
         sqlite3_close(db);
         return nullptr;
     }
@@ -147,6 +208,7 @@ ResourcePack::Writer::Writer(std::string packFile) : file(std::move(packFile)) {
         "WITHOUT ROWID;"
         "CREATE TABLE main.records(path TEXT PRIMARY KEY, type TEXT NOT NULL, data TEXT NOT NULL) "
         "WITHOUT ROWID;"
+        "CREATE TABLE pack.digest(sha256 TEXT NOT NULL);"
         "BEGIN;";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "INSERT INTO main.records(path, type, data) VALUES (?1, ?2, ?3)", -1,
@@ -184,8 +246,18 @@ bool ResourcePack::Writer::Commit() {
     sqlite3_finalize(insert);
     insert = nullptr;
     // The same schema on both sides, so SQLite copies the rows in key order as they are.
-    if (sqlite3_exec(db, "INSERT INTO pack.records SELECT * FROM main.records; COMMIT;", nullptr,
-                     nullptr, nullptr) != SQLITE_OK) {
+    const std::string digest = RecordsDigest(db, "main");
+    sqlite3_stmt* keep = nullptr;
+    bool kept = !digest.empty() &&
+                sqlite3_prepare_v2(db, "INSERT INTO pack.digest(sha256) VALUES (?1)", -1, &keep,
+                                   nullptr) == SQLITE_OK;
+    if (kept) {
+        sqlite3_bind_text(keep, 1, digest.c_str(), -1, SQLITE_TRANSIENT);
+        kept = sqlite3_step(keep) == SQLITE_DONE;
+    }
+    sqlite3_finalize(keep);
+    if (!kept || sqlite3_exec(db, "INSERT INTO pack.records SELECT * FROM main.records; COMMIT;",
+                              nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail("cannot finish");
         return false;
     }

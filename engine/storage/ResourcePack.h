@@ -17,7 +17,10 @@ namespace engine {
 // long as it is open (the file is replaced by renaming, never written in place, so no reader
 // needs to look for another writer's journal before each read); the nested Writer builds a pack
 // into a temporary file and renames it over the target only once it is complete, so a failed
-// build never leaves a partial pack behind.
+// build never leaves a partial pack behind. A pack carries a digest of its records (SHA-256 over
+// every path, type and data in path order, in table digest(sha256)), written by Commit and
+// checked by Open: a pack whose records do not match it (flipped bits, a cut-short copy) or that
+// carries none is refused like a file that is not a pack.
 class ResourcePack {
   public:
     // One record as stored: its type name and its data text.
@@ -40,6 +43,9 @@ class ResourcePack {
     // Calls visit for every record, in path order; stops early when visit returns false.
     void ForEach(
         const std::function<bool(const std::string& path, const Record& record)>& visit) const;
+    // The digest of the records of an open pack file, as lowercase hex; empty when they cannot
+    // be read. `schema` names the attached database ("main" for a pack opened on its own).
+    static std::string RecordsDigest(sqlite3* db, const char* schema = "main");
     // The file the pack was opened from.
     const std::string& File() const { return file; }
 

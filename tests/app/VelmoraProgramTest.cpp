@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,31 @@ TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
     auto r = RunVelmora("--headless --frames 1 --pack " + dir + "/bad.pack --data-dir " + dir);
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("is refused: its catalogue counts -4 levels"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+// A pack damaged after its build (three bits of one verse flipped) is refused as a missing one is.
+TEST(VelmoraProgramTest, ADamagedPackIsRefusedLikeAMissingOne) {
+    ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
+    char pattern[] = "/tmp/velmora-damagedpack-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    std::string bytes;
+    {
+        std::ifstream in(FixturePack::Sample().File(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = bytes.find("In the beginning");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 3] ^= 0x02;
+    bytes[at + 4] ^= 0x08;
+    bytes[at + 9] ^= 0x01;
+    std::ofstream(dir + "/damaged.pack", std::ios::binary) << bytes;
+    auto r = RunVelmora("--headless --frames 1 --pack " + dir + "/damaged.pack --data-dir " + dir);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("cannot be opened (missing or damaged); reinstall the game"),
+              std::string::npos)
+        << r.out;
     std::filesystem::remove_all(dir);
 }
 

@@ -646,3 +646,17 @@ TEST_F(RandomProgressTest, ADamagedFileIsKeptAsideOnceEvenWhenWritesFailFirst) {
     EXPECT_EQ(FileText(std::string(RPC::BIBLE_FILE) + ".corrupt"), "|1.0.0|junk|");
     EXPECT_FALSE(std::filesystem::exists(dir / (std::string(RPC::BIBLE_FILE) + ".corrupt.1")));
 }
+
+// A very large Bible file (one level listed 50,000 times, as a long-damaged save might hold)
+// is read at once: each level's record is looked up once, its verses counted per entry, and the
+// mode is not taken as finished, since one level is done.
+TEST_F(RandomProgressTest, AHugeFileOfRepeatedEntriesCountsEachLevelOnce) {
+    std::string text = "|";
+    for (int i = 0; i < 50000; ++i) text += "1.0.1|";
+    WriteFile(RPC::BIBLE_FILE, text);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBibleMode(), 50000);
+    EXPECT_EQ(progress.DistinctDoneInBibleMode(), 1);
+    EXPECT_EQ(progress.Completed(ModeType::BIBLE), 100000);  // a two-verse level
+    EXPECT_TRUE(progress.IsVerseDone(ModeType::BIBLE, 1, 0, 1));
+    EXPECT_FALSE(progress.IsVerseDone(ModeType::BIBLE, 1, 0, 0));
+}

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "content/Utils.h"
 #include "engine/storage/PrefStore.h"
@@ -177,6 +179,27 @@ TEST_F(StoredValueFaults, ValuesOfOtherSaltsAreKeptAsideAndComeBack) {
     ASSERT_TRUE(Store().Open(dir));
     EXPECT_EQ(Prefs::CheckStoredValues(), 0);
     EXPECT_EQ(CurrencyController::GetBalance(), 500);
+}
+
+// Keys the game does not know (thousands of them, each with a value no salt decrypts) are not
+// read or derived at start: the check counts only the game's keys. Such a key is still kept
+// aside before the game ever overwrites it.
+TEST_F(StoredValueFaults, KeysTheGameDoesNotKnowAreLeftAloneAtStart) {
+    Prefs::coins = 500;
+    for (int i = 0; i < 3000; ++i) Store().SetString("junk_" + std::to_string(i), "bm90IG91cnM=");
+    Store().SetString("verse_state_1_0_0", "bm90IG91cnM=");  // a game family, unreadable
+    ASSERT_TRUE(Store().Save());
+    ASSERT_TRUE(Store().Open(dir));
+    engine::Log::Clear();
+    EXPECT_EQ(Prefs::CheckStoredValues(), 1);
+    EXPECT_EQ(Store().AsideTexts("verse_state_1_0_0").size(), 1u);
+    EXPECT_TRUE(Store().AsideTexts("junk_7").empty());
+    EXPECT_EQ(CurrencyController::GetBalance(), 500);
+    SecurePrefs::SetInt("junk_7", 3);
+    EXPECT_EQ(Store().AsideTexts("junk_7"), std::vector<std::string>{"bm90IG91cnM="});
+    EXPECT_EQ(SecurePrefs::GetInt("junk_7"), 3);
+    SecurePrefs::SetInt("junk_7", 4);  // readable now: nothing more kept
+    EXPECT_EQ(Store().AsideTexts("junk_7").size(), 1u);
 }
 
 }  // namespace

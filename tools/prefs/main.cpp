@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PrefStore.h"
+#include "progress/Backup.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
 #include "progress/SecurePrefsX.h"
@@ -18,12 +19,15 @@
 namespace {
 
 const char* USAGE =
-    "usage: velmora-prefs [--data-dir DIR] get KEY | set KEY VALUE... | delete KEY | list\n"
+    "usage: velmora-prefs [--data-dir DIR] get KEY | set KEY VALUE... | delete KEY | list |\n"
+    "                     backup FILE | restore FILE\n"
     "  get KEY          print the value under KEY, decrypted\n"
     "  set KEY VALUE    store VALUE under KEY in the key's form (array keys take one VALUE per\n"
     "                   entry)\n"
     "  delete KEY       remove KEY\n"
     "  list             print every key and its value\n"
+    "  backup FILE      write the whole save (values and progress files) to FILE\n"
+    "  restore FILE     replace the save with a backup, keeping the old one as *.before-restore\n"
     "The data folder defaults to the game's own per-user folder.\n";
 
 // The value under the key as a maintainer reads it (array entries joined with the separator);
@@ -155,7 +159,9 @@ int main(int argc, char** argv) {
     }
     const std::string command = args[0];
     const bool ok = (command == "list" && args.size() == 1) ||
-                    ((command == "get" || command == "delete") && args.size() == 2) ||
+                    ((command == "get" || command == "delete" || command == "backup" ||
+                      command == "restore") &&
+                     args.size() == 2) ||
                     (command == "set" && args.size() >= 3);
     if (!ok) {
         std::fputs(USAGE, stderr);
@@ -173,7 +179,7 @@ int main(int argc, char** argv) {
     // get and list only read: they take no lock and leave every file as it is. set and delete
     // write, so they need the folder's writer lock and refuse a damaged store instead of
     // replacing it.
-    const bool writes = command == "set" || command == "delete";
+    const bool writes = command == "set" || command == "delete" || command == "restore";
     const auto lock = writes ? engine::FolderLock::Acquire(dataDir) : engine::FolderLock::Result::Held;
     if (lock == engine::FolderLock::Result::Busy) {
         std::fprintf(stderr, "velmora-prefs: Velmora is already running on %s; close it first\n",
@@ -238,6 +244,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", value.c_str());
+        return 0;
+    }
+    if (command == "backup" || command == "restore") {
+        engine::DataFolder::SetRoot(dataDir);  // the progress files; the store may be a copy
+        const auto problem = command == "backup" ? Backup::Write(args[1])
+                                                 : Backup::RestoreFile(args[1]);
+        if (problem) {
+            std::fprintf(stderr, "velmora-prefs: %s\n", problem->c_str());
+            return 1;
+        }
+        if (command == "restore") {
+            std::printf("restored %s; the replaced save is kept as *%s in %s\n", args[1].c_str(),
+                        Backup::BEFORE_RESTORE, dataDir.c_str());
+        } else {
+            std::printf("wrote %s\n", args[1].c_str());
+        }
         return 0;
     }
     if (command == "list") {

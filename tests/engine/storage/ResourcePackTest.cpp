@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/ResourcePack.h"
@@ -111,6 +116,56 @@ TEST_F(ResourcePackTest, OpenRefusesMissingFilesAndOtherDatabases) {
 
     // Opening read-only never creates the file.
     EXPECT_FALSE(fs::exists(Path("none.pack")));
+}
+
+// The digest written with the records is checked at every open: any change to the records after
+// the build, down to three flipped bits, and a pack without a digest, is refused as a file that is
+// not a pack is.
+TEST_F(ResourcePackTest, APackWhoseRecordsDoNotMatchTheirDigestIsRefused) {
+    auto sql = [](const char* statement) {
+        return [statement](const std::string& file) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](const std::string&) {}},
+        {"a record's data changed", sql("UPDATE records SET data = '{\"a\":2}' WHERE path LIKE 'Custom%'")},
+        {"a record added", sql("INSERT INTO records VALUES ('extra', 'Note', 'x')")},
+        {"a record removed", sql("DELETE FROM records WHERE path = 'it''s'")},
+        {"the digest removed", sql("DROP TABLE digest")},
+        {"three bits flipped in the file",
+         [](const std::string& file) {
+             std::string bytes;
+             {
+                 std::ifstream in(file, std::ios::binary);
+                 bytes.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             const size_t at = bytes.find("quote's data");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at] ^= 0x01;
+             bytes[at + 3] ^= 0x10;
+             bytes[at + 7] ^= 0x04;
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = WritePack("damaged.pack");
+        c.damage(file);
+        engine::Log::Clear();
+        auto pack = ResourcePack::Open(file);
+        const bool intact = std::string(c.name) == "nothing changed";
+        EXPECT_EQ(pack != nullptr, intact);
+        EXPECT_EQ(engine::Log::Contains("is damaged"), !intact);
+    }
 }
 
 TEST_F(ResourcePackTest, UncommittedWriterLeavesTheOldPackAndNoTemporaryFile) {

@@ -221,4 +221,31 @@ TEST(VelmoraPrefsHomeTest, ReadingANewHomeCreatesNoFolder) {
     }
     fs::remove_all(home);
 }
+// backup and restore from the command line: a round trip, a refused file, a running game.
+TEST_F(VelmoraPrefsTest, BackupAndRestoreTheWholeSave) {
+    ASSERT_EQ(Run("set coins 42"), 0);
+    std::ofstream(dir / "randomBible.txt") << "|1.0.0|";
+    const std::string file = (dir / "backup.json").string();
+    ASSERT_EQ(Run("backup '" + file + "'"), 0);
+    ASSERT_EQ(Run("set coins 1"), 0);
+    std::ofstream(dir / "randomBible.txt", std::ios::trunc) << "|1.0.0|1.0.1|";
+    std::ofstream(dir / "junk.json") << "{\"format\": \"velmora-backup\", \"version\": 1}";
+    EXPECT_EQ(Run("restore '" + (dir / "junk.json").string() + "'"), 1);
+    ASSERT_EQ(engine::FolderLock::Acquire(dir), engine::FolderLock::Result::Held);
+    EXPECT_EQ(Run("restore '" + file + "'"), 1);  // a game holds the folder
+    engine::FolderLock::Release();
+    std::string out;
+    ASSERT_EQ(Run("get coins", &out), 0);
+    EXPECT_EQ(out, "1\n");
+    ASSERT_EQ(Run("restore '" + file + "'"), 0);
+    ASSERT_EQ(Run("get coins", &out), 0);
+    EXPECT_EQ(out, "42\n");
+    std::ifstream bible(dir / "randomBible.txt");
+    std::string text;
+    bible >> text;
+    EXPECT_EQ(text, "|1.0.0|");
+    EXPECT_TRUE(fs::exists(dir / "prefs.sqlite.before-restore"));
+    EXPECT_TRUE(fs::exists(dir / "randomBible.txt.before-restore"));
+}
+
 }  // namespace
