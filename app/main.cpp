@@ -1,4 +1,5 @@
 // Velmora's entry point: reads the command line, then opens the window or runs headless.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 #include "content/DataFiles.h"
 #include "content/GameState.h"
 #include "content/LevelAddress.h"
+#include "content/Originals.h"
 #include "content/SceneNames.h"
 #include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
@@ -39,6 +41,7 @@
 #include "menus/MyVersesDialog.h"
 #include "progress/Milestones.h"
 #include "menus/StatisticsDialog.h"
+#include "play/MainController.h"
 #include "platform/net/Services.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
@@ -52,6 +55,7 @@
 #include "services/DailyRewardOffer.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
+#include "ui/MeaningDialog.h"
 #include "ui/SoundRender.h"
 
 namespace {
@@ -276,6 +280,30 @@ Dialog* OpenDialog(const std::string& name) {
     }
     // The statistics show the stored figures, as Home's chart button opens them.
     if (*type == DialogType::Statistics) return StatisticsDialog::Open();
+    // The meaning card as a tap on a found word of the verse in play opens it: the verse's
+    // longest hidden word that has an original word there.
+    if (*type == DialogType::Meaning) {
+        const MainController* play = MainController::instance();
+        if (!play) {
+            std::fprintf(stderr, "velmora: the meaning card opens over the play screen (MainEx)\n");
+            return nullptr;
+        }
+        std::vector<std::string> words;
+        std::string_view list = play->gameLevel.regularWordsString;
+        while (!list.empty()) {
+            const size_t bar = list.find('|');
+            if (bar != 0) words.emplace_back(list.substr(0, bar));
+            list = bar == std::string_view::npos ? std::string_view() : list.substr(bar + 1);
+        }
+        std::stable_sort(words.begin(), words.end(),
+                         [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        const LevelAddress verse{play->world, play->subWorld, play->level};
+        for (const std::string& word : words) {
+            if (Originals::ForWord(verse.world, verse.subWorld, verse.level, word).empty()) continue;
+            if (MeaningDialog* card = MeaningDialog::Show(word, verse)) return card;
+        }
+        return words.empty() ? nullptr : MeaningDialog::Show(words.front(), verse);
+    }
     if (*type == DialogType::Calendar) return CalendarDialog::Open();
     if (*type == DialogType::Milestones) return MilestonesDialog::Open();
     if (*type == DialogType::MyVerses) return MyVersesDialog::Open();

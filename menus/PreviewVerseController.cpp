@@ -349,7 +349,8 @@ bool PreviewVerseController::VerseTap(engine::Vec2 at) {
     if (!verseText || DialogController::AnyDialogShowing()) return false;
     int line = -1;
     const std::string word = verseText->WordAt(at, &line);
-    return !word.empty() && line < ReferenceStart() && MeaningDialog::Show(word) != nullptr;
+    return !word.empty() && line < ReferenceStart() &&
+           MeaningDialog::Show(word, LevelAddress{world, subWorld, level}) != nullptr;
 }
 
 void PreviewVerseController::CopyClick() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Meanings.h"
+#include "content/Originals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -115,29 +116,48 @@ void ExtraWord::OnLanded(engine::Ref<engine::GameObject> word) {
     }
 }
 
-std::string ExtraWord::MeaningLine(const std::string& word, const std::string& meaning) {
+std::string ExtraWord::MeaningLine(const std::string& word, const std::string& meaning,
+                                   const std::vector<OriginalWord>& originals) {
     std::string upper = word;
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    constexpr size_t LIMIT = 90;
+    auto cut = [](std::string text, size_t limit) {
+        if (text.size() <= limit) return text;
+        const size_t space = text.rfind(' ', limit - 3);
+        return text.substr(0, space == std::string::npos ? limit - 3 : space) + "...";
+    };
+    if (meaning.empty() && !originals.empty()) {
+        // A name: what its original says.
+        const OriginalWord& original = originals.front();
+        return upper + ": " + std::string(original.Language()) + " " + original.transliteration +
+               ", " + original.number + " - " + cut(original.definition, LIMIT - 20);
     }
     // "1. To procreate, ... 2. ..." reads as its first sense.
     std::string text = meaning.rfind("1. ", 0) == 0 ? meaning.substr(3) : meaning;
     const size_t two = text.find(" 2. ");
     if (two != std::string::npos) text.resize(two);
-    constexpr size_t LIMIT = 90;
-    if (text.size() > LIMIT) {
-        const size_t cut = text.rfind(' ', LIMIT - 3);
-        text = text.substr(0, cut == std::string::npos ? LIMIT - 3 : cut) + "...";
+    std::string tail;
+    if (!originals.empty()) {
+        const OriginalWord& original = originals.front();
+        tail = " - in this verse " + std::string(original.Language()) + " " +
+               original.transliteration + ", " + original.number;
     }
-    return upper + ": " + text;
+    return upper + ": " + cut(text, LIMIT) + tail;
 }
 
 bool ExtraWord::ShowMeaningMessage(const std::string& word) {
     if (!meaningMessage) return false;
     const auto meaning = Meanings::Find(word);
-    if (!meaning) return false;
+    // The original word it renders in the verse in play, if the verse has the word.
+    std::vector<OriginalWord> originals;
+    if (const auto verse = verseInPlay ? verseInPlay() : std::nullopt) {
+        originals = Originals::ForWord(verse->world, verse->subWorld, verse->level, word);
+    }
+    if (!meaning && originals.empty()) return false;
     meaningWord = word;
-    if (meaningText) meaningText->text = MeaningLine(word, meaning->meaning);
+    if (meaningText) meaningText->text = MeaningLine(word, meaning ? meaning->meaning : "", originals);
     ShowMessage(meaningMessage.Get(), isMeaningMessageShowing);
     return true;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/LevelAddress.h"
+#include "content/OriginalWord.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Current.h"
@@ -60,6 +64,9 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     bool isMeaningMessageShowing = false;
     // The extra word whose meaning the message shows.
     std::string meaningWord;
+    // The level in play, whose verse the original words come from (set in the scene; may be
+    // empty: no originals).
+    std::function<std::optional<LevelAddress>()> verseInPlay;
     // The word in flight.
     engine::Ref<engine::Text> flyText;
     // Colour of the word in flight (set in the scene).
@@ -71,11 +78,15 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     void ProcessExtraWord(const std::string& word);
     // Shows the not-a-word message (its text is set in the scene).
     void ShowNotWordMessage(const std::string& message);
-    // Shows the meaning of an extra word in the meaning message; false when it has none.
+    // Shows the meaning of an extra word in the meaning message, with its original word when
+    // the verse in play has one for it; false when it has neither.
     bool ShowMeaningMessage(const std::string& word);
     // The meaning message's text: the word in capitals and the meaning's first sentence (cut to
-    // at most about 90 characters).
-    static std::string MeaningLine(const std::string& word, const std::string& meaning);
+    // at most about 90 characters); with an original word of the verse, its language,
+    // transliteration and number after it ("LET: To permit ... - in this verse Greek kōlýō,
+    // G2967"), or, for a name with no meaning, the original's own line.
+    static std::string MeaningLine(const std::string& word, const std::string& meaning,
+                                   const std::vector<OriginalWord>& originals = {});
     // Shows the glow exactly while the progress has reached the target, and the count.
     void UpdateUI();
 

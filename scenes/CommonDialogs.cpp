@@ -57,17 +57,29 @@ engine::Template CommonDialogs::YesNo() {
 
 engine::Template CommonDialogs::Meaning() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{Theme::DIALOG_WIDTH, 600};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, 720};
         auto* dialog = UiFactory::DialogCard<MeaningDialog>(parent, "MeaningDialog", cardSize, "");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         const float inner = cardSize.x - 2 * Theme::PADDING;
         dialog->headwordText = UiFactory::Label(card, "Headword", "", {0, cardSize.y / 2 - 150},
                                                 {inner, 40}, Theme::TEXT_SMALL, Theme::GOLD_DEEP);
-        engine::Text* meaning = UiFactory::Label(card, "Meaning", "", {0, -5}, {inner, 250},
-                                                 Theme::TEXT_SMALL + 2, Theme::INK_SOFT);
-        meaning->lineSpacing = 1.12f;
+        engine::Text* meaning = UiFactory::Label(card, "Meaning", "", {0, 80}, {inner, 200},
+                                                 Theme::TEXT_SMALL, Theme::INK_SOFT);
+        meaning->lineSpacing = 1.1f;
         meaning->alignment = engine::TextAlign::Left;
         dialog->meaningText = meaning;
+        // The original word of this verse: the word large in its script's own face, its line
+        // beneath.
+        engine::Text* word = UiFactory::Label(card, "OriginalWord", "", {0, -52}, {inner, 60},
+                                              Theme::TEXT_BODY + 4, Theme::GOLD_DEEP);
+        word->font = engine::FontFace::Greek;
+        dialog->originalWordText = word;
+        engine::Text* original = UiFactory::Label(card, "Original", "", {0, -148}, {inner, 116},
+                                                  Theme::TEXT_MIN, Theme::INK_SOFT);
+        original->font = engine::FontFace::Greek;
+        original->lineSpacing = 1.05f;
+        original->alignment = engine::TextAlign::Left;
+        dialog->originalText = original;
         dialog->message = meaning->gameObject();
         const float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
         auto* close = UiFactory::LabelButton(card, "Close", "Close", {0, buttonY},

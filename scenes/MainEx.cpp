@@ -1,8 +1,10 @@
 #include "scenes/MainEx.h"
 
+#include <optional>
 #include <string>
 
 #include "content/Const.h"
+#include "content/LevelAddress.h"
 #include "content/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
@@ -163,6 +165,13 @@ GameObject* MakeCell(GameObject* parent, float size) {
     return go;
 }
 
+// The level in play, whose verse a meaning card's original words come from.
+std::optional<LevelAddress> VerseInPlay() {
+    const MainController* play = MainController::instance();
+    if (!play) return std::nullopt;
+    return LevelAddress{play->world, play->subWorld, play->level};
+}
+
 // One answer row of 7 cells, laid out centred so a row shows exactly its word's length.
 GameObject* MakeRow(GameObject* parent, float cell, float spacing) {
     const float width = MainEx::CELLS_PER_ROW * cell + (MainEx::CELLS_PER_ROW - 1) * spacing;
@@ -171,7 +180,7 @@ GameObject* MakeRow(GameObject* parent, float cell, float spacing) {
     // A found word's row opens its meaning card.
     engine::Ref<LineWordEx> rowRef(row);
     go->AddComponent<engine::Button>()->onClick.Add([rowRef] {
-        if (rowRef && rowRef->isShown) MeaningDialog::Show(rowRef->answer);
+        if (rowRef && rowRef->isShown) MeaningDialog::Show(rowRef->answer, VerseInPlay());
     });
     auto* grid = go->AddComponent<engine::GridLayout>();
     grid->cellSize = {cell, cell};
@@ -540,9 +549,12 @@ void BuildMessages(Parts& p) {
     extra->meaningText->fontSize = Theme::TEXT_MIN;
     extra->meaningText->wrap = true;
     extra->meaningMessage = meaning;
+    extra->verseInPlay = VerseInPlay;
     engine::Ref<ExtraWord> extraRef(extra);
     meaning->AddComponent<engine::Button>()->onClick.Add([extraRef] {
-        if (extraRef && !extraRef->meaningWord.empty()) MeaningDialog::Show(extraRef->meaningWord);
+        if (extraRef && !extraRef->meaningWord.empty()) {
+            MeaningDialog::Show(extraRef->meaningWord, VerseInPlay());
+        }
     });
 }
 

@@ -21,4 +21,8 @@ void Theme::InstallFonts(const std::vector<std::filesystem::path>& places) {
     // Without the derived small capitals a reference is set in the plain serif.
     engine::FontLibrary::SetFamilies(engine::FontFace::SmallCaps,
                                      {SMALL_CAPS_FAMILY, SERIF_FAMILY, "EB Garamond"});
+    // The original words of the meaning card: faces made for their scripts (DejaVu Sans has
+    // both alphabets, without the finer Hebrew points, where they are missing).
+    engine::FontLibrary::SetFamilies(engine::FontFace::Hebrew, {"Ezra SIL", "DejaVu Sans"});
+    engine::FontLibrary::SetFamilies(engine::FontFace::Greek, {"Gentium Plus", "DejaVu Sans"});
 }

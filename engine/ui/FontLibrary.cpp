@@ -17,9 +17,10 @@ struct State {
     bool ttfReady = false;
     bool ttfOwned = false;
     bool ttfFailed = false;
+    bool noShapingLogged = false;
     // Each face's families in order of preference.
     std::vector<std::string> families[FONT_FACE_COUNT] = {
-        {"EB Garamond"}, {"DejaVu Sans"}, {"EB Garamond"}};
+        {"EB Garamond"}, {"DejaVu Sans"}, {"EB Garamond"}, {"DejaVu Sans"}, {"DejaVu Sans"}};
     // Folders of the program's own fonts.
     std::vector<std::string> folders;
     // (face, bold) -> resolved file; absent until looked up.
@@ -139,6 +140,15 @@ TTF_Font* FontLibrary::Font(FontFace face, bool bold, int pixelSize) {
     if (!path.empty() && EnsureTtf()) {
         font = TTF_OpenFont(path.c_str(), pixelSize);
         if (!font) Log::Error("fonts: cannot open " + path + ": " + TTF_GetError());
+        // Hebrew runs right to left and its points are marks to place: both need the shaping
+        // SDL_ttf does with HarfBuzz (without it the calls fail and text runs left to right).
+        if (font && face == FontFace::Hebrew &&
+            (TTF_SetFontDirection(font, TTF_DIRECTION_RTL) != 0 ||
+             TTF_SetFontScriptName(font, "Hebr") != 0) && !s.noShapingLogged) {
+            s.noShapingLogged = true;
+            Log::Warning("fonts: SDL_ttf has no HarfBuzz; Hebrew is set left to right");
+        }
+        if (font && face == FontFace::Greek) TTF_SetFontScriptName(font, "Grek");
     }
     // A failed open is remembered too, so it is reported once.
     s.fonts[key] = font;

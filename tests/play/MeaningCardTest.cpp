@@ -1,6 +1,9 @@
+#include <filesystem>
 #include <memory>
 
+#include "content/LevelAddress.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/FontFace.h"
 #include "engine/ui/Text.h"
 #include "play/ExtraWord.h"
 #include "play/LineWordEx.h"
@@ -130,6 +133,82 @@ TEST(ExtraWordMeaningLine, IsTheFirstSenseCutShort) {
         "sunrise and sunset, or from dawn to darkness.");
     EXPECT_LE(line.size(), 5 + 90u);
     EXPECT_EQ(line.substr(line.size() - 3), "...");
+}
+
+TEST(ExtraWordMeaningLine, NamesTheOriginalOfTheVerse) {
+    const OriginalWord kolyo{"G2967", "κωλύω", "kōlýō", "", "to estop, i.e. prevent", "hinder"};
+    EXPECT_EQ(ExtraWord::MeaningLine("let", "1. To permit. 2. To leave.", {kolyo}),
+              "LET: To permit. - in this verse Greek kōlýō, G2967");
+    const OriginalWord moses{"H4872", "משׁה", "môsheh", "", "drawing out; the lawgiver", "Moses"};
+    EXPECT_EQ(ExtraWord::MeaningLine("moses", "", {moses}),
+              "MOSES: Hebrew môsheh, H4872 - drawing out; the lawgiver");
+}
+
+TEST(MeaningDialogOriginalLine, SaysWhatTheWordIsInThisVerse) {
+    EXPECT_EQ(MeaningDialog::OriginalLine({"G2967", "κωλύω", "kōlýō", "", "to prevent", ""}),
+              "In this verse: Greek κωλύω (kōlýō), G2967 - to prevent");
+    // The Hebrew word is set right to left in a label of its own, not inside the line.
+    EXPECT_EQ(MeaningDialog::OriginalLine({"H776", "ארץ", "'erets", "", "the earth", ""}),
+              "In this verse: Hebrew ('erets), H776 - the earth");
+}
+
+// The card of a found word with the original word of its verse (the SWORD modules' data).
+class OriginalCardTest : public PlayScene {
+  protected:
+    static void SetUpTestSuite() {
+        if (!std::filesystem::exists("/usr/share/sword/mods.d")) return;
+        dictionary = std::make_unique<FixtureDictionary>(std::vector<FixtureDictionary::Entry>{
+            {{"Earth"}, "Earth \\Earth\\, n.\n   1. The globe or planet which we inhabit.\n"}});
+        pack = std::make_unique<FixturePack>(
+            std::vector<std::string>{
+                "Ge1:1 In the beginning God created the heaven and the earth.",
+            },
+            FixturePack::SampleDictionary(), dictionary->File(), "/usr/share/sword");
+    }
+    static void TearDownTestSuite() {
+        pack.reset();
+        dictionary.reset();
+    }
+    void SetUp() override {
+        PlayScene::SetUp();
+        if (!pack) GTEST_SKIP() << "the SWORD modules are not installed (scripts/setup)";
+        ASSERT_TRUE(pack->Ok()) << pack->Error();
+        pack->Use();
+    }
+    static inline std::unique_ptr<FixtureDictionary> dictionary;
+    static inline std::unique_ptr<FixturePack> pack;
+};
+
+TEST_F(OriginalCardTest, AFoundWordsCardShowsItsHebrewRightToLeft) {
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("earth"));
+    PlayCurrent();
+    LineWordEx* row = Row("earth");
+    ASSERT_TRUE(row && row->isShown);
+    driver.TapWorld(row->gameObject()->position());
+    driver.StepSeconds(0.5f);
+    auto* card = dynamic_cast<MeaningDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->meaningText->text, "The globe or planet which we inhabit.");
+    ASSERT_EQ(card->originals.size(), 1u);
+    EXPECT_EQ(card->originals[0].number, "H776");
+    EXPECT_EQ(card->originalText->text.rfind("In this verse: Hebrew (", 0), 0u)
+        << card->originalText->text;
+    EXPECT_EQ(card->originalWordText->text, card->originals[0].word);
+    EXPECT_EQ(card->originalWordText->font, engine::FontFace::Hebrew);
+    card->Close();
+    driver.StepSeconds(1.0f);
+    // A word the dictionary lacks still opens its card with its original; one with neither
+    // opens none; outside a verse only the English meaning counts.
+    MeaningDialog* god = MeaningDialog::Show("God", LevelAddress{1, 0, 0});
+    ASSERT_NE(god, nullptr);
+    EXPECT_EQ(god->meaningText->text, "");
+    ASSERT_EQ(god->originals.size(), 1u);
+    EXPECT_EQ(god->originals[0].number, "H430");
+    god->Close();
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(MeaningDialog::Show("the", LevelAddress{1, 0, 0}), nullptr);
+    EXPECT_EQ(MeaningDialog::Show("God"), nullptr);
 }
 
 TEST_F(PlayScene, APackWithoutMeaningsPlaysAndOpensNoCard) {

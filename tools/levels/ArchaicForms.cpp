@@ -61,6 +61,9 @@ constexpr std::pair<std::string_view, std::string_view> NOTES[] = {
     {"gat", "Got (past of get)."},
     {"durst", "Dared (past of dare)."},
     {"wrought", "Worked, made, did (past of work)."},
+    {"might", "Past of may: could, was able or allowed (\"that I might have some fruit\")."},
+    {"would", "Past of will: wished, wanted (\"I would not have you ignorant\"); or should, "
+              "might (\"who would be a doorkeeper\")."},
 };
 
 bool IsVowel(char c) {

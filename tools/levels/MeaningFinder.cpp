@@ -21,6 +21,8 @@ constexpr std::pair<std::string_view, std::string_view> KJV_SENSES[] = {
     {"vex", "to trouble"},       {"coast", "border"},         {"mansion", "dwelling"},
     {"ghost", "spirit"},         {"virtue", "power"},         {"dearth", "scarcity"},
     {"apparel", "clothing"},     {"tell", "to count"},        {"room", "place"},
+    {"not", "negation"},         {"must", "obliged"},         {"mountain", "large mass"},
+    {"together", "in company"},  {"woman", "adult female"},   {"peace", "tranquillity"},
 };
 
 bool Holds(std::string_view text, std::string_view part) {

@@ -263,6 +263,7 @@ bool PackReport::ParseReference(const std::string& reference, int32_t& world, in
     for (size_t w = 1; w < BookMakerEx::names.size(); ++w) {
         if (lower(std::string(BookMakerEx::names[w])) == lower(book)) world = static_cast<int32_t>(w);
     }
+    if (world < 0 && lower(book) == "psalms") world = 19;  // "Psalm 23:1" or "Psalms 23:1"
     if (world < 0) world = BibleParser::GetBookID(book);
     return world >= 1 && world <= 66 && chapter >= 1 && verse >= 1;
 }
