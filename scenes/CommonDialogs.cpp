@@ -107,9 +107,66 @@ engine::Button* SettingsButton(GameObject* parent, const std::string& name,
     return button;
 }
 
-// The text label of a labelled button.
-engine::Text* LabelOf(engine::Button* button) {
-    return button->gameObject()->FindChild("Label")->GetComponent<engine::Text>();
+// Runs fn on the settings dialog when button is clicked.
+void OnClick(engine::Button* button, engine::Ref<SettingsDialog> ref,
+             std::function<void(SettingsDialog*)> fn) {
+    button->onClick.Add([ref, fn] {
+        if (ref) fn(ref.Get());
+    });
+}
+
+// An on/off switch: a pill track with a knob and the state's word on the side the knob left.
+// The dialog colours the track and moves the knob by the state.
+SettingsDialog::Switch SwitchControl(GameObject* parent, const std::string& name, Vec2 pos) {
+    const Vec2 track{136, 64};
+    GameObject* root = UiFactory::Node(parent, name, pos, {track.x + 24, Theme::TOUCH_MIN});
+    auto* button = root->AddComponent<engine::Button>();
+    // The touch area is the whole row height, larger than the drawn track.
+    engine::Image* hit = UiFactory::Panel(root, "Hit", {0, 0}, root->size(),
+                                          engine::Color(1, 1, 1, 0));
+    hit->raycastTarget = true;
+    engine::Image* face = UiFactory::Panel(root, "Track", {0, 0}, track, Theme::GOLD,
+                                           engine::Image::Shape::RoundedRectangle, track.y / 2);
+    button->targetGraphic = face;
+    engine::Text* state = UiFactory::Label(root, "Label", "On", {0, 1}, {56, 40}, Theme::TEXT_MIN,
+                                           Theme::INK, Theme::LETTER_FACE, true);
+    state->wrap = false;
+    GameObject* knob = UiFactory::Node(root, "Knob", {0, 0}, {54, 54});
+    UiFactory::Panel(knob, "Shadow", {0, -3}, {54, 54}, Theme::SHADOW, engine::Image::Shape::Circle);
+    UiFactory::Panel(knob, "Face", {0, 0}, {52, 52}, Theme::CARD, engine::Image::Shape::Circle);
+    return {state, face, knob};
+}
+
+// The heading and paragraphs of the credits, one label each, stacked down from the top of a
+// list's content (its pivot is its top edge).
+void CreditsText(GameObject* content, float width) {
+    float y = 0;
+    int n = 0;
+    auto add = [&](const std::string& text, float size, engine::Color color, bool heading) {
+        engine::Text* label = UiFactory::Label(content, "Line" + std::to_string(n++), text,
+                                               {0, 0}, {width, 10}, size, color, Theme::TITLE_FACE,
+                                               false, engine::TextAlign::Left);
+        label->wrap = true;
+        label->lineSpacing = heading ? 1.0f : 1.12f;
+        const float h = label->PreferredHeight();
+        label->gameObject()->SetSize({width, h});
+        label->gameObject()->SetLocalPosition({0, -y - h / 2});
+        y += h;
+    };
+    for (const Credits::Section& section : Credits::Sections()) {
+        if (n > 0) y += Theme::GAP_L;
+        // The opening section's heading would repeat the card's title.
+        if (section.title != "Credits") {
+            add(section.title, Theme::TEXT_HEADING - 12, Theme::GOLD_DEEP, true);
+            y += Theme::GAP_S;
+        }
+        for (const std::string& paragraph : section.paragraphs) {
+            add(paragraph, Theme::TEXT_SMALL, Theme::INK, false);
+            y += Theme::GAP_S;
+        }
+    }
+    // The content's pivot is its top: the lines hang below it.
+    content->SetSize({width, y});
 }
 
 }  // namespace
@@ -127,64 +184,82 @@ engine::Template CommonDialogs::Settings() {
         using D = SettingsDialog;
 
         GameObject* page = UiFactory::Node(card, "SettingsPage", {0, 0}, cardSize);
-        dialog->settingsPage = page;
         float y = UiFactory::CardTitleY(cardSize) - 120;
         auto rowLabel = [&](const std::string& name, const std::string& text) {
-            UiFactory::Label(page, name, text, {left + 130, y}, {260, 56}, Theme::TEXT_BODY,
-                             Theme::INK, Theme::TITLE_FACE, false, engine::TextAlign::Left);
+            return UiFactory::Label(page, name, text, {left + 130, y}, {260, 56}, Theme::TEXT_BODY,
+                                    Theme::INK, Theme::TITLE_FACE, false, engine::TextAlign::Left);
         };
-        // The two switches: a pill that reads the state and flips it.
+        // The two switches.
         rowLabel("MusicLabel", "Music");
-        dialog->musicState =
-            LabelOf(SettingsButton(page, "Music", "On", {inner / 2 - 90, y},
-                                   {180, Theme::TOUCH_MIN}, ref, [](D* d) { d->ToggleMusic(); }));
+        dialog->musicSwitch = SwitchControl(page, "Music", {inner / 2 - 80, y});
+        OnClick(page->FindChild("Music")->GetComponent<engine::Button>(), ref,
+                [](D* d) { d->ToggleMusic(); });
         y -= 104;
         rowLabel("SoundLabel", "Sound");
-        dialog->soundState =
-            LabelOf(SettingsButton(page, "Sound", "On", {inner / 2 - 90, y},
-                                   {180, Theme::TOUCH_MIN}, ref, [](D* d) { d->ToggleSound(); }));
-        // The two volumes: minus, the percentage, plus.
+        dialog->soundSwitch = SwitchControl(page, "Sound", {inner / 2 - 80, y});
+        OnClick(page->FindChild("Sound")->GetComponent<engine::Button>(), ref,
+                [](D* d) { d->ToggleSound(); });
+        dialog->switchOn = Theme::GOLD;
+        dialog->switchOff = Theme::PARCHMENT_DEEP;
+        dialog->knobTravel = 35;
+        // The two volumes: minus, the percentage, plus; out of reach while their sound is off.
         auto volumeRow = [&](const std::string& name, const std::string& text, bool music) {
             y -= 104;
-            rowLabel(name + "Label", text);
-            SettingsButton(
+            SettingsDialog::Volume v;
+            v.parts.push_back(rowLabel(name + "Label", text)->gameObject());
+            v.down = SettingsButton(
                 page, name + "Down", "\u2212", {inner / 2 - 260, y}, small, ref,
                 [music](D* d) { music ? d->StepMusicVolume(-1) : d->StepSoundVolume(-1); });
-            engine::Text* value =
-                UiFactory::Label(page, name + "Value", "", {inner / 2 - 154, y}, {116, 56},
-                                 Theme::TEXT_BODY, Theme::INK, Theme::LETTER_FACE, true);
-            SettingsButton(page, name + "Up", "+", {inner / 2 - 48, y}, small, ref, [music](D* d) {
-                music ? d->StepMusicVolume(1) : d->StepSoundVolume(1);
-            });
-            return value;
+            v.value = UiFactory::Label(page, name + "Value", "", {inner / 2 - 154, y}, {116, 56},
+                                       Theme::TEXT_BODY, Theme::INK, Theme::LETTER_FACE, true);
+            v.parts.push_back(v.value->gameObject());
+            v.up = SettingsButton(page, name + "Up", "+", {inner / 2 - 48, y}, small, ref,
+                                  [music](D* d) {
+                                      music ? d->StepMusicVolume(1) : d->StepSoundVolume(1);
+                                  });
+            // The buttons are dimmed with their row, not tinted a second time.
+            for (engine::Button* b : {v.down.Get(), v.up.Get()}) {
+                b->disabledTint = b->normalTint;
+                v.parts.push_back(b->gameObject());
+            }
+            return v;
         };
-        dialog->musicVolumeText = volumeRow("MusicVolume", "Music volume", true);
-        dialog->soundVolumeText = volumeRow("SoundVolume", "Effects volume", false);
-        // The verse text size: three choices, the chosen one marked.
+        dialog->musicVolume = volumeRow("MusicVolume", "Music volume", true);
+        dialog->soundVolume = volumeRow("SoundVolume", "Effects volume", false);
+        // The verse text size: one segmented control, the chosen segment filled.
         y -= 104;
         rowLabel("TextSizeLabel", "Verse text");
         y -= 96;
+        const Vec2 trackSize{inner, Theme::TOUCH_MIN + 8};
+        UiFactory::Panel(page, "TextSizeTrack", {0, y}, trackSize, Theme::PARCHMENT_DEEP,
+                         engine::Image::Shape::RoundedRectangle, trackSize.y / 2);
         const char* sizes[3] = {"Normal", "Large", "Larger"};
-        const float w = (inner - 2 * Theme::GAP_S) / 3;
+        const float w = (inner - 8) / 3;
         for (int i = 0; i < 3; ++i) {
-            auto* b = SettingsButton(page, std::string("TextSize") + sizes[i], sizes[i],
-                                     {left + w / 2 + static_cast<float>(i) * (w + Theme::GAP_S), y},
-                                     {w, Theme::TOUCH_MIN}, ref, [i](D* d) { d->SetTextSize(i); });
-            // The chosen one gains a bullet: one line that fits the narrow button with it.
-            engine::Text* label = LabelOf(b);
+            const Vec2 at{left + 4 + w / 2 + static_cast<float>(i) * w, y};
+            GameObject* segment =
+                UiFactory::Node(page, std::string("TextSize") + sizes[i], at, {w, Theme::TOUCH_MIN});
+            auto* button = segment->AddComponent<engine::Button>();
+            engine::Image* face = UiFactory::Panel(segment, "Face", {0, 0}, {w, Theme::TOUCH_MIN},
+                                                   Theme::INK, engine::Image::Shape::RoundedRectangle,
+                                                   Theme::TOUCH_MIN / 2);
+            face->raycastTarget = true;
+            button->targetGraphic = face;
+            engine::Text* label =
+                UiFactory::Label(segment, "Label", sizes[i], {0, 2}, {w - 16, 60},
+                                 Theme::TEXT_SMALL + 2, Theme::INK, Theme::LETTER_FACE, true);
             label->wrap = false;
-            label->fontSize = Theme::TEXT_SMALL + 2;
-            dialog->textSizeLabels[static_cast<size_t>(i)] = label;
+            OnClick(button, ref, [i](D* d) { d->SetTextSize(i); });
+            dialog->textSizes[static_cast<size_t>(i)] = {label, face};
         }
-        // The chosen size is set in the selection colour with a bullet before it.
-        dialog->chosenColor = Theme::SELECTION;
+        dialog->chosenFace = Theme::INK;
+        dialog->chosenColor = Theme::ON_INK;
+        dialog->unchosenFace = Theme::PARCHMENT_DEEP.WithAlpha(0);
         dialog->unchosenColor = Theme::INK;
         const float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
         SettingsButton(page, "Credits", "Credits", {-(inner / 4 + Theme::GAP_S / 2), buttonY},
-                       {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref, [](D* d) {
-                           d->PlayButton();
-                           d->ShowCredits(true);
-                       });
+                       {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref,
+                       [](D* d) { d->ShowCredits(); });
         SettingsButton(
             page, "Close", "Close", {inner / 4 + Theme::GAP_S / 2, buttonY},
             {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref,
@@ -193,33 +268,33 @@ engine::Template CommonDialogs::Settings() {
                 d->Close();
             },
             UiFactory::ButtonStyle::Primary);
+        return dialog->gameObject();
+    });
+}
 
-        // The credits: the text of CREDITS.md, scrolling, and a way back.
-        GameObject* credits = UiFactory::Node(card, "CreditsPage", {0, 0}, cardSize);
-        dialog->creditsPage = credits;
+engine::Template CommonDialogs::CreditsCard() {
+    return engine::Template([](GameObject* parent) -> GameObject* {
+        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 1080};
+        auto* dialog = UiFactory::DialogCard<Dialog>(parent, "CreditsDialog", cardSize, "Credits");
+        GameObject* card = dialog->gameObject()->FindChild("Card");
+        const float inner = cardSize.x - 2 * Theme::PADDING;
+        const float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+        // Every work with its own heading, in a list that scrolls.
         const float listTop = UiFactory::CardTitleY(cardSize) - 70;
         const float listBottom = buttonY + Theme::BUTTON_HEIGHT / 2 + Theme::GAP_M;
         engine::ScrollView* view = MenuScreen::VerticalList(
-            credits, "CreditsText", {0, (listTop + listBottom) / 2}, {inner, listTop - listBottom});
+            card, "CreditsText", {0, (listTop + listBottom) / 2}, {inner, listTop - listBottom});
         GameObject* content = view->content.Get();
-        auto* text = content->AddComponent<engine::Text>();
-        text->font = Theme::TITLE_FACE;
-        text->fontSize = Theme::TEXT_SMALL;
-        text->color = Theme::INK;
-        text->wrap = true;
-        text->alignment = engine::TextAlign::Left;
-        text->verticalAlignment = engine::TextVerticalAlign::Top;
-        text->text = Credits::PlainText();
-        content->SetSize({inner, listTop - listBottom});
-        content->SetSize({inner, std::max(listTop - listBottom, text->PreferredHeight() + 20)});
-        SettingsButton(
-            credits, "Back", "Back", {0, buttonY},
-            {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT}, ref,
-            [](D* d) {
-                d->PlayButton();
-                d->ShowCredits(false);
-            },
-            UiFactory::ButtonStyle::Primary);
+        CreditsText(content, inner);
+        content->SetSize({inner, std::max(listTop - listBottom, content->size().y + 20)});
+        engine::Ref<Dialog> ref(dialog);
+        auto* back = UiFactory::LabelButton(card, "Back", "Back", {0, buttonY},
+                                            {Theme::BUTTON_WIDTH * 0.7f, Theme::BUTTON_HEIGHT});
+        back->onClick.Add([ref] {
+            if (!ref) return;
+            ref->PlayButton();
+            ref->Close();
+        });
         return dialog->gameObject();
     });
 }
@@ -227,6 +302,7 @@ engine::Template CommonDialogs::Settings() {
 void CommonDialogs::Register(DialogController* controller) {
     if (!controller) return;
     controller->SetTemplate(DialogType::Settings, Settings());
+    controller->SetTemplate(DialogType::Credits, CreditsCard());
     controller->SetTemplate(DialogType::YesNo, YesNo());
     controller->SetTemplate(DialogType::Meaning, Meaning());
     controller->SetTemplate(DialogType::Milestone, MilestonesCard::EarnedTemplate());

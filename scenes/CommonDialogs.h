@@ -19,8 +19,10 @@ class CommonDialogs {
     static engine::Template Meaning();
     // Registers every shared template on the controller.
     static void Register(DialogController* controller);
-    // The settings card: switches, volumes, verse text size and a credits page.
+    // The settings card: switches, volumes, verse text size and the way to the credits.
     static engine::Template Settings();
+    // The credits card: every work the game is built from under its own heading, scrolling.
+    static engine::Template CreditsCard();
     // The sorting layer of the dialog layer: above the advert banner, below the advert card.
     static constexpr const char* DIALOG_LAYER = "Dialogs";
     // Its value.

@@ -28,7 +28,8 @@ enum class DialogType {
     Milestones = 23,
     Milestone = 24,
     MyVerses = 25,
+    Credits = 26,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 26;
+inline constexpr int DIALOG_TYPE_COUNT = 27;

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
+#include "ui/DialogController.h"
+#include "ui/DialogShow.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
 
@@ -18,7 +21,6 @@ int SettingsDialog::SteppedVolume(int volume, int steps) {
 void SettingsDialog::Start() {
     Dialog::Start();
     Refresh();
-    ShowCredits(false);
 }
 
 void SettingsDialog::ToggleMusic() {
@@ -69,26 +71,40 @@ void SettingsDialog::SetTextSize(int choice) {
     Refresh();
 }
 
-void SettingsDialog::ShowCredits(bool show) {
-    if (auto* page = settingsPage.Get()) page->SetActive(!show);
-    if (auto* page = creditsPage.Get()) page->SetActive(show);
+void SettingsDialog::ShowCredits() {
+    PlayButton();
+    if (auto* dc = DialogController::instance()) dc->ShowDialog(DialogType::Credits, DialogShow::STACK);
 }
 
 void SettingsDialog::Refresh() {
-    if (auto* t = musicState.Get()) t->text = Music::IsEnabled() ? "On" : "Off";
-    if (auto* t = soundState.Get()) t->text = Sound::IsEnabled() ? "On" : "Off";
-    if (auto* t = musicVolumeText.Get()) {
-        t->text = std::to_string(SteppedVolume(Prefs::musicVolume.Get(), 0)) + "%";
-    }
-    if (auto* t = soundVolumeText.Get()) {
-        t->text = std::to_string(SteppedVolume(Prefs::soundVolume.Get(), 0)) + "%";
-    }
-    const int chosen = std::clamp(Prefs::textSize.Get(), 0, 2);
-    for (size_t i = 0; i < textSizeLabels.size(); ++i) {
-        if (auto* label = textSizeLabels[i].Get()) {
-            const bool on = static_cast<int>(i) == chosen;
-            label->color = on ? chosenColor : unchosenColor;
-            label->text = (on ? "\u2022 " : "") + textSizeNames[i];
+    auto showSwitch = [this](Switch& sw, bool on) {
+        if (auto* t = sw.state.Get()) t->text = on ? "On" : "Off";
+        if (auto* track = sw.track.Get()) track->color = on ? switchOn : switchOff;
+        if (auto* knob = sw.knob.Get()) knob->SetLocalPosition({on ? knobTravel : -knobTravel, 0});
+        // The word sits on the side the knob left.
+        if (auto* t = sw.state.Get()) {
+            t->gameObject()->SetLocalPosition({on ? -knobTravel * 0.9f : knobTravel * 0.9f, 1});
         }
+    };
+    auto showVolume = [](Volume& v, int percent, bool live) {
+        if (auto* t = v.value.Get()) t->text = std::to_string(SteppedVolume(percent, 0)) + "%";
+        if (auto* b = v.down.Get()) b->interactable = live;
+        if (auto* b = v.up.Get()) b->interactable = live;
+        for (auto& part : v.parts) {
+            if (auto* o = part.Get()) o->SetAlpha(live ? 1.0f : DISABLED_ALPHA);
+        }
+    };
+    showSwitch(musicSwitch, Music::IsEnabled());
+    showSwitch(soundSwitch, Sound::IsEnabled());
+    showVolume(musicVolume, Prefs::musicVolume.Get(), Music::IsEnabled());
+    showVolume(soundVolume, Prefs::soundVolume.Get(), Sound::IsEnabled());
+    const int chosen = std::clamp(Prefs::textSize.Get(), 0, 2);
+    for (size_t i = 0; i < textSizes.size(); ++i) {
+        const bool on = static_cast<int>(i) == chosen;
+        if (auto* label = textSizes[i].label.Get()) {
+            label->color = on ? chosenColor : unchosenColor;
+            label->text = textSizeNames[i];
+        }
+        if (auto* face = textSizes[i].face.Get()) face->color = on ? chosenFace : unchosenFace;
     }
 }

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "ui/Dialog.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -16,27 +18,55 @@ class Text;
 // The settings: music and sound switches, music and effect volumes, the size of verse text
 // (normal, large, larger) and the credits. Every choice is stored in the preference store at
 // once and takes effect at once: the music and effects change volume while playing, the verse
-// text takes its size on the next verse shown.
+// text takes its size on the next verse shown. A switch is a track with a knob, gold with the
+// knob right when on; a volume is out of reach (dimmed, its buttons off) while its sound is
+// off; the text sizes are one segmented control, the chosen segment filled. Credits opens the
+// credits card over the settings.
 class SettingsDialog : public Dialog {
   public:
     // Steps of a volume button, in percent.
     static constexpr int VOLUME_STEP = 10;
 
-    // The labels of the two switches ("On" / "Off") and of the two volumes ("70%").
-    engine::Ref<engine::Text> musicState;
-    engine::Ref<engine::Text> soundState;
-    engine::Ref<engine::Text> musicVolumeText;
-    engine::Ref<engine::Text> soundVolumeText;
-    // The labels of the three text-size choices; the chosen one is marked.
-    std::array<engine::Ref<engine::Text>, 3> textSizeLabels;
+    // One on/off switch: its state label ("On" / "Off"), its track and its knob.
+    struct Switch {
+        engine::Ref<engine::Text> state;
+        engine::Ref<engine::Image> track;
+        engine::Ref<engine::GameObject> knob;
+    };
+    // One volume row: its value label ("70%"), its two step buttons and every part to dim.
+    struct Volume {
+        engine::Ref<engine::Text> value;
+        engine::Ref<engine::Button> down;
+        engine::Ref<engine::Button> up;
+        std::vector<engine::Ref<engine::GameObject>> parts;
+    };
+    // One segment of the text-size control: its label and its face.
+    struct Segment {
+        engine::Ref<engine::Text> label;
+        engine::Ref<engine::Image> face;
+    };
+
+    // The music and sound switches.
+    Switch musicSwitch;
+    Switch soundSwitch;
+    // The music and effects volumes.
+    Volume musicVolume;
+    Volume soundVolume;
+    // The three text-size segments, in choice order.
+    std::array<Segment, 3> textSizes;
     // Their names, in choice order.
     std::array<std::string, 3> textSizeNames{"Normal", "Large", "Larger"};
-    // The settings page and the credits page of the card (one shows at a time).
-    engine::Ref<engine::GameObject> settingsPage;
-    engine::Ref<engine::GameObject> creditsPage;
-    // Colours of a chosen and an unchosen text-size label.
+    // A switch's track on and off, and how far its knob travels from the middle.
+    engine::Color switchOn;
+    engine::Color switchOff;
+    float knobTravel = 32;
+    // The chosen segment's face and label, and an unchosen segment's.
+    engine::Color chosenFace;
     engine::Color chosenColor;
+    engine::Color unchosenFace;
     engine::Color unchosenColor;
+    // The alpha of a volume row whose sound is off.
+    static constexpr float DISABLED_ALPHA = 0.4f;
 
     // Switches music on or off.
     void ToggleMusic();
@@ -47,8 +77,8 @@ class SettingsDialog : public Dialog {
     void StepSoundVolume(int steps);
     // Chooses the verse text size: 0 normal, 1 large, 2 larger.
     void SetTextSize(int choice);
-    // Shows the credits page, or the settings again.
-    void ShowCredits(bool show);
+    // Opens the credits card over the settings.
+    void ShowCredits();
     // Writes the stored choices into the labels and marks.
     void Refresh();
 

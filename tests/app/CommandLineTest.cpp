@@ -135,13 +135,13 @@ TEST(CommandLineTest, AnUnknownSceneOrDialogListsTheValidNames) {
         std::vector<std::string> someNames;
     };
     for (const Case& k : std::vector<Case>{
-             {{"--scene", "Credits"}, "--scene", {"SceneChecker", "Home", "MainEx", "PreviewVerse"}},
-             {{"--screenshot", "x.png", "--dialog", "Credits"},
+             {{"--scene", "Elsewhere"}, "--scene", {"SceneChecker", "Home", "MainEx", "PreviewVerse"}},
+             {{"--screenshot", "x.png", "--dialog", "Elsewhere"},
               "--dialog",
               {"Shop", "Settings", "Statistics", "DailyReward"}}}) {
         auto c = P(k.args);
         ASSERT_FALSE(c.valid) << k.option;
-        EXPECT_NE(c.error.find("no " + k.option.substr(2) + " named Credits (one of "),
+        EXPECT_NE(c.error.find("no " + k.option.substr(2) + " named Elsewhere (one of "),
                   std::string::npos)
             << c.error;
         for (const std::string& name : k.someNames) {

@@ -1,8 +1,10 @@
+#include "content/Credits.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/HomeController.h"
 #include "progress/Prefs.h"
@@ -124,34 +126,67 @@ TEST_F(HomeTest, SettingsAreStoredAndAppliedOnTheNextStart) {
     engine::GameObject* dialog = Find("SettingsDialog");
     ASSERT_NE(dialog, nullptr);
     auto* settings = dialog->GetComponent<SettingsDialog>();
-    EXPECT_EQ(settings->musicVolumeText->text, "100%");
+    EXPECT_EQ(settings->musicVolume.value->text, "100%");
     for (int i = 0; i < 3; ++i) Tap(dialog->FindChild("Card/SettingsPage/MusicVolumeDown"));
     Tap(dialog->FindChild("Card/SettingsPage/SoundVolumeDown"));
     Tap(dialog->FindChild("Card/SettingsPage/TextSizeLarger"));
     Tap(dialog->FindChild("Card/SettingsPage/Sound"));
-    EXPECT_EQ(settings->musicVolumeText->text, "70%");
-    EXPECT_EQ(settings->soundVolumeText->text, "90%");
-    EXPECT_EQ(settings->soundState->text, "Off");
+    EXPECT_EQ(settings->musicVolume.value->text, "70%");
+    EXPECT_EQ(settings->soundVolume.value->text, "90%");
+    EXPECT_EQ(settings->soundSwitch.state->text, "Off");
+    // The switch shows it: the knob moved left, the track no longer gold.
+    EXPECT_LT(settings->soundSwitch.knob->localPosition().x, 0);
+    EXPECT_GT(settings->musicSwitch.knob->localPosition().x, 0);
+    EXPECT_NE(settings->soundSwitch.track->color, settings->musicSwitch.track->color);
+    // With the sound off its volume is out of reach: a press changes nothing.
+    EXPECT_FALSE(settings->soundVolume.down->interactable);
+    EXPECT_TRUE(settings->musicVolume.down->interactable);
+    Tap(dialog->FindChild("Card/SettingsPage/SoundVolumeDown"));
+    EXPECT_EQ(settings->soundVolume.value->text, "90%");
     // Home's own switch shows the change made in the dialog.
     driver.Step();
     EXPECT_FALSE(Find("SoundToggle")->GetComponent<ButtonSoundToggle>()->IsOn());
     EXPECT_TRUE(Find("MusicToggle")->GetComponent<ButtonMusicToggle>()->IsOn());
-    EXPECT_EQ(settings->textSizeLabels[2]->text, "\u2022 Larger");
+    // The chosen size is the filled segment of the control.
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(settings->textSizes[i].face->color == Theme::INK, i == 2) << i;
+    }
     // Each choice, marked as chosen, stays on one line inside its button.
     for (const char* size : {"TextSizeNormal", "TextSizeLarge", "TextSizeLarger"}) {
         Tap(dialog->FindChild(std::string("Card/SettingsPage/") + size));
         engine::GameObject* button = dialog->FindChild(std::string("Card/SettingsPage/") + size);
         auto* label = button->FindChild("Label")->GetComponent<engine::Text>();
-        EXPECT_EQ(label->text.rfind("\u2022 ", 0), 0u) << size;
+        EXPECT_EQ(label->color, Theme::ON_INK) << size;
         EXPECT_LT(label->PreferredWidth(), button->size().x - 8) << size;
         EXPECT_LT(label->PreferredHeight(), button->size().y) << size;
     }
     Tap(dialog->FindChild("Card/SettingsPage/TextSizeLarger"));
     EXPECT_NEAR(Music::instance()->audioSource->gain(), 0.7f, 1e-4);
-    // The credits page shows the credits text and goes back.
+    // The credits open on a card of their own, over the settings, and go back to them.
     Tap(dialog->FindChild("Card/SettingsPage/Credits"));
-    EXPECT_TRUE(dialog->FindChild("Card/CreditsPage")->activeSelf());
-    EXPECT_FALSE(dialog->FindChild("Card/SettingsPage")->activeSelf());
+    driver.StepSeconds(0.5f);
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Credits));
+    engine::GameObject* credits = Find("CreditsDialog");
+    ASSERT_NE(credits, nullptr);
+    // Each work stands under a heading of its own, in order.
+    std::vector<std::string> headings;
+    engine::GameObject* lines =
+        credits->FindChild("Card/CreditsText")->GetComponent<engine::ScrollView>()->content.Get();
+    for (int i = 0; i < lines->childCount(); ++i) {
+        auto* t = lines->GetChild(i)->GetComponent<engine::Text>();
+        if (t && t->color == Theme::GOLD_DEEP) headings.push_back(t->text);
+    }
+    std::vector<std::string> titles;
+    for (const auto& section : Credits::Sections()) {
+        // The opening section is the card's own title.
+        if (section.title != "Credits") titles.push_back(section.title);
+    }
+    EXPECT_EQ(headings, titles);
+    EXPECT_GT(titles.size(), 3u);
+    Tap(credits->FindChild("Card/Back"));
+    driver.StepSeconds(0.5f);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing(DialogType::Credits));
+    EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::Settings));
 
     engine::Engine::Reset();
     engine::PrefStore::Instance().Close();
