@@ -82,4 +82,6 @@ BENCHMARK(BM_BotPlaysGenesis1v1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchmarksInFolder(argc, argv);
+}

@@ -149,4 +149,6 @@ BENCHMARK(BM_FindMeaning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunBenchmarksInFolder(argc, argv);
+}
