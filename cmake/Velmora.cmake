@@ -1,6 +1,6 @@
-# velmora_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
+# folder_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
 # Include paths are rooted at the source tree, so code includes "engine/core/GameObject.h".
-function(velmora_library name dir)
+function(folder_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT srcs)
     add_library(${name} INTERFACE)
