@@ -287,6 +287,10 @@ void Engine::DestroyNow(GameObject* obj) {
     }
     std::erase_if(S().components, [&](Component* c) { return dead.count(c) > 0; });
     std::erase_if(S().destroyComponents, [&](Component* c) { return dead.count(c) > 0; });
+    // Objects of the subtree that were marked to go at the end of the frame go now with it: the
+    // end-of-frame pass must not meet them again once they are freed.
+    std::unordered_set<GameObject*> gone(subtree.begin(), subtree.end());
+    std::erase_if(S().destroyObjects, [&](GameObject* o) { return gone.count(o) > 0; });
     auto owned = obj->Detach();
     owned.reset();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -177,6 +178,26 @@ TEST_F(LifecycleTest, ResetDestroysEverything) {
     Engine::Reset();
     EXPECT_EQ(calls.back(), "R.OnDestroy");
     EXPECT_EQ(Engine::ComponentCount(), 0u);
+}
+
+// Objects marked to go at the end of the frame, under a tree that goes at once (a reset, a scene
+// load), go once with it: the end-of-frame pass does not meet them again.
+TEST_F(LifecycleTest, MarkedObjectsUnderATreeThatGoesAtOnceGoOnce) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* row = GameObject::Create("row", root);
+    row->AddComponent<Recorder>("Row");
+    GameObject::Create("cell", row)->AddComponent<Recorder>("Cell");
+    GameObject::Destroy(row);
+    GameObject::Destroy(row->GetChild(0));
+    calls.clear();
+    Engine::Reset();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Row.OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Cell.OnDestroy"), 1);
+    EXPECT_EQ(Engine::ComponentCount(), 0u);
+    // The engine goes on working after it.
+    GameObject::Create("next")->AddComponent<Recorder>("Next");
+    driver.Step();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Next.Start"), calls.end());
 }
 
 namespace {
