@@ -368,6 +368,14 @@ struct Parts {
     GameObject* previewNode = nullptr;
 };
 
+// Places a message of the preview (its pill, and its text inset by `inset`) on a box of the
+// canvas.
+void PlaceMessage(GameObject* message, const Box& box, const PlayLayout& l, Vec2 inset = {}) {
+    message->SetLocalPosition(box.pos - l.preview.pos);
+    message->SetSize(box.size);
+    if (GameObject* text = message->FindChild("Text")) text->SetSize(box.size - inset);
+}
+
 // Lays the play screen out for the canvas's shape (PlayLayout), now and whenever it changes:
 // the parts move and resize in place, so the verse in play keeps its state.
 void AttachLayout(GameObject* canvas) {
@@ -396,6 +404,13 @@ void AttachLayout(GameObject* canvas) {
         if (GameObject* flourish = c->FindChild("VerseEnd")) ShapeLayout::Place(flourish, l.rows);
         if (GameObject* preview = c->FindChild("Preview")) {
             preview->SetLocalPosition(l.preview.pos);
+            // The messages hang from the preview, placed clear of the wheel for the shape.
+            for (const char* name : {"ExistMessage", "NotWordMessage"}) {
+                if (GameObject* m = preview->FindChild(name)) PlaceMessage(m, l.message, l);
+            }
+            if (GameObject* m = preview->FindChild("ExtraMeaningMessage")) {
+                PlaceMessage(m, l.meaning, l, {40, 6});
+            }
         }
         if (GameObject* compliment = c->FindChild("Compliment")) {
             compliment->SetLocalPosition(l.compliment);

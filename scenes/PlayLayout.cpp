@@ -37,6 +37,12 @@ constexpr float WIDEST_TEXT = 1000;
 // Half the width of a caption's words, and the caption's foot below its button's centre.
 constexpr float CAPTION_HALF = 46;
 constexpr float CAPTION_BELOW = 92;
+// How far right of the bonus button's centre its count badge reaches (past its glow).
+constexpr float BONUS_BADGE_REACH = 76;
+// How far above the bonus button's centre its count badge reaches.
+constexpr float BONUS_COUNT_TOP = 60;
+// The air kept around a short message.
+constexpr float MESSAGE_AIR = 4;
 
 // How far above the wheel's centre the bonus button sits, for a wheel of scale k with the
 // buttons bx to its side: the designed height, or higher where its caption would touch the
@@ -88,6 +94,12 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
         const float rowsBottom = previewY + PREVIEW.y / 2 + 6;
         l.rows = {{0, (rowsTop + rowsBottom) / 2}, {width, rowsTop - rowsBottom}};
         l.compliment = {0, l.rows.pos.y + 78};
+        l.message = {{0, previewY - 80}, MESSAGE};
+        // Raised over the preview where a taller wheel lifts the bonus button (and the count
+        // on its top) under it.
+        const float meaningY =
+            std::max(previewY - 76, l.bonus.y + BONUS_COUNT_TOP + MEANING.y / 2 + 1);
+        l.meaning = {{0, meaningY}, MEANING};
         return l;
     }
 
@@ -120,9 +132,10 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
     const float byWidth = (rightW - 2 * GLOW_TOP) / (2 * -SHUFFLE_OFFSET.x);
     float k = std::min(byWidth, 1.25f);
     for (; k > 0.6f; k -= 0.01f) {
-        const float reach = CAPTION_FOOT - SHUFFLE_OFFSET.y * k +
-                            BonusRise(k, -SHUFFLE_OFFSET.x * k) + GLOW_TOP;
-        if (reach <= height) break;
+        // Above the wheel's centre: the bonus glow, and over the wheel's top a short message.
+        const float above = std::max(BonusRise(k, -SHUFFLE_OFFSET.x * k) + GLOW_TOP,
+                                     WHEEL * k / 2 + MESSAGE.y + 2 * MESSAGE_AIR - 16);
+        if (CAPTION_FOOT - SHUFFLE_OFFSET.y * k + above <= height) break;
     }
     l.wheelScale = k;
     const float wheelY = clusterFoot + CAPTION_FOOT - SHUFFLE_OFFSET.y * k;
@@ -130,5 +143,14 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
     l.shuffle = {rightX + SHUFFLE_OFFSET.x * k, wheelY + SHUFFLE_OFFSET.y * k};
     l.hint = {rightX - SHUFFLE_OFFSET.x * k, wheelY + SHUFFLE_OFFSET.y * k};
     l.bonus = {rightX + BONUS_OFFSET.x * k, wheelY + BonusRise(k, -SHUFFLE_OFFSET.x * k)};
+    // The short messages stand in the band over the wheel's top, clear of the bonus glow and
+    // count on their left; the meaning covers the preview (it begins with the word) and the air under it.
+    const float msgLeft = l.bonus.x + BONUS_BADGE_REACH + MESSAGE_AIR;
+    const float msgRight = rightX + rightW / 2;
+    const float msgWidth = std::min(MESSAGE.x, msgRight - msgLeft);
+    const float msgY = wheelY + WHEEL * k / 2 + MESSAGE_AIR + MESSAGE.y / 2;
+    l.message = {{(msgLeft + msgRight) / 2, msgY}, {msgWidth, MESSAGE.y}};
+    const float meaningH = std::min(MEANING.y, 2 * (previewY - clusterTop));
+    l.meaning = {{rightX, previewY}, {std::min(MEANING.x, rightW), meaningH}};
     return l;
 }

@@ -107,3 +107,30 @@ TEST(PlayLayoutTest, EveryShapeKeepsPartsApartInsideTheFrameAndReadable) {
         }
     }
 }
+
+TEST(PlayLayoutTest, MessagesStandClearOfTheWheelAndTheButtonsInEveryShape) {
+    for (const ShapeSize& s : ShapeSizes()) {
+        const Vec2 canvas = s.Canvas();
+        const PlayLayout l = PlayLayout::For(canvas);
+        SCOPED_TRACE(s.name);
+        // The bonus button's count badge sits on its top right.
+        const Box count{l.bonus + Vec2{40, 40}, {72, 40}};
+        const std::vector<Box> around = {l.wheel, ButtonFace(l.shuffle), ButtonFace(l.hint),
+                                         ButtonFace(l.bonus), count, l.rows, l.strip};
+        for (const Box& m : {l.message, l.meaning}) {
+            EXPECT_TRUE(m.Inside(canvas, 24)) << m.pos.x << "," << m.pos.y;
+            for (size_t i = 0; i < around.size(); ++i) {
+                EXPECT_FALSE(m.Overlaps(around[i])) << "part " << i;
+            }
+            EXPECT_LE(m.Top(), l.topBar.Bottom() + 0.5f);
+        }
+        // The short message also keeps clear of the bonus button's ready glow.
+        EXPECT_GE(DistanceToBox(l.bonus, l.message), GLOW);
+        // A short message leaves the word in the preview readable, and keeps its pill's height.
+        EXPECT_FALSE(l.message.Overlaps(l.preview));
+        EXPECT_FLOAT_EQ(l.message.size.y, PlayLayout::MESSAGE.y);
+        EXPECT_GE(l.message.size.x, 380);
+        // The meaning has room for three lines of the smallest text.
+        EXPECT_GE(l.meaning.size.y, 3 * 28 + 20);
+    }
+}
