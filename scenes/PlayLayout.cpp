@@ -21,8 +21,6 @@ constexpr float STRIP_HEIGHT = 116;
 // wheel's rim in portrait: a little air over the rim.
 constexpr Vec2 PREVIEW{600, 84};
 constexpr float PREVIEW_ABOVE_WHEEL = 52;
-// How far the bonus button's count badge reaches above its face.
-constexpr float BADGE_ABOVE = 20;
 // The buttons around the wheel, from its centre, at the reference wheel size.
 constexpr Vec2 SHUFFLE_OFFSET{-272, -170};
 constexpr Vec2 BONUS_OFFSET{-272, 175};
@@ -88,18 +86,16 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
         // strip down to it.
         // It clears the bonus button's count badge too (which rises with a larger wheel).
         const float previewY = std::max(wheelY + WHEEL * k / 2 + PREVIEW_ABOVE_WHEEL,
-                                        l.bonus.y + BUTTON / 2 + BADGE_ABOVE + PREVIEW.y / 2 + 8);
+                                        l.bonus.y + BONUS_COUNT_TOP + PREVIEW.y / 2 + 20);
         l.preview = {{0, previewY}, PREVIEW};
         const float rowsTop = l.strip.Bottom() - 7;
         const float rowsBottom = previewY + PREVIEW.y / 2 + 6;
         l.rows = {{0, (rowsTop + rowsBottom) / 2}, {width, rowsTop - rowsBottom}};
         l.compliment = {0, l.rows.pos.y + 78};
-        l.message = {{0, previewY - 80}, MESSAGE};
-        // Raised over the preview where a taller wheel lifts the bonus button (and the count
-        // on its top) under it.
-        const float meaningY =
-            std::max(previewY - 76, l.bonus.y + BONUS_COUNT_TOP + MEANING.y / 2 + 1);
-        l.meaning = {{0, meaningY}, MEANING};
+        // The short messages and a bonus word's meaning take the preview's place: each comes
+        // as the judged word's bubble goes.
+        l.message = {{0, previewY}, MESSAGE};
+        l.meaning = {{0, previewY}, MEANING};
         return l;
     }
 

@@ -126,11 +126,17 @@ TEST(PlayLayoutTest, MessagesStandClearOfTheWheelAndTheButtonsInEveryShape) {
         }
         // The short message also keeps clear of the bonus button's ready glow.
         EXPECT_GE(DistanceToBox(l.bonus, l.message), GLOW);
-        // A short message leaves the word in the preview readable, and keeps its pill's height.
-        EXPECT_FALSE(l.message.Overlaps(l.preview));
+        // A short message keeps its pill's height; in landscape it leaves the word in the
+        // preview readable, in portrait it takes the preview's place (the bubble goes as it
+        // comes).
+        if (l.landscape) {
+            EXPECT_FALSE(l.message.Overlaps(l.preview));
+        } else {
+            EXPECT_EQ(l.message.pos, l.preview.pos);
+        }
         EXPECT_FLOAT_EQ(l.message.size.y, PlayLayout::MESSAGE.y);
         EXPECT_GE(l.message.size.x, 380);
-        // The meaning has room for three lines of the smallest text.
-        EXPECT_GE(l.meaning.size.y, 3 * 28 + 20);
+        // The meaning has room for its one line of the smallest text.
+        EXPECT_GE(l.meaning.size.y, 28 + 20);
     }
 }
