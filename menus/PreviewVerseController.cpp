@@ -205,6 +205,9 @@ void PreviewVerseController::PayCompletions() {
             }
             break;
         case ModeType::BOOK:
+            // The book mode draws its verses from the whole book; a chapter pays when its
+            // last verse is drawn, as the classic and chapter modes pay theirs.
+            chapter = rp->UndoneInChapter(ModeType::BOOK, world, subWorld) == 0;
             book = bookDone(world);
             bible = book;
             for (int32_t w = 1; bible && w < worlds; ++w) bible = bookDone(w);
