@@ -105,6 +105,8 @@ void MainController::OnSessionChange(const VerseSession::Change& change) {
                 break;
             }
             if (strip) strip->Reveal(change.word);
+            // What is typed from now on is for the next word's wheel.
+            if (LineDrawer* input = LineDrawer::instance()) input->HoldTypingForNextWheel();
             if (change.byHint) {
                 // The hint's last letter: the word is complete at once (the debit that follows
                 // flushes the store).
@@ -235,9 +237,10 @@ void MainController::SyncVerseStrip() {
 }
 
 float MainController::WheelScale(int letters) {
-    // Seven letters fill the whole wheel; each letter fewer takes a little off, down to two.
+    // Seven letters fill the whole wheel; each letter fewer takes a little off, down to two (the
+    // wheel stays large enough to fill its place over the controls).
     const int n = std::clamp(letters, 2, 7);
-    return 1.0f - 0.07f * static_cast<float>(7 - n);
+    return 1.0f - 0.04f * static_cast<float>(7 - n);
 }
 
 std::string MainController::TitleName(int32_t world, int32_t subWorld, const GameLevel& level) {
