@@ -17,8 +17,10 @@ constexpr float BAR_FROM_TOP = 65;
 // The verse strip's top below the canvas's top, and its reference height.
 constexpr float STRIP_FROM_TOP = 140;
 constexpr float STRIP_HEIGHT = 116;
-// The word preview bubble.
+// The word preview bubble (the short messages take its place), and its centre above the
+// wheel's rim in portrait: a little air over the rim.
 constexpr Vec2 PREVIEW{600, 84};
+constexpr float PREVIEW_ABOVE_WHEEL = 52;
 // The buttons around the wheel, from its centre, at the reference wheel size.
 constexpr Vec2 SHUFFLE_OFFSET{-272, -170};
 constexpr Vec2 BONUS_OFFSET{-272, 175};
@@ -33,6 +35,12 @@ constexpr float WIDEST_TEXT = 1000;
 // Half the width of a caption's words, and the caption's foot below its button's centre.
 constexpr float CAPTION_HALF = 46;
 constexpr float CAPTION_BELOW = 92;
+// How far right of the bonus button's centre its count badge reaches (past its glow).
+constexpr float BONUS_BADGE_REACH = 76;
+// How far above the bonus button's centre its count badge reaches.
+constexpr float BONUS_COUNT_TOP = 60;
+// The air kept around a short message.
+constexpr float MESSAGE_AIR = 4;
 
 // How far above the wheel's centre the bonus button sits, for a wheel of scale k with the
 // buttons bx to its side: the designed height, or higher where its caption would touch the
@@ -74,12 +82,20 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
         l.shuffle = {-bx, wheelY + SHUFFLE_OFFSET.y * k};
         l.hint = {bx, wheelY + SHUFFLE_OFFSET.y * k};
         l.bonus = {-bx, wheelY + BonusRise(k, bx)};
-        const float previewY = wheelY + WHEEL * k / 2 + 145;
+        // The preview sits just over the wheel, and the rows take everything from the verse
+        // strip down to it.
+        // It clears the bonus button's count badge too (which rises with a larger wheel).
+        const float previewY = std::max(wheelY + WHEEL * k / 2 + PREVIEW_ABOVE_WHEEL,
+                                        l.bonus.y + BONUS_COUNT_TOP + PREVIEW.y / 2 + 20);
         l.preview = {{0, previewY}, PREVIEW};
         const float rowsTop = l.strip.Bottom() - 7;
-        const float rowsBottom = previewY + PREVIEW.y / 2 + 15;
+        const float rowsBottom = previewY + PREVIEW.y / 2 + 6;
         l.rows = {{0, (rowsTop + rowsBottom) / 2}, {width, rowsTop - rowsBottom}};
         l.compliment = {0, l.rows.pos.y + 78};
+        // The short messages and a bonus word's meaning take the preview's place: each comes
+        // as the judged word's bubble goes.
+        l.message = {{0, previewY}, MESSAGE};
+        l.meaning = {{0, previewY}, MEANING};
         return l;
     }
 
@@ -112,9 +128,10 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
     const float byWidth = (rightW - 2 * GLOW_TOP) / (2 * -SHUFFLE_OFFSET.x);
     float k = std::min(byWidth, 1.25f);
     for (; k > 0.6f; k -= 0.01f) {
-        const float reach = CAPTION_FOOT - SHUFFLE_OFFSET.y * k +
-                            BonusRise(k, -SHUFFLE_OFFSET.x * k) + GLOW_TOP;
-        if (reach <= height) break;
+        // Above the wheel's centre: the bonus glow, and over the wheel's top a short message.
+        const float above = std::max(BonusRise(k, -SHUFFLE_OFFSET.x * k) + GLOW_TOP,
+                                     WHEEL * k / 2 + MESSAGE.y + 2 * MESSAGE_AIR - 16);
+        if (CAPTION_FOOT - SHUFFLE_OFFSET.y * k + above <= height) break;
     }
     l.wheelScale = k;
     const float wheelY = clusterFoot + CAPTION_FOOT - SHUFFLE_OFFSET.y * k;
@@ -122,5 +139,14 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
     l.shuffle = {rightX + SHUFFLE_OFFSET.x * k, wheelY + SHUFFLE_OFFSET.y * k};
     l.hint = {rightX - SHUFFLE_OFFSET.x * k, wheelY + SHUFFLE_OFFSET.y * k};
     l.bonus = {rightX + BONUS_OFFSET.x * k, wheelY + BonusRise(k, -SHUFFLE_OFFSET.x * k)};
+    // The short messages stand in the band over the wheel's top, clear of the bonus glow and
+    // count on their left; the meaning covers the preview (it begins with the word) and the air under it.
+    const float msgLeft = l.bonus.x + BONUS_BADGE_REACH + MESSAGE_AIR;
+    const float msgRight = rightX + rightW / 2;
+    const float msgWidth = std::min(MESSAGE.x, msgRight - msgLeft);
+    const float msgY = wheelY + WHEEL * k / 2 + MESSAGE_AIR + MESSAGE.y / 2;
+    l.message = {{(msgLeft + msgRight) / 2, msgY}, {msgWidth, MESSAGE.y}};
+    const float meaningH = std::min(MEANING.y, 2 * (previewY - clusterTop));
+    l.meaning = {{rightX, previewY}, {std::min(MEANING.x, rightW), meaningH}};
     return l;
 }
