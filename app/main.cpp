@@ -21,6 +21,7 @@
 #include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -460,6 +461,9 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Big buffers (music tracks, pictures) go back to the system when freed, so a long session's
+    // memory stays flat.
+    engine::HeapPolicy::ReturnLargeBlocks();
     CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv, argv + argc));
     if (!cl.valid) {
         std::fprintf(stderr, "velmora: %s\n%s", cl.error.c_str(), CommandLine::Usage().c_str());
