@@ -268,6 +268,16 @@ engine::Template CommonDialogs::Settings() {
                 d->Close();
             },
             UiFactory::ButtonStyle::Primary);
+        // A landscape canvas: the switches and volumes on the left, the verse text size and the
+        // buttons on the right.
+        const Vec2 wide{1220, 640};
+        const float fromTop = (wide.y - cardSize.y) / 2;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Title", "SettingsPage/Music*", "SettingsPage/Sound*"}, {-300, fromTop}},
+              {{"SettingsPage/TextSize*"}, {300, fromTop + 104 * 4}},
+              {{"SettingsPage/Credits", "SettingsPage/Close"}, {300, -fromTop}}}});
         return dialog->gameObject();
     });
 }
@@ -295,6 +305,13 @@ engine::Template CommonDialogs::CreditsCard() {
             ref->PlayButton();
             ref->Close();
         });
+        // A landscape canvas: the title and Back on the left, the works on the right.
+        const Vec2 wide{980, 640};
+        UiFactory::Rearrange(dialog->gameObject(),
+                             {wide,
+                              {{{"Back"}, {-320, (cardSize.y - wide.y) / 2}}},
+                              {{"Title", {-320, UiFactory::CardTitleY(wide)}, {300, 70}},
+                               {"CreditsText", {150, 0}, {inner, wide.y - 2 * Theme::PADDING}}}});
         return dialog->gameObject();
     });
 }

@@ -6,7 +6,9 @@
 #include "engine/input/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/GameSprites.h"
+#include "scenes/MenuScreen.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
@@ -256,6 +258,80 @@ void UiFactory::ApplyCardFit(GameObject* root, Vec2 canvas) {
             o->SetLocalPosition(std::string(part) == "Shadow" ? Vec2{0, -10 * k} : Vec2{});
         }
     }
+}
+
+std::vector<GameObject*> UiFactory::CardNodes(GameObject* card, const std::string& name) {
+    std::vector<GameObject*> out;
+    if (!card || name.empty()) return out;
+    if (name.back() != '*') {
+        if (GameObject* o = card->FindChild(name)) out.push_back(o);
+        return out;
+    }
+    const size_t slash = name.rfind('/');
+    GameObject* parent = slash == std::string::npos ? card : card->FindChild(name.substr(0, slash));
+    const std::string prefix =
+        name.substr(slash == std::string::npos ? 0 : slash + 1,
+                    name.size() - 1 - (slash == std::string::npos ? 0 : slash + 1));
+    if (!parent) return out;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        GameObject* child = parent->GetChild(i);
+        if (child->name().rfind(prefix, 0) == 0) out.push_back(child);
+    }
+    return out;
+}
+
+void UiFactory::Rearrange(GameObject* root, WideCard wide) {
+    GameObject* card = root ? root->FindChild("Card") : nullptr;
+    if (!card) return;
+    // Every node the wide card moves or sizes, with its portrait place.
+    struct Spot {
+        engine::Ref<GameObject> node;
+        Vec2 pos, size;
+        Vec2 widePos, wideSize;
+    };
+    std::vector<Spot> spots;
+    for (const WideCard::Move& move : wide.moves) {
+        for (const std::string& name : move.names) {
+            for (GameObject* o : CardNodes(card, name)) {
+                spots.push_back({engine::Ref<GameObject>(o), o->localPosition(), o->size(),
+                                 o->localPosition() + move.shift, o->size()});
+            }
+        }
+    }
+    for (const WideCard::Place& place : wide.places) {
+        for (GameObject* o : CardNodes(card, place.name)) {
+            spots.push_back({engine::Ref<GameObject>(o), o->localPosition(), o->size(), place.pos,
+                             place.size});
+        }
+    }
+    const Vec2 tall = card->size();
+    engine::Ref<GameObject> ref(root);
+    ShapeLayout::Attach(root, [ref, spots, tall, wide](Vec2 canvas) {
+        GameObject* r = ref.Get();
+        GameObject* c = r ? r->FindChild("Card") : nullptr;
+        if (!c) return;
+        const bool landscape = ShapeLayout::IsLandscape(canvas);
+        const Vec2 size = landscape ? wide.size : tall;
+        c->SetSize(size);
+        if (GameObject* rim = r->FindChild("Rim")) rim->SetSize(size + Vec2{8, 8});
+        if (GameObject* shadow = r->FindChild("Shadow")) shadow->SetSize(size + Vec2{16, 16});
+        if (GameObject* title = c->FindChild("Title")) {
+            title->SetLocalPosition({title->localPosition().x, CardTitleY(size)});
+        }
+        for (const Spot& spot : spots) {
+            GameObject* o = spot.node.Get();
+            if (!o) continue;
+            const Vec2 pos = landscape ? spot.widePos : spot.pos;
+            const Vec2 sz = landscape ? spot.wideSize : spot.size;
+            if (auto* list = o->GetComponent<engine::ScrollView>()) {
+                MenuScreen::PlaceList(list, {pos, sz});
+            } else {
+                o->SetLocalPosition(pos);
+                o->SetSize(sz);
+            }
+        }
+        ApplyCardFit(r, canvas);
+    });
 }
 
 void UiFactory::MakeToast(GameObject* canvas) {
