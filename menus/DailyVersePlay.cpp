@@ -7,6 +7,7 @@
 #include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
+#include "progress/ContinuePoint.h"
 #include "progress/Statistics.h"
 
 void DailyVersePlay::Start(const DailyVerseList::Verse& verse) {
@@ -44,6 +45,8 @@ void DailyVersePlay::Start(const DailyVerseList::Verse& verse, int32_t day) {
     play->previousLevel = l;
     obj->SetActive(true);
 
+    // Home's Continue keeps the player's own place, not the verse of the day.
+    ContinuePoint::held = true;
     ModeController::Set(ModeType::CLASSIC);
     GameState::currentWorld = verse.world;
     GameState::currentSubWorld = verse.subWorld;
@@ -66,6 +69,7 @@ void DailyVersePlay::Awake() {
 void DailyVersePlay::OnSceneLoaded(const std::string& scene) {
     if (ended || scene == SceneNames::MAIN || scene == SceneNames::PREVIEW_VERSE) return;
     ended = true;
+    ContinuePoint::held = false;
     ModeController::Set(previousMode);
     GameState::currentWorld = previousWorld;
     GameState::currentSubWorld = previousSubWorld;
@@ -74,6 +78,7 @@ void DailyVersePlay::OnSceneLoaded(const std::string& scene) {
 }
 
 void DailyVersePlay::OnDestroy() {
+    if (!ended) ContinuePoint::held = false;
     if (sceneLoadedId >= 0) engine::Engine::SceneLoaded().Remove(sceneLoadedId);
     ForgetCurrent(this);
 }

@@ -27,6 +27,7 @@
 #include "play/CurrencyController.h"
 #include "play/VerseInProgress.h"
 #include "progress/CompletionRewards.h"
+#include "progress/ContinuePoint.h"
 #include "progress/DailyVerses.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
@@ -143,6 +144,10 @@ void PreviewVerseController::Start() {
     } else {
         gameLevel = Zenivo::Utils::Load(world, subWorld, level);
         isLastLevelInWorld = RecordClassicProgress(world, subWorld, level);
+        // Home's Continue leads to the verse after this one.
+        ContinuePoint::SetPlace(ModeType::CLASSIC, {GameState::currentWorld,
+                                                    GameState::currentSubWorld,
+                                                    GameState::currentLevel});
     }
     numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
     // Recorded as finished: the verse is no longer in progress.
@@ -200,6 +205,9 @@ void PreviewVerseController::PayCompletions() {
             }
             break;
         case ModeType::BOOK:
+            // The book mode draws its verses from the whole book; a chapter pays when its
+            // last verse is drawn, as the classic and chapter modes pay theirs.
+            chapter = rp->UndoneInChapter(ModeType::BOOK, world, subWorld) == 0;
             book = bookDone(world);
             bible = book;
             for (int32_t w = 1; bible && w < worlds; ++w) bible = bookDone(w);

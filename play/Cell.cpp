@@ -35,6 +35,7 @@ void Cell::OnMoveToComplete() {
     if (!label) return;
     engine::GameObject* go = label->gameObject();
     if (go->parent() != gameObject()) go->SetParent(gameObject(), true);
+    ShowState();
     engine::Ref<Cell> self(this);
     engine::Tween::ScaleTo(go, originLetterScale * POP_SCALE, POP_TIME).OnComplete([self] {
         if (self) self->OnScaleUpComplete();
@@ -58,4 +59,12 @@ void Cell::ShowHint() {
 
 void Cell::HideText() {
     if (letterText) letterText->text.clear();
+    ShowState();
+}
+
+void Cell::ShowState() {
+    const bool landed = isShown && letterText && !letterText->text.empty();
+    if (found) found->SetActive(landed && inFoundWord);
+    // The mark shows where letters are still to come, never under one that is in.
+    if (shine && landed) shine->SetActive(false);
 }

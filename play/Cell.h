@@ -34,12 +34,16 @@ class Cell : public engine::Component {
     engine::Ref<engine::GameObject> shine;
     // The highlight background.
     engine::Ref<engine::GameObject> highlight;
+    // The fill of a cell of a found word, over the others (may be empty).
+    engine::Ref<engine::GameObject> found;
     // The cell's letter (one character) or empty.
     std::string letter;
     // The letter is revealed.
     bool isShown = false;
     // This cell's reveal ends the word.
     bool isLast = false;
+    // The cell belongs to a found word: it takes the found fill once its letter is in.
+    bool inFoundWord = false;
     // Raised when the last cell of a revealed word has landed (the play controller moves on).
     static inline engine::Event<> onWordRevealed;
     // The label's resting scale, set by the row when it is first built; every animation ends there.
@@ -51,6 +55,9 @@ class Cell : public engine::Component {
     void ShowHint();
     // Clears the label.
     void HideText();
+    // Shows the cell as it rests: the found fill for a cell of a found word whose letter is in,
+    // and the row mark only under a cell still waiting for its letter.
+    void ShowState();
     // The flight has landed: back under the cell, then the first half of the pop.
     void OnMoveToComplete();
     // The pop's second half; the last cell of a word reports the word complete.

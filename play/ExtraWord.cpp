@@ -42,15 +42,21 @@ void ExtraWord::UpdateUI() {
     if (lightOpenEffect) lightOpenEffect->SetActive(ready);
     if (buttonFace) buttonFace->color = ready ? readyFaceColor : faceColor;
     if (buttonGlyph) buttonGlyph->color = ready ? readyGlyphColor : glyphColor;
-    if (progressText) {
-        progressText->text =
-            std::to_string(std::min(progress, target)) + "/" + std::to_string(target);
+    // Every word counted shows, past the target too (the excess carries over to the next bonus).
+    if (!progressText) return;
+    progressText->text = std::to_string(progress) + "/" + std::to_string(target);
+    // The badge (the label's parent) widens for a longer count, keeping its round ends.
+    engine::GameObject* label = progressText->gameObject();
+    if (engine::GameObject* badge = label->parent()) {
+        const float width = std::max(BADGE_MIN_WIDTH, progressText->PreferredWidth() + 24);
+        badge->SetSize({width, badge->size().y});
+        label->SetSize({width, label->size().y});
     }
 }
 
 void ExtraWord::ProcessExtraWord(const std::string& word) {
     if (std::find(answeredExtras.begin(), answeredExtras.end(), word) != answeredExtras.end()) {
-        ShowMessage(existMessage.Get(), isMessageShowing);
+        ShowMessage(existMessage.Get(), isMessageShowing, MESSAGE_HOLD);
         return;
     }
     // Count at once; only the flight is delayed.
@@ -157,26 +163,64 @@ bool ExtraWord::ShowMeaningMessage(const std::string& word) {
     }
     if (!meaning && originals.empty()) return false;
     meaningWord = word;
-    if (meaningText) meaningText->text = MeaningLine(word, meaning ? meaning->meaning : "", originals);
-    ShowMessage(meaningMessage.Get(), isMeaningMessageShowing);
+    if (meaningText) {
+        meaningText->text = MeaningLine(word, meaning ? meaning->meaning : "", originals);
+        FitOneLine(*meaningText.Get());
+    }
+    ShowMessage(meaningMessage.Get(), isMeaningMessageShowing, MEANING_HOLD);
     return true;
 }
 
-void ExtraWord::ShowNotWordMessage(const std::string& /*message*/) {
-    ShowMessage(notWordMessage.Get(), isNotWordMessageShowing);
+void ExtraWord::FitOneLine(engine::Text& label) {
+    const float width = label.gameObject()->size().x;
+    if (width <= 0 || label.PreferredWidth() <= width) return;
+    // Whole words go from the end until the line and its ellipsis fit.
+    std::string text = label.text;
+    if (text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0) text.resize(text.size() - 3);
+    while (!text.empty()) {
+        const size_t space = text.rfind(' ');
+        text.resize(space == std::string::npos ? 0 : space);
+        while (!text.empty() && (text.back() == ',' || text.back() == ';' || text.back() == ':' ||
+                                 text.back() == '-' || text.back() == ' ')) {
+            text.pop_back();
+        }
+        label.text = text + "...";
+        if (label.PreferredWidth() <= width) return;
+    }
 }
 
-void ExtraWord::ShowMessage(engine::GameObject* message, bool& guard) {
+void ExtraWord::ShowNotWordMessage(const std::string& /*message*/) {
+    ShowMessage(notWordMessage.Get(), isNotWordMessageShowing, MESSAGE_HOLD);
+}
+
+void ExtraWord::HideMessages() {
+    const std::pair<engine::GameObject*, bool*> messages[] = {
+        {existMessage.Get(), &isMessageShowing},
+        {notWordMessage.Get(), &isNotWordMessageShowing},
+        {meaningMessage.Get(), &isMeaningMessageShowing}};
+    for (const auto& [message, guard] : messages) {
+        if (!message || !*guard) continue;
+        engine::Tween::Cancel(message);
+        CancelInvoke("HoldMessage" + message->name());
+        message->SetAlpha(0);
+        message->SetActive(false);
+        *guard = false;
+    }
+}
+
+void ExtraWord::ShowMessage(engine::GameObject* message, bool& guard, float hold) {
     if (!message || guard) return;
     guard = true;
+    // The message takes the judged word's place: the bubble goes at once.
+    if (TextPreview* preview = TextPreview::instance()) preview->Hide();
     message->SetActive(true);
     message->SetAlpha(0);
     engine::Ref<ExtraWord> self(this);
     engine::Ref<engine::GameObject> msg(message);
     bool* flag = &guard;
-    engine::Tween::AlphaTo(message, 1, MESSAGE_FADE).OnComplete([self, msg, flag] {
+    engine::Tween::AlphaTo(message, 1, MESSAGE_FADE).OnComplete([self, msg, flag, hold] {
         if (!self) return;
-        self->Invoke("HoldMessage", MESSAGE_HOLD, [self, msg, flag] {
+        self->Invoke("HoldMessage" + msg->name(), hold, [self, msg, flag] {
             if (!msg) {
                 if (self) *flag = false;
                 return;

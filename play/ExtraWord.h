@@ -21,7 +21,9 @@ class Text;
 // Extra words on the play screen: a word of the Bible's vocabulary that is not a hidden word of
 // the verse flies from the preview to the extra-word button and counts once in the whole game
 // toward the bonus; the button glows while a bonus can be claimed. It also shows the two short
-// messages (a word already found, a dictionary word the game does not accept).
+// messages (a word already found, a dictionary word the game does not accept), each in the
+// place of the bubble of the word it judges, which goes as it comes; a new word begun takes
+// them away.
 class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
   public:
     // Seconds of the word's flight.
@@ -34,6 +36,10 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     static constexpr float MESSAGE_FADE = 0.3f;
     // Seconds a message stays at full opacity.
     static constexpr float MESSAGE_HOLD = 0.5f;
+    // Seconds a new extra word's meaning stays at full opacity: long enough to read its line.
+    static constexpr float MEANING_HOLD = 2.0f;
+    // The narrowest the count's badge gets, in canvas pixels.
+    static constexpr float BADGE_MIN_WIDTH = 72;
 
     // Every extra word ever counted (upper case), loaded when the scene starts.
     std::vector<std::string> answeredExtras;
@@ -78,6 +84,8 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     void ProcessExtraWord(const std::string& word);
     // Shows the not-a-word message (its text is set in the scene).
     void ShowNotWordMessage(const std::string& message);
+    // Takes every message off the screen at once (a new word is begun in their place).
+    void HideMessages();
     // Shows the meaning of an extra word in the meaning message, with its original word when
     // the verse in play has one for it; false when it has neither.
     bool ShowMeaningMessage(const std::string& word);
@@ -89,6 +97,8 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
                                    const std::vector<OriginalWord>& originals = {});
     // Shows the glow exactly while the progress has reached the target, and the count.
     void UpdateUI();
+    // Cuts the label's text at whole words, with an ellipsis, until it fits one line of its box.
+    static void FitOneLine(engine::Text& label);
 
   protected:
     // Publishes the instance.
@@ -99,6 +109,6 @@ class ExtraWord : public engine::Component, public engine::Current<ExtraWord> {
     void OnDestroy() override;
 
   private:
-    void ShowMessage(engine::GameObject* message, bool& guard);
+    void ShowMessage(engine::GameObject* message, bool& guard, float hold);
     void OnLanded(engine::Ref<engine::GameObject> word);
 };

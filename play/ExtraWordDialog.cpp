@@ -42,12 +42,13 @@ void ExtraWordDialog::Claim() {
     UpdateUI();
     coinsPending += claimQuantity;
     StartRoutine(Payout(claimQuantity));
-    if (ExtraWord::instance()) ExtraWord::instance()->UpdateUI();
     if (Prefs::extraTarget.Get() == 5 && Prefs::totalExtraAdded.Get() >= 11) {
         Prefs::extraTarget = 10;
         extraProgress->target = 10;
         UpdateUI();
     }
+    // The play screen's badge and glow follow the new count and target.
+    if (ExtraWord::instance()) ExtraWord::instance()->UpdateUI();
 }
 
 engine::Routine ExtraWordDialog::Payout(int32_t coins) {

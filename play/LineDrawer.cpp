@@ -9,6 +9,7 @@
 #include "engine/tween/Spline.h"
 #include "engine/ui/LineRenderer.h"
 #include "platform/ads/AdNetwork.h"
+#include "play/ExtraWord.h"
 #include "play/Pan.h"
 #include "play/PlayActions.h"
 #include "play/TextPreview.h"
@@ -55,7 +56,61 @@ void LineDrawer::SetLetterPositions(std::shared_ptr<std::vector<Vec2>> slots) {
     if (spelling && textPreview) {
         textPreview->ClearText();
         textPreview->SetActive(false);
+        // A finger still down spells on the new letters: the bubble shows them at full opacity.
+        if (isDragging) textPreview->FadeIn();
     }
+    // The letters typed while the wheel was spent go onto the new one (in the next update, not
+    // inside the change that brought the wheel).
+    if (holdingTyping_ && !letterPositions->empty()) {
+        holdingTyping_ = false;
+        typeHeld_ = true;
+    }
+}
+
+void LineDrawer::HoldTypingForNextWheel() {
+    holdingTyping_ = true;
+    typeHeld_ = false;
+    heldTyped_.clear();
+    heldEnter_ = false;
+}
+
+void LineDrawer::HoldKeys() {
+    bool changed = false;
+    for (char typed : Input::TypedLetters()) {
+        if (!std::isalpha(static_cast<unsigned char>(typed))) continue;
+        heldTyped_ += static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
+        heldEnter_ = false;
+        changed = true;
+    }
+    if (Input::KeyDown(Input::Key::Backspace) && !heldTyped_.empty()) {
+        heldTyped_.pop_back();
+        heldEnter_ = false;
+        changed = true;
+    }
+    if (Input::KeyDown(Input::Key::Enter) && !heldTyped_.empty()) heldEnter_ = true;
+    if (!changed || !textPreview || isDragging) return;
+    // The preview shows what waits, so the player sees it is kept.
+    textPreview->SetWord(heldTyped_);
+    textPreview->FadeIn();
+    textPreview->SetActive(true);
+}
+
+void LineDrawer::TypeHeld() {
+    typeHeld_ = false;
+    const std::string held = std::move(heldTyped_);
+    const bool enter = heldEnter_;
+    heldTyped_.clear();
+    heldEnter_ = false;
+    // A finger on the new wheel spells on it; the keys wait no longer.
+    if (isDragging || held.empty()) return;
+    if (textPreview) {
+        textPreview->ClearText();
+        textPreview->SetActive(false);
+    }
+    // Each letter takes the next slot holding it, as a key press would; one not on the wheel
+    // is dropped.
+    for (char letter : held) TypeLetter(letter);
+    if (enter && isTyping) Submit();
 }
 
 void LineDrawer::BuildPoints() {
@@ -89,6 +144,7 @@ void LineDrawer::Update() {
     if (isDragging && (pressForDialog || (!Input::PointerHeld() && !Input::PointerUp()))) {
         EndDrag();
     }
+    if (typeHeld_) TypeHeld();
     if (pressForDialog) {
         // Its release (the tap that closed the dialog) is not a word.
         if (!Input::PointerHeld()) pressForDialog = false;
@@ -148,19 +204,11 @@ void LineDrawer::HandleKeys() {
     if (Input::KeyDown(Input::Key::Space) && !isDragging && !isTyping && Pan::instance()) {
         Pan::instance()->Shuffle();
     }
-    const Pan* pan = Pan::instance();
-    for (char typed : Input::TypedLetters()) {
-        if (!pan) break;
-        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
-        const std::string& word = pan->panWord;
-        for (size_t slot = 0; slot < word.size() && slot < letterPositions->size(); ++slot) {
-            const char held =
-                static_cast<char>(std::toupper(static_cast<unsigned char>(word[slot])));
-            if (held != letter || spelled.Contains(static_cast<int>(slot))) continue;
-            Select(static_cast<int>(slot));
-            break;
-        }
+    if (holdingTyping_) {
+        HoldKeys();
+        return;
     }
+    for (char typed : Input::TypedLetters()) TypeLetter(typed);
     if (Input::KeyDown(Input::Key::Backspace) && isTyping && !spelled.Empty()) {
         RemoveLast();
         if (textPreview) textPreview->SetActive(true);
@@ -168,6 +216,19 @@ void LineDrawer::HandleKeys() {
         BuildPoints();
     }
     if (Input::KeyDown(Input::Key::Enter) && isTyping && !isDragging) Submit();
+}
+
+void LineDrawer::TypeLetter(char typed) {
+    const Pan* pan = Pan::instance();
+    if (!pan) return;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
+    const std::string& word = pan->panWord;
+    for (size_t slot = 0; slot < word.size() && slot < letterPositions->size(); ++slot) {
+        const char held = static_cast<char>(std::toupper(static_cast<unsigned char>(word[slot])));
+        if (held != letter || spelled.Contains(static_cast<int>(slot))) continue;
+        Select(static_cast<int>(slot));
+        return;
+    }
 }
 
 void LineDrawer::Select(int slot) {
@@ -190,6 +251,8 @@ void LineDrawer::Add(int slot) {
             ? static_cast<char>(std::toupper(static_cast<unsigned char>(letters[slot])))
             : '?';
     spelled.Add(slot, letter);
+    // A new word begun takes the last word's message away from the bubble's place.
+    if (spelled.Slots().size() == 1 && ExtraWord::instance()) ExtraWord::instance()->HideMessages();
     PlayActions::PlayLetterTick(static_cast<int>(spelled.Slots().size()));
     ShowSpelled();
 }

@@ -29,6 +29,11 @@ class TextPreview;
 // progress is frozen, not cancelled, and ends without an answer if the finger was lifted meanwhile.
 // A press that began on a dialog never becomes a word, even when the dialog closes before its
 // release.
+//
+// Between a found word and the next wheel nothing a player enters is lost: letters typed from
+// the moment the word is found are kept (and shown in the preview) and are typed on the next
+// wheel when it comes, Enter included; a finger held on the empty wheel goes on spelling on the
+// next one.
 class LineDrawer : public engine::Component, public engine::Current<LineDrawer> {
   public:
     // Trail samples per control point.
@@ -66,6 +71,10 @@ class LineDrawer : public engine::Component, public engine::Current<LineDrawer> 
     // Drops the word being spelled without judging it, and ignores the rest of the press in
     // progress (the screen was laid out anew under the finger).
     void CancelPress();
+    // A word was found: letters typed from now on wait for the next wheel.
+    void HoldTypingForNextWheel();
+    // The letters typed since the last found word, waiting for the next wheel (upper case).
+    const std::string& HeldTyping() const { return heldTyped_; }
     // The trail through control points: a uniform Catmull-Rom curve, 8 samples per point.
     static std::vector<engine::Vec2> SmoothTrail(const std::vector<engine::Vec2>& controlPoints);
 
@@ -82,6 +91,9 @@ class LineDrawer : public engine::Component, public engine::Current<LineDrawer> 
   private:
     void HandlePointer();
     void HandleKeys();
+    void HoldKeys();
+    void TypeHeld();
+    void TypeLetter(char typed);
     void Select(int slot);
     void Add(int slot);
     void RemoveLast();
@@ -94,4 +106,10 @@ class LineDrawer : public engine::Component, public engine::Current<LineDrawer> 
     // The pointer went down while a dialog was open (or the screen was laid out anew under it);
     // its drag and release are ignored.
     bool pressForDialog = false;
+    // Typing waits for the next wheel; what was typed meanwhile, and whether Enter followed.
+    bool holdingTyping_ = false;
+    std::string heldTyped_;
+    bool heldEnter_ = false;
+    // The next wheel is on: the held letters are typed on it in the next update.
+    bool typeHeld_ = false;
 };

@@ -36,6 +36,7 @@ void LineWordEx::ClearCells() {
         cell->letter.clear();
         cell->isShown = false;
         cell->isLast = false;
+        cell->inFoundWord = false;
         cell->HideText();
         cell->gameObject()->SetActive(false);
     }
@@ -46,6 +47,7 @@ void LineWordEx::Highlight() {
         if (cell->shine) cell->shine->SetActive(true);
         if (cell->highlight) cell->highlight->SetActive(true);
         if (cell->bg) cell->bg->SetActive(false);
+        cell->ShowState();
     }
 }
 
@@ -59,7 +61,10 @@ void LineWordEx::Unhighlight() {
 
 void LineWordEx::ShowAnswer() {
     isShown = true;
-    for (Cell* cell : cells) cell->isShown = true;
+    for (Cell* cell : cells) {
+        cell->isShown = true;
+        cell->inFoundWord = true;
+    }
     StartRoutine(Reveal());
 }
 
@@ -81,8 +86,13 @@ void LineWordEx::ShowHint() {
     for (int step = 0; step < n; ++step) {
         const int i = RTL ? n - 1 - step : step;
         if (cells[i]->isShown) continue;
+        if (step == n - 1) {
+            // The last letter completes the word: the whole row takes the found fill.
+            isShown = true;
+            for (Cell* cell : cells) cell->inFoundWord = true;
+        }
         cells[i]->ShowHint();
-        if (step == n - 1) isShown = true;
+        for (Cell* cell : cells) cell->ShowState();
         return;
     }
 }
@@ -98,10 +108,13 @@ int32_t LineWordEx::RevealedLetters() const {
 void LineWordEx::RestoreLetters(int32_t letters) {
     const int n = std::min(static_cast<int>(answer.size()), static_cast<int>(cells.size()));
     const int count = std::clamp(static_cast<int>(letters), 0, n);
+    const bool whole = n > 0 && count == n;
     for (int step = 0; step < count; ++step) {
         Cell* cell = cells[RTL ? n - 1 - step : step];
         cell->isShown = true;
+        cell->inFoundWord = whole;
         if (cell->letterText) cell->letterText->text = cell->letter;
+        cell->ShowState();
     }
-    if (n > 0 && count == n) isShown = true;
+    if (whole) isShown = true;
 }

@@ -29,10 +29,12 @@
 #include "play/VerseInProgress.h"
 #include "play/VerseStrip.h"
 #include "play/WordRegionEx.h"
+#include "progress/ContinuePoint.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/Saturating.h"
 #include "progress/Statistics.h"
+#include "progress/UnitStarts.h"
 #include "ui/Compliment.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -103,6 +105,8 @@ void MainController::OnSessionChange(const VerseSession::Change& change) {
                 break;
             }
             if (strip) strip->Reveal(change.word);
+            // What is typed from now on is for the next word's wheel.
+            if (LineDrawer* input = LineDrawer::instance()) input->HoldTypingForNextWheel();
             if (change.byHint) {
                 // The hint's last letter: the word is complete at once (the debit that follows
                 // flushes the store).
@@ -201,6 +205,21 @@ std::optional<MainController::Verse> MainController::ChooseVerse(ModeType mode, 
     return v;
 }
 
+MainController::Progress MainController::ModeProgress(ModeType mode) {
+    const RandomProgressController* rp = RandomProgressController::instance();
+    Progress progress;
+    progress.isDone = [rp, mode](const Verse& v) {
+        return rp ? rp->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
+    };
+    progress.undoneInChapter = [rp, mode](int32_t w, int32_t s) {
+        return rp ? rp->UndoneInChapter(mode, w, s) : Zenivo::Utils::GetNumLevels(w, s);
+    };
+    progress.undoneInWorld = [rp, mode](int32_t w) {
+        return rp ? rp->UndoneInWorld(mode, w) : Zenivo::Utils::GetNumLevelsInWorld(w);
+    };
+    return progress;
+}
+
 std::string MainController::LevelName(int32_t world, int32_t subWorld, const GameLevel& level) {
     if (world == 0) return "Introduction";
     std::string name = std::string(BookAbbreviation(world)) + " " + std::to_string(subWorld + 1) +
@@ -218,9 +237,10 @@ void MainController::SyncVerseStrip() {
 }
 
 float MainController::WheelScale(int letters) {
-    // Seven letters fill the whole wheel; each letter fewer takes a little off, down to two.
+    // Seven letters fill the whole wheel; each letter fewer takes a little off, down to two (the
+    // wheel stays large enough to fill its place over the controls).
     const int n = std::clamp(letters, 2, 7);
-    return 1.0f - 0.07f * static_cast<float>(7 - n);
+    return 1.0f - 0.04f * static_cast<float>(7 - n);
 }
 
 std::string MainController::TitleName(int32_t world, int32_t subWorld, const GameLevel& level) {
@@ -250,28 +270,25 @@ void MainController::Next() {
     if (hintCostText) hintCostText->text = std::to_string(Const::HINT_COST);
 
     const ModeType mode = RandomProgressController::CurrentMode();
-    const RandomProgressController* rp = RandomProgressController::instance();
-    Progress progress;
-    progress.isDone = [rp, mode](const Verse& v) {
-        return rp ? rp->IsVerseDone(mode, v.world, v.subWorld, v.level) : false;
-    };
-    progress.undoneInChapter = [rp, mode](int32_t w, int32_t s) {
-        return rp ? rp->UndoneInChapter(mode, w, s) : Zenivo::Utils::GetNumLevels(w, s);
-    };
-    progress.undoneInWorld = [rp, mode](int32_t w) {
-        return rp ? rp->UndoneInWorld(mode, w) : Zenivo::Utils::GetNumLevelsInWorld(w);
-    };
+    const Progress progress = ModeProgress(mode);
     const Verse chosen{GameState::currentWorld, GameState::currentSubWorld,
                        GameState::currentLevel};
     std::optional<Verse> verse = ChooseVerse(mode, chosen, progress);
-    // A random mode takes up its verse left in the middle first, when it is in the scope.
+    auto inScope = [mode, chosen](const Verse& at) {
+        return mode == ModeType::BIBLE
+                   ? at.world >= 1
+                   : at.world == chosen.world &&
+                         (mode == ModeType::BOOK || at.subWorld == chosen.subWorld);
+    };
+    // A random mode takes up its verse left in the middle first, when it is in the scope, then
+    // the verse Home's Continue named.
     if (auto pending = VerseInProgress::Pending(mode); verse && pending) {
         const Verse at{pending->world, pending->subWorld, pending->level};
-        const bool inScope = mode == ModeType::BIBLE
-                                 ? at.world >= 1
-                                 : at.world == chosen.world &&
-                                       (mode == ModeType::BOOK || at.subWorld == chosen.subWorld);
-        if (inScope && !progress.isDone(at)) verse = at;
+        if (inScope(at) && !progress.isDone(at)) verse = at;
+    } else if (auto pinned = ContinuePoint::Pinned(mode); verse && pinned &&
+                                                          mode != ModeType::CLASSIC) {
+        const Verse at{pinned->world, pinned->subWorld, pinned->level};
+        if (inScope(at) && !progress.isDone(at)) verse = at;
     }
     if (!verse) {
         const std::string menu = MenuScene(mode, GameState::currentWorld);
@@ -297,6 +314,13 @@ void MainController::Next() {
         return;
     }
     gameLevel = std::move(*loaded);
+    // Home's Continue takes this verse up next time (and names no other pinned one).
+    if (!ContinuePoint::held) {
+        ContinuePoint::Started(mode, {world, subWorld, level});
+        ContinuePoint::Unpin(mode);
+        // The first day of this chapter, book and Bible in the mode, for their finishing cards.
+        UnitStarts::Begin(mode, world, subWorld, Statistics::Today());
+    }
 
     if (WordRegionEx* region = WordRegionEx::instance()) region->Attach(&session_);
     if (VerseStrip::instance()) VerseStrip::instance()->Load(gameLevel);

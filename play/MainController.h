@@ -91,6 +91,8 @@ class MainController : public BaseController, public engine::Current<MainControl
     // Draws the book among those with undone levels, then the chapter, then the verse, each
     // uniformly.
     static std::optional<Verse> ChooseVerse(ModeType mode, Verse chosen, const Progress& progress);
+    // The progress of a mode as the draw asks it (every level undone without the progress store).
+    static Progress ModeProgress(ModeType mode);
     // The verse's name in the title: "Introduction", or "Gen 1 : 1" with " - 2" for two verses.
     static std::string LevelName(int32_t world, int32_t subWorld, const GameLevel& level);
     // The verse's name as the title shows it, the book named in full as everywhere on screen:

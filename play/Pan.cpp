@@ -83,7 +83,7 @@ void Pan::Load(const std::string& currentLetterPool, const std::string& /*word*/
         }
         go->SetActive(false);
         go->SetLocalScale(1);
-        go->SetLocalRotation(RandomTilt());
+        go->SetLocalRotation(RandomTilt() * tiltScale);
         label->text =
             std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(pool[i]))));
         label->fontSize = configured > 0 ? static_cast<float>(configured) : defaultFontSize;
@@ -197,7 +197,7 @@ void Pan::Shuffle() {
         path.back() = centerPoint ? centerPoint->TransformPoint(to) : to;
         engine::Tween::Cancel(go);
         engine::Tween::MovePath(go, path, SHUFFLE_TIME).SetEase(engine::Ease::InOutSine);
-        label->gameObject()->SetLocalRotation(RandomTilt());
+        label->gameObject()->SetLocalRotation(RandomTilt() * tiltScale);
     }
     PlayActions::PlayButtonSound();
 }

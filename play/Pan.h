@@ -58,6 +58,9 @@ class Pan : public engine::Component, public engine::Current<Pan> {
     engine::Ref<engine::GameObject> selectionRoot;
     // The mark drawn under a selected letter (set in the scene; may be empty).
     engine::Template selectionMark;
+    // The share of its random tilt a letter takes: 1 the whole tilt, 0 keeps every
+    // letter upright (the draw is made either way, so a seeded run deals the same words).
+    float tiltScale = 1;
     // Colour of a letter, and of a selected letter.
     engine::Color letterColor;
     engine::Color selectedLetterColor;

@@ -36,9 +36,19 @@ void RowsLayout::Fit(engine::GameObject* grid, const std::vector<LineWordEx*>& r
     const Spacing& s = oneColumn ? one : two;
     const float rowWidth =
         static_cast<float>(longest) * c + static_cast<float>(longest - 1) * s.cell;
+    // Rows held small by their width spread over the height they leave free (a little: they
+    // still read as one grid), so the band is filled rather than left empty around them.
+    const int columns = oneColumn ? 1 : 2;
+    const int lines = (static_cast<int>(std::max<size_t>(count, 1)) + columns - 1) / columns;
+    const float spare = area.y - static_cast<float>(lines) * c -
+                        static_cast<float>(lines - 1) * s.row;
+    const float rowGap =
+        s.row + (lines > 1 ? std::clamp(spare / static_cast<float>(lines + 1), 0.0f,
+                                        c * MAX_EXTRA_ROW_GAP)
+                           : 0.0f);
     if (auto* layout = grid->GetComponent<engine::GridLayout>()) {
         layout->cellSize = {rowWidth, c};
-        layout->spacing = {s.column, s.row};
+        layout->spacing = {s.column, rowGap};
     }
     const float scale = c * letterScalePerPixel;
     for (LineWordEx* row : rows) {

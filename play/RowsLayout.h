@@ -14,7 +14,8 @@ class GameObject;
 
 // Sizes the answer cells of each batch to the space the play screen gives the rows (between the
 // verse strip and the word preview): as large as the batch's row count and longest word allow,
-// never above a readable maximum, rows centred in the area. The word region calls Fit whenever a
+// never above a readable maximum, rows centred in the area and spread a little over the height
+// their width leaves free. The word region calls Fit whenever a
 // batch is laid out; only sizes change, never which rows or cells are shown.
 class RowsLayout : public engine::Component {
   public:
@@ -30,6 +31,8 @@ class RowsLayout : public engine::Component {
 
     // The area the rows may fill, in canvas pixels.
     engine::Vec2 area{660, 300};
+    // The most a row gap grows into free height, as a share of the cell.
+    static constexpr float MAX_EXTRA_ROW_GAP = 0.4f;
     // The largest cell; the smallest one a batch can need stays readable at 40.
     float maxCell = 84;
     // Spacing of the one-column and the two-column grid.

@@ -55,12 +55,23 @@ void TextPreview::SetWrongColor() {
 void TextPreview::Shake() {
     engine::GameObject* go = content.Get();
     if (!go) return;
-    // The bubble swings to either side less each time and comes to rest where it was.
+    // The bubble swings to either side less each time and comes to rest where it was; it pops
+    // a little larger as it turns and settles back.
     const engine::Vec2 rest{0, go->localPosition().y};
+    shaking_ = true;
+    engine::Ref<TextPreview> self(this);
     engine::Tween::Value(go, 0, 1, SHAKE_TIME, [go, rest](float t) {
-        const float swing = std::sin(t * 6.2831853f * 3) * (1 - t) * SHAKE_DISTANCE;
+        const float swing = std::sin(t * 6.2831853f * 3.5f) * (1 - t) * SHAKE_DISTANCE;
         go->SetLocalPosition({rest.x + swing, rest.y});
-    }).SetEase(engine::Ease::Linear);
+        const float pop = 1 + (SHAKE_POP - 1) * (1 - t) * (1 - t);
+        go->SetLocalScale({pop, pop});
+    })
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, go, rest] {
+            go->SetLocalPosition(rest);
+            go->SetLocalScale({1, 1});
+            if (self) self->shaking_ = false;
+        });
 }
 
 void TextPreview::SetDefaultColor() {
@@ -70,7 +81,15 @@ void TextPreview::SetDefaultColor() {
 void TextPreview::FadeIn() {
     if (guide) guide->SetActive(false);
     engine::Tween::Cancel(gameObject());
-    if (content) engine::Tween::Cancel(content.Get());
+    if (content) {
+        // A shake cut short leaves the bubble where it rests.
+        engine::Tween::Cancel(content.Get());
+        if (shaking_) {
+            content->SetLocalPosition({0, content->localPosition().y});
+            content->SetLocalScale({1, 1});
+        }
+    }
+    shaking_ = false;
     SetDefaultColor();
     OnUpdate(1);
     // Full opacity is for a word being spelled: an empty bubble (a tap that selects no letter)
@@ -80,7 +99,14 @@ void TextPreview::FadeIn() {
 
 void TextPreview::FadeOut() {
     engine::Tween::Cancel(gameObject());
-    engine::Tween::Value(gameObject(), 1, 0, FADE_TIME, [this](float v) { OnUpdate(v); });
+    // A wrong word's bubble is held while it shakes, so the shake is seen.
+    engine::Tween::Value(gameObject(), 1, 0, FADE_TIME, [this](float v) { OnUpdate(v); })
+        .SetDelay(shaking_ ? SHAKE_TIME : 0);
+}
+
+void TextPreview::Hide() {
+    engine::Tween::Cancel(gameObject());
+    OnUpdate(0);
 }
 
 void TextPreview::OnUpdate(float value) {

@@ -26,9 +26,11 @@ class TextPreview : public engine::Component, public engine::Current<TextPreview
 
     // The whole preview (bubble and text); its group alpha fades.
     engine::Ref<engine::GameObject> content;
-    // Seconds and canvas pixels of the shake of a word that is not one.
-    static constexpr float SHAKE_TIME = 0.3f;
-    static constexpr float SHAKE_DISTANCE = 14;
+    // Seconds and canvas pixels of the shake of a word that is not one, and the bubble's pop
+    // at its start; the bubble stays at full opacity while it shakes and fades after.
+    static constexpr float SHAKE_TIME = 0.45f;
+    static constexpr float SHAKE_DISTANCE = 26;
+    static constexpr float SHAKE_POP = 1.15f;
     // The bubble; its image colour shows the outcome.
     engine::Ref<engine::Image> backgroundRT;
     // The text label's node, measured for the bubble's width.
@@ -60,14 +62,19 @@ class TextPreview : public engine::Component, public engine::Current<TextPreview
     void SetExistColor();
     // Tints the bubble for a wrong word.
     void SetWrongColor();
-    // A short side-to-side shake of the bubble (a word that is not one), eased out in 0.3 s.
+    // A short side-to-side shake of the bubble with a pop (a word that is not one), settling
+    // in SHAKE_TIME; a fade asked for meanwhile waits for it.
     void Shake();
+    // True while a shake plays.
+    bool Shaking() const { return shaking_; }
     // Restores the bubble's default tint.
     void SetDefaultColor();
     // Stops the fade, restores the default tint and full opacity; hides an empty bubble.
     void FadeIn();
     // Fades the preview out over FADE_TIME.
     void FadeOut();
+    // Takes the preview away at once (a message shows in its place).
+    void Hide();
     // One step of the fade: the preview's opacity.
     void OnUpdate(float value);
 
@@ -79,4 +86,5 @@ class TextPreview : public engine::Component, public engine::Current<TextPreview
 
   private:
     void SetColor(engine::Color c);
+    bool shaking_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menus/ContinueButton.h"
 #include "menus/HomeController.h"
 #include "menus/RunBadge.h"
 #include "play/CurrencyBallance.h"
@@ -99,8 +100,30 @@ void Home::Build() {
     VerseOfTheDayPanel::Build(canvas, {0, -188});
 
     engine::Ref<HomeController> ref(home);
-    auto* play =
-        UiFactory::LabelButton(canvas, "PlayButton", "Play", {0, -342}, {Theme::BUTTON_WIDTH, 112});
+    const HomeLayout designed = HomeLayout::For({720, 1280});
+    // Continue, the verse it starts named under it ("Play" and the Introduction for a new
+    // player); the modes beside it.
+    {
+        auto* resume = UiFactory::LabelButton(canvas, "ContinueButton", "Continue",
+                                              designed.resume.pos, designed.resume.size);
+        GameObject* obj = resume->gameObject();
+        auto* word = obj->FindChild("Label")->GetComponent<engine::Text>();
+        obj->FindChild("Label")->SetLocalPosition({0, 18});
+        obj->FindChild("Label")->SetSize({designed.resume.size.x - 24, 50});
+        engine::Text* caption =
+            UiFactory::Label(obj, "Caption", "", {0, -26}, {designed.resume.size.x - 32, 36},
+                             Theme::TEXT_MIN, Theme::GOLD_PALE);
+        caption->wrap = false;
+        auto* cont = obj->AddComponent<ContinueButton>();
+        cont->title = word;
+        cont->caption = caption;
+        engine::Ref<ContinueButton> cref(cont);
+        resume->onClick.Add([cref] {
+            if (cref) cref->OnClick();
+        });
+    }
+    auto* play = UiFactory::LabelButton(canvas, "PlayButton", "Modes", designed.play.pos,
+                                        designed.play.size, UiFactory::ButtonStyle::Secondary);
     play->onClick.Add([ref] {
         if (ref) ref->OnClick(HomeController::PLAY);
     });
@@ -237,6 +260,12 @@ void Home::Build() {
             verse->SetLocalScale({l.verseScale, l.verseScale});
         }
         at("PlayButton", l.play.pos);
+        at("ContinueButton", l.resume.pos);
+        // A narrower column scales the row down whole, its words with it.
+        const float k = l.resume.size.x / 430.0f;
+        for (const char* name : {"PlayButton", "ContinueButton"}) {
+            if (GameObject* o = c->FindChild(name)) o->SetLocalScale({k, k});
+        }
         const char* switches[] = {"MusicToggle", "SoundToggle", "SettingsButton", "SocialButton"};
         for (size_t i = 0; i < l.switches.size(); ++i) at(switches[i], l.switches[i]);
         at("Coins", l.coins);

@@ -15,12 +15,25 @@ constexpr Vec2 VERSE{640, 186};
 constexpr float EMBLEM = 350;
 // The Play button.
 constexpr Vec2 PLAY{440, 112};
+// The row of Continue and the modes' button, and the gap between them.
+constexpr float RESUME_ROW = 620;
+constexpr float ROW_GAP = 16;
 // From the verse panel's centre to Play's, and from Play's to the switches' row.
 constexpr float VERSE_TO_PLAY = 154;
 constexpr float PLAY_TO_SWITCHES = 136;
 // The switches' row centre above the canvas's foot, and the reach of their captions below it.
 constexpr float SWITCHES_FROM_FOOT = 162;
 constexpr float CAPTION_FOOT = 100;
+
+// Splits the row of the designed Play button into Continue and, on its right, the modes.
+void PlayRow(HomeLayout& l, float x, float y, float room) {
+    const float width = std::min(RESUME_ROW, room);
+    const float resumeW = std::round(width * 0.655f);
+    const float modesW = width - ROW_GAP - resumeW;
+    const float left = x - width / 2;
+    l.resume = {{left + resumeW / 2, y}, {resumeW, PLAY.y}};
+    l.play = {{left + resumeW + ROW_GAP + modesW / 2, y}, {modesW, PLAY.y}};
+}
 
 void Switches(HomeLayout& l, float x, float y, float spacing) {
     for (int i = 0; i < 4; ++i) l.switches[i] = {x + spacing * (static_cast<float>(i) - 1.5f), y};
@@ -44,7 +57,7 @@ HomeLayout HomeLayout::For(Vec2 canvas) {
         // The verse, Play and the switches keep to the foot; the emblem sits between them and
         // the title, so a taller screen opens the space around it.
         const float switchesY = foot + SWITCHES_FROM_FOOT;
-        l.play = {{0, switchesY + PLAY_TO_SWITCHES}, PLAY};
+        PlayRow(l, 0, switchesY + PLAY_TO_SWITCHES, canvas.x - 64);
         l.verse = {0, l.play.pos.y + VERSE_TO_PLAY};
         const float verseTop = l.verse.y + VERSE.y / 2;
         const float subtitleFoot = l.subtitle.Bottom();
@@ -83,7 +96,7 @@ HomeLayout HomeLayout::For(Vec2 canvas) {
     const float roomFoot = foot + 36;
     const float blockTop = (roomTop + roomFoot) / 2 + block / 2;
     l.verse = {rightX, blockTop - VERSE.y * l.verseScale / 2};
-    l.play = {{rightX, l.verse.y - VERSE_TO_PLAY}, PLAY};
+    PlayRow(l, rightX, l.verse.y - VERSE_TO_PLAY, colW);
     Switches(l, rightX, l.play.pos.y - PLAY_TO_SWITCHES, std::min(164.0f, (colW - 104) / 3));
     return l;
 }

@@ -29,7 +29,9 @@ class HomeLayout {
     // The verse of the day panel (640 x 186 at scale 1) and its scale.
     engine::Vec2 verse;
     float verseScale = 1;
-    // The Play button (Box: its size too).
+    // Continue (Play for a new player) and, beside it on its right, the button to the modes; one
+    // row where the designed screen had its Play button (Box: their sizes too).
+    Box resume;
     Box play;
     // Music, Sound, Settings and Follow, left to right.
     std::array<engine::Vec2, 4> switches;

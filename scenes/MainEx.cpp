@@ -153,6 +153,11 @@ GameObject* MakeCell(GameObject* parent, float size) {
     GameObject* highlight = UiFactory::Node(go, "Highlight", {}, {size, size});
     AddImage(highlight, Image::Shape::RoundedRectangle, GOLD_LIGHT)->cornerRadius = size * 0.18f;
     highlight->SetActive(false);
+    // A found word's cells take the success fill.
+    GameObject* found = UiFactory::Node(go, "Found", {}, {size, size});
+    AddImage(found, Image::Shape::RoundedRectangle, Theme::SUCCESS_PALE)->cornerRadius =
+        size * 0.18f;
+    found->SetActive(false);
     // The current row's mark: a gold rule along the foot of each cell.
     GameObject* shine = UiFactory::Node(go, "Shine", {0, -size * 0.36f}, {size * 0.56f, 5});
     AddImage(shine, Image::Shape::RoundedRectangle, GOLD)->cornerRadius = 2.5f;
@@ -161,6 +166,7 @@ GameObject* MakeCell(GameObject* parent, float size) {
     cell->letterText = AddText(label, "", CELL_FONT, NAVY);
     cell->bg = bg;
     cell->highlight = highlight;
+    cell->found = found;
     cell->shine = shine;
     return go;
 }
@@ -215,8 +221,8 @@ std::vector<LineWordEx*> MakeGrid(GameObject* grid, int rows, int columns, float
 // A short message in a pill, hidden until asked for.
 GameObject* MakeMessage(const std::string& name, GameObject* parent, const std::string& text,
                         Color fill) {
-    // Under the preview bubble, clear of it and of the wheel.
-    GameObject* go = UiFactory::Node(parent, name, {0, -80}, {520, 60});
+    // In the preview bubble's place: it shows once a word is judged and the bubble has gone.
+    GameObject* go = UiFactory::Node(parent, name, {}, {520, 60});
     auto* pill = AddImage(go, Image::Shape::RoundedRectangle, fill);
     pill->cornerRadius = 30;
     AddText(UiFactory::Node(go, "Text", {}, {520, 60}), text, 30, WHITE);
@@ -552,25 +558,24 @@ void BuildPreview(Parts& p) {
     preview->guide = guide->gameObject();
 }
 
-// The short messages under the preview: already found, not a word, a new word's meaning.
+// The short messages in the preview's place: already found, not a word, a new word's meaning.
 void BuildMessages(Parts& p) {
     ExtraWord* extra = p.extra;
     GameObject* previewNode = p.previewNode;
-    // The two messages, between the preview and the wheel.
+    // The two messages.
     extra->existMessage = MakeMessage("ExistMessage", previewNode, "Already found", AMBER);
     extra->notWordMessage =
         MakeMessage("NotWordMessage", previewNode, "Not a word of the Bible", NAVY_SOFT);
-    // A new extra word's meaning, over the same place; a tap opens the whole card. The line
-    // (the word and up to about 90 characters of meaning) wraps to at most three lines.
-    GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY_SOFT);
-    meaning->SetSize({640, 130});
+    // A new extra word's meaning, over the same place: one line in the ink pill, cut to fit;
+    // a tap opens the whole card.
+    GameObject* meaning = MakeMessage("ExtraMeaningMessage", previewNode, "", NAVY);
+    meaning->SetSize({640, 60});
     meaning->GetComponent<Image>()->raycastTarget = true;
-    meaning->SetLocalPosition({0, -76});
     GameObject* meaningLabel = meaning->FindChild("Text");
-    meaningLabel->SetSize({600, 124});
+    meaningLabel->SetSize({596, 56});
     extra->meaningText = meaningLabel->GetComponent<engine::Text>();
     extra->meaningText->fontSize = Theme::TEXT_MIN;
-    extra->meaningText->wrap = true;
+    extra->meaningText->bold = false;
     extra->meaningMessage = meaning;
     extra->verseInPlay = VerseInPlay;
     engine::Ref<ExtraWord> extraRef(extra);
@@ -614,6 +619,8 @@ void BuildWheel(Parts& p) {
     });
     pan->letterColor = NAVY;
     pan->selectedLetterColor = WHITE;
+    // The letters stand upright: a tilted letter is slower to read at a glance.
+    pan->tiltScale = 0;
 }
 
 // Shuffle, hint (with its price) and the bonus button.

@@ -17,8 +17,10 @@ constexpr float BAR_FROM_TOP = 65;
 // The verse strip's top below the canvas's top, and its reference height.
 constexpr float STRIP_FROM_TOP = 140;
 constexpr float STRIP_HEIGHT = 116;
-// The word preview bubble.
+// The word preview bubble (the short messages take its place), and its centre above the
+// wheel's rim in portrait: a little air over the rim.
 constexpr Vec2 PREVIEW{600, 84};
+constexpr float PREVIEW_ABOVE_WHEEL = 52;
 // The buttons around the wheel, from its centre, at the reference wheel size.
 constexpr Vec2 SHUFFLE_OFFSET{-272, -170};
 constexpr Vec2 BONUS_OFFSET{-272, 175};
@@ -80,18 +82,20 @@ PlayLayout PlayLayout::For(Vec2 canvas) {
         l.shuffle = {-bx, wheelY + SHUFFLE_OFFSET.y * k};
         l.hint = {bx, wheelY + SHUFFLE_OFFSET.y * k};
         l.bonus = {-bx, wheelY + BonusRise(k, bx)};
-        const float previewY = wheelY + WHEEL * k / 2 + 145;
+        // The preview sits just over the wheel, and the rows take everything from the verse
+        // strip down to it.
+        // It clears the bonus button's count badge too (which rises with a larger wheel).
+        const float previewY = std::max(wheelY + WHEEL * k / 2 + PREVIEW_ABOVE_WHEEL,
+                                        l.bonus.y + BONUS_COUNT_TOP + PREVIEW.y / 2 + 20);
         l.preview = {{0, previewY}, PREVIEW};
         const float rowsTop = l.strip.Bottom() - 7;
-        const float rowsBottom = previewY + PREVIEW.y / 2 + 15;
+        const float rowsBottom = previewY + PREVIEW.y / 2 + 6;
         l.rows = {{0, (rowsTop + rowsBottom) / 2}, {width, rowsTop - rowsBottom}};
         l.compliment = {0, l.rows.pos.y + 78};
-        l.message = {{0, previewY - 80}, MESSAGE};
-        // Raised over the preview where a taller wheel lifts the bonus button (and the count
-        // on its top) under it.
-        const float meaningY =
-            std::max(previewY - 76, l.bonus.y + BONUS_COUNT_TOP + MEANING.y / 2 + 1);
-        l.meaning = {{0, meaningY}, MEANING};
+        // The short messages and a bonus word's meaning take the preview's place: each comes
+        // as the judged word's bubble goes.
+        l.message = {{0, previewY}, MESSAGE};
+        l.meaning = {{0, previewY}, MEANING};
         return l;
     }
 

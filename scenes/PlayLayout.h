@@ -15,9 +15,9 @@ class PlayLayout {
     static constexpr float WHEEL = 460;
     // A round button's side (Bonus, Shuffle, Hint).
     static constexpr float BUTTON = 104;
-    // The short messages' pill, and the meaning's box in portrait.
+    // The short messages' pill, and the meaning's (one line) in portrait.
     static constexpr engine::Vec2 MESSAGE{520, 60};
-    static constexpr engine::Vec2 MEANING{640, 130};
+    static constexpr engine::Vec2 MEANING{640, 60};
 
     // The title bar across the top (pause, the verse's name, the coins).
     Box topBar;
@@ -41,11 +41,11 @@ class PlayLayout {
     engine::Vec2 bonus;
     // Where the praise pops up.
     engine::Vec2 compliment;
-    // The short messages (already found, not a word): between the preview and the wheel in
-    // portrait; in landscape above the wheel's top, right of the bonus button's glow.
+    // The short messages (already found, not a word): in the preview's place in portrait; in
+    // landscape above the wheel's top, right of the bonus button's glow.
     Box message;
-    // A new bonus word's meaning (up to three lines): under the preview in portrait; over the
-    // preview in landscape, where it stands for the word it names.
+    // A new bonus word's meaning (one line): over the preview, where it stands for the word it
+    // names.
     Box meaning;
     // True for the side-by-side landscape arrangement.
     bool landscape = false;

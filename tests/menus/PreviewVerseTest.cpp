@@ -285,15 +285,36 @@ TEST_F(PreviewVerseTest, FinishingAChapterOrABookPaysOncePerMode) {
     EXPECT_EQ(Finish(ModeType::CLASSIC, 1, lastSub, lastLevel)->paid,
               CompletionRewards::CHAPTER +
                   CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(1)));
-    // The book mode pays its own book (John 11 is this pack's whole John).
+    // The book mode pays its own chapter and book (John 11 is this pack's whole John).
     EXPECT_EQ(Finish(ModeType::BOOK, 43, 10, 0)->paid,
-              CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(43)));
+              CompletionRewards::CHAPTER +
+                  CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(43)));
     EXPECT_EQ(CurrencyController::GetBalance(),
-              before + CompletionRewards::CHAPTER +
+              before + 2 * CompletionRewards::CHAPTER +
                   CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(1)) +
                   CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(43)));
     // The chapter mode pays Genesis 1 again, as its own.
     const int32_t n = Zenivo::Utils::GetNumLevels(1, 0);
     for (int32_t l = 1; l < n; ++l) Progress()->SaveDoneVerse(ModeType::CHAPTER, 1, 0, l);
     EXPECT_EQ(Finish(ModeType::CHAPTER, 1, 0, 0)->paid, CompletionRewards::CHAPTER);
+}
+
+TEST_F(PreviewVerseTest, TheBookModePaysEachChapterWhenItsLastVerseIsDrawn) {
+    // Genesis 1 in the book mode: the verses come in any order; the chapter pays when none of
+    // it is left, once, and not before.
+    const int32_t n = Zenivo::Utils::GetNumLevels(1, 0);
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(Finish(ModeType::BOOK, 1, 0, 2)->paid, 0);
+    for (int32_t l = 3; l < n; ++l) Progress()->SaveDoneVerse(ModeType::BOOK, 1, 0, l);
+    EXPECT_EQ(Finish(ModeType::BOOK, 1, 0, 0)->paid, 0) << "one verse of the chapter is left";
+    const int before = CurrencyController::GetBalance();
+    EXPECT_EQ(Finish(ModeType::BOOK, 1, 0, 1)->paid, CompletionRewards::CHAPTER);
+    EXPECT_EQ(CurrencyController::GetBalance(), before + CompletionRewards::CHAPTER);
+    EXPECT_TRUE(CompletionRewards::ChapterPaid(ModeType::BOOK, 1, 0));
+    // Drawn again after the book starts over, the chapter pays nothing more; the classic mode
+    // keeps its own.
+    Progress()->ResetBook(1);
+    for (int32_t l = 1; l < n; ++l) Progress()->SaveDoneVerse(ModeType::BOOK, 1, 0, l);
+    EXPECT_EQ(Finish(ModeType::BOOK, 1, 0, 0)->paid, 0);
+    EXPECT_FALSE(CompletionRewards::ChapterPaid(ModeType::CLASSIC, 1, 0));
 }

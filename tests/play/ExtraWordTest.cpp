@@ -6,9 +6,11 @@
 #include "play/CurrencyController.h"
 #include "play/ExtraProgress.h"
 #include "play/ExtraWord.h"
+#include "play/ExtraWordDialog.h"
 #include "play/RubyFly.h"
 #include "progress/Prefs.h"
 #include "tests/play/PlayScene.h"
+#include "ui/DialogController.h"
 
 namespace {
 
@@ -59,9 +61,51 @@ TEST_F(ExtraWordTest, TheGlowShowsExactlyWhileABonusIsDue) {
     extra.UpdateUI();
     EXPECT_FALSE(extra.lightOpenEffect->activeSelf());
     EXPECT_EQ(extra.progressText->text, "4/5");
-    Prefs::extraProgress = 7;  // the excess waits for the next claim
+    Prefs::extraProgress = 7;  // the excess waits for the next claim, and shows
     extra.UpdateUI();
+    EXPECT_EQ(extra.progressText->text, "7/5");
+}
+
+// The bonus button's badge reads the words counted against the target in force: it follows
+// each word as it lands, shows the excess past the target, and takes the new target the claim
+// that raises it sets.
+TEST_F(ExtraWordTest, TheBadgeCountsAgainstTheTargetAsWordsArriveAndTheTargetRises) {
+    Start(1, 0, 0);
+    ExtraWord& extra = *ExtraWord::instance();
+    Prefs::extraProgress = 4;
+    Prefs::totalExtraAdded = 10;
+    extra.UpdateUI();
+    EXPECT_EQ(extra.progressText->text, "4/5");
+    ASSERT_TRUE(PlayUntil("the"));
+    Spell("HE");  // an extra word: counted at once, shown when it lands on the button
+    driver.StepSeconds(0.5f);
     EXPECT_EQ(extra.progressText->text, "5/5");
+    EXPECT_TRUE(extra.lightOpenEffect->activeSelf());
+    Prefs::extraProgress = 13;
+    Prefs::totalExtraAdded = 19;
+    extra.UpdateUI();
+    EXPECT_EQ(extra.progressText->text, "13/5");
+    // Its badge widens for the longer count rather than cutting it.
+    const engine::GameObject* badge = extra.progressText->gameObject()->parent();
+    EXPECT_GE(badge->size().x, extra.progressText->PreferredWidth());
+
+    // The claim made past 11 words ever counted raises the target to 10: the badge shows the
+    // excess against it at once, with no glow.
+    DialogController::instance()->ShowDialog(DialogType::ExtraWord);
+    driver.StepSeconds(0.4f);
+    auto* dialog = dynamic_cast<ExtraWordDialog*>(DialogController::instance()->current.Get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->Claim();
+    EXPECT_EQ(Prefs::extraTarget.Get(), 10);
+    EXPECT_EQ(extra.progressText->text, "8/10");
+    EXPECT_FALSE(extra.lightOpenEffect->activeSelf());
+    // A claim at the new target leaves what is over it.
+    Prefs::extraProgress = 12;
+    extra.UpdateUI();
+    EXPECT_EQ(extra.progressText->text, "12/10");
+    dialog->extraProgress->SetCurrent(12);
+    dialog->Claim();
+    EXPECT_EQ(extra.progressText->text, "2/10");
 }
 
 TEST_F(ExtraWordTest, ACoinCreditsOnceLandedOrCutShort) {

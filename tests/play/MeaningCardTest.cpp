@@ -106,9 +106,14 @@ TEST_F(MeaningCardTest, ANewExtraWordShowsItsMeaningAndATapOpensTheCard) {
     ExtraWord* extra = ExtraWord::instance();
     EXPECT_TRUE(extra->isMeaningMessageShowing);
     EXPECT_TRUE(extra->meaningMessage->activeSelf());
-    EXPECT_EQ(extra->meaningText->text,
-              "HAVE: To hold in possession or control; to own.");
+    // One line, cut at a whole word to fit the message; the card has the rest.
+    EXPECT_EQ(extra->meaningText->text.rfind("HAVE: To hold in possession", 0), 0u);
+    EXPECT_FALSE(extra->meaningText->wrap);
     ExpectInsideItsBox(extra->meaningText.Get());
+    // It stays long enough to be read (two seconds at full opacity).
+    driver.StepSeconds(1.8f);
+    EXPECT_TRUE(extra->isMeaningMessageShowing);
+    EXPECT_GT(extra->meaningMessage->alpha(), 0.9f);
     driver.TapWorld(extra->meaningMessage->position());
     driver.StepSeconds(0.5f);
     ASSERT_NE(Card(), nullptr);

@@ -64,6 +64,35 @@ class WheelTest : public PlayScene {
         driver.MoveWorld(p);
         driver.Step();
     }
+    // Plays words until the batch on screen has two words left with one on the wheel, and
+    // returns the other (the word the next wheel will hold); empty if no batch gets there.
+    std::string PlayUntilTheNextWordIsKnown() {
+        const VerseSession& session = MainController::instance()->Session();
+        for (int i = 0; i < 40 && !MainController::instance()->isGameComplete; ++i) {
+            std::vector<std::string> left;
+            for (size_t row = 0; row < session.Batch().size(); ++row) {
+                if (!session.RowFound(static_cast<int>(row))) left.push_back(session.Batch()[row]);
+            }
+            if (left.size() == 2 && VerseBot::WheelReady()) {
+                return left[0] == Current() ? left[1] : left[0];
+            }
+            PlayCurrent();
+        }
+        return "";
+    }
+    // Runs frames until the given word is on a wheel whose letters are all shown.
+    bool StepUntilOnTheWheel(const std::string& word, int maxFrames = 200) {
+        return driver.StepUntil(
+            [word] {
+                const Pan* pan = Pan::instance();
+                if (Current() != word || !pan || pan->letterTexts.empty()) return false;
+                for (const auto& label : pan->letterTexts) {
+                    if (!label || !label->gameObject()->activeInHierarchy()) return false;
+                }
+                return !MainController::instance()->Session().Answered();
+            },
+            maxFrames);
+    }
 };
 
 TEST_F(WheelTest, LettersSitInTheirSlotsUpperCaseAndTheStoredOrderDiffersFromTheShownOne) {
@@ -270,6 +299,80 @@ TEST_F(WheelTest, TheKeyboardSharesTheSelection) {
     driver.Step();
     EXPECT_TRUE(Row(word)->isShown);
     EXPECT_TRUE(Selected().empty());
+}
+
+// Between a found word and the next wheel (the reveal, then the half second with no letters)
+// what the player types is kept, shown in the preview, and typed on the next wheel, Enter
+// included; a letter the new wheel does not hold is dropped.
+TEST_F(WheelTest, LettersTypedBeforeTheNextWheelGoOntoIt) {
+    Start(1, 0, 0);
+    const std::string next = PlayUntilTheNextWordIsKnown();
+    ASSERT_FALSE(next.empty()) << "no batch of two words or more";
+    Spell(Current());
+    driver.Step();
+    // Typed at once, while the found word's letters still fly into its row.
+    for (char c : Upper(next)) driver.TypeLetter(c);
+    driver.TypeLetter('q');  // on no wheel of this verse
+    driver.Step();
+    EXPECT_EQ(TextPreview::instance()->GetText(), Upper(next) + "Q");
+    driver.PressKey(engine::Input::Key::Backspace);
+    driver.Step();
+    EXPECT_EQ(LineDrawer::instance()->HeldTyping(), Upper(next));
+    driver.PressKey(engine::Input::Key::Enter);
+    driver.Step();
+    EXPECT_FALSE(Row(next)->isShown);
+    ASSERT_TRUE(driver.StepUntil([&] { return Row(next)->isShown; }, 200))
+        << "the typed word was dropped";
+    EXPECT_TRUE(LineDrawer::instance()->HeldTyping().empty());
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(WheelTest, LettersTypedWithoutEnterWaitOnTheNextWheel) {
+    Start(1, 0, 0);
+    const std::string next = PlayUntilTheNextWordIsKnown();
+    ASSERT_FALSE(next.empty()) << "no batch of two words or more";
+    Spell(Current());
+    driver.StepSeconds(0.3f);
+    const std::string word = Upper(next);
+    for (size_t i = 0; i + 1 < word.size(); ++i) driver.TypeLetter(word[i]);
+    driver.Step();
+    ASSERT_TRUE(StepUntilOnTheWheel(next));
+    driver.Step(2);
+    // On the new wheel, selected as if typed there: one more letter and Enter spell it.
+    EXPECT_EQ(Selected().size(), word.size() - 1);
+    EXPECT_EQ(TextPreview::instance()->GetText(), word.substr(0, word.size() - 1));
+    driver.TypeLetter(word.back());
+    driver.Step();
+    driver.PressKey(engine::Input::Key::Enter);
+    driver.Step();
+    EXPECT_TRUE(Row(next)->isShown);
+}
+
+// A finger put down on the spent wheel and held through the pause spells on the next one, and
+// the preview shows its letters at full opacity (not the faded bubble of the word before).
+TEST_F(WheelTest, AFingerHeldThroughThePauseSpellsOnTheNextWheel) {
+    Start(1, 0, 0);
+    const std::string next = PlayUntilTheNextWordIsKnown();
+    ASSERT_FALSE(next.empty()) << "no batch of two words or more";
+    Spell(Current());
+    driver.StepSeconds(0.2f);
+    const Vec2 centre = Pan::instance()->centerPoint->position();
+    driver.PressWorld(centre);
+    driver.Step();
+    ASSERT_TRUE(StepUntilOnTheWheel(next));
+    driver.Step();
+    const std::vector<Vec2> slots = VerseBot::SlotsFor(next);
+    ASSERT_EQ(slots.size(), next.size());
+    for (const Vec2& p : slots) {
+        driver.MoveWorld(p);
+        driver.Step(2);
+    }
+    EXPECT_EQ(TextPreview::instance()->GetText(), Upper(next));
+    EXPECT_FLOAT_EQ(TextPreview::instance()->content->alpha(), 1);
+    EXPECT_TRUE(TextPreview::instance()->content->activeSelf());
+    driver.ReleaseWorld(slots.back());
+    driver.Step();
+    EXPECT_TRUE(Row(next)->isShown);
 }
 
 TEST_F(WheelTest, TypingPutsTheKeyboardFocusAwaySoEnterStillSpells) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/Const.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Announcer.h"
@@ -127,6 +129,64 @@ TEST_F(WordRegionTest, DictionaryWordsGetTheMessageOthersTheWrongColour) {
     driver.StepSeconds(1.2f);
     EXPECT_FALSE(ExtraWord::instance()->isNotWordMessageShowing);
     EXPECT_FLOAT_EQ(ExtraWord::instance()->notWordMessage->alpha(), 0);
+}
+
+// A found word's cells take the found fill once their letters are in; the current row's mark
+// stays only under cells still waiting for a letter (never under a hinted or landed one).
+TEST_F(WordRegionTest, FoundCellsAreFilledAndNoMarkStaysUnderALetter) {
+    Start(1, 0, 0);
+    CurrencyController::SetBalance(30);
+    const std::string word = Upper(Current());
+    ASSERT_GE(word.size(), 2u);
+    LineWordEx* row = Row(word);
+    ASSERT_NE(row, nullptr);
+    Tap(HintButton());
+    driver.StepSeconds(0.4f);
+    ASSERT_TRUE(row->cells[0]->isShown);
+    EXPECT_FALSE(row->cells[0]->shine->activeSelf()) << "a mark under the hinted letter";
+    EXPECT_FALSE(row->cells[0]->found->activeSelf()) << "a hint alone is not a found word";
+    EXPECT_TRUE(row->cells[1]->shine->activeSelf());
+    Spell(word);
+    const size_t n = word.size();
+    ASSERT_TRUE(driver.StepUntil([&] { return row->cells[n - 1]->found->activeSelf(); }, 120));
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_TRUE(row->cells[i]->found->activeSelf()) << "cell " << i;
+        EXPECT_FALSE(row->cells[i]->shine->activeSelf()) << "cell " << i;
+    }
+    // A row laid out again for a new word starts plain.
+    row->ClearCells();
+    for (size_t i = 0; i < n; ++i) EXPECT_FALSE(row->cells[i]->found->activeSelf());
+}
+
+// A word that is not one cannot be missed: the bubble turns red, pops and shakes at full
+// opacity, the wrong sound plays, and only then does the bubble fade; it comes to rest where it
+// was.
+TEST_F(WordRegionTest, AWrongWordShakesItsRedBubbleBeforeItFades) {
+    engine::SilentBackend& silent = engine::Audio::UseSilent();
+    Start(1, 0, 0);
+    ASSERT_TRUE(PlayUntil("god"));
+    silent.ClearRecords();
+    Spell("GDO");
+    EXPECT_EQ(Bubble(), Preview().wrongColor);
+    EXPECT_GT(silent.LastPlayVolume("wrong"), 0.0f);
+    engine::GameObject* bubble = Preview().content.Get();
+    const float restY = bubble->localPosition().y;
+    float widest = 0, faintest = 1, largest = 0;
+    for (float t = 0; t < TextPreview::SHAKE_TIME - 0.08f; t += 1.0f / 60) {
+        widest = std::max(widest, std::abs(bubble->localPosition().x));
+        largest = std::max(largest, bubble->localScale().x);
+        faintest = std::min(faintest, bubble->alpha());
+        driver.Step();
+    }
+    EXPECT_GT(widest, 12.0f) << "the shake is too small to see";
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_FLOAT_EQ(faintest, 1.0f) << "the bubble faded while it shook";
+    driver.StepSeconds(0.1f + TextPreview::FADE_TIME + 0.1f);
+    EXPECT_FALSE(Preview().Shaking());
+    EXPECT_FLOAT_EQ(bubble->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(bubble->localPosition().y, restY);
+    EXPECT_FLOAT_EQ(bubble->localScale().x, 1);
+    EXPECT_FLOAT_EQ(bubble->alpha(), 0);
 }
 
 // A screen reader hears the verse with its blanks, then each spelled word with its judgement.

@@ -40,6 +40,7 @@ TEST(HomeLayoutTest, EveryShapeKeepsPartsApartInsideTheFrameAndReadable) {
             {l.coins, {200, 88}},
             {l.run, {236, 88}},
         };
+        parts.push_back(l.resume);
         for (const Vec2& sw : l.switches) parts.push_back({{sw.x, sw.y - 25}, {104, 154}});
         for (size_t i = 0; i < parts.size(); ++i) {
             EXPECT_TRUE(parts[i].Inside(canvas, 24)) << "part " << i;
@@ -57,6 +58,7 @@ TEST(HomeLayoutTest, EveryShapeKeepsPartsApartInsideTheFrameAndReadable) {
             EXPECT_LT(l.title.Right(), l.verse.x - 320 * l.verseScale);
             EXPECT_LT(l.emblem.x, 0);
             EXPECT_GT(l.play.pos.x, 0);
+            EXPECT_GT(l.resume.Left(), 0);
         }
         // Text never smaller on screen than in the old letterboxed canvas; targets of 44 pixels.
         EXPECT_GE(l.verseScale * s.Scale(), s.OldScale() - 1e-4f);

@@ -97,13 +97,13 @@ TEST_F(HomeLookTest, BetweenScreensTheOldScreenDissolvesIntoTheNewOne) {
         }
     };
     target.Draw();
-    engine::GameObject* play = engine::GameObject::Find("PlayButton");
+    engine::GameObject* play = engine::GameObject::Find("ContinueButton");
     const engine::Vec2 spot = play->position() + engine::Vec2{-1.5f, 0};
     const engine::Color ink = target.PixelAtWorld(spot);
     ScreenFader::instance()->GotoScene("SelectMode");
     run(ScreenFader::DURATION / 2);
     Save("fade_half.png");
-    // Half way out, the play button's ink has paled a little toward the page.
+    // Half way out, Continue's ink has paled a little toward the page.
     const float half = lightness(target.PixelAtWorld(spot));
     EXPECT_GT(half, lightness(ink) + 0.1f);
     EXPECT_LT(half, lightness(ink) + 3 * ScreenFader::VEIL);

@@ -34,10 +34,10 @@ TEST(PlayLayoutTest, TheReferencePortraitIsTheDesignedScreen) {
     const PlayLayout l = PlayLayout::For({720, 1280});
     EXPECT_FALSE(l.landscape);
     EXPECT_FLOAT_EQ(l.strip.pos.y, 442);
-    EXPECT_FLOAT_EQ(l.rows.pos.y, 232);
+    EXPECT_FLOAT_EQ(l.rows.pos.y, 188.5f);
     EXPECT_FLOAT_EQ(l.rows.size.x, 620);
-    EXPECT_FLOAT_EQ(l.rows.size.y, 290);
-    EXPECT_FLOAT_EQ(l.preview.pos.y, 30);
+    EXPECT_FLOAT_EQ(l.rows.size.y, 377);
+    EXPECT_FLOAT_EQ(l.preview.pos.y, -48);
     EXPECT_FLOAT_EQ(l.wheel.pos.y, -345);
     EXPECT_FLOAT_EQ(l.wheelScale, 1);
     EXPECT_FLOAT_EQ(l.shuffle.x, -272);
@@ -90,7 +90,16 @@ TEST(PlayLayoutTest, EveryShapeKeepsPartsApartInsideTheFrameAndReadable) {
             // Side by side: the strip and the rows left of the wheel's side.
             EXPECT_LT(l.rows.Right(), ButtonFace(l.shuffle).Left());
             EXPECT_LT(l.strip.Right(), l.preview.Left());
-        } else if (canvas.y > 1280) {
+        } else {
+            // Portrait: the rows reach down to the preview, which sits just over the wheel;
+            // the short messages in its place (the widest 640) clear the bonus button's badge.
+            EXPECT_NEAR(l.rows.Bottom(), l.preview.Top(), 10);
+            EXPECT_LE(l.preview.Bottom() - (l.wheel.pos.y + radius), 80);
+            const Box message{l.preview.pos, {640, 60}};
+            const Box bonusWithBadge{{l.bonus.x, l.bonus.y + 10}, {PlayLayout::BUTTON, 124}};
+            EXPECT_FALSE(message.Overlaps(bonusWithBadge));
+        }
+        if (!l.landscape && canvas.y > 1280) {
             // A taller portrait gives its height to the rows and the wheel.
             const PlayLayout ref = PlayLayout::For({canvas.x, 1280});
             EXPECT_GT(l.rows.size.y, ref.rows.size.y);
@@ -117,11 +126,17 @@ TEST(PlayLayoutTest, MessagesStandClearOfTheWheelAndTheButtonsInEveryShape) {
         }
         // The short message also keeps clear of the bonus button's ready glow.
         EXPECT_GE(DistanceToBox(l.bonus, l.message), GLOW);
-        // A short message leaves the word in the preview readable, and keeps its pill's height.
-        EXPECT_FALSE(l.message.Overlaps(l.preview));
+        // A short message keeps its pill's height; in landscape it leaves the word in the
+        // preview readable, in portrait it takes the preview's place (the bubble goes as it
+        // comes).
+        if (l.landscape) {
+            EXPECT_FALSE(l.message.Overlaps(l.preview));
+        } else {
+            EXPECT_EQ(l.message.pos, l.preview.pos);
+        }
         EXPECT_FLOAT_EQ(l.message.size.y, PlayLayout::MESSAGE.y);
         EXPECT_GE(l.message.size.x, 380);
-        // The meaning has room for three lines of the smallest text.
-        EXPECT_GE(l.meaning.size.y, 3 * 28 + 20);
+        // The meaning has room for its one line of the smallest text.
+        EXPECT_GE(l.meaning.size.y, 28 + 20);
     }
 }
