@@ -8,7 +8,6 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/GameSprites.h"
-#include "scenes/MenuScreen.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
@@ -260,6 +259,31 @@ void UiFactory::ApplyCardFit(GameObject* root, Vec2 canvas) {
     }
 }
 
+void UiFactory::PlaceList(engine::ScrollView* list, const Box& box, bool contentWidth) {
+    if (!list) return;
+    engine::GameObject* view = list->gameObject();
+    const float at = list->verticalNormalizedPosition();
+    view->SetLocalPosition(box.pos);
+    view->SetSize(box.size);
+    if (engine::GameObject* content = list->content.Get()) {
+        content->SetLocalPosition({0, box.size.y / 2});
+        if (contentWidth) content->SetSize({box.size.x, content->size().y});
+    }
+    constexpr float BAND = 56;
+    for (const char* name : {"FadeTop", "FadeBottom"}) {
+        engine::GameObject* band = view->FindChild(name);
+        if (!band) continue;
+        const float sign = band->name() == "FadeTop" ? 1.0f : -1.0f;
+        band->SetLocalPosition({0, sign * (box.size.y - BAND) / 2});
+        band->SetSize({box.size.x - 60, BAND});
+        for (int i = 0; i < band->childCount(); ++i) {
+            engine::GameObject* step = band->GetChild(i);
+            step->SetSize({box.size.x - 60, step->size().y});
+        }
+    }
+    list->SetVerticalNormalizedPosition(at);
+}
+
 std::vector<GameObject*> UiFactory::CardNodes(GameObject* card, const std::string& name) {
     std::vector<GameObject*> out;
     if (!card || name.empty()) return out;
@@ -324,7 +348,7 @@ void UiFactory::Rearrange(GameObject* root, WideCard wide) {
             const Vec2 pos = landscape ? spot.widePos : spot.pos;
             const Vec2 sz = landscape ? spot.wideSize : spot.size;
             if (auto* list = o->GetComponent<engine::ScrollView>()) {
-                MenuScreen::PlaceList(list, {pos, sz});
+                PlaceList(list, {pos, sz});
             } else {
                 o->SetLocalPosition(pos);
                 o->SetSize(sz);

@@ -10,7 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/Theme.h"
+#include "ui/Box.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
 class Dialog;
 class DialogController;
 
@@ -122,6 +126,10 @@ class UiFactory {
     // it on any other, now and after every change of shape; the card is then fitted (FitCard).
     // Call it last in a template, when every node is in its portrait place.
     static void Rearrange(engine::GameObject* root, WideCard wide);
+    // Moves and resizes a scrolling list (one with "Content" and fading ends, as MenuScreen
+    // makes them): its content keeps its place as a fraction of the scroll, and its width
+    // follows when contentWidth is set.
+    static void PlaceList(engine::ScrollView* list, const Box& box, bool contentWidth = true);
     // The nodes of a card a WideCard name stands for.
     static std::vector<engine::GameObject*> CardNodes(engine::GameObject* card,
                                                       const std::string& name);
