@@ -334,7 +334,10 @@ void UiFactory::Rearrange(GameObject* root, WideCard wide) {
         GameObject* r = ref.Get();
         GameObject* c = r ? r->FindChild("Card") : nullptr;
         if (!c) return;
-        const bool landscape = ShapeLayout::IsLandscape(canvas);
+        // The wide form on a landscape canvas, and on a squarer one where the tall card would
+        // have to shrink more than the wide one.
+        const bool landscape = ShapeLayout::IsLandscape(canvas) ||
+                               CardScale(wide.size, canvas) > CardScale(tall, canvas) + 1e-3f;
         const Vec2 size = landscape ? wide.size : tall;
         c->SetSize(size);
         if (GameObject* rim = r->FindChild("Rim")) rim->SetSize(size + Vec2{8, 8});

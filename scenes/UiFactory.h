@@ -122,8 +122,8 @@ class UiFactory {
         std::vector<Move> moves = {};
         std::vector<Place> places = {};
     };
-    // Lays a dialog root's card out as `wide` on a landscape canvas and as the template built
-    // it on any other, now and after every change of shape; the card is then fitted (FitCard).
+    // Lays a dialog root's card out as `wide` on a landscape canvas (or a squarer one where the
+    // wide card fits larger) and as the template built it on any other, now and after every change of shape; the card is then fitted (FitCard).
     // Call it last in a template, when every node is in its portrait place.
     static void Rearrange(engine::GameObject* root, WideCard wide);
     // Moves and resizes a scrolling list (one with "Content" and fading ends, as MenuScreen

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/MenuDialogs.h"
+#include "scenes/UiFactory.h"
 #include "tests/play/PlayScene.h"
 #include "tests/scenes/ShapeSizes.h"
 #include "ui/Box.h"
@@ -99,7 +100,8 @@ TEST_F(DialogShapeTest, EveryDialogFitsEveryShapeReadablyWithItsButtonsApart) {
             EXPECT_TRUE(cardBox.Inside(canvas, 24)) << cardBox.size.x << "x" << cardBox.size.y;
             const float k = card->lossyScale().x * engine::Camera::PIXELS_PER_UNIT;
             const bool landscape = ShapeLayout::IsLandscape(canvas);
-            const float least = landscape ? s.h / 1280 : s.OldScale();
+            const float reference = UiFactory::CardScale(card->size(), {720, 1280});
+            const float least = (landscape ? s.h / 1280 : s.OldScale()) * reference;
             EXPECT_GE(k * s.Scale(), least - 1e-4f) << "scale " << k;
             if (landscape) {
                 EXPECT_GE(k, 0.9f) << "scale " << k;
