@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/Credits.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,7 @@
 #include "ui/DialogOverlay.h"
 #include "ui/MeaningDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ShapeLayout.h"
 #include "ui/YesNoDialog.h"
 
 using engine::GameObject;
@@ -58,7 +61,7 @@ engine::Template CommonDialogs::YesNo() {
 
 engine::Template CommonDialogs::Meaning() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{Theme::DIALOG_WIDTH, 720};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, MEANING_CARD_HEIGHT};
         auto* dialog = UiFactory::DialogCard<MeaningDialog>(parent, "MeaningDialog", cardSize, "");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         const float inner = cardSize.x - 2 * Theme::PADDING;
@@ -78,7 +81,7 @@ engine::Template CommonDialogs::Meaning() {
         engine::Text* original = UiFactory::Label(card, "Original", "", {0, -148}, {inner, 116},
                                                   Theme::TEXT_MIN, Theme::INK_SOFT);
         original->font = engine::FontFace::Greek;
-        original->lineSpacing = 1.05f;
+        original->lineSpacing = 0.9f;  // Gentium Plus sets its lines wide apart
         original->alignment = engine::TextAlign::Left;
         dialog->originalText = original;
         dialog->message = meaning->gameObject();
@@ -89,8 +92,55 @@ engine::Template CommonDialogs::Meaning() {
         close->onClick.Add([ref] {
             if (ref) ref->OnCloseClick();
         });
+        dialog->arrange = ArrangeMeaningCard;
         return dialog->gameObject();
     });
+}
+
+void CommonDialogs::ArrangeMeaningCard(MeaningDialog& dialog) {
+    GameObject* root = dialog.gameObject();
+    GameObject* card = root ? root->FindChild("Card") : nullptr;
+    if (!card) return;
+    // Top to bottom under the title: the headword line, the meaning, the original word and its
+    // line, each as tall as its wrapped text, then Close; the card as tall as they need, never
+    // lower than its designed height. CardScale shrinks a card taller than the canvas.
+    struct Part {
+        engine::Text* text;
+        float gap;     // above it
+        float height;  // 0: its wrapped text's
+    };
+    const Part parts[] = {{dialog.headwordText.Get(), 0, 40},
+                          {dialog.meaningText.Get(), 10, 0},
+                          {dialog.originalWordText.Get(), 24, 60},
+                          {dialog.originalText.Get(), 8, 0}};
+    float y = 130;  // from the card's top: below the title and its rule
+    std::vector<std::pair<engine::Text*, Vec2>> placed;  // label, (top, height)
+    for (const Part& part : parts) {
+        if (!part.text) continue;
+        if (part.text->text.empty()) continue;
+        const float height = part.height > 0 ? part.height : part.text->PreferredHeight();
+        y += placed.empty() ? 0 : part.gap;
+        placed.emplace_back(part.text, Vec2{y, height});
+        y += height;
+    }
+    const float height = std::max(MEANING_CARD_HEIGHT,
+                                  y + 30 + Theme::BUTTON_HEIGHT + Theme::PADDING);
+    const Vec2 size{card->size().x, height};
+    card->SetSize(size);
+    if (GameObject* rim = root->FindChild("Rim")) rim->SetSize(size + Vec2{8, 8});
+    if (GameObject* shadow = root->FindChild("Shadow")) shadow->SetSize(size + Vec2{16, 16});
+    if (GameObject* title = card->FindChild("Title")) {
+        title->SetLocalPosition({0, UiFactory::CardTitleY(size)});
+    }
+    for (const auto& [text, box] : placed) {
+        GameObject* node = text->gameObject();
+        node->SetSize({node->size().x, box.y});
+        node->SetLocalPosition({0, size.y / 2 - box.x - box.y / 2});
+    }
+    if (GameObject* close = card->FindChild("Close")) {
+        close->SetLocalPosition({0, -size.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2});
+    }
+    if (auto* fit = root->GetComponent<ShapeLayout>()) fit->Apply();
 }
 
 namespace {
@@ -174,7 +224,7 @@ void CreditsText(GameObject* content, float width) {
 
 engine::Template CommonDialogs::Settings() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 1000};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 1250};
         auto* dialog =
             UiFactory::DialogCard<SettingsDialog>(parent, "SettingsDialog", cardSize, "Settings");
         GameObject* card = dialog->gameObject()->FindChild("Card");
@@ -229,6 +279,7 @@ engine::Template CommonDialogs::Settings() {
         dialog->soundVolume = volumeRow("SoundVolume", "Effects volume", false);
         // The verse text size: one segmented control, the chosen segment filled.
         y -= 104;
+        const float textSizeY = y;
         rowLabel("TextSizeLabel", "Verse text");
         y -= 96;
         const Vec2 trackSize{inner, Theme::TOUCH_MIN + 8};
@@ -253,6 +304,33 @@ engine::Template CommonDialogs::Settings() {
             OnClick(button, ref, [i](D* d) { d->SetTextSize(i); });
             dialog->textSizes[static_cast<size_t>(i)] = {label, face};
         }
+        // The daily reminder: its switch, the line under it and the hour row.
+        y -= 108;
+        rowLabel("ReminderLabel", "Daily reminder");
+        dialog->reminderSwitch = SwitchControl(page, "Reminder", {inner / 2 - 80, y});
+        OnClick(page->FindChild("Reminder")->GetComponent<engine::Button>(), ref,
+                [](D* d) { d->ToggleReminder(); });
+        y -= 62;
+        engine::Text* note = UiFactory::Label(page, "ReminderNote", "", {0, y}, {inner, 72},
+                                              Theme::TEXT_MIN, Theme::INK_SOFT, Theme::TITLE_FACE,
+                                              false, engine::TextAlign::Left);
+        note->wrap = true;
+        dialog->reminderNote = note;
+        y -= 76;
+        GameObject* hourRow = UiFactory::Node(page, "ReminderHourRow", {0, y}, {inner, 96});
+        dialog->reminderHourRow = hourRow;
+        UiFactory::Label(hourRow, "ReminderHourLabel", "Reminder time", {left + 130, 0}, {260, 56},
+                         Theme::TEXT_BODY, Theme::INK, Theme::TITLE_FACE, false,
+                         engine::TextAlign::Left);
+        SettingsDialog::Volume hour;
+        hour.down = SettingsButton(hourRow, "ReminderHourDown", "\u2212", {inner / 2 - 260, 0},
+                                   small, ref, [](D* d) { d->StepReminderHour(-1); });
+        hour.value = UiFactory::Label(hourRow, "ReminderHourValue", "", {inner / 2 - 154, 0},
+                                      {116, 56}, Theme::TEXT_BODY, Theme::INK, Theme::LETTER_FACE,
+                                      true);
+        hour.up = SettingsButton(hourRow, "ReminderHourUp", "+", {inner / 2 - 48, 0}, small, ref,
+                                 [](D* d) { d->StepReminderHour(1); });
+        dialog->reminderHour = hour;
         dialog->chosenFace = Theme::INK;
         dialog->chosenColor = Theme::ON_INK;
         dialog->unchosenFace = Theme::PARCHMENT_DEEP.WithAlpha(0);
@@ -269,6 +347,17 @@ engine::Template CommonDialogs::Settings() {
                 d->Close();
             },
             UiFactory::ButtonStyle::Primary);
+        // A landscape canvas: the switches and volumes on the left; the verse text size, the
+        // reminder and the buttons on the right.
+        const Vec2 wide{1220, 700};
+        const float fromTop = (wide.y - cardSize.y) / 2;
+        const float rightTop = UiFactory::CardTitleY(wide) - 57;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Title", "SettingsPage/Music*", "SettingsPage/Sound*"}, {-300, fromTop}},
+              {{"SettingsPage/TextSize*", "SettingsPage/Reminder*"}, {300, rightTop - textSizeY}},
+              {{"SettingsPage/Credits", "SettingsPage/Close"}, {300, -fromTop}}}});
         return dialog->gameObject();
     });
 }
@@ -296,6 +385,13 @@ engine::Template CommonDialogs::CreditsCard() {
             ref->PlayButton();
             ref->Close();
         });
+        // A landscape canvas: the title and Back on the left, the works on the right.
+        const Vec2 wide{980, 640};
+        UiFactory::Rearrange(dialog->gameObject(),
+                             {wide,
+                              {{{"Back"}, {-320, (cardSize.y - wide.y) / 2}}},
+                              {{"Title", {-320, UiFactory::CardTitleY(wide)}, {300, 70}},
+                               {"CreditsText", {150, 0}, {inner, wide.y - 2 * Theme::PADDING}}}});
         return dialog->gameObject();
     });
 }
