@@ -15,7 +15,7 @@ using engine::GameObject;
 namespace {
 
 // Pixels between the reward's coin and its amount.
-constexpr float REWARD_GAP = 14;
+constexpr float REWARD_GAP = 24;
 
 const char* ModeLine(ModeType mode) {
     switch (mode) {

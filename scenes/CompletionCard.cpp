@@ -95,6 +95,21 @@ engine::Template CompletionCard::Template(CompletionDialog::Kind kind) {
         balance->source = coin->gameObject();
         balance->flyLayer = over;
         dialog->balance = balance;
+
+        // Landscape: the emblem and what was done on the left, the reward, the balance and
+        // Continue on the right, under the title across the top.
+        const Vec2 wide{1060, 600};
+        const float left = -265, right = 265;
+        const float drop = (cardSize.y - wide.y) / 2;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Flourish", "Emblem", "EmblemRim", "EmblemPicture"}, {left, -drop + 25}},
+              {{"Name", "Mode", "Done"}, {left, -drop + 31}},
+              {{"Reward"}, {right, -drop + 343}},
+              {{"Coins"}, {right, -drop + 333}},
+              {{"Continue"}, {right, 160}}},
+             {{"Over", {0, 0}, wide}}});
         return dialog->gameObject();
     });
 }
