@@ -79,7 +79,8 @@ std::optional<std::string> Prefs::CheckValue(std::string_view key, std::string_v
         return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
     };
     static const std::string_view BOOLS[] = {introHelpShown.Key(), musicEnabled.Key(),
-                                             soundEnabled.Key(), rateGame.Key()};
+                                             soundEnabled.Key(), rateGame.Key(),
+                                             reminderOn.Key()};
     static const std::string_view INTS[] = {lastModeUsed.Key(),        lastWorldVisited.Key(),
                                             lastSubworldVisited.Key(), lastDivisionSelected.Key(),
                                             unlockedWorld.Key(),       unlockedSubWorld.Key(),

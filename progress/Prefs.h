@@ -198,6 +198,9 @@ class Prefs {
     static inline const Property<int32_t> soundVolume{"sound_volume", 100};
     // Size of the verse text on the play screen and the preview: 0 normal, 1 large, 2 larger.
     static inline const Property<int32_t> textSize{"text_size", 0};
+    // Whether the player asked for the daily reminder, and its hour on the desktop (0 to 23).
+    static inline const Property<bool> reminderOn{"reminder_on", false};
+    static inline const Property<int32_t> reminderHour{"reminder_hour", 19};
     // Verses finished in any mode (the house adverts stay away from a player's first verses).
     static inline const Property<int32_t> versesFinished{"verses_finished", 0};
     // Where the game's window was last: whether a place is stored, its windowed position and

@@ -173,7 +173,7 @@ void CreditsText(GameObject* content, float width) {
 
 engine::Template CommonDialogs::Settings() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 1000};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH + 40, 1250};
         auto* dialog =
             UiFactory::DialogCard<SettingsDialog>(parent, "SettingsDialog", cardSize, "Settings");
         GameObject* card = dialog->gameObject()->FindChild("Card");
@@ -252,6 +252,33 @@ engine::Template CommonDialogs::Settings() {
             OnClick(button, ref, [i](D* d) { d->SetTextSize(i); });
             dialog->textSizes[static_cast<size_t>(i)] = {label, face};
         }
+        // The daily reminder: its switch, the line under it and the hour row.
+        y -= 108;
+        rowLabel("ReminderLabel", "Daily reminder");
+        dialog->reminderSwitch = SwitchControl(page, "Reminder", {inner / 2 - 80, y});
+        OnClick(page->FindChild("Reminder")->GetComponent<engine::Button>(), ref,
+                [](D* d) { d->ToggleReminder(); });
+        y -= 62;
+        engine::Text* note = UiFactory::Label(page, "ReminderNote", "", {0, y}, {inner, 72},
+                                              Theme::TEXT_MIN, Theme::INK_SOFT, Theme::TITLE_FACE,
+                                              false, engine::TextAlign::Left);
+        note->wrap = true;
+        dialog->reminderNote = note;
+        y -= 76;
+        GameObject* hourRow = UiFactory::Node(page, "ReminderHourRow", {0, y}, {inner, 96});
+        dialog->reminderHourRow = hourRow;
+        UiFactory::Label(hourRow, "ReminderHourLabel", "Reminder time", {left + 130, 0}, {260, 56},
+                         Theme::TEXT_BODY, Theme::INK, Theme::TITLE_FACE, false,
+                         engine::TextAlign::Left);
+        SettingsDialog::Volume hour;
+        hour.down = SettingsButton(hourRow, "ReminderHourDown", "\u2212", {inner / 2 - 260, 0},
+                                   small, ref, [](D* d) { d->StepReminderHour(-1); });
+        hour.value = UiFactory::Label(hourRow, "ReminderHourValue", "", {inner / 2 - 154, 0},
+                                      {116, 56}, Theme::TEXT_BODY, Theme::INK, Theme::LETTER_FACE,
+                                      true);
+        hour.up = SettingsButton(hourRow, "ReminderHourUp", "+", {inner / 2 - 48, 0}, small, ref,
+                                 [](D* d) { d->StepReminderHour(1); });
+        dialog->reminderHour = hour;
         dialog->chosenFace = Theme::INK;
         dialog->chosenColor = Theme::ON_INK;
         dialog->unchosenFace = Theme::PARCHMENT_DEEP.WithAlpha(0);

@@ -451,7 +451,17 @@ void BuildTopBar(Parts& p) {
     controller->levelNameText = AddText(UiFactory::Node(top, "LevelName", {0, 0}, {280, 70}), "",
                                         44, NAVY, true, engine::FontFace::Serif);
     GameObject* coins = UiFactory::Node(top, "Coins", {236, -6}, {170, 68});
-    AddImage(coins, Image::Shape::RoundedRectangle, NAVY)->cornerRadius = 34;
+    Image* pillFace = AddImage(coins, Image::Shape::RoundedRectangle, NAVY);
+    pillFace->cornerRadius = 34;
+    // A tap on the coins opens the shop, as on Home.
+    pillFace->raycastTarget = true;
+    auto* shop = coins->AddComponent<engine::Button>();
+    shop->targetGraphic = pillFace;
+    shop->onClick.Add([] {
+        if (PlayActions::IsDialogShowing()) return;
+        PlayActions::PlayButtonSound();
+        PlayActions::OpenShop();
+    });
     GameObject* coin = UiFactory::Node(coins, "Coin", {-56, 0}, {48, 48});
     AddImage(coin, Image::Shape::Circle, GOLD);
     AddImage(UiFactory::Node(coin, "CoinRing", {}, {36, 36}), Image::Shape::Ring, GOLD_LIGHT)
@@ -460,8 +470,8 @@ void BuildTopBar(Parts& p) {
     balance->SetTag("RubyBalance");
     AddText(balance, "", 36, WHITE);
     balance->AddComponent<CurrencyBallance>();
-    // The free coins of a rewarded video, folded into the coin pill.
-    ServicesSetup::FreeCoinsBadge(coins, {0, -40});
+    // The free coins of a rewarded video, hanging under the coin pill and clear of it.
+    ServicesSetup::FreeCoinsBadge(coins, {0, -62});
     // Which batch of a long verse is on screen, under the verse's name.
     p.batchLabel = AddText(UiFactory::Node(top, "Batch", {0, -44}, {300, 36}), "", Theme::TEXT_MIN,
                            Theme::GOLD_DEEP, true);

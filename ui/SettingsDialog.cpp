@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progress/DailyReminder.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
 #include "ui/DialogController.h"
@@ -71,6 +72,25 @@ void SettingsDialog::SetTextSize(int choice) {
     Refresh();
 }
 
+void SettingsDialog::Update() {
+    Dialog::Update();
+    DailyReminder::Poll();
+    auto* note = reminderNote.Get();
+    if (note && note->text != DailyReminder::Note()) Refresh();
+}
+
+void SettingsDialog::ToggleReminder() {
+    PlayButton();
+    DailyReminder::Toggle();
+    Refresh();
+}
+
+void SettingsDialog::StepReminderHour(int steps) {
+    PlayButton();
+    DailyReminder::StepHour(steps);
+    Refresh();
+}
+
 void SettingsDialog::ShowCredits() {
     PlayButton();
     if (auto* dc = DialogController::instance()) dc->ShowDialog(DialogType::Credits, DialogShow::STACK);
@@ -98,6 +118,18 @@ void SettingsDialog::Refresh() {
     showSwitch(soundSwitch, Sound::IsEnabled());
     showVolume(musicVolume, Prefs::musicVolume.Get(), Music::IsEnabled());
     showVolume(soundVolume, Prefs::soundVolume.Get(), Sound::IsEnabled());
+    // The reminder: dimmed where the platform cannot remind; its hour where the player picks it.
+    const bool offered = DailyReminder::Offered();
+    showSwitch(reminderSwitch, DailyReminder::IsOn());
+    if (auto* knob = reminderSwitch.knob.Get()) {
+        if (auto* root = knob->parent()) {
+            root->SetAlpha(offered ? 1.0f : DISABLED_ALPHA);
+            if (auto* b = root->GetComponent<engine::Button>()) b->interactable = offered;
+        }
+    }
+    if (auto* note = reminderNote.Get()) note->text = DailyReminder::Note();
+    if (auto* row = reminderHourRow.Get()) row->SetActive(offered && DailyReminder::TakesTime());
+    if (auto* t = reminderHour.value.Get()) t->text = DailyReminder::HourText(DailyReminder::Hour());
     const int chosen = std::clamp(Prefs::textSize.Get(), 0, 2);
     for (size_t i = 0; i < textSizes.size(); ++i) {
         const bool on = static_cast<int>(i) == chosen;

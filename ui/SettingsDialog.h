@@ -20,8 +20,10 @@ class Text;
 // once and takes effect at once: the music and effects change volume while playing, the verse
 // text takes its size on the next verse shown. A switch is a track with a knob, gold with the
 // knob right when on; a volume is out of reach (dimmed, its buttons off) while its sound is
-// off; the text sizes are one segmented control, the chosen segment filled. Credits opens the
-// credits card over the settings.
+// off; the text sizes are one segmented control, the chosen segment filled. The daily reminder
+// is a switch with a line under it (when it comes, or why this platform cannot remind, then
+// dimmed) and, where the time is the player's, an hour row. Credits opens the credits card
+// over the settings.
 class SettingsDialog : public Dialog {
   public:
     // Steps of a volume button, in percent.
@@ -52,6 +54,12 @@ class SettingsDialog : public Dialog {
     // The music and effects volumes.
     Volume musicVolume;
     Volume soundVolume;
+    // The daily reminder's switch, its line and its hour row (hidden where the platform picks
+    // the time).
+    Switch reminderSwitch;
+    engine::Ref<engine::Text> reminderNote;
+    Volume reminderHour;
+    engine::Ref<engine::GameObject> reminderHourRow;
     // The three text-size segments, in choice order.
     std::array<Segment, 3> textSizes;
     // Their names, in choice order.
@@ -77,6 +85,10 @@ class SettingsDialog : public Dialog {
     void StepSoundVolume(int steps);
     // Chooses the verse text size: 0 normal, 1 large, 2 larger.
     void SetTextSize(int choice);
+    // Turns the daily reminder on or off.
+    void ToggleReminder();
+    // Moves the reminder's hour by steps of one hour.
+    void StepReminderHour(int steps);
     // Opens the credits card over the settings.
     void ShowCredits();
     // Writes the stored choices into the labels and marks.
@@ -87,4 +99,6 @@ class SettingsDialog : public Dialog {
 
   protected:
     void Start() override;
+    // Takes in the platform's later answer about the reminder and shows it.
+    void Update() override;
 };

@@ -54,7 +54,7 @@ TEST_F(ContinueTest, ANewPlayersPlayStartsTheIntroductionsFirstVerse) {
     const ContinuePoint::Verse v = TapContinue();
     EXPECT_EQ(v, (ContinuePoint::Verse{0, 0, 0}));
     EXPECT_EQ(ModeController::Current(), ModeType::CLASSIC);
-    // The spec's Play still leads to the modes.
+    // Play itself still leads to the modes.
     EXPECT_TRUE(ContinuePoint::Any());
 }
 

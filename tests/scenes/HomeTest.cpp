@@ -4,14 +4,17 @@
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/HomeController.h"
+#include "progress/DailyReminder.h"
 #include "progress/Prefs.h"
 #include "scenes/Home.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
 #include "services/DayAction.h"
+#include "tests/progress/FakeReminder.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
@@ -115,6 +118,56 @@ TEST_F(HomeTest, BackKeyWithADialogOpenClosesTheDialogOnly) {
     PressBack();
     EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
     EXPECT_EQ(engine::Engine::ActiveSceneName(), "Home");
+}
+
+// The daily reminder in the settings: asked for by its switch and never before, its hour
+// moved by the hour row; where the platform cannot remind, the switch is out of reach and the
+// line under it says why.
+TEST_F(HomeTest, TheDailyReminderIsAskedForFromTheSettings) {
+    struct Case {
+        const char* what;
+        std::string unsupported;
+    };
+    const Case cases[] = {{"offered", ""},
+                          {"not offered", "Reminders need a systemd user session, and none is running."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<FakeReminder>();
+        FakeReminder* fake = owned.get();
+        fake->unsupported = c.unsupported;
+        DailyReminder::Use(std::move(owned));
+        Tap(Find("SettingsButton"));
+        driver.StepSeconds(0.5f);
+        engine::GameObject* dialog = Find("SettingsDialog");
+        ASSERT_NE(dialog, nullptr);
+        auto* settings = dialog->GetComponent<SettingsDialog>();
+        EXPECT_TRUE(fake->enabled.empty()) << "nothing is asked before the player does";
+        Tap(dialog->FindChild("Card/SettingsPage/Reminder"));
+        driver.Step();
+        if (c.unsupported.empty()) {
+            EXPECT_TRUE(Prefs::reminderOn.Get());
+            EXPECT_EQ(settings->reminderSwitch.state->text, "On");
+            EXPECT_EQ(settings->reminderNote->text, "A gentle word every day at 19:00.");
+            Tap(dialog->FindChild("Card/SettingsPage/ReminderHourRow/ReminderHourUp"));
+            EXPECT_EQ(settings->reminderHour.value->text, "20:00");
+            ASSERT_EQ(fake->enabled.size(), 2u);
+            EXPECT_EQ(fake->enabled.back().hour, 20);
+            Tap(dialog->FindChild("Card/SettingsPage/Reminder"));
+            EXPECT_FALSE(Prefs::reminderOn.Get());
+            EXPECT_EQ(fake->disabled.size(), 1u);
+        } else {
+            EXPECT_TRUE(fake->enabled.empty());
+            EXPECT_FALSE(Prefs::reminderOn.Get());
+            EXPECT_EQ(settings->reminderNote->text, c.unsupported);
+            EXPECT_FALSE(dialog->FindChild("Card/SettingsPage/ReminderHourRow")->activeSelf());
+            EXPECT_FALSE(dialog->FindChild("Card/SettingsPage/Reminder")
+                             ->GetComponent<engine::Button>()
+                             ->interactable);
+        }
+        Tap(dialog->FindChild("Card/SettingsPage/Close"));
+        driver.StepSeconds(0.5f);
+    }
+    DailyReminder::Use(nullptr);
 }
 
 // The settings dialog, opened from Home: every choice is stored at once and holds after an
