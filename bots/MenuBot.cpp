@@ -297,7 +297,7 @@ struct MenuBot::Session {
             auto* rp = RandomProgressController::instance();
             for (int32_t s = 0; s < chapters && target < 0; ++s) {
                 int32_t n = Zenivo::Utils::GetNumLevels(world, s);
-                if (n > 0 && (!rp || rp->GetDoneLevelsCountInChapterMode(world, s) < n)) target = s;
+                if (n > 0 && (!rp || rp->DistinctDoneInChapterMode(world, s) < n)) target = s;
             }
         }
         if (target < 0 && mode == ModeType::CHAPTER)
@@ -399,6 +399,10 @@ struct MenuBot::Session {
     bool OnPreview() {
         WaitForFader();
         if (!CloseAdverts()) return false;
+        // A finished chapter, book or Bible brings its card (and a milestone its own) shortly
+        // after the preview comes in; the player reads it and goes on.
+        driver.StepSeconds(PreviewVerseController::COMPLETION_DELAY + 0.1f);
+        if (!CloseDialogs()) return false;
         for (int page = 0; page < 3; ++page) {
             if (!Press("NextButton")) return false;
             if (WaitForScene(SceneNames::PREVIEW_VERSE, 90)) return true;

@@ -17,12 +17,14 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "flow/SceneLoader.h"
+#include "menus/CompletionDialog.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/MenuAds.h"
 #include "menus/MilestoneCounters.h"
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "menus/NextUp.h"
 #include "menus/SelectLevelController.h"
 #include "play/CurrencyController.h"
 #include "play/VerseInProgress.h"
@@ -33,6 +35,7 @@
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
 #include "progress/Statistics.h"
+#include "progress/UnitStarts.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/MeaningDialog.h"
@@ -176,10 +179,10 @@ void PreviewVerseController::PayCompletions() {
     const int32_t worlds = Zenivo::Utils::GetNumWorlds();
     const int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
     auto chapterDone = [rp](int32_t w, int32_t s) {
-        return rp->GetDoneLevelsCountInChapterMode(w, s) >= Zenivo::Utils::GetNumLevels(w, s);
+        return rp->DistinctDoneInChapterMode(w, s) >= Zenivo::Utils::GetNumLevels(w, s);
     };
     auto bookDone = [rp](int32_t w) {
-        return rp->GetDoneLevelsCountInBookMode(w) >= Zenivo::Utils::GetNumLevelsInWorld(w);
+        return rp->DistinctDoneInBookMode(w) >= Zenivo::Utils::GetNumLevelsInWorld(w);
     };
     bool chapter = false, book = false, bible = false;
     switch (mode) {
@@ -213,18 +216,55 @@ void PreviewVerseController::PayCompletions() {
             for (int32_t w = 1; bible && w < worlds; ++w) bible = bookDone(w);
             break;
         case ModeType::BIBLE:
-            bible = rp->GetDoneLevelsCountInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
+            bible = rp->DistinctDoneInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
             break;
     }
+    // Each unit pays once per mode; the card of the largest one paid now tells them all.
+    const int32_t before = CurrencyController::GetBalance();
+    const int32_t today = Statistics::Today();
+    using Kind = CompletionDialog::Kind;
+    CompletionDialog::Completion card;
+    card.mode = mode;
+    card.world = world;
+    card.subWorld = subWorld;
+    card.balanceBefore = before;
+    bool any = false;
     if (chapter) {
-        Pay(CompletionRewards::ClaimChapter(mode, world, subWorld),
-            SelectLevelController::Title(world, subWorld) + " finished");
+        if (const int32_t coins = CompletionRewards::ClaimChapter(mode, world, subWorld)) {
+            card.kind = Kind::Chapter;
+            card.coins += coins;
+            card.verses = CompletionDialog::ChapterVerses(world, subWorld);
+            card.days = UnitStarts::ChapterDays(mode, world, subWorld, today);
+            any = true;
+        }
     }
     if (book) {
-        Pay(CompletionRewards::ClaimBook(mode, world, chapters),
-            std::string(BookMakerEx::names[static_cast<size_t>(world)]) + " finished");
+        if (const int32_t coins = CompletionRewards::ClaimBook(mode, world, chapters)) {
+            card.kind = Kind::Book;
+            card.coins += coins;
+            card.verses = CompletionDialog::BookVerses(world);
+            card.days = UnitStarts::BookDays(mode, world, today);
+            any = true;
+        }
     }
-    if (bible) Pay(CompletionRewards::ClaimBible(mode), "The whole Bible finished");
+    if (bible) {
+        if (const int32_t coins = CompletionRewards::ClaimBible(mode)) {
+            card.kind = Kind::Bible;
+            card.coins += coins;
+            card.verses = 0;
+            for (int32_t w = 1; w < worlds; ++w) card.verses += CompletionDialog::BookVerses(w);
+            card.days = UnitStarts::BibleDays(mode, today);
+            any = true;
+        }
+    }
+    if (!any) return;
+    CurrencyController::CreditBalance(card.coins);
+    paid += card.coins;
+    completion = card;
+    // The card comes up once the preview has faded in.
+    Invoke("Completion", COMPLETION_DELAY, [this] {
+        if (completion) CompletionDialog::Open(*completion);
+    });
 }
 
 void PreviewVerseController::ParseVerses() {
@@ -284,11 +324,11 @@ std::string PreviewVerseController::NextTarget(bool& remember) const {
             remember = true;
             return SceneNames::SELECT_SUBWORLD;
         case ModeType::CHAPTER:
-            more = rp && rp->GetDoneLevelsCountInChapterMode(world, subWorld) < numLevels;
+            more = rp && rp->DistinctDoneInChapterMode(world, subWorld) < numLevels;
             menu = SceneNames::SELECT_SUBWORLD;
             break;
         case ModeType::BOOK:
-            more = rp && rp->GetDoneLevelsCountInBookMode(world) <
+            more = rp && rp->DistinctDoneInBookMode(world) <
                              Zenivo::Utils::GetNumLevelsInWorld(world);
             menu = SceneNames::SELECT_WORLD;
             break;
@@ -314,9 +354,48 @@ void PreviewVerseController::NextClick() {
     bool remember = false;
     std::string target = NextTarget(remember);
     if (remember) Remember(target);
+    MarkNextUp(target);
     SceneLoader::LoadScene(target, true);
     // The next verse comes with a new track.
     if (target == SceneNames::MAIN) MenuAudio::PlayGameMusic();
+}
+
+void PreviewVerseController::MarkNextUp(const std::string& target) const {
+    NextUp::Clear();
+    if (isVerseOfTheDay) return;
+    const ModeType mode = ModeController::Current();
+    const RandomProgressController* rp = RandomProgressController::instance();
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    if (target == SceneNames::SELECT_SUBWORLD) {
+        const int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
+        if (mode == ModeType::CLASSIC) {
+            if (subWorld + 1 < chapters) NextUp::Chapter(world, subWorld + 1);
+            return;
+        }
+        // The chapter mode: the next chapter of the book with verses left.
+        for (int32_t i = 1; rp && i < chapters; ++i) {
+            const int32_t s = (subWorld + i) % chapters;
+            if (rp->UndoneInChapter(mode, world, s) > 0) {
+                NextUp::Chapter(world, s);
+                return;
+            }
+        }
+        return;
+    }
+    if (target != SceneNames::SELECT_WORLD || worlds < 2) return;
+    if (mode == ModeType::CLASSIC) {
+        // After the Introduction, Genesis; after a book, the next one.
+        if (world + 1 < worlds) NextUp::Book(world + 1);
+        return;
+    }
+    // The book mode: the next book with verses left.
+    for (int32_t i = 1; rp && i < worlds - 1; ++i) {
+        const int32_t w = 1 + (world - 1 + i) % (worlds - 1);
+        if (rp->UndoneInWorld(mode, w) > 0) {
+            NextUp::Book(w);
+            return;
+        }
+    }
 }
 
 std::string PreviewVerseController::MenuTarget() const {

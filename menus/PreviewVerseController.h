@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Color.h"
+#include "menus/CompletionDialog.h"
 #include "progress/Favourites.h"
 #include "puzzle/GameLevel.h"
 
@@ -59,6 +60,10 @@ class PreviewVerseController : public engine::Component {
     int32_t pastDailyVerseReward = 5;
     // Coins paid on this entry (the verse of the day, a chapter, a book, the Bible), for tests.
     int32_t paid = 0;
+    // The finishing this verse brought (its card opens shortly after the preview), if any.
+    std::optional<CompletionDialog::Completion> completion;
+    // Seconds from the preview's start to the finishing card.
+    static constexpr float COMPLETION_DELAY = 0.3f;
     // The page shown, from 1.
     int32_t currentPage = 1;
     // Pages of the level: 1, or 2 for a level of two verses.
@@ -68,7 +73,8 @@ class PreviewVerseController : public engine::Component {
     void ParseVerses();
     // Credits coins and says why in a toast.
     void Pay(int32_t amount, const std::string& why);
-    // Pays, once per mode, the chapter, book and Bible the recorded verse finished.
+    // Pays, once per mode, the chapter, book and Bible the recorded verse finished, and opens
+    // the card of the largest.
     void PayCompletions();
     // Shows the previous page.
     void PrevClick();
@@ -106,6 +112,9 @@ class PreviewVerseController : public engine::Component {
     static bool RecordClassicProgress(int32_t world, int32_t subWorld, int32_t level);
     // The scene Next leads to from the last page, and whether it is stored as the remembered one.
     std::string NextTarget(bool& remember) const;
+    // Marks, on the list Next leads to, the chapter or book to play next (the next chapter after
+    // a chapter's end, the next book after a book's or the Introduction's end).
+    void MarkNextUp(const std::string& target) const;
     // The scene Menu leads to.
     std::string MenuTarget() const;
     // Stores a menu scene as the remembered one, with the book (and chapter) it shows.
