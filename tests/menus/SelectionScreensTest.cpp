@@ -136,6 +136,11 @@ TEST_F(SelectionScreensTest, ClassicChapterStatesAndLabels) {
     EXPECT_FALSE(Row(1)->button->interactable);
     EXPECT_EQ(Row(1)->play->sprite, "lock");
     EXPECT_FLOAT_EQ(Row(1)->itemName->color.a, 0.5f);
+    // A locked chapter's count is muted with its name (the lock tells the state), not the gold
+    // figure of the chapter in progress.
+    EXPECT_EQ(Row(1)->processText->color, Row(1)->itemName->color);
+    EXPECT_NE(Row(1)->processText->color, Row(0)->processText->color);
+    EXPECT_FALSE(Row(1)->processText->bold);
     // The chapter in progress glows; rows are cards with no separator under the last.
     EXPECT_TRUE(Row(0)->glow->activeSelf());
     EXPECT_FALSE(Row(1)->glow->activeSelf());
