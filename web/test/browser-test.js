@@ -291,9 +291,15 @@ async function rotateTest(page) {
     await touchTest(page);
     await rotateTest(page);
     await desktopTest(page);
+    // 4. A verse played in the phone turned to landscape: the bot's fifth verse, as on the desktop.
+    await page.setViewport({width: PHONE.height, height: PHONE.width, deviceScaleFactor: 2,
+                            isMobile: true, hasTouch: true});
+    const turned = await runBot(page, origin, 1);
+    check(JSON.stringify(turned) === JSON.stringify(expected.slice(4, 5)),
+          `on a phone in landscape the bot plays the fifth verse (${turned.join(' / ')})`);
     await browser.close();
 
-    // 4. A cold start: a new profile, the site from the network.
+    // 5. A cold start: a new profile, the site from the network.
     server = await serve(port);
     ({browser, page} = await launch(cold));
     const coldStart = await openPlayScreen(page, origin);
