@@ -1,10 +1,10 @@
 // The browser test of the web build, in Debian's headless Chromium through puppeteer-core.
 //
-//   node browser-test.js --site DIR --expect FILE [--seed S] [--out DIR]
+//   node browser-test.js --site DIR --expect FILE --card FILE2 [--seed S] [--out DIR]
 //
 // It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
 //  1. plays two verses with the bot from the page's address, then one more after a reload, and
-//     checks the bot's lines are the desktop bot's (FILE: `velmora --bot 4` from a fresh start);
+//     checks the bot's lines are the desktop bot's (FILE: `velmora --bot 5` from a fresh start);
 //  2. closes the browser, stops the server, and in a new browser on the same profile plays one
 //     more verse (the saves and the offline copy survived), then opens the play screen;
 //  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
@@ -14,7 +14,11 @@
 //     letters' new places is drawn;
 //  5. on a desktop-sized window checks the canvas follows the resize and pixel ratio, the wheel
 //     stands on the right and a mouse drag reaches it;
-//  6. measures the start (navigation to the first frame) warm, offline and cold.
+//  6. plays a verse with the bot on the phone turned to landscape (the desktop bot's fifth);
+//  7. measures the start (navigation to the first frame) warm, offline and cold;
+//  8. pictures the meaning card of Genesis 1:1 (its Hebrew word) through the page's address and
+//     checks the picture is the desktop's (FILE2: `velmora --screenshot` of the same card): the
+//     Hebrew set right to left with its points, in its own face, as natively.
 // Exits 0 with "browser-test: N passed, 0 failed", else 1 naming what failed.
 'use strict';
 const fs = require('fs');
@@ -141,6 +145,46 @@ async function pictureStats(page, png, other, box) {
   }, png, other, box);
 }
 
+// The meaning card pictured by the web build as `--screenshot` pictures it, against the desktop's
+// picture of the same card (png, base64): both set their text with the same FreeType, HarfBuzz
+// and fonts, so they differ in hardly a pixel; Hebrew drawn left to right, without its points
+// or in a stand-in face differs over the whole word.
+async function cardTest(page, origin, native) {
+  page.lines = [];
+  await page.goto(`${origin}/index.html?scene=MainEx&level=1:0:0&dialog=Meaning&shot=1&seed=${seed}`);
+  await waitLine(page, /^velmora: wrote \/tmp\/velmora-shot\.png/, 120000);
+  const shot = await page.evaluate(() => {
+    const bytes = FS.readFile('/tmp/velmora-shot.png');
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return btoa(text);
+  });
+  fs.writeFileSync(path.join(outDir, 'card-web.png'), Buffer.from(shot, 'base64'));
+  const diff = await page.evaluate(async (a, b) => {
+    const load = async (data) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height);
+    };
+    const p = await load(a), q = await load(b);
+    if (p.width !== q.width || p.height !== q.height) return {size: `${p.width}x${p.height} vs ${q.width}x${q.height}`};
+    let changed = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      const d = Math.abs(p.data[i] - q.data[i]) + Math.abs(p.data[i + 1] - q.data[i + 1]) +
+                Math.abs(p.data[i + 2] - q.data[i + 2]);
+      if (d > 60) changed++;
+    }
+    return {changed};
+  }, shot, native);
+  check(!diff.size && diff.changed < 200,
+        `the meaning card's Hebrew is drawn as on the desktop (${diff.size || diff.changed + ' pixels differ'})`);
+}
+
 // The wheel's letters on the page: their centre and the radius they stand at, in CSS pixels,
 // asked of the game (the play screen is laid out for the canvas's shape).
 function wheel(page) {
@@ -258,6 +302,7 @@ async function rotateTest(page) {
   const watchdog = setTimeout(() => { console.log('browser-test: timed out'); process.exit(1); }, 600000);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const cold = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const cardProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   let server = await serve(0);
   const port = server.address().port;
   const origin = `http://127.0.0.1:${port}`;
@@ -307,11 +352,16 @@ async function rotateTest(page) {
     console.log(`measure: start to the first frame, cold: ${coldStart.toFixed(0)} ms (runtime and data ` +
                 `ready at ${c.runtime.toFixed(0)} ms)`);
     await browser.close();
+
+    // 6. The meaning card, pictured in a profile of its own (the picture's run saves too).
+    ({browser, page} = await launch(cardProfile));
+    await cardTest(page, origin, fs.readFileSync(args.card).toString('base64'));
+    await browser.close();
   } catch (e) {
     check(false, 'the run went on: ' + e.message);
   } finally {
     server.close();
-    for (const p of [profile, cold]) fs.rmSync(p, {recursive: true, force: true});
+    for (const p of [profile, cold, cardProfile]) fs.rmSync(p, {recursive: true, force: true});
     clearTimeout(watchdog);
   }
   console.log(`browser-test: ${passed} passed, ${failures.length} failed`);
