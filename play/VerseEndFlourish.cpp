@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "play/Cell.h"
 #include "play/LineWordEx.h"
+#include "progress/Prefs.h"
+#include "ui/Compliment.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -84,6 +86,19 @@ void VerseEndFlourish::Play(const std::vector<LineWordEx*>& rows) {
     const Vec2 centre{(left + right) / 2, (top + bottom) / 2};
     const float halfWidth = (right - left) / 2;
     Burst(centre, halfWidth);
+    Invoke("Praise", SWEEP_TIME + TURN_TIME, [this] { Praise(); });
+}
+
+void VerseEndFlourish::Praise() {
+    Compliment* word = praise.Get();
+    if (!word || word->sprites.empty()) return;
+    if (Compliment* shown = compliment.Get(); shown && !shown->IsAvailable2Show()) return;
+    // The word changes from verse to verse without a draw from the shared random generator,
+    // so seeded runs deal the same words after a verse end.
+    const int count = static_cast<int>(word->sprites.size());
+    const int32_t finished = Prefs::versesFinished;
+    word->ShowPicture(static_cast<int>((finished % count + count) % count));
+    praised_ = true;
 }
 
 void VerseEndFlourish::Burst(Vec2 centre, float halfWidth) {

@@ -1,5 +1,6 @@
 #include "scenes/MainEx.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -315,9 +316,11 @@ GameObject* MakeCoin(GameObject* parent) {
     return go;
 }
 
-// The compliment: a word of praise that pops up over the rows and fades away.
-void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
-    GameObject* go = UiFactory::Node(canvas, "Compliment", {0, 310}, {560, 140});
+// A word of praise that pops up and fades away, one of words; the pill is size, its type
+// fontSize.
+Compliment* MakePraise(GameObject* canvas, const char* name, Vec2 pos, Vec2 size, int fontSize,
+                       std::initializer_list<const char*> words) {
+    GameObject* go = UiFactory::Node(canvas, name, pos, size);
     go->SetAlpha(0);
     auto* anim = go->AddComponent<engine::Animator>();
     engine::AnimState idle;
@@ -347,20 +350,38 @@ void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
     anim->Play("Idle");
     auto* compliment = go->AddComponent<Compliment>();
     compliment->anim = anim;
-    GameObject* holder = UiFactory::Node(go, "Picture", {}, {560, 140});
+    GameObject* holder = UiFactory::Node(go, "Picture", {}, size);
     compliment->sRenderer = holder;
-    for (const char* word : {"Splendid!", "Wonderful!", "Good job!", "Great!", "Well done!",
-                             "Excellent!", "Awesome!"}) {
+    for (const char* word : words) {
         const std::string text = word;
-        compliment->sprites.push_back(engine::Template([text](GameObject* parent) {
-            GameObject* pill = UiFactory::Node(parent, "Praise", {}, {520, 110});
-            AddImage(pill, Image::Shape::RoundedRectangle, Theme::INK)->cornerRadius = 55;
-            AddText(UiFactory::Node(pill, "Text", {}, {500, 100}), text, 56, GOLD_LIGHT, false,
-                    engine::FontFace::Serif);
+        compliment->sprites.push_back(engine::Template([text, size, fontSize](GameObject* parent) {
+            const Vec2 pillSize{size.x - 40, size.y - 30};
+            GameObject* pill = UiFactory::Node(parent, "Praise", {}, pillSize);
+            AddImage(pill, Image::Shape::RoundedRectangle, Theme::INK)->cornerRadius =
+                pillSize.y / 2;
+            AddText(UiFactory::Node(pill, "Text", {}, {pillSize.x - 20, pillSize.y - 10}), text,
+                    fontSize, GOLD_LIGHT, false, engine::FontFace::Serif);
             return pill;
         }));
     }
-    region->compliment = compliment;
+    return compliment;
+}
+
+// The compliment: praise over the rows after good answers.
+void MakeCompliment(GameObject* canvas, WordRegionEx* region) {
+    region->compliment =
+        MakePraise(canvas, "Compliment", {0, 310}, {560, 140}, 56,
+                   {"Splendid!", "Wonderful!", "Good job!", "Great!", "Well done!", "Excellent!",
+                    "Awesome!"});
+}
+
+// The verse end's own praise, in the preview's place (clear of the rows) after the gold sweep,
+// when the compliment above is not showing.
+void MakeVersePraise(GameObject* canvas, WordRegionEx* region, VerseEndFlourish* flourish) {
+    flourish->compliment = region->compliment;
+    flourish->praise = MakePraise(canvas, "VersePraise", {0, -150}, {400, 110}, 44,
+                                  {"Well read!", "Beautiful!", "Amen!", "Lovely!",
+                                   "Nicely done!", "Well spoken!"});
 }
 
 // The parts of the play screen its sections hand to each other.
@@ -422,6 +443,9 @@ void AttachLayout(GameObject* canvas) {
         }
         if (GameObject* compliment = c->FindChild("Compliment")) {
             compliment->SetLocalPosition(l.compliment);
+        }
+        if (GameObject* praise = c->FindChild("VersePraise")) {
+            praise->SetLocalPosition(l.preview.pos);
         }
         if (GameObject* frame = c->FindChild("WheelFrame")) {
             frame->SetLocalPosition(l.wheel.pos);
@@ -765,6 +789,9 @@ void MainEx::Build() {
     BuildButtons(p);
     GameObject* fly = BuildFlyLayer(p);
     MakeCompliment(canvas, region);
+    if (VerseEndFlourish* flourish = p.controller->verseEnd.Get()) {
+        MakeVersePraise(canvas, region, flourish);
+    }
     AttachLayout(canvas);
 
     // The dialogs of the play screen, above everything but the fly layer.

@@ -40,11 +40,12 @@ class Compliment : public engine::Component {
     void ShowRandom();
     // True when the animation rests in "Idle" (a compliment can be shown).
     bool IsAvailable2Show();
+    // Shows sprites[index] when no compliment is playing (an index out of range is logged).
+    void ShowPicture(int index);
 
   protected:
     void Awake() override;
 
   private:
-    void ShowPicture(int index);
     long shownFrame_ = -1;
 };

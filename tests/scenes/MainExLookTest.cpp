@@ -18,6 +18,7 @@
 #include "scenes/Theme.h"
 #include "tests/play/PlayScene.h"
 #include "tests/support/FixturePack.h"
+#include "ui/Compliment.h"
 #include "ui/DialogController.h"
 
 // Draws the play screen offscreen and checks the look where a player reads it: empty cells on
@@ -43,6 +44,22 @@ class MainExLookTest : public PlayScene {
         return target.PixelAtWorld(o->position() + offset * 0.01f);
     }
     engine::Offscreen target;
+    // Plays the open verse to its last word and returns the flourish as it starts; with
+    // complimented, the screen's compliment is showing then, else it is kept from showing.
+    VerseEndFlourish* PlayToTheVerseEnd(bool complimented) {
+        VerseEndFlourish* flourish = MainController::instance()->verseEnd.Get();
+        if (!flourish) return nullptr;
+        if (!complimented) WordRegionEx::instance()->compliment = nullptr;
+        for (int words = 0; words < 40 && !flourish->Played(); ++words) {
+            Spell(Current());
+            driver.StepUntil(
+                [flourish] { return VerseBot::WheelReady() || flourish->Played(); }, 200);
+        }
+        if (complimented && flourish->compliment.Get()->IsAvailable2Show()) {
+            flourish->compliment.Get()->ShowPicture(0);
+        }
+        return flourish->Played() ? flourish : nullptr;
+    }
 };
 
 TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
@@ -167,6 +184,74 @@ TEST_F(MainExLookTest, TheLastWordTurnsTheCellsGoldInSequenceBeforeThePreview) {
     EXPECT_NEAR(waited, 2 * MainController::NEXT_WORD_DELAY, 2.5f * driver.dt());
     EXPECT_LE(VerseEndFlourish::Duration(), waited);
     MainController::onVerseFinished.Remove(id);
+}
+
+// A verse end with no compliment gets a word of our own: not during the gold sweep, once after
+// it, in the preview's place where it covers no row.
+TEST_F(MainExLookTest, AVerseEndWithoutAComplimentIsPraisedOnceAfterTheSweep) {
+    Start(1, 0, 0);
+    VerseEndFlourish* flourish = PlayToTheVerseEnd(false);
+    ASSERT_NE(flourish, nullptr);
+    engine::GameObject* praise = engine::GameObject::Find("VersePraise");
+    ASSERT_NE(praise, nullptr);
+    driver.StepSeconds(VerseEndFlourish::SWEEP_TIME + VerseEndFlourish::TURN_TIME - 0.05f);
+    EXPECT_FALSE(flourish->Praised());
+    EXPECT_FLOAT_EQ(praise->alpha(), 0);
+    // Through the rest of the pause the word rises from nothing exactly once.
+    int rises = 0;
+    float before = praise->alpha();
+    bool seen = false;
+    int finished = 0;
+    auto id = MainController::onVerseFinished.Add([&finished] { ++finished; });
+    for (int frame = 0; frame < 120 && finished == 0; ++frame) {
+        driver.Step();
+        const float now = praise->alpha();
+        if (before == 0 && now > 0) ++rises;
+        before = now;
+        if (!seen && now >= 1 && praise->localScale().x >= 0.999f) {
+            seen = true;
+            target.Draw();
+            Save("verse-end-praise.png");
+            engine::GameObject* pill = praise->FindChild("Picture")->GetChild(0);
+            // The ink pill, left of its word.
+            EXPECT_TRUE(Near(At(pill, {-pill->size().x / 2 + 20, 0}), Theme::INK));
+            // Clear of every row's cells.
+            const engine::Vec2 lo = pill->TransformPoint(pill->size() * -0.5f);
+            const engine::Vec2 hi = pill->TransformPoint(pill->size() * 0.5f);
+            for (const LineWordEx* row : WordRegionEx::instance()->ActiveLines()) {
+                if (!row->gameObject()->activeInHierarchy()) continue;
+                for (const Cell* cell : row->cells) {
+                    const engine::GameObject* c = cell->gameObject();
+                    if (!c->activeInHierarchy()) continue;
+                    const engine::Vec2 a = c->TransformPoint(c->size() * -0.5f);
+                    const engine::Vec2 b = c->TransformPoint(c->size() * 0.5f);
+                    const bool apart = b.x <= lo.x || a.x >= hi.x || b.y <= lo.y || a.y >= hi.y;
+                    EXPECT_TRUE(apart) << row->answer;
+                }
+            }
+        }
+    }
+    MainController::onVerseFinished.Remove(id);
+    EXPECT_TRUE(flourish->Praised());
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(rises, 1);
+    EXPECT_EQ(finished, 1);
+}
+
+// A verse end the screen's compliment already praises gets no word of ours over it.
+TEST_F(MainExLookTest, AVerseEndWithAComplimentShowsNoPraiseOfOurOwn) {
+    Start(1, 0, 0);
+    VerseEndFlourish* flourish = PlayToTheVerseEnd(true);
+    ASSERT_NE(flourish, nullptr);
+    engine::GameObject* praise = engine::GameObject::Find("VersePraise");
+    ASSERT_NE(praise, nullptr);
+    float most = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        driver.Step();
+        most = std::max(most, praise->alpha());
+    }
+    EXPECT_FALSE(flourish->Praised());
+    EXPECT_FLOAT_EQ(most, 0);
 }
 
 // A claim: the coins fly above the dialog's overlay to the coin pill, which rises above the
