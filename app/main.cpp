@@ -21,6 +21,7 @@
 #include "content/Utils.h"
 #include "content/VerseOfTheDay.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -155,7 +156,9 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     engine::DataFolder::WriteInBackground(true);
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
-    engine::Resources::SetPackFile(pack.string());
+    // A window run checks the records against their digest while its window opens (RunWindow
+    // asks for the verdict before the first frame); the other runs check them here.
+    engine::Resources::SetPackFile(pack.string(), cl.run == CommandLine::Run::Window);
     // A pack whose catalogue cannot be trusted is refused as a missing one is.
     if (auto problem = Zenivo::Utils::PackProblem()) {
         Refuse(cl, *problem + ".");
@@ -164,11 +167,12 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     return true;
 }
 
-// Saves what the player has earned before the program ends.
-void CloseStorage() {
+// Saves what the player has earned before the program ends (nothing when the game was refused
+// after its start: nothing was earned).
+void CloseStorage(bool save = true) {
     engine::Engine::Reset();
     platform::Services::Shutdown();
-    engine::PrefStore::Instance().Save();
+    if (save) engine::PrefStore::Instance().Save();
     engine::PrefStore::Instance().Close();
     engine::DataFolder::WriteInBackground(false);
 }
@@ -430,16 +434,36 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
     options.afterFirstFrame = [] {
         if (auto* progress = RandomProgressController::instance()) progress->WarmUp();
     };
+    // The pack's records were checked while the window opened: a damaged pack is refused on
+    // the window's own screen before anything read from it is shown.
+    std::optional<std::string> refused;
+    options.beforeFirstFrame = [&refused] {
+        if (!engine::Resources::TakeCheck()) return;
+        refused = Zenivo::Utils::PackProblem().value_or("the level pack is damaged") + ".";
+        std::fprintf(stderr, "velmora: %s\n", refused->c_str());
+        MessageScreen::Register("Velmora cannot start", *refused);
+        engine::Engine::LoadSceneNow(MessageScreen::SCENE);
+    };
     // The player's data is saved before the window goes.
-    options.onQuit = [] { engine::PrefStore::Instance().Save(); };
+    options.onQuit = [&refused] {
+        if (!refused) engine::PrefStore::Instance().Save();
+    };
     int code = engine::Window::Run(options);
-    CloseStorage();
-    return code;
+    // A window that never opened still tells of a damaged pack.
+    if (!refused && engine::Resources::TakeCheck()) {
+        refused = Zenivo::Utils::PackProblem().value_or("the level pack is damaged") + ".";
+        Refuse(cl, *refused);
+    }
+    CloseStorage(!refused);
+    return refused ? 1 : code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Big buffers (music tracks, pictures) go back to the system when freed, so a long session's
+    // memory stays flat.
+    engine::HeapPolicy::ReturnLargeBlocks();
     CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv, argv + argc));
     if (!cl.valid) {
         std::fprintf(stderr, "velmora: %s\n%s", cl.error.c_str(), CommandLine::Usage().c_str());

@@ -106,6 +106,16 @@ engine::Template CalendarCard::Template() {
         close->onClick.Add([ref] {
             if (ref) ref->OnCloseClick();
         });
+        // A landscape canvas: the month on the left, the chosen day and the buttons on the right.
+        const Vec2 wide{1220, 640};
+        const float fromTop = (wide.y - cardSize.y) / 2;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Title", "Weekday*", "Days"}, {-295, fromTop}},
+              {{"Count", "Rule", "Reference"}, {300, 200 - countY}},
+              {{"Play", "Close"}, {300, -fromTop}}},
+             {{"Verse", {300, 0}, {500, 170}}}});
         return dialog->gameObject();
     });
 }

@@ -230,6 +230,7 @@ engine::Template CommonDialogs::Settings() {
         dialog->soundVolume = volumeRow("SoundVolume", "Effects volume", false);
         // The verse text size: one segmented control, the chosen segment filled.
         y -= 104;
+        const float textSizeY = y;
         rowLabel("TextSizeLabel", "Verse text");
         y -= 96;
         const Vec2 trackSize{inner, Theme::TOUCH_MIN + 8};
@@ -299,6 +300,17 @@ engine::Template CommonDialogs::Settings() {
                 d->Close();
             },
             UiFactory::ButtonStyle::Primary);
+        // A landscape canvas: the switches and volumes on the left; the verse text size, the
+        // reminder and the buttons on the right.
+        const Vec2 wide{1220, 700};
+        const float fromTop = (wide.y - cardSize.y) / 2;
+        const float rightTop = UiFactory::CardTitleY(wide) - 57;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Title", "SettingsPage/Music*", "SettingsPage/Sound*"}, {-300, fromTop}},
+              {{"SettingsPage/TextSize*", "SettingsPage/Reminder*"}, {300, rightTop - textSizeY}},
+              {{"SettingsPage/Credits", "SettingsPage/Close"}, {300, -fromTop}}}});
         return dialog->gameObject();
     });
 }
@@ -326,6 +338,13 @@ engine::Template CommonDialogs::CreditsCard() {
             ref->PlayButton();
             ref->Close();
         });
+        // A landscape canvas: the title and Back on the left, the works on the right.
+        const Vec2 wide{980, 640};
+        UiFactory::Rearrange(dialog->gameObject(),
+                             {wide,
+                              {{{"Back"}, {-320, (cardSize.y - wide.y) / 2}}},
+                              {{"Title", {-320, UiFactory::CardTitleY(wide)}, {300, 70}},
+                               {"CreditsText", {150, 0}, {inner, wide.y - 2 * Theme::PADDING}}}});
         return dialog->gameObject();
     });
 }

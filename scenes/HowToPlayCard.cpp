@@ -20,6 +20,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 CARD{640, 900};
+// The card on a landscape canvas.
+constexpr Vec2 WIDE{1220, 600};
 // The picture's box and the text column beside it.
 constexpr float PICTURE = 124;
 constexpr float PICTURE_X = -196;
@@ -148,6 +150,17 @@ engine::Template HowToPlayCard::Template() {
         gotIt->onClick.Add([ref] {
             if (ref) ref->Close();
         });
+        // A landscape canvas: the four steps two by two.
+        const float top = WIDE.y / 2 - 200;
+        const float second = top - STEP;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {WIDE,
+             {{{"StepRows"}, {-290, top - FIRST_STEP_Y}},
+              {{"StepWheel"}, {300, top - (FIRST_STEP_Y - STEP)}},
+              {{"StepBonus"}, {-290, second - (FIRST_STEP_Y - 2 * STEP)}},
+              {{"StepHint"}, {300, second - (FIRST_STEP_Y - 3 * STEP)}},
+              {{"GotIt"}, {0, (CARD.y - WIDE.y) / 2}}}});
         return dialog->gameObject();
     });
 }

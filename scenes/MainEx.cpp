@@ -257,6 +257,14 @@ engine::Template PauseTemplate() {
                    &PauseDialog::OnMenuClick);
         CardButton(card, "Quit", "Quit", {0, -296}, Style::Secondary, dialog,
                    &PauseDialog::OnQuitClick);
+        // A landscape canvas: Continue across the top, the others two by two under it.
+        UiFactory::Rearrange(dialog->gameObject(),
+                             {{1000, 540},
+                              {{{"Continue"}, {0, -98}},
+                               {{"HowToPlay"}, {-225, -98}},
+                               {{"Settings"}, {225, 18}},
+                               {{"Menu"}, {-225, 18}},
+                               {{"Quit"}, {225, 134}}}});
         return dialog->gameObject();
     });
 }

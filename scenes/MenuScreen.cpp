@@ -77,28 +77,7 @@ engine::ScrollView* MenuScreen::VerticalList(engine::GameObject* canvas, const s
 }
 
 void MenuScreen::PlaceList(engine::ScrollView* list, const Box& box, bool contentWidth) {
-    if (!list) return;
-    engine::GameObject* view = list->gameObject();
-    const float at = list->verticalNormalizedPosition();
-    view->SetLocalPosition(box.pos);
-    view->SetSize(box.size);
-    if (engine::GameObject* content = list->content.Get()) {
-        content->SetLocalPosition({0, box.size.y / 2});
-        if (contentWidth) content->SetSize({box.size.x, content->size().y});
-    }
-    constexpr float BAND = 56;
-    for (const char* name : {"FadeTop", "FadeBottom"}) {
-        engine::GameObject* band = view->FindChild(name);
-        if (!band) continue;
-        const float sign = band->name() == "FadeTop" ? 1.0f : -1.0f;
-        band->SetLocalPosition({0, sign * (box.size.y - BAND) / 2});
-        band->SetSize({box.size.x - 60, BAND});
-        for (int i = 0; i < band->childCount(); ++i) {
-            engine::GameObject* step = band->GetChild(i);
-            step->SetSize({box.size.x - 60, step->size().y});
-        }
-    }
-    list->SetVerticalNormalizedPosition(at);
+    UiFactory::PlaceList(list, box, contentWidth);
 }
 
 std::string MenuScreen::ModeName() {

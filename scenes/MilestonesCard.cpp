@@ -117,6 +117,21 @@ engine::Template MilestonesCard::Template() {
         close->onClick.Add([ref] {
             if (ref) ref->OnCloseClick();
         });
+        // A landscape canvas: the tiles under the title on the left, the chosen milestone and
+        // Close on the right.
+        const Vec2 wide{1220, 640};
+        const float fromTop = (wide.y - cardSize.y) / 2;
+        const float wideListTop = titleY + fromTop - 112;
+        const float wideListBottom = -wide.y / 2 + Theme::PADDING;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Title", "Count"}, {-295, fromTop}}, {{"Close"}, {300, -fromTop}}},
+             {{"Tiles",
+               {-295, (wideListTop + wideListBottom) / 2},
+               {600, wideListTop - wideListBottom}},
+              {"DetailTitle", {300, 88}, {520, 44}},
+              {"Detail", {300, 20}, {520, 76}}}});
         return dialog->gameObject();
     });
 }

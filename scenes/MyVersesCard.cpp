@@ -61,6 +61,15 @@ engine::Template MyVersesCard::Template() {
         close->onClick.Add([ref] {
             if (ref) ref->OnCloseClick();
         });
+        // A landscape canvas: the title and Close on the left, the list on the right.
+        const Vec2 wide{1040, 640};
+        const float wideListH = wide.y - 2 * Theme::PADDING;
+        UiFactory::Rearrange(dialog->gameObject(),
+                             {wide,
+                              {{{"Close"}, {-330, (cardSize.y - wide.y) / 2}}},
+                              {{"Title", {-330, UiFactory::CardTitleY(wide)}, {300, 70}},
+                               {"List", {170, 0}, {inner + 20, wideListH}},
+                               {"Empty", {170, 100}, {inner - 40, 160}}}});
         return dialog->gameObject();
     });
 }

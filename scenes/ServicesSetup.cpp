@@ -443,6 +443,23 @@ engine::Template ServicesSetup::Shop() {
             ref->PlayButton();
             ref->Close();
         });
+        // A landscape canvas: the packs two by two, the video and Close along the foot.
+        const size_t packRows = (items.size() + 1) / 2;
+        const Vec2 wide{1220, 360 + rowH * static_cast<float>(packRows)};
+        const float wideTitleY = UiFactory::CardTitleY(wide);
+        const float footShift = ButtonRowY(wide) - ButtonRowY(cardSize);
+        UiFactory::WideCard shop{wide,
+                                 {{{"Reason"}, {0, wideTitleY - UiFactory::CardTitleY(cardSize)}},
+                                  {{"VideoNote", "RewardedButton"}, {-290, ButtonRowY(wide) - videoY}},
+                                  {{"Close"}, {300, footShift}}}};
+        for (size_t i = 0; i < items.size(); ++i) {
+            const float row = static_cast<float>(i / 2);
+            const float portraitY = top - rowH * static_cast<float>(i) - rowH / 2;
+            const float wideY = wideTitleY - 167 - rowH * row;
+            shop.moves.push_back({{"Pack" + std::to_string(i)},
+                                  {i % 2 == 0 ? -290.0f : 290.0f, wideY - portraitY}});
+        }
+        UiFactory::Rearrange(dialog->gameObject(), shop);
         return dialog->gameObject();
     });
 }
@@ -514,6 +531,15 @@ engine::Template ServicesSetup::DailyReward() {
         claim->onClick.Add([ref] {
             if (ref) ref->Claim();
         });
+        // A landscape canvas: the day's gift on the left, the week's track and Claim on the right.
+        const Vec2 wide{1220, 600};
+        const float fromTop = (wide.y - cardSize.y) / 2;
+        UiFactory::Rearrange(
+            dialog->gameObject(),
+            {wide,
+             {{{"Title", "Run", "Coin", "Amount", "Message"}, {-290, fromTop}},
+              {{"Track", "Note"}, {300, 60 - trackY}},
+              {{"Claim"}, {300, ButtonRowY(wide) - ButtonRowY(cardSize)}}}});
         return dialog->gameObject();
     });
 }

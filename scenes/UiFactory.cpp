@@ -6,6 +6,7 @@
 #include "engine/input/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/GameSprites.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -256,6 +257,108 @@ void UiFactory::ApplyCardFit(GameObject* root, Vec2 canvas) {
             o->SetLocalPosition(std::string(part) == "Shadow" ? Vec2{0, -10 * k} : Vec2{});
         }
     }
+}
+
+void UiFactory::PlaceList(engine::ScrollView* list, const Box& box, bool contentWidth) {
+    if (!list) return;
+    engine::GameObject* view = list->gameObject();
+    const float at = list->verticalNormalizedPosition();
+    view->SetLocalPosition(box.pos);
+    view->SetSize(box.size);
+    if (engine::GameObject* content = list->content.Get()) {
+        content->SetLocalPosition({0, box.size.y / 2});
+        if (contentWidth) content->SetSize({box.size.x, content->size().y});
+    }
+    constexpr float BAND = 56;
+    for (const char* name : {"FadeTop", "FadeBottom"}) {
+        engine::GameObject* band = view->FindChild(name);
+        if (!band) continue;
+        const float sign = band->name() == "FadeTop" ? 1.0f : -1.0f;
+        band->SetLocalPosition({0, sign * (box.size.y - BAND) / 2});
+        band->SetSize({box.size.x - 60, BAND});
+        for (int i = 0; i < band->childCount(); ++i) {
+            engine::GameObject* step = band->GetChild(i);
+            step->SetSize({box.size.x - 60, step->size().y});
+        }
+    }
+    list->SetVerticalNormalizedPosition(at);
+}
+
+std::vector<GameObject*> UiFactory::CardNodes(GameObject* card, const std::string& name) {
+    std::vector<GameObject*> out;
+    if (!card || name.empty()) return out;
+    if (name.back() != '*') {
+        if (GameObject* o = card->FindChild(name)) out.push_back(o);
+        return out;
+    }
+    const size_t slash = name.rfind('/');
+    GameObject* parent = slash == std::string::npos ? card : card->FindChild(name.substr(0, slash));
+    const std::string prefix =
+        name.substr(slash == std::string::npos ? 0 : slash + 1,
+                    name.size() - 1 - (slash == std::string::npos ? 0 : slash + 1));
+    if (!parent) return out;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        GameObject* child = parent->GetChild(i);
+        if (child->name().rfind(prefix, 0) == 0) out.push_back(child);
+    }
+    return out;
+}
+
+void UiFactory::Rearrange(GameObject* root, WideCard wide) {
+    GameObject* card = root ? root->FindChild("Card") : nullptr;
+    if (!card) return;
+    // Every node the wide card moves or sizes, with its portrait place.
+    struct Spot {
+        engine::Ref<GameObject> node;
+        Vec2 pos, size;
+        Vec2 widePos, wideSize;
+    };
+    std::vector<Spot> spots;
+    for (const WideCard::Move& move : wide.moves) {
+        for (const std::string& name : move.names) {
+            for (GameObject* o : CardNodes(card, name)) {
+                spots.push_back({engine::Ref<GameObject>(o), o->localPosition(), o->size(),
+                                 o->localPosition() + move.shift, o->size()});
+            }
+        }
+    }
+    for (const WideCard::Place& place : wide.places) {
+        for (GameObject* o : CardNodes(card, place.name)) {
+            spots.push_back({engine::Ref<GameObject>(o), o->localPosition(), o->size(), place.pos,
+                             place.size});
+        }
+    }
+    const Vec2 tall = card->size();
+    engine::Ref<GameObject> ref(root);
+    ShapeLayout::Attach(root, [ref, spots, tall, wide](Vec2 canvas) {
+        GameObject* r = ref.Get();
+        GameObject* c = r ? r->FindChild("Card") : nullptr;
+        if (!c) return;
+        // The wide form on a landscape canvas, and on a squarer one where the tall card would
+        // have to shrink more than the wide one.
+        const bool landscape = ShapeLayout::IsLandscape(canvas) ||
+                               CardScale(wide.size, canvas) > CardScale(tall, canvas) + 1e-3f;
+        const Vec2 size = landscape ? wide.size : tall;
+        c->SetSize(size);
+        if (GameObject* rim = r->FindChild("Rim")) rim->SetSize(size + Vec2{8, 8});
+        if (GameObject* shadow = r->FindChild("Shadow")) shadow->SetSize(size + Vec2{16, 16});
+        if (GameObject* title = c->FindChild("Title")) {
+            title->SetLocalPosition({title->localPosition().x, CardTitleY(size)});
+        }
+        for (const Spot& spot : spots) {
+            GameObject* o = spot.node.Get();
+            if (!o) continue;
+            const Vec2 pos = landscape ? spot.widePos : spot.pos;
+            const Vec2 sz = landscape ? spot.wideSize : spot.size;
+            if (auto* list = o->GetComponent<engine::ScrollView>()) {
+                PlaceList(list, {pos, sz});
+            } else {
+                o->SetLocalPosition(pos);
+                o->SetSize(sz);
+            }
+        }
+        ApplyCardFit(r, canvas);
+    });
 }
 
 void UiFactory::MakeToast(GameObject* canvas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/Theme.h"
+#include "ui/Box.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
 class Dialog;
 class DialogController;
 
@@ -96,6 +101,38 @@ class UiFactory {
     // Scales a dialog root's card to CardScale for its current size on a canvas of the given
     // size now; a card that lays itself out anew for a shape calls it last.
     static void ApplyCardFit(engine::GameObject* root, engine::Vec2 canvas);
+    // How a dialog card is arranged anew on a landscape canvas: the card (with its rim, shadow
+    // and title) takes `size`, and its nodes move side by side instead of one under another.
+    struct WideCard {
+        // A group of the card's nodes moved together by `shift` from their portrait places. A
+        // name is a path from the card ("Page/Music"); a trailing '*' takes every child of that
+        // parent whose name starts so ("Weekday*").
+        struct Move {
+            std::vector<std::string> names;
+            engine::Vec2 shift;
+        };
+        // A node given a size and place of its own (a list made shorter and wider); a scroll
+        // list keeps its scroll as a fraction.
+        struct Place {
+            std::string name;
+            engine::Vec2 pos;
+            engine::Vec2 size;
+        };
+        engine::Vec2 size;
+        std::vector<Move> moves = {};
+        std::vector<Place> places = {};
+    };
+    // Lays a dialog root's card out as `wide` on a landscape canvas (or a squarer one where the
+    // wide card fits larger) and as the template built it on any other, now and after every change of shape; the card is then fitted (FitCard).
+    // Call it last in a template, when every node is in its portrait place.
+    static void Rearrange(engine::GameObject* root, WideCard wide);
+    // Moves and resizes a scrolling list (one with "Content" and fading ends, as MenuScreen
+    // makes them): its content keeps its place as a fraction of the scroll, and its width
+    // follows when contentWidth is set.
+    static void PlaceList(engine::ScrollView* list, const Box& box, bool contentWidth = true);
+    // The nodes of a card a WideCard name stands for.
+    static std::vector<engine::GameObject*> CardNodes(engine::GameObject* card,
+                                                      const std::string& name);
     // The room kept around a dialog card (with its rim and shadow) inside the canvas.
     static constexpr float CARD_AIR = 20;
     // Vertical position of a card's title, from the card's centre.

@@ -1,5 +1,7 @@
 #include "engine/audio/SilentBackend.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -8,7 +10,7 @@ int SilentBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volu
     if (!clip) return 0;
     int id = ++next_;
     voices_[id] = {clip->name(), volume, loop, Time::unscaledTime, clip->length()};
-    records_.push_back({Kind::Play, id, clip->name(), volume, loop, Time::unscaledTime, 0, false});
+    Add({Kind::Play, id, clip->name(), volume, loop, Time::unscaledTime, 0, false});
     // Finished voices are forgotten so a long run stays small.
     for (auto it = voices_.begin(); it != voices_.end();) {
         it = (it->first != id && !IsPlaying(it->first)) ? voices_.erase(it) : std::next(it);
@@ -20,7 +22,7 @@ void SilentBackend::Stop(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !IsPlaying(voice)) return;
     it->second.stopped = true;
-    records_.push_back({Kind::Stop, voice, it->second.clip, it->second.volume, it->second.loop,
+    Add({Kind::Stop, voice, it->second.clip, it->second.volume, it->second.loop,
                         Time::unscaledTime, 0, false});
 }
 
@@ -28,7 +30,7 @@ void SilentBackend::SetVolume(int voice, float volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !IsPlaying(voice) || it->second.volume == volume) return;
     it->second.volume = volume;
-    records_.push_back(
+    Add(
         {Kind::Volume, voice, it->second.clip, volume, it->second.loop, Time::unscaledTime, 0, false});
 }
 
@@ -37,8 +39,15 @@ void SilentBackend::FadeTo(int voice, float volume, float seconds, bool stop) {
     if (it == voices_.end() || !IsPlaying(voice)) return;
     it->second.volume = volume;
     it->second.stopped = stop;
-    records_.push_back({Kind::Fade, voice, it->second.clip, volume, it->second.loop,
+    Add({Kind::Fade, voice, it->second.clip, volume, it->second.loop,
                         Time::unscaledTime, seconds, stop});
+}
+
+void SilentBackend::Add(Record record) {
+    if (records_.size() >= RECORD_LIMIT) {
+        records_.erase(records_.begin(), records_.begin() + RECORD_LIMIT / 2);
+    }
+    records_.push_back(std::move(record));
 }
 
 bool SilentBackend::IsPlaying(int voice) const {

@@ -12,7 +12,8 @@ namespace engine {
 // records every play, stop, volume change and fade, with the voice's clip, volume and the
 // engine's real time, so tests can ask what was heard. A voice counts as playing until its
 // clip's length has passed on the engine's clock (for ever when looping), until stopped (a fade
-// that ends in a stop counts as stopping it at once).
+// that ends in a stop counts as stopping it at once). It keeps the latest RECORD_LIMIT events
+// (older ones are let go half a limit at a time), so a headless run of any length stays small.
 class SilentBackend : public AudioBackend {
   public:
     // What happened to a voice.
@@ -30,6 +31,9 @@ class SilentBackend : public AudioBackend {
         bool stops = false;
     };
 
+    // Most events kept.
+    static constexpr size_t RECORD_LIMIT = 8192;
+
     // A recorder whose output runs at a rate (the rate the device will be asked for).
     explicit SilentBackend(int rate = 44100) : rate_(rate) {}
 
@@ -43,11 +47,11 @@ class SilentBackend : public AudioBackend {
     int SampleRate() const override { return rate_; }
     std::string Name() const override { return "silent"; }
 
-    // Every event so far, oldest first.
+    // The events kept (every event of the last RECORD_LIMIT or more), oldest first.
     const std::vector<Record>& records() const { return records_; }
     // Forgets the events (voices keep playing).
     void ClearRecords() { records_.clear(); }
-    // Number of times a clip of this name was started.
+    // Number of times a clip of this name was started, in the events kept.
     int PlayCount(const std::string& clip) const;
     // The volume of the last start of a clip (-1 when never started).
     float LastPlayVolume(const std::string& clip) const;
@@ -59,6 +63,9 @@ class SilentBackend : public AudioBackend {
     bool paused() const { return paused_; }
 
   private:
+    // Adds an event, letting the oldest half go at the limit.
+    void Add(Record record);
+
     struct Voice {
         std::string clip;
         float volume;

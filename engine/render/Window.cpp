@@ -340,7 +340,8 @@ bool Window::Create() {
     renderer_->barColor = options_.barColor;
     if (wakeEvent.load() == 0) wakeEvent.store(SDL_RegisterEvents(1));
     Engine::SetWakeHandler(&PushWake);
-    lastFrame_ = Now();
+    // The first frame is due at once: the window has waited long enough for its first picture.
+    lastFrame_ = Now() - interval_;
     haveFinger = false;
     return true;
 }
@@ -426,6 +427,7 @@ void Window::RunFrame(double now) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_.get(), &ww, &wh);
     Camera::SetScreenSize(static_cast<float>(ww), static_cast<float>(wh));
+    if (frames_ == 0 && options_.beforeFirstFrame) options_.beforeFirstFrame();
     Engine::Step(dt);
     ++frames_;
     if (Engine::QuitRequested()) {

@@ -43,6 +43,9 @@ struct WindowOptions {
     std::function<void(const WindowPlacement&)> onPlacement;
     // Runs once when the loop ends, before the window goes (save the player's data here).
     std::function<void()> onQuit;
+    // Runs once, when the window is up and just before its first frame is made: the last word
+    // on work that ran aside while the window opened (it may load another scene).
+    std::function<void()> beforeFirstFrame;
     // Runs once, right after the first frame is presented: work that can wait until the player
     // sees something (reading ahead what the first screens will ask for).
     std::function<void()> afterFirstFrame;

@@ -37,6 +37,32 @@ std::string StoredDigest(sqlite3* db) {
 
 }  // namespace
 
+// Every record read once against the digest the pack was built with: what does not match, or
+// nothing.
+std::optional<std::string> ResourcePack::DigestProblem(sqlite3* db) {
+    const std::string stored = StoredDigest(db);
+    if (stored.empty()) return "it carries no digest of its records";
+    const std::string found = RecordsDigest(db);
+    if (found.empty()) return "its records cannot be read: " + ErrorOf(db);
+    if (found != stored) return "its records do not match their digest";
+    return std::nullopt;
+}
+
+std::optional<std::string> ResourcePack::Verify(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const std::string problem = "it cannot be opened: " + ErrorOf(db);
+        sqlite3_close(db);
+        return problem;
+    }
+    // One pass over the file: a page cache of its own would only hold pages read once.
+    sqlite3_exec(db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
+    std::optional<std::string> problem = DigestProblem(db);
+    sqlite3_close(db);
+    return problem;
+}
+
 std::string ResourcePack::RecordsDigest(sqlite3* db, const char* schema) {
     const std::string sql =
         std::string("SELECT path, type, data FROM ") + schema + ".records ORDER BY path";
@@ -46,17 +72,24 @@ std::string ResourcePack::RecordsDigest(sqlite3* db, const char* schema) {
                                                                      &EVP_MD_CTX_free);
     bool ok = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
     int rc = SQLITE_ROW;
+    // The small fields gather in a buffer hashed in large pieces (the digest is the same).
+    constexpr size_t PIECE = 64 * 1024;
+    std::string pending;
+    pending.reserve(2 * PIECE);
     while (ok && (rc = sqlite3_step(all)) == SQLITE_ROW) {
         // Each field with its length in front, so no two record lists hash alike.
         for (int column = 0; column < 3 && ok; ++column) {
-            const void* bytes = sqlite3_column_blob(all, column);
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(all, column));
             const auto size = static_cast<uint64_t>(sqlite3_column_bytes(all, column));
-            unsigned char length[8];
-            for (int i = 0; i < 8; ++i) length[i] = static_cast<unsigned char>(size >> (8 * i));
-            ok = EVP_DigestUpdate(context.get(), length, sizeof length) == 1 &&
-                 (size == 0 || EVP_DigestUpdate(context.get(), bytes, size) == 1);
+            for (int i = 0; i < 8; ++i) pending += static_cast<char>(size >> (8 * i));
+            if (size > 0) pending.append(bytes, size);
+            if (pending.size() >= PIECE) {
+                ok = EVP_DigestUpdate(context.get(), pending.data(), pending.size()) == 1;
+                pending.clear();
+            }
         }
     }
+    ok = ok && EVP_DigestUpdate(context.get(), pending.data(), pending.size()) == 1;
     sqlite3_finalize(all);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
@@ -70,7 +103,7 @@ std::string ResourcePack::RecordsDigest(sqlite3* db, const char* schema) {
     return text;
 }
 
-std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
+std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file, bool checkDigest) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         Log::Error("ResourcePack: no pack file at '" + file + "'");
@@ -99,14 +132,8 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const std::string& file) {
         sqlite3_close(db);
         return nullptr;
     }
-    // Every record read once against the digest the pack was built with.
-    const std::string stored = StoredDigest(db);
-    const std::string found = stored.empty() ? std::string() : RecordsDigest(db);
-    if (stored.empty() || found != stored) {
-        Log::Error("ResourcePack: '" + file + "' is damaged: " +
-                   (stored.empty() ? std::string("it carries no digest of its records")
-                                   : found.empty() ? "its records cannot be read: " + ErrorOf(db)
-                                                   : std::string("its records do not match their digest")));
+    if (auto damage = checkDigest ? DigestProblem(db) : std::nullopt) {
+        Log::Error("ResourcePack: '" + file + "' is damaged: " + *damage);
         sqlite3_finalize(find);
         sqlite3_finalize(has);
         sqlite3_close(db);

@@ -19,7 +19,7 @@ namespace engine {
 // into a temporary file and renames it over the target only once it is complete, so a failed
 // build never leaves a partial pack behind. A pack carries a digest of its records (SHA-256 over
 // every path, type and data in path order, in table digest(sha256)), written by Commit and
-// checked by Open: a pack whose records do not match it (flipped bits, a cut-short copy) or that
+// checked by Open (or by Verify beside an Open that skips it): a pack whose records do not match it (flipped bits, a cut-short copy) or that
 // carries none is refused like a file that is not a pack.
 class ResourcePack {
   public:
@@ -30,7 +30,12 @@ class ResourcePack {
     };
 
     // Opens the pack read-only; nullptr (and a log line) when the file is missing or not a pack.
-    static std::unique_ptr<ResourcePack> Open(const std::string& file);
+    // With checkDigest false the records are not checked against their digest here (Verify
+    // does it, on a connection of its own, on another thread).
+    static std::unique_ptr<ResourcePack> Open(const std::string& file, bool checkDigest = true);
+    // Reads every record of the pack file against its digest on a connection of its own (any
+    // thread may call it): what is wrong, or nothing when the pack is sound.
+    static std::optional<std::string> Verify(const std::string& file);
 
     ResourcePack(const ResourcePack&) = delete;
     ResourcePack& operator=(const ResourcePack&) = delete;
@@ -81,6 +86,8 @@ class ResourcePack {
 
   private:
     ResourcePack(std::string file, sqlite3* db, sqlite3_stmt* find, sqlite3_stmt* has);
+    // Every record of an open pack read against its stored digest: what is wrong, or nothing.
+    static std::optional<std::string> DigestProblem(sqlite3* db);
 
     std::string file;
     sqlite3* db;

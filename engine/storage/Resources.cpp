@@ -1,8 +1,11 @@
 #include "engine/storage/Resources.h"
 
+#include <future>
 #include <memory>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -13,6 +16,8 @@ struct State {
     std::unique_ptr<ResourcePack> pack;
     bool openFailed = false;  // logged once; retried after the next SetPackFile
     uint64_t generation = 1;
+    bool checkAside = false;  // the digest is checked on a helper thread, not at the open
+    std::future<std::optional<std::string>> check;  // that check, until TakeCheck
 };
 
 State& Shared() {
@@ -22,12 +27,28 @@ State& Shared() {
 
 }  // namespace
 
-void Resources::SetPackFile(std::string file) {
+void Resources::SetPackFile(std::string file, bool checkAside) {
     State& state = Shared();
+    if (state.check.valid()) state.check.wait();  // the helper reads the file named before
+    state.check = {};
     state.file = std::move(file);
     state.pack.reset();
     state.openFailed = false;
+    state.checkAside = checkAside && Threads::Available();
     ++state.generation;
+}
+
+std::optional<std::string> Resources::TakeCheck() {
+    State& state = Shared();
+    if (!state.check.valid()) return std::nullopt;
+    std::optional<std::string> problem = state.check.get();
+    if (problem) {
+        Log::Error("ResourcePack: '" + state.file + "' is damaged: " + *problem);
+        state.pack.reset();
+        state.openFailed = true;
+        ++state.generation;
+    }
+    return problem;
 }
 
 std::string Resources::PackFile() {
@@ -42,8 +63,23 @@ const ResourcePack* Resources::Pack() {
             state.openFailed = true;
             return nullptr;
         }
-        state.pack = ResourcePack::Open(PackFile());
+        const bool aside = state.checkAside;
+        state.pack = ResourcePack::Open(PackFile(), !aside);
         state.openFailed = state.pack == nullptr;
+        if (state.pack && aside) {
+            // Checked once per pack named; the helper reads on a connection of its own.
+            state.checkAside = false;
+            try {
+                state.check = std::async(std::launch::async, &ResourcePack::Verify, state.file);
+            } catch (const std::system_error&) {
+                state.check = {};
+                if (auto problem = ResourcePack::Verify(state.file)) {
+                    Log::Error("ResourcePack: '" + state.file + "' is damaged: " + *problem);
+                    state.pack.reset();
+                    state.openFailed = true;
+                }
+            }
+        }
     }
     return state.pack.get();
 }

@@ -11,11 +11,18 @@ namespace engine {
 
 // The built-in resources of the running program: the one pack file the app names (its --pack
 // option; by default the app's own pack beside the executable), opened on first use and shared by
-// all game code, which loads records from it by path. Main thread only.
+// all game code, which loads records from it by path. Main thread only (a check of the records
+// against their digest may run on a helper thread, on a connection of its own).
 class Resources {
   public:
-    // Names the pack file to read from now on; the next load opens it.
-    static void SetPackFile(std::string file);
+    // Names the pack file to read from now on; the next load opens it. With checkAside (and
+    // helper threads to run it) the records are checked against their digest on a helper thread
+    // while the program goes on: the pack reads as sound until TakeCheck tells otherwise, so
+    // the program asks TakeCheck before it shows or keeps anything read from the pack.
+    static void SetPackFile(std::string file, bool checkAside = false);
+    // Waits for the check started aside, if any: what is wrong with the pack (which is closed
+    // then, and reads as one that cannot be opened), or nothing when it is sound or no check ran.
+    static std::optional<std::string> TakeCheck();
     // The pack file in use: the one the application set (empty until then).
     static std::string PackFile();
     // The data text of the record at path, or nothing (and a log line) when the pack has no

@@ -309,7 +309,9 @@ TEST(VelmoraProgramTest, APackWithBadCountsIsRefused) {
     std::filesystem::remove_all(dir);
 }
 
-// A pack damaged after its build (three bits of one verse flipped) is refused as a missing one is.
+// A pack damaged after its build (three bits of one verse flipped) is refused as a missing one is,
+// by a headless run and by a window start, which checks the records while its window opens
+// (here none can: SDL's dummy video driver).
 TEST(VelmoraProgramTest, ADamagedPackIsRefusedLikeAMissingOne) {
     ASSERT_TRUE(FixturePack::Sample().Ok()) << FixturePack::Sample().Error();
     char pattern[] = "/tmp/velmora-damagedpack-XXXXXX";
@@ -326,11 +328,15 @@ TEST(VelmoraProgramTest, ADamagedPackIsRefusedLikeAMissingOne) {
     bytes[at + 4] ^= 0x08;
     bytes[at + 9] ^= 0x01;
     std::ofstream(dir + "/damaged.pack", std::ios::binary) << bytes;
-    auto r = RunVelmora("--headless --frames 1 --pack " + dir + "/damaged.pack --data-dir " + dir);
-    EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("cannot be opened (missing or damaged); reinstall the game"),
-              std::string::npos)
-        << r.out;
+    for (const char* run : {"--headless --frames 1", "--frames 1"}) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto r = RunVelmora(std::string(run) + " --pack " + dir + "/damaged.pack --data-dir " + dir);
+        unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(r.code, 1) << run << "\n" << r.out;
+        EXPECT_NE(r.out.find("cannot be opened (missing or damaged); reinstall the game"),
+                  std::string::npos)
+            << run << "\n" << r.out;
+    }
     std::filesystem::remove_all(dir);
 }
 

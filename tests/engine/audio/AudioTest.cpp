@@ -84,6 +84,28 @@ TEST_F(AudioTest, OneShotsEndAfterTheirLengthAndLoopsPlayUntilStopped) {
     EXPECT_FALSE(silent->IsClipPlaying("theme"));
 }
 
+TEST_F(AudioTest, SilentBackendKeepsTheLatestEventsOfALongRun) {
+    // A long headless session (a bot's thousand verses) plays sounds without end: the record
+    // stays within its limit and still holds the latest events, in order.
+    auto tick = Tone("tick", 1200, 0.01f);
+    auto last = Tone("last", 600, 0.01f);
+    const size_t plays = 3 * SilentBackend::RECORD_LIMIT + 3;
+    for (size_t i = 0; i < plays; ++i) silent->Stop(silent->Play(tick, 1.0f, false));
+    silent->Play(last, 0.25f, false);
+    const auto& records = silent->records();
+    EXPECT_LE(records.size(), SilentBackend::RECORD_LIMIT);
+    EXPECT_GE(records.size(), SilentBackend::RECORD_LIMIT / 2);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().clip, "last");
+    EXPECT_FLOAT_EQ(silent->LastPlayVolume("last"), 0.25f);
+    EXPECT_EQ(records.back().voice, static_cast<int>(plays) + 1);
+    for (size_t i = 1; i < records.size(); ++i) {
+        // Each voice's start, then its stop: nothing lost or out of order in between.
+        const bool stop = records[i].kind == SilentBackend::Kind::Stop;
+        ASSERT_EQ(records[i].voice, records[i - 1].voice + (stop ? 0 : 1)) << i;
+    }
+}
+
 TEST_F(AudioTest, PlayRestartsTheSourcesOwnVoiceAndPlayOnAwakeStartsIt) {
     auto* o = GameObject::Create("ambient");
     o->SetActive(false);

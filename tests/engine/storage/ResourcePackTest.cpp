@@ -120,7 +120,8 @@ TEST_F(ResourcePackTest, OpenRefusesMissingFilesAndOtherDatabases) {
 
 // The digest written with the records is checked at every open: any change to the records after
 // the build, down to three flipped bits, and a pack without a digest, is refused as a file that is
-// not a pack is.
+// not a pack is. Checked aside (on a helper thread while the program starts), the pack opens at
+// once and reads as one that cannot be opened once the verdict is taken.
 TEST_F(ResourcePackTest, APackWhoseRecordsDoNotMatchTheirDigestIsRefused) {
     auto sql = [](const char* statement) {
         return [statement](const std::string& file) {
@@ -165,6 +166,19 @@ TEST_F(ResourcePackTest, APackWhoseRecordsDoNotMatchTheirDigestIsRefused) {
         const bool intact = std::string(c.name) == "nothing changed";
         EXPECT_EQ(pack != nullptr, intact);
         EXPECT_EQ(engine::Log::Contains("is damaged"), !intact);
+        pack.reset();
+        EXPECT_EQ(ResourcePack::Verify(file).has_value(), !intact);
+
+        engine::Log::Clear();
+        engine::Resources::SetPackFile(file, true);
+        EXPECT_NE(engine::Resources::Pack(), nullptr);
+        const uint64_t generation = engine::Resources::Generation();
+        EXPECT_EQ(engine::Resources::TakeCheck().has_value(), !intact);
+        EXPECT_EQ(engine::Resources::Pack() != nullptr, intact);
+        EXPECT_EQ(engine::Resources::Generation() != generation, !intact);
+        EXPECT_EQ(engine::Log::Contains("is damaged"), !intact);
+        EXPECT_FALSE(engine::Resources::TakeCheck().has_value());  // told once
+        engine::Resources::SetPackFile("");
     }
 }
 
