@@ -13,7 +13,7 @@ struct WordMeaning {
     // The path prefix of the family; the word follows it.
     static constexpr std::string_view PREFIX = "Meanings/";
     // Longest meaning stored, in bytes.
-    static constexpr size_t MAX_LENGTH = 300;
+    static constexpr size_t MAX_LENGTH = 260;
 
     // The Bible word, lower case.
     std::string word;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/Credits.h"
 #include "engine/core/Ref.h"
@@ -20,6 +22,7 @@
 #include "ui/DialogOverlay.h"
 #include "ui/MeaningDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ShapeLayout.h"
 #include "ui/YesNoDialog.h"
 
 using engine::GameObject;
@@ -57,7 +60,7 @@ engine::Template CommonDialogs::YesNo() {
 
 engine::Template CommonDialogs::Meaning() {
     return engine::Template([](GameObject* parent) -> GameObject* {
-        const Vec2 cardSize{Theme::DIALOG_WIDTH, 720};
+        const Vec2 cardSize{Theme::DIALOG_WIDTH, MEANING_CARD_HEIGHT};
         auto* dialog = UiFactory::DialogCard<MeaningDialog>(parent, "MeaningDialog", cardSize, "");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         const float inner = cardSize.x - 2 * Theme::PADDING;
@@ -77,7 +80,7 @@ engine::Template CommonDialogs::Meaning() {
         engine::Text* original = UiFactory::Label(card, "Original", "", {0, -148}, {inner, 116},
                                                   Theme::TEXT_MIN, Theme::INK_SOFT);
         original->font = engine::FontFace::Greek;
-        original->lineSpacing = 1.05f;
+        original->lineSpacing = 0.9f;  // Gentium Plus sets its lines wide apart
         original->alignment = engine::TextAlign::Left;
         dialog->originalText = original;
         dialog->message = meaning->gameObject();
@@ -88,8 +91,55 @@ engine::Template CommonDialogs::Meaning() {
         close->onClick.Add([ref] {
             if (ref) ref->OnCloseClick();
         });
+        dialog->arrange = ArrangeMeaningCard;
         return dialog->gameObject();
     });
+}
+
+void CommonDialogs::ArrangeMeaningCard(MeaningDialog& dialog) {
+    GameObject* root = dialog.gameObject();
+    GameObject* card = root ? root->FindChild("Card") : nullptr;
+    if (!card) return;
+    // Top to bottom under the title: the headword line, the meaning, the original word and its
+    // line, each as tall as its wrapped text, then Close; the card as tall as they need, never
+    // lower than its designed height. CardScale shrinks a card taller than the canvas.
+    struct Part {
+        engine::Text* text;
+        float gap;     // above it
+        float height;  // 0: its wrapped text's
+    };
+    const Part parts[] = {{dialog.headwordText.Get(), 0, 40},
+                          {dialog.meaningText.Get(), 10, 0},
+                          {dialog.originalWordText.Get(), 24, 60},
+                          {dialog.originalText.Get(), 8, 0}};
+    float y = 130;  // from the card's top: below the title and its rule
+    std::vector<std::pair<engine::Text*, Vec2>> placed;  // label, (top, height)
+    for (const Part& part : parts) {
+        if (!part.text) continue;
+        if (part.text->text.empty()) continue;
+        const float height = part.height > 0 ? part.height : part.text->PreferredHeight();
+        y += placed.empty() ? 0 : part.gap;
+        placed.emplace_back(part.text, Vec2{y, height});
+        y += height;
+    }
+    const float height = std::max(MEANING_CARD_HEIGHT,
+                                  y + 30 + Theme::BUTTON_HEIGHT + Theme::PADDING);
+    const Vec2 size{card->size().x, height};
+    card->SetSize(size);
+    if (GameObject* rim = root->FindChild("Rim")) rim->SetSize(size + Vec2{8, 8});
+    if (GameObject* shadow = root->FindChild("Shadow")) shadow->SetSize(size + Vec2{16, 16});
+    if (GameObject* title = card->FindChild("Title")) {
+        title->SetLocalPosition({0, UiFactory::CardTitleY(size)});
+    }
+    for (const auto& [text, box] : placed) {
+        GameObject* node = text->gameObject();
+        node->SetSize({node->size().x, box.y});
+        node->SetLocalPosition({0, size.y / 2 - box.x - box.y / 2});
+    }
+    if (GameObject* close = card->FindChild("Close")) {
+        close->SetLocalPosition({0, -size.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2});
+    }
+    if (auto* fit = root->GetComponent<ShapeLayout>()) fit->Apply();
 }
 
 namespace {

@@ -7,6 +7,7 @@ namespace engine {
 class GameObject;
 }
 class DialogController;
+class MeaningDialog;
 
 // The dialog templates every screen shares, in the game's look. Register puts them into a
 // dialog controller's table; features with dialogs of their own register theirs the same way
@@ -15,8 +16,14 @@ class CommonDialogs {
   public:
     // The yes/no question: a title, a message of up to three lines, "Yes" and "No".
     static engine::Template YesNo();
-    // The meaning card: the word as its title, the headword line, the meaning and "Close".
+    // The meaning card: the word as its title, the headword line, the meaning, the original
+    // word of the verse with its line, and "Close".
     static engine::Template Meaning();
+    // Lays a filled meaning card out: its texts stacked as tall as they wrap, the card as tall
+    // as they need (MEANING_CARD_HEIGHT at least).
+    static void ArrangeMeaningCard(MeaningDialog& dialog);
+    // The meaning card's designed (and lowest) height.
+    static constexpr float MEANING_CARD_HEIGHT = 720;
     // Registers every shared template on the controller.
     static void Register(DialogController* controller);
     // The settings card: switches, volumes, verse text size and the way to the credits.

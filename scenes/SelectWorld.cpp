@@ -1,6 +1,7 @@
 #include "scenes/SelectWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 
@@ -42,12 +43,26 @@ void FitBook(GameObject* root, Vec2 size) {
     part("Shadow", {0, -4}, size + Vec2{2, 2});
     part("Rim", {}, size);
     part("Face", {}, size - Vec2{4, 4});
-    const float lift = size.y >= BOOK_SIZE.y ? 12.0f : 10.0f;
+    const float lift = size.y >= BOOK_SIZE.y ? 12.0f : size.y >= 76 ? 10.0f : 9.0f;
+    const float gap = size.y >= 76 ? 34.0f : 30.0f;
     part("Name", {0, lift}, {size.x - 10, 40});
-    part("Progress", {0, lift - 34}, {size.x - 24, 30});
+    part("Progress", {0, lift - gap}, {size.x - 24, 30});
     part("TopLine", {0, size.y / 2 + 3}, {size.x, 2});
     part("Done", {size.x / 2 - 22, size.y / 2 - 20}, {});
+    // The name and the progress stay on one line in the new width: each starts again from its
+    // full size and shrinks only as far as it must.
+    for (const char* name : {"Name", "Progress"}) {
+        GameObject* o = root->FindChild(name);
+        auto* label = o ? o->GetComponent<engine::Text>() : nullptr;
+        if (!label) continue;
+        label->wrap = false;
+        label->fontSize = Theme::TEXT_MIN;
+        MenuText::FitWidth(label, Theme::TEXT_MIN - 6);
+    }
 }
+
+// The lowest a book's card gets on a low landscape page.
+constexpr float MIN_BOOK_HEIGHT = 60;
 
 // The pager's page height, the books' cell and columns for a canvas (the reference portrait:
 // 860, 300 x 88 in two columns, the epistles 214 wide in three).
@@ -75,7 +90,9 @@ struct PagerShape {
         const float room = canvas.x - 80;
         p.cell = {280, 76};
         p.columns = std::max(2, static_cast<int>((room + 16) / (p.cell.x + 16)));
-        p.wideCell = {160, 76};
+        // The long page (21 epistles) in four rows of six at 1280 wide, wide enough for
+        // "2 THESSALONIANS" and "0 of 16 chapters" on one line each.
+        p.wideCell = {190, 76};
         p.wideColumns = std::max(3, static_cast<int>((room + 6) / (p.wideCell.x + 6)));
         p.rowSpacing = 6;
         return p;
@@ -244,12 +261,18 @@ void SelectWorld::Build() {
             if (!grid) continue;
             books->SetLocalPosition({0, -50});
             books->SetSize({size.x - 60, h - 100});
-            const bool wide = books->childCount() > 12;
-            const Vec2 cell = wide ? shape.wideCell : shape.cell;
+            const int count = books->childCount();
+            const bool wide = count > 12;
+            Vec2 cell = wide ? shape.wideCell : shape.cell;
+            const int columns = count == 1 ? 1 : (wide ? shape.wideColumns : shape.columns);
+            // Every row of the page within its height: a lower page takes lower cards.
+            const int rows = (count + columns - 1) / std::max(1, columns);
+            const float fit = (h - 100 - shape.rowSpacing * static_cast<float>(rows - 1)) /
+                              static_cast<float>(std::max(1, rows));
+            cell.y = std::clamp(std::floor(fit), MIN_BOOK_HEIGHT, cell.y);
             grid->cellSize = cell;
             grid->spacing = {wide ? 6.0f : 16.0f, shape.rowSpacing};
-            grid->constraintCount =
-                books->childCount() == 1 ? 1 : (wide ? shape.wideColumns : shape.columns);
+            grid->constraintCount = columns;
             for (int b = 0; b < books->childCount(); ++b) FitBook(books->GetChild(b), cell);
         }
         if (GameObject* row = c->FindChild("Dots")) {

@@ -78,6 +78,7 @@ MeaningDialog* MeaningDialog::Show(std::string_view word, std::optional<LevelAdd
     if (!dialog) return nullptr;
     dialog->SetMeaning(*meaning);
     dialog->SetOriginals(found);
+    if (dialog->arrange) dialog->arrange(*dialog);
     controller->ShowDialog(dialog, DialogShow::STACK);
     return dialog;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class MeaningDialog : public Dialog {
     WordMeaning shown;
     // The original words shown (empty for none).
     std::vector<OriginalWord> originals;
+    // Lays the card out for what it holds, its height following its texts (the card's
+    // template sets it; Show runs it once the card is filled).
+    std::function<void(MeaningDialog&)> arrange;
 
     // Fills the card with a meaning.
     void SetMeaning(const WordMeaning& meaning);

@@ -1,6 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "content/Utils.h"
+#include "engine/input/Camera.h"
+#include "scenes/Theme.h"
+#include "ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -414,4 +418,50 @@ TEST_F(SelectionScreensTest, ClassicChapterListOpensAtTheChapterInProgress) {
     Load("SelectSubworld");
     EXPECT_TRUE(inView(0));
     Pack().Use();
+}
+
+// In every window shape each division page holds all its books: every card within the page
+// under its title, none over another, and each name and progress line on one line inside its
+// card at a readable size.
+TEST_F(SelectionScreensTest, EveryBookPageHoldsItsBooksInEveryShape) {
+    struct Portrait {
+        ~Portrait() { engine::Camera::SetScreenSize(720, 1280); }
+    } restore;
+    struct Shape {
+        int w, h;
+    };
+    for (const Shape s : {Shape{720, 1280}, Shape{1280, 720}, Shape{1024, 768}, Shape{844, 390},
+                          Shape{1080, 2400}, Shape{640, 640}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Camera::SetScreenSize(s.w, s.h);
+        Load("SelectWorld");
+        auto box = [](engine::GameObject* o) {
+            const engine::Vec2 c = o->position() * engine::Camera::PIXELS_PER_UNIT;
+            const engine::Vec2 k = o->lossyScale() * engine::Camera::PIXELS_PER_UNIT;
+            return Box{c, {o->size().x * k.x, o->size().y * k.y}};
+        };
+        const Box pager = box(Find("Pager"));
+        for (int d = 0; d < 10; ++d) {
+            engine::GameObject* page = Find("Division_" + std::to_string(d));
+            ASSERT_NE(page, nullptr);
+            engine::GameObject* books = page->FindChild("Books");
+            const Box rule = box(page->FindChild("Rule"));
+            std::vector<Box> cards;
+            for (int b = 0; b < books->childCount(); ++b) {
+                engine::GameObject* card = books->GetChild(b);
+                SCOPED_TRACE(card->name());
+                const Box c = box(card->FindChild("Rim"));
+                EXPECT_LE(c.Top(), rule.Bottom() + 0.5f);
+                EXPECT_GE(c.Bottom(), pager.Bottom() - 0.5f);
+                for (const Box& other : cards) EXPECT_FALSE(c.Overlaps(other));
+                cards.push_back(c);
+                for (const char* part : {"Name", "Progress"}) {
+                    auto* label = card->FindChild(part)->GetComponent<engine::Text>();
+                    EXPECT_FALSE(label->wrap) << part;
+                    EXPECT_LE(label->PreferredWidth(), label->gameObject()->size().x + 1) << part;
+                    EXPECT_GE(label->fontSize, Theme::TEXT_MIN - 6) << part;
+                }
+            }
+        }
+    }
 }

@@ -1,7 +1,11 @@
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/LevelAddress.h"
+#include "content/OriginalWord.h"
+#include "content/WordMeaning.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/Text.h"
@@ -88,6 +92,58 @@ TEST_F(MeaningCardTest, AFoundWordsRowOpensItsMeaning) {
     driver.TapWorld(card->gameObject()->FindChild("Card")->FindChild("Close")->position());
     driver.StepSeconds(1.0f);
     EXPECT_FALSE(DialogController::AnyDialogShowing());
+}
+
+struct CardTexts {
+    const char* meaning;
+    const char* original;  // the definition of an original word; empty: none
+    bool taller;           // the card outgrows its designed height
+};
+
+// The card's texts wrap and the card grows to hold them: none overlaps another, the card or
+// Close, however long the meaning and the original's definition.
+TEST_F(MeaningCardTest, TheCardGrowsToHoldItsWrappedTexts) {
+    Start(1, 0, 0);
+    const std::string sentence = "To bring into being; to form out of nothing; to cause to exist. ";
+    std::string longMeaning;
+    for (int i = 0; i < 5; ++i) longMeaning += sentence;
+    for (const CardTexts& c : {
+             CardTexts{"The globe or planet which we inhabit.", "", false},
+             CardTexts{"The globe or planet which we inhabit.", "the earth", false},
+             CardTexts{longMeaning.c_str(),
+                       "properly an expanse, that is, the firmament or (apparently) visible arch "
+                       "of the sky; also a lattice, a window, a dove cot, a chimney, a sluice, "
+                       "and the rest of the long definition of the word",
+                       true},
+         }) {
+        MeaningDialog* card = MeaningDialog::Show("earth");
+        ASSERT_NE(card, nullptr);
+        card->SetMeaning(WordMeaning{"earth", "earth", c.meaning});
+        std::vector<OriginalWord> originals;
+        if (*c.original) originals.push_back({"H776", "ארץ", "'erets", "", c.original, ""});
+        card->SetOriginals(originals);
+        ASSERT_TRUE(card->arrange);
+        card->arrange(*card);
+        engine::GameObject* box = card->gameObject()->FindChild("Card");
+        const float top = box->size().y / 2;
+        EXPECT_EQ(box->size().y > 720, c.taller) << box->size().y;
+        // Top to bottom: each shown text below the one before, Close below them all.
+        float bottom = top - 100;  // the title's region
+        for (engine::Text* text : {card->headwordText.Get(), card->meaningText.Get(),
+                                   card->originalWordText.Get(), card->originalText.Get()}) {
+            if (text->text.empty()) continue;
+            engine::GameObject* node = text->gameObject();
+            const float upper = node->localPosition().y + node->size().y / 2;
+            EXPECT_LE(upper, bottom + 0.5f) << text->text;
+            EXPECT_GE(node->size().y, text->PreferredHeight() - 0.5f) << text->text;
+            bottom = node->localPosition().y - node->size().y / 2;
+        }
+        engine::GameObject* close = box->FindChild("Close");
+        EXPECT_LE(close->localPosition().y + close->size().y / 2, bottom) << c.meaning;
+        EXPECT_GE(close->localPosition().y - close->size().y / 2, -top) << c.meaning;
+        card->Close();
+        driver.StepSeconds(1.0f);
+    }
 }
 
 TEST_F(MeaningCardTest, AWordWithoutAMeaningOpensNoCard) {

@@ -310,6 +310,14 @@ TEST(GcideEntry, ClipsASenseAtAClauseAndDropsExamples) {
              ClipCase{"A limit, a bound, a goal:", 300, "A limit, a bound, a goal."},
              ClipCase{"First clause here; second clause runs on and on", 30, "First clause here."},
              ClipCase{"Short.", 300, "Short."},
+             // Not inside parentheses, not after an abbreviation; a comma when nothing else fits.
+             ClipCase{"a set piece of music, i.e. a sacred ode (accompanied with the voice; a "
+                      "psalm); collectively, the book of the Psalms",
+                      80, "a set piece of music, i.e. a sacred ode (accompanied with the voice; a "
+                          "psalm)"},
+             ClipCase{"with or together, i.e. by association, companionship, process, "
+                      "resemblance",
+                      40, "with or together, i.e. by association."},
          }) {
         EXPECT_EQ(GcideEntry::Clip(c.sense, c.limit), c.shown) << c.sense;
     }
@@ -351,6 +359,55 @@ TEST(LevelPackBuilder, ArchaicFormsKjvSensesAndNamesThroughThePack) {
     EXPECT_TRUE(Meanings::Find("thou"));
     // Written only capitalised: a name, with no common-noun sense.
     EXPECT_FALSE(Meanings::Find("moses"));
+}
+
+struct CommonWordCase {
+    const char* word;
+    const char* holds;    // the meaning holds this
+    const char* lacks;    // and not this
+    const char* headword;
+};
+
+// The commonest words of the text through the pack: the word's own entry before one that only
+// mentions it (Watch for "gold watch"), the form's table headword before a look-alike headword
+// (eyes: an island), the King James sense first (may: not the month), our gloss where every
+// entry misleads (even: level), and no punctuation left in front.
+TEST(LevelPackBuilder, TheCommonestWordsShowTheirKingJamesSense) {
+    FixtureDictionary dictionary({
+        {{"Gold"}, "Watch \\Watch\\, n.\n   1. The act of watching.\n   2. A guard.\n   3. A "
+                   "small timepiece.\n"},
+        {{"Gold"}, "Gold \\Gold\\, n.\n   A metallic element, the most precious metal.\n"},
+        {{"Eyes"}, "Ey \\Ey\\, n.\n   An island.\n"},
+        {{"Eye"}, "Eye \\Eye\\, n.\n   The organ of sight or vision.\n"},
+        {{"May"}, "May \\May\\, n.\n   1. The fifth month of the year.\n   2. The early part "
+                  "of life.\n"},
+        {{"May"}, "May \\May\\, v.\n   An auxiliary verb qualifying the meaning of another "
+                  "verb, by expressing ability.\n"},
+        {{"Even"}, "Even \\E\"ven\\, a.\n   1. Level, smooth.\n   2. Equable; calm.\n"},
+        {{"Were"}, "Were \\Were\\ (w[~e]r; 277). [AS. w[=ae]re.]\n   The imperfect plural of the "
+                   "verb be.\n"},
+    });
+    ASSERT_TRUE(dictionary.Ok());
+    FixturePack pack({"Exo2:10 And they may see the gold with their eyes, even the gold that "
+                      "were there."},
+                     FixturePack::SampleDictionary(), dictionary.File());
+    ASSERT_TRUE(pack.Ok()) << pack.Error();
+    pack.Use();
+    for (const CommonWordCase& c : {
+             CommonWordCase{"gold", "metallic element", "watching", "gold"},
+             CommonWordCase{"eyes", "organ of sight", "island", "eye"},
+             CommonWordCase{"may", "An auxiliary verb", "month", "may"},
+             CommonWordCase{"even", "even the LORD", "Level", "even"},
+             CommonWordCase{"were", "The imperfect plural", ". ", "were"},
+         }) {
+        const auto meaning = Meanings::Find(c.word);
+        ASSERT_TRUE(meaning) << c.word;
+        EXPECT_NE(meaning->meaning.find(c.holds), std::string::npos) << c.word << ": "
+                                                                      << meaning->meaning;
+        EXPECT_EQ(meaning->meaning.find(c.lacks), std::string::npos) << c.word << ": "
+                                                                     << meaning->meaning;
+        EXPECT_EQ(meaning->headword, c.headword) << c.word;
+    }
 }
 
 TEST(LevelPackBuilder, WithoutADictionaryThePackHoldsNoMeanings) {

@@ -24,8 +24,8 @@ TEST(StrongsEntry, ReadsHebrewAndGreekEntries) {
     EXPECT_EQ(moses.word, "משׁה");
     EXPECT_EQ(moses.transliteration, "môsheh");
     EXPECT_EQ(moses.pronunciation, "mo-sheh'");
-    EXPECT_EQ(moses.definition, "drawing out (of the water) that is rescued; Mosheh the Israelitish "
-                                "lawgiver");
+    EXPECT_EQ(moses.definition, "drawing out (of the water), that is, rescued; Mosheh, the "
+                                "Israelitish lawgiver");
     EXPECT_EQ(moses.renderings, "Moses");
     EXPECT_EQ(moses.Language(), "Hebrew");
 
@@ -43,6 +43,41 @@ TEST(StrongsEntry, ReadsHebrewAndGreekEntries) {
     EXPECT_FALSE(StrongsEntry::Unrendered(kolyo));
     EXPECT_TRUE(StrongsEntry::Unrendered({"H853", "את", "", "", "", "(As such unrepresented in "
                                                                      "English.)"}));
+}
+
+struct DefinitionCase {
+    const char* def;  // the <def> element's content
+    const char* definition;
+    const char* renderings;
+};
+
+// The Hebrew dictionary's quirks: braces stand for the commas of the printed text, a "6" for a
+// comma now and then, and a clause in parentheses opens a sense as often as it is a remark.
+TEST(StrongsEntry, RestoresTheHebrewDictionarysPunctuation) {
+    for (const DefinitionCase& c : {
+             DefinitionCase{"From the same as <ref target=\"StrongsHebrew:7218\">H7218</ref>; the "
+                            "<hi rend=\"italic\">{first}</hi> in {place} {time} order or rank "
+                            "(specifically a <hi rend=\"italic\">firstfruit</hi>): - {beginning} "
+                            "chief ({-est}) first ({-fruits} {part} {time}) principal thing.",
+                            "the first, in place, time, order or rank (specifically a firstfruit)",
+                            "beginning, chief (-est), first (-fruits, part, time), principal thing"},
+             DefinitionCase{"A primitive root; (absolutely) to <hi rend=\"italic\">create</hi>; "
+                            "(qualified) to <hi rend=\"italic\">cut</hi> down (a {wood}) <hi "
+                            "rend=\"italic\">select</hi>6<lb/> feed: - {choose} create.",
+                            "(absolutely) to create; (qualified) to cut down (a wood), select, feed",
+                            "choose, create"},
+             DefinitionCase{"(Chaldee); corresponding to <ref>H776</ref>; the <hi>earth</hi>: - "
+                            "earth.",
+                            "the earth", "earth"},
+         }) {
+        const OriginalWord entry = StrongsEntry::Parse(
+            "H1", std::string("<entryFree n=\"1\"> <orth>אב</orth> <def>") + c.def +
+                      "</def> </entryFree>");
+        EXPECT_EQ(entry.definition, c.definition) << c.def;
+        EXPECT_EQ(entry.renderings, c.renderings) << c.def;
+    }
+    // The raised letter of a transliteration stays inside its word.
+    EXPECT_EQ(StrongsEntry::Plain("y<hi rend=\"super\">e</hi>hôvâh"), "yehôvâh");
 }
 
 TEST(SwordBible, ReadsTaggedWordsWithoutNotesOrTitles) {

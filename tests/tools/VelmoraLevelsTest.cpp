@@ -113,6 +113,12 @@ TEST_F(VelmoraLevelsTest, DefinesAWordInItsVerseFromTheOriginals) {
     Outcome jesus = Levels("define " + out + " Jesus --in \"John 11:35\"");
     EXPECT_EQ(jesus.status, 0) << jesus.out;
     EXPECT_EQ(jesus.out.rfind("name: G2424 ", 0), 0u) << jesus.out;
+    // A word the text writes in lower case is no name, though it has no English sense here.
+    for (const char* asked : {"darkness --in \"Genesis 1:2\"", "darkness", "Darkness"}) {
+        Outcome darkness = Levels("define " + out + " " + asked);
+        EXPECT_EQ(darkness.status, 0) << asked << ": " << darkness.out;
+        EXPECT_EQ(darkness.out.rfind("original: H2822 ", 0), 0u) << asked << ": " << darkness.out;
+    }
     EXPECT_EQ(Levels("define " + out + " light --in \"Genesis 9:9\"").status, 1);
     EXPECT_EQ(Levels("define " + out + " light --in \"Nowhere 1:3\"").status, 1);
     Outcome stats = Levels("stats " + out);

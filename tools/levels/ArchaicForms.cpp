@@ -23,6 +23,11 @@ constexpr std::pair<std::string_view, std::string_view> IRREGULAR[] = {
     {"wentest", "go"},      {"wilt", "will"},        {"wist", "wit"},      {"wot", "wit"},
     {"wotteth", "wit"},     {"wouldest", "would"},   {"wrought", "work"},  {"ye", "you"},
     {"thou", "you"},        {"thee", "you"},         {"letteth", "let"},
+    // Common forms whose spelling is also a headword of its own that the text hardly means
+    // ("saw" the tool, "found" to establish, "eyes" an island, "made" of a bed).
+    {"did", "do"},          {"eyes", "eye"},         {"found", "find"},    {"given", "give"},
+    {"hands", "hand"},      {"made", "make"},        {"priests", "priest"}, {"saw", "see"},
+    {"sent", "send"},       {"taken", "take"},
 };
 
 // Our own glosses of the forms whose headword's dictionary entry does not say what they are in
@@ -64,6 +69,17 @@ constexpr std::pair<std::string_view, std::string_view> NOTES[] = {
     {"might", "Past of may: could, was able or allowed (\"that I might have some fruit\")."},
     {"would", "Past of will: wished, wanted (\"I would not have you ignorant\"); or should, "
               "might (\"who would be a doorkeeper\")."},
+    // Common words whose dictionary entries lead with another sense or with their etymology.
+    {"they", "Those persons or things (already named), as the subject: the plural of he, she "
+             "and it."},
+    {"are", "Form of be with we, ye, you and they: \"ye are\", \"they are\"."},
+    {"an", "A, one: the article before a vowel and often before h (\"an angel\", \"an "
+           "house\")."},
+    {"mine", "My, before a vowel or h (\"mine eyes\", \"mine house\"); or belonging to me "
+             "(\"the silver is mine\")."},
+    {"even", "Indeed, namely, so much as: marks the very one or the utmost (\"even the LORD\", "
+             "\"even unto death\", \"even so\"); also evening (\"at even\")."},
+    {"one", "A single person or thing; a certain person (\"one Simon\"); someone, anyone."},
 };
 
 bool IsVowel(char c) {

@@ -70,10 +70,17 @@ int SenseNumber(std::string_view line, std::string_view& rest) {
     return std::stoi(std::string(line.substr(0, i)));
 }
 
-// Drops example quotations from a sense: "quoted text" spans and a trailing "--Author".
+// Drops example quotations from a sense: "quoted text" spans and a trailing "--Author". A quote
+// mark inside a bracket group is an accent (m["o]gen), no quotation.
 std::string WithoutQuotations(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '[') {
+            const size_t end = GroupEnd(text, i, '[', ']');
+            out.append(text.substr(i, end - i));
+            i = end - 1;
+            continue;
+        }
         if (text[i] == '"') {
             const size_t close = text.find('"', i + 1);
             if (close != std::string_view::npos) {
@@ -103,6 +110,20 @@ std::string BracedWord(std::string_view text, size_t from) {
         return {};
     }
     return word;
+}
+
+// True when the full stop at text[dot] ends a sentence, not an abbreviation ("i.e.", "e.g.",
+// "fig.", an initial).
+bool SentenceEnd(std::string_view text, size_t dot) {
+    size_t start = dot;
+    while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '(') --start;
+    const std::string word = Lower(text.substr(start, dot - start));
+    if (word.size() <= 1 || word.find('.') != std::string::npos) return false;
+    for (const char* abbreviation : {"cf", "pl", "gr", "viz", "esp", "espec", "fig", "lit", "prob", "comp", "chald",
+                                     "obs", "sing", "fem", "masc", "adj", "adv", "pres"}) {
+        if (word == abbreviation) return false;
+    }
+    return true;
 }
 
 bool Obsolete(std::string_view markup) {
@@ -232,14 +253,23 @@ std::string GcideEntry::Clip(std::string_view sense, size_t limit) {
     // An example ("; as, a sore hand") ends the sense: it reads as a fragment once its quoted
     // words are gone.
     std::string text(sense.substr(0, std::min(sense.find("; as,"), sense.size())));
+    // Punctuation a dropped part of speech or remark left in front (". The imperfect ...").
+    const size_t start = text.find_first_not_of(" .,;:");
+    text.erase(0, std::min(start, text.size()));
     if (text.size() > limit) {
-        // The last whole clause that fits with its closing full stop.
-        size_t cut = std::string::npos;
-        for (const char* boundary : {"; ", ". "}) {
-            const size_t at = text.rfind(boundary, limit - 1);
-            if (at != std::string::npos && at > 0 && (cut == std::string::npos || at > cut))
-                cut = at;
+        // The last whole clause that fits with its closing full stop, outside parentheses: after
+        // "; " or a sentence's ". " (not "i.e. "), else after ", ".
+        size_t clause = std::string::npos, comma = std::string::npos;
+        int depth = 0;
+        for (size_t i = 1; i + 1 < text.size() && i < limit; ++i) {
+            const char c = text[i];
+            if (c == '(') ++depth;
+            if (c == ')' && depth > 0) --depth;
+            if (depth > 0 || text[i + 1] != ' ') continue;
+            if (c == ';' || (c == '.' && SentenceEnd(text, i))) clause = i;
+            if (c == ',') comma = i;
         }
+        const size_t cut = clause != std::string::npos ? clause : comma;
         if (cut != std::string::npos) {
             text.resize(cut);
         } else {

@@ -32,8 +32,9 @@ struct GcideEntry {
     // header. Empty when it says nothing.
     std::string Definition(size_t limit) const;
     // One sense as it is shown: up to its first example, ended at the last clause boundary
-    // ("; " or ". ") that fits in limit bytes (cut at a word with "..." only when no clause
-    // fits), without trailing ", ; :" and closed with a full stop.
+    // outside parentheses that fits in limit bytes ("; " or a sentence's ". ", else ", "; cut at
+    // a word with "..." only when none fits), without trailing ", ; :" and closed with a full
+    // stop.
     static std::string Clip(std::string_view sense, size_t limit);
     // The plain text of a piece of entry markup (braces, accent letters, bracketed remarks,
     // runs of spaces).

@@ -575,9 +575,9 @@ void LevelPackBuilder::MakeOriginals() {
     for (const std::string& number : used) {
         OriginalWord entry = swordEntries.at(number);
         entry.definition = GcideEntry::Clip(entry.definition, DEFINITION_LENGTH);
-        if (entry.renderings.size() > DEFINITION_LENGTH) {
+        if (entry.renderings.size() > RENDERINGS_LENGTH) {
             // A list: cut after its last whole item.
-            const size_t comma = entry.renderings.rfind(", ", DEFINITION_LENGTH);
+            const size_t comma = entry.renderings.rfind(", ", RENDERINGS_LENGTH);
             entry.renderings.resize(comma == std::string::npos ? 0 : comma);
         }
         nlohmann::json& block = blocks[Originals::EntriesPath(number)];

@@ -41,8 +41,11 @@ class LevelPackBuilder {
     // Most worlds and subworlds the game's progress files have room for.
     static constexpr int32_t MAX_WORLDS = 67;
     static constexpr int32_t MAX_SUBWORLDS = 1191;
-    // Longest definition and list of renderings of an original word stored, in bytes.
-    static constexpr size_t DEFINITION_LENGTH = 100;
+    // Longest definition of an original word stored, in bytes: room for nearly every definition
+    // whole (99% are shorter), the rest ended at a clause.
+    static constexpr size_t DEFINITION_LENGTH = 200;
+    // Longest list of its King James renderings stored, in bytes.
+    static constexpr size_t RENDERINGS_LENGTH = 100;
 
     // One level record with its resource path.
     struct Level {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "tools/levels/ArchaicForms.h"
 #include "tools/levels/GcideEntry.h"
@@ -23,6 +24,11 @@ constexpr std::pair<std::string_view, std::string_view> KJV_SENSES[] = {
     {"apparel", "clothing"},     {"tell", "to count"},        {"room", "place"},
     {"not", "negation"},         {"must", "obliged"},         {"mountain", "large mass"},
     {"together", "in company"},  {"woman", "adult female"},   {"peace", "tranquillity"},
+    {"land", "solid part"},      {"fire", "combustion"},      {"heart", "seat of the affections"},
+    {"many", "considerable number"}, {"own", "belonging to"}, {"down", "lower place"},
+    {"wife", "wedlock"},         {"congregation", "assembly of persons"}, {"keep", "to hold"},
+    {"cut", "to separate"},      {"do", "to perform"},        {"shall", "as an auxiliary"},
+    {"priest", "rites of sacrifice"}, {"may", "auxiliary verb"},
 };
 
 bool Holds(std::string_view text, std::string_view part) {
@@ -43,7 +49,9 @@ std::string_view KjvSense(std::string_view headword) {
 std::optional<WordMeaning> MeaningFinder::Find(std::string_view word) const {
     // The table of archaic forms decides before the word's own entry: "art" is "be", not craft.
     const std::string_view irregular = ArchaicForms::Irregular(word);
-    const std::string_view note = ArchaicForms::Note(word);
+    // A form without a gloss of its own takes its headword's ("mightest" is "might").
+    std::string_view note = ArchaicForms::Note(word);
+    if (note.empty() && !irregular.empty()) note = ArchaicForms::Note(irregular);
     if (!note.empty()) {
         return WordMeaning{std::string(word), std::string(irregular.empty() ? word : irregular),
                            std::string(note)};
@@ -63,9 +71,18 @@ std::optional<WordMeaning> MeaningFinder::FromHeadword(std::string_view word,
                                                        bool follow) const {
     std::optional<GcideEntry> chosen;
     const std::string_view kjvSense = KjvSense(headword);
+    // The index also lists entries that only mention the word ("gold" finds Watch for its
+    // "gold watch", "to" finds Foot): the word's own entries come first when it has any.
+    std::vector<GcideEntry> entries;
     for (std::string_view text : dictionary.Entries(headword)) {
         GcideEntry entry = GcideEntry::Parse(text);
-        if (entry.Definition(WordMeaning::MAX_LENGTH).empty()) continue;
+        if (!entry.Definition(WordMeaning::MAX_LENGTH).empty()) entries.push_back(std::move(entry));
+    }
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const GcideEntry& e) { return e.headword == headword; })) {
+        std::erase_if(entries, [&](const GcideEntry& e) { return e.headword != headword; });
+    }
+    for (GcideEntry& entry : entries) {
         if (!kjvSense.empty()) {
             auto sense = std::find_if(entry.senses.begin(), entry.senses.end(),
                                       [&](const std::string& s) { return Holds(s, kjvSense); });

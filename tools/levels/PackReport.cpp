@@ -1,7 +1,10 @@
 #include "tools/levels/PackReport.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
+#include <vector>
 
 #include "content/DailyVerseList.h"
 #include "content/LevelCounter.h"
@@ -83,6 +86,33 @@ void AddLevelOriginals(const engine::ResourcePack& pack, std::unordered_set<std:
         (void)path;
         return true;
     });
+}
+
+// True when the pack's verses write word (lower case) only with a capital, as a name: never in
+// lower case, and at least once in title case (capitals alone tell nothing). Only records that
+// hold the word at all are read whole.
+bool WrittenAsName(const engine::ResourcePack& pack, const std::string& word) {
+    if (word.empty()) return false;
+    std::string title = word;
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    std::vector<KjvText::Verse> texts;
+    pack.ForEach([&](const std::string& path, const engine::ResourcePack::Record& record) {
+        (void)path;
+        if (!IsLevel(record)) return true;
+        if (record.data.find(word) == std::string::npos &&
+            record.data.find(title) == std::string::npos) {
+            return true;
+        }
+        const nlohmann::json json = RecordJson(record);
+        if (!json.is_object()) return true;
+        for (const char* field : {"firstVerse", "secondVerse"}) {
+            const auto line = json.find(field);
+            if (line != json.end() && line->is_string()) texts.push_back({0, 0, 0, *line});
+        }
+        return true;
+    });
+    const std::vector<std::string> names = KjvText::NamesOf(texts);
+    return std::binary_search(names.begin(), names.end(), word);
 }
 
 }  // namespace
@@ -331,8 +361,11 @@ bool PackReport::Define(const std::string& packFile, const std::string& word, st
         if (meaning->headword != meaning->word) out << " (from " << meaning->headword << ")";
         out << "\n" << meaning->meaning << "\n";
     }
+    // A word without an English sense is a name only when the text writes it as one
+    // ("brokenhanded" and "threescore" are not).
+    const bool name = !meaning && !originals.empty() && WrittenAsName(*pack, key);
     for (const OriginalWord& original : originals) {
-        out << (meaning ? "original: " : "name: ") << OriginalLine(original) << "\n";
+        out << (name ? "name: " : "original: ") << OriginalLine(original) << "\n";
     }
     if (meaning && originals.empty() && !verseReference.empty()) {
         out << "original: none in " << verseReference << "\n";

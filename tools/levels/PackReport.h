@@ -16,8 +16,9 @@ class PackReport {
     // The record at path as indented JSON with its field names.
     static bool Inspect(const std::string& pack, const std::string& path, std::ostream& out,
                         std::ostream& err);
-    // The meaning of a word ("word (from headword)" and the meaning on the next line); a name,
-    // which has none, prints "name: " and its usual original word. With a verse ("Romans
+    // The meaning of a word ("word (from headword)" and the meaning on the next line); a word
+    // without one prints its usual original word, as "name: " for a name (a word the text
+    // writes only with a capital) and as "original: " for any other. With a verse ("Romans
     // 1:13", "Rom 1:13") also the line "original: G2967 κωλύω (kōlýō) - definition" for each
     // original word the word renders in that verse ("name: ..." for a name). False when the
     // pack holds nothing for it, or the verse is no verse of the pack.

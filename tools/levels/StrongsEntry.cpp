@@ -45,8 +45,20 @@ bool Derivation(std::string_view clause) {
          {"a primitive", "a primary", "from ", "of ", "apparently", "probably", "perhaps",
           "prob.", "the same as", "feminine", "masculine", "plural", "including", "prolonged",
           "contracted", "corresponding", "causative", "intensive", "a form of", "for ",
-          "a root", "an orthographical", "middle voice", "neuter", "(", "or "}) {
+          "a root", "an orthographical", "middle voice", "neuter", "or ", "(chaldee)",
+          "(by reduplication", "(the second form", "(the third form", "(occasionally shown"}) {
         if (lower.rfind(start, 0) == 0) return true;
+    }
+    // A remark wholly in parentheses ("(Chaldee)"); "(absolutely) to create" is a sense.
+    if (!lower.empty() && lower.front() == '(') {
+        int depth = 0;
+        for (size_t i = 0; i < lower.size(); ++i) {
+            if (lower[i] == '(') ++depth;
+            if (lower[i] == ')' && --depth == 0) {
+                if (i + 1 == lower.size()) return true;
+                break;
+            }
+        }
     }
     // A clause naming another entry ("H4871", "G25") is a derivation too.
     for (size_t i = 0; i + 1 < lower.size(); ++i) {
@@ -61,32 +73,65 @@ bool Derivation(std::string_view clause) {
 }  // namespace
 
 std::string StrongsEntry::Plain(std::string_view markup) {
+    // Braces mark the words the printed dictionary followed with a comma ("the {first} in
+    // {place} {time} order" is "the first, in place, time, order"): '\1' holds each such comma's
+    // place until the spacing is tidied.
+    constexpr char COMMA = '\1';
     std::string out;
     for (size_t i = 0; i < markup.size(); ++i) {
         const char c = markup[i];
         if (c == '<') {
             const size_t end = markup.find('>', i);
             if (end == std::string_view::npos) break;
+            // Highlighting sits inside words ("y<hi rend="super">e</hi>hôvâh"); other tags
+            // part them.
+            const std::string_view tag = markup.substr(i, end - i);
             i = end;
+            if (tag.rfind("<hi", 0) == 0 || tag.rfind("</hi", 0) == 0) continue;
             if (!out.empty() && out.back() != ' ') out += ' ';
             continue;
         }
-        if (c == '{' || c == '}') continue;
+        if (c == '{') continue;
+        if (c == '}') {
+            out += COMMA;
+            continue;
+        }
         if (std::isspace(static_cast<unsigned char>(c))) {
             if (!out.empty() && out.back() != ' ') out += ' ';
             continue;
         }
+        // The data's typing slip for a comma: "a band, bundle6 knot, or arch".
+        if (c == '6' && !out.empty() && out.back() >= 'a' && out.back() <= 'z' &&
+            (i + 1 == markup.size() || markup[i + 1] == ' ' || markup[i + 1] == '<')) {
+            out += ',';
+            continue;
+        }
         out += c;
     }
-    // Spaces a removed tag left before punctuation.
+    // The commas back in place (after a closing parenthesis that follows, none before other
+    // punctuation), and no space a removed tag left before punctuation.
     std::string tidy;
+    bool comma = false;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == ' ' && i + 1 < out.size() &&
+        const char c = out[i];
+        if (c == COMMA) {
+            comma = true;
+            continue;
+        }
+        if (c == ' ' && i + 1 < out.size() &&
             std::string_view(",.;:)").find(out[i + 1]) != std::string_view::npos) {
             continue;
         }
-        if (out[i] == ' ' && !tidy.empty() && tidy.back() == '(') continue;
-        tidy += out[i];
+        if (c == ' ' && !tidy.empty() && tidy.back() == '(') continue;
+        if (comma && c == ')') {
+            tidy += ')';
+            continue;
+        }
+        if (comma) {
+            if (std::string_view(",.;:").find(c) == std::string_view::npos) tidy += ',';
+            comma = false;
+        }
+        tidy += c;
     }
     return std::string(Trim(tidy));
 }
