@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -102,6 +103,11 @@ void ControlMirror::Refresh() {
 
 void ControlMirror::Update() {
     State& s = S();
+#ifdef __EMSCRIPTEN__
+    // A page stops drawing while nothing changes: every frame is looked at, so the last one
+    // before a pause leaves the page's list as the screen stands.
+    s.frames = PERIOD;
+#endif
     if (++s.frames < PERIOD) return;
     s.frames = 0;
     Refresh();
@@ -117,8 +123,9 @@ bool ControlMirror::Press(int index) {
     Button* b = s.buttons[static_cast<size_t>(index)].Get();
     if (!b || !b->isActiveAndEnabled() || !b->IsInteractable()) return false;
     b->Click();
-    // The press changes the screen: the mirror follows on the next frame.
+    // The press changes the screen: a resting window wakes and the mirror follows next frame.
     s.frames = PERIOD - 1;
+    Engine::Wake();
     return true;
 }
 
