@@ -291,7 +291,7 @@ struct MenuBot::Session {
             auto* rp = RandomProgressController::instance();
             for (int32_t s = 0; s < chapters && target < 0; ++s) {
                 int32_t n = Zenivo::Utils::GetNumLevels(world, s);
-                if (n > 0 && (!rp || rp->GetDoneLevelsCountInChapterMode(world, s) < n)) target = s;
+                if (n > 0 && (!rp || rp->DistinctDoneInChapterMode(world, s) < n)) target = s;
             }
         }
         if (target < 0 && mode == ModeType::CHAPTER)

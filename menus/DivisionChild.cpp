@@ -64,7 +64,7 @@ void DivisionChild::OnButtonClick() {
         MenuAudio::PlayButton();
     } else if (mode == ModeType::BOOK) {
         auto* rp = RandomProgressController::instance();
-        int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(world) : 0;
+        int32_t done = rp ? rp->DistinctDoneInBookMode(world) : 0;
         if (done >= Zenivo::Utils::GetNumLevelsInWorld(world)) {
             if (DialogController* dialogs =
                     DialogController::Require("DivisionChild: the reset question")) {

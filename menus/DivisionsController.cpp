@@ -105,7 +105,7 @@ void DivisionsController::UpdateDivisionChildren() {
                     break;
                 }
                 case ModeType::BOOK: {
-                    int32_t done = rp ? rp->GetDoneLevelsCountInBookMode(w) : 0;
+                    int32_t done = rp ? rp->DistinctDoneInBookMode(w) : 0;
                     int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
                     child->SetImage(done >= total ? goldSprite : randomSprite);
                     child->SetDone(done >= total);

@@ -176,10 +176,10 @@ void PreviewVerseController::PayCompletions() {
     const int32_t worlds = Zenivo::Utils::GetNumWorlds();
     const int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
     auto chapterDone = [rp](int32_t w, int32_t s) {
-        return rp->GetDoneLevelsCountInChapterMode(w, s) >= Zenivo::Utils::GetNumLevels(w, s);
+        return rp->DistinctDoneInChapterMode(w, s) >= Zenivo::Utils::GetNumLevels(w, s);
     };
     auto bookDone = [rp](int32_t w) {
-        return rp->GetDoneLevelsCountInBookMode(w) >= Zenivo::Utils::GetNumLevelsInWorld(w);
+        return rp->DistinctDoneInBookMode(w) >= Zenivo::Utils::GetNumLevelsInWorld(w);
     };
     bool chapter = false, book = false, bible = false;
     switch (mode) {
@@ -213,7 +213,7 @@ void PreviewVerseController::PayCompletions() {
             for (int32_t w = 1; bible && w < worlds; ++w) bible = bookDone(w);
             break;
         case ModeType::BIBLE:
-            bible = rp->GetDoneLevelsCountInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
+            bible = rp->DistinctDoneInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
             break;
     }
     if (chapter) {
@@ -284,11 +284,11 @@ std::string PreviewVerseController::NextTarget(bool& remember) const {
             remember = true;
             return SceneNames::SELECT_SUBWORLD;
         case ModeType::CHAPTER:
-            more = rp && rp->GetDoneLevelsCountInChapterMode(world, subWorld) < numLevels;
+            more = rp && rp->DistinctDoneInChapterMode(world, subWorld) < numLevels;
             menu = SceneNames::SELECT_SUBWORLD;
             break;
         case ModeType::BOOK:
-            more = rp && rp->GetDoneLevelsCountInBookMode(world) <
+            more = rp && rp->DistinctDoneInBookMode(world) <
                              Zenivo::Utils::GetNumLevelsInWorld(world);
             menu = SceneNames::SELECT_WORLD;
             break;

@@ -42,7 +42,7 @@ void WorldItem::Start() {
     ModeType mode = ModeController::Current();
     if (mode == ModeType::CHAPTER) {
         auto* rp = RandomProgressController::instance();
-        int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
+        int32_t d = rp ? rp->DistinctDoneInChapterMode(world, subWorld) : 0;
         if (processText) processText->text = std::to_string(d) + "/" + std::to_string(n);
         if (d == n) {
             // Done, not disabled: the disc and the tick say so at full strength.
@@ -83,7 +83,7 @@ void WorldItem::OnButtonClick() {
     switch (ModeController::Current()) {
         case ModeType::CHAPTER: {
             auto* rp = RandomProgressController::instance();
-            int32_t d = rp ? rp->GetDoneLevelsCountInChapterMode(world, subWorld) : 0;
+            int32_t d = rp ? rp->DistinctDoneInChapterMode(world, subWorld) : 0;
             if (d == Zenivo::Utils::GetNumLevels(world, subWorld)) {
                 if (DialogController* dialogs =
                         DialogController::Require("WorldItem: the reset question")) {

@@ -307,7 +307,7 @@ void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& ind
                 for (int32_t s = 0; s < subworlds; ++s) {
                     const int32_t line = index.ChapterNumber(w, s);
                     const int32_t levels = Zenivo::Utils::GetNumLevels(w, s);
-                    if (line < CHAPTER_LINES && levels > 0 && index.LineEntries(line) >= levels) {
+                    if (line < CHAPTER_LINES && levels > 0 && index.DoneInChapter(w, s) >= levels) {
                         ++complete;
                     }
                 }
@@ -320,7 +320,7 @@ void RandomProgressController::Reconcile(ModeType mode, const ProgressIndex& ind
             const int32_t worlds = std::min(Zenivo::Utils::GetNumWorlds(), BOOK_LINES);
             for (int32_t w = 1; w < worlds; ++w) {
                 const int32_t levels = Zenivo::Utils::GetNumLevelsInWorld(w);
-                if (levels > 0 && index.LineEntries(w) >= levels) ++complete;
+                if (levels > 0 && index.DoneInWorld(w) >= levels) ++complete;
             }
             raise(Prefs::randomBookProgress, complete, false, BOOK_FILE);
             break;
@@ -378,11 +378,12 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
                            "lines of " + BOOK_FILE);
                 return;
             }
+            // Levels may hold two verses, so a book is complete when every one of its levels is
+            // done (a level recorded twice counts once); it counts at the moment it becomes so.
+            const int32_t levels = Zenivo::Utils::GetNumLevelsInWorld(world);
+            const int32_t before = index.DoneInWorld(world);
             if (!index.Append(world, entry)) return;
-            // Levels may hold two verses, so a book is complete when its line holds as many
-            // entries as the book has levels.
-            if (world >= 1 &&
-                index.LineEntries(world) == Zenivo::Utils::GetNumLevelsInWorld(world)) {
+            if (world >= 1 && before < levels && index.DoneInWorld(world) >= levels) {
                 randomBookProgress =
                     Saturating::Add(Prefs::randomBookProgress, 1, Prefs::randomBookProgress.Key());
                 Prefs::randomBookProgress = randomBookProgress;
@@ -393,8 +394,10 @@ void RandomProgressController::SaveDoneVerse(ModeType mode, int32_t world, int32
         default: {
             auto line = ChapterLine(world, subworld);
             if (!line) return;
+            const int32_t levels = Zenivo::Utils::GetNumLevels(world, subworld);
+            const int32_t before = index.DoneInChapter(world, subworld);
             if (!index.Append(*line, entry)) return;
-            if (index.LineEntries(*line) == Zenivo::Utils::GetNumLevels(world, subworld)) {
+            if (before < levels && index.DoneInChapter(world, subworld) >= levels) {
                 randomChapterProgress = Saturating::Add(Prefs::randomChapterProgress, 1,
                                                         Prefs::randomChapterProgress.Key());
                 Prefs::randomChapterProgress = randomChapterProgress;
@@ -446,6 +449,16 @@ int32_t RandomProgressController::GetDoneLevelsCountInBookMode(int32_t world) co
     return index.LineEntries(world);
 }
 
+int32_t RandomProgressController::DistinctDoneInChapterMode(int32_t world, int32_t subworld) const {
+    const ProgressIndex& index = *Index(ModeType::CHAPTER);
+    return index.Exists() ? index.DoneInChapter(world, subworld) : 0;
+}
+
+int32_t RandomProgressController::DistinctDoneInBookMode(int32_t world) const {
+    const ProgressIndex& index = *Index(ModeType::BOOK);
+    return index.Exists() ? index.DoneInWorld(world) : 0;
+}
+
 int32_t RandomProgressController::GetDoneLevelsCountInBibleMode() const {
     return Index(ModeType::BIBLE)->LineEntries(0);
 }
@@ -460,7 +473,7 @@ std::vector<int32_t> RandomProgressController::GetDoneChaptersPerWorldInChapterM
         for (int32_t s = 0; s < subworlds; ++s) {
             const int32_t line = index.ChapterNumber(w, s);
             if (line >= CHAPTER_LINES) break;
-            if (index.LineEntries(line) >= Zenivo::Utils::GetNumLevels(w, s)) {
+            if (index.DoneInChapter(w, s) >= Zenivo::Utils::GetNumLevels(w, s)) {
                 ++done[static_cast<size_t>(w)];
             }
         }
@@ -474,8 +487,8 @@ bool RandomProgressController::AllChaptersDone(const ProgressIndex& index, int32
     if (first < 0) return Zenivo::Utils::GetNumSubworlds(world) == 0;
     const int32_t subworlds = Zenivo::Utils::GetNumSubworlds(world);
     if (first + subworlds > CHAPTER_LINES) return false;
-    for (int32_t line = first; line < first + subworlds; ++line) {
-        if (index.LineEntries(line) < index.ChapterLevels(line)) return false;
+    for (int32_t s = 0; s < subworlds; ++s) {
+        if (index.DoneInChapter(world, s) < index.ChapterLevels(first + s)) return false;
     }
     return true;
 }
@@ -500,7 +513,7 @@ bool RandomProgressController::AreAllBooksDoneInBookMode() const {
     if (!index.Exists()) return false;
     int32_t worlds = std::min(Zenivo::Utils::GetNumWorlds(), BOOK_LINES);
     for (int32_t w = 1; w < worlds; ++w) {
-        if (index.LineEntries(w) < Zenivo::Utils::GetNumLevelsInWorld(w)) return false;
+        if (index.DoneInWorld(w) < Zenivo::Utils::GetNumLevelsInWorld(w)) return false;
     }
     return true;
 }

@@ -90,6 +90,11 @@ class RandomProgressController : public engine::Component,
     int32_t GetDoneLevelsCountInBibleMode() const;
     // Distinct levels the Bible file records (a level listed twice counts once).
     int32_t DistinctDoneInBibleMode() const;
+    // Distinct levels of the chapter the chapter file records: what makes a chapter done (a
+    // level listed twice counts once); 0 when absent.
+    int32_t DistinctDoneInChapterMode(int32_t world, int32_t subworld) const;
+    // Distinct levels of the world the book file records: what makes a book done; 0 when absent.
+    int32_t DistinctDoneInBookMode(int32_t world) const;
     // Chapters done in the chapter mode per book (entry w is book w), from one read of the
     // chapter file; every entry is 0 when the file is absent or malformed.
     std::vector<int32_t> GetDoneChaptersPerWorldInChapterMode() const;

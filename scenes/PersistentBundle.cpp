@@ -44,9 +44,8 @@ engine::Template PersistentBundle::Template() {
         sound->audioSource = soundObj->AddComponent<engine::AudioSource>();
         sound->loopAudioSource = soundObj->AddComponent<engine::AudioSource>();
         sound->loopAudioSource->SetLoop(true);
-        sound->buttonClips = SoundBank::ButtonClips();
-        sound->otherClips = SoundBank::OtherClips();
-        sound->matchVariants = SoundBank::MatchClips();
+        // The effects are made on a helper thread while the first scene shows.
+        SoundBank::PrepareEffects(*sound);
 
         // The mode holder, the random-mode record and the screen fader carry the player's choice
         // and the fade across scene loads.

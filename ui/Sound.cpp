@@ -30,6 +30,17 @@ void Sound::SetEnabled(bool enabled) {
     UpdateSetting();
 }
 
+void Sound::TakeClips(Clips clips) {
+    buttonClips = std::move(clips.buttons);
+    otherClips = std::move(clips.others);
+    matchVariants = std::move(clips.matches);
+    clipsSource = nullptr;
+}
+
+void Sound::ClipsMade() {
+    if (clipsSource) TakeClips(clipsSource());
+}
+
 std::shared_ptr<engine::AudioClip> Sound::Pick(
     const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index, const char* what) {
     if (index < 0 || static_cast<size_t>(index) >= clips.size() || !clips[index]) {
@@ -41,12 +52,14 @@ std::shared_ptr<engine::AudioClip> Sound::Pick(
 
 void Sound::PlayButton(Button type) {
     if (!audioSource) return;
+    ClipsMade();
     if (auto clip = Pick(buttonClips, static_cast<int>(type), "button sound")) {
         audioSource->PlayOneShot(clip);
     }
 }
 
 std::shared_ptr<engine::AudioClip> Sound::MatchVariant() {
+    ClipsMade();
     const int n = static_cast<int>(matchVariants.size());
     if (n == 0) return nullptr;
     // Any variant but the last one heard.
@@ -59,12 +72,14 @@ std::shared_ptr<engine::AudioClip> Sound::MatchVariant() {
 void Sound::Play(Others type, float volume) {
     if (!audioSource) return;
     std::shared_ptr<engine::AudioClip> clip = type == Others::Match ? MatchVariant() : nullptr;
+    ClipsMade();
     if (!clip) clip = Pick(otherClips, static_cast<int>(type), "effect");
     if (clip) audioSource->PlayOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
 }
 
 void Sound::PlayLooping(Others type, float volume) {
     if (!loopAudioSource) return;
+    ClipsMade();
     auto clip = Pick(otherClips, static_cast<int>(type), "effect");
     if (!clip) return;
     // The looped effect is the only voice of its source, so its volume is the source's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,17 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     std::vector<std::shared_ptr<engine::AudioClip>> otherClips;
     // Variants of the match chime played in its place (empty: otherClips' Match).
     std::vector<std::shared_ptr<engine::AudioClip>> matchVariants;
+    // The three clip lists at once.
+    struct Clips {
+        std::vector<std::shared_ptr<engine::AudioClip>> buttons;
+        std::vector<std::shared_ptr<engine::AudioClip>> others;
+        std::vector<std::shared_ptr<engine::AudioClip>> matches;
+    };
+    // Where the clips come from when they are made ahead (called once, at the first effect
+    // played, waiting for them if they are not made yet); empty when the lists are set.
+    std::function<Clips()> clipsSource;
+    // Sets the three clip lists.
+    void TakeClips(Clips clips);
 
     // Whether sound effects are switched on.
     static bool IsEnabled();
@@ -83,6 +95,8 @@ class Sound : public engine::Component, public engine::Current<Sound> {
     void OnDestroy() override;
 
   private:
+    // Takes the clips made ahead, once they are asked for.
+    void ClipsMade();
     std::shared_ptr<engine::AudioClip> MatchVariant();
     int lastMatch_ = -1;
     static std::shared_ptr<engine::AudioClip> Pick(

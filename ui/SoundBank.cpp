@@ -315,10 +315,22 @@ std::vector<float> SoundBank::RenderTick(int n, int rate) {
 
 namespace {
 
+// The effects are made once each, at the rate of their first use; a helper thread may make them
+// (SoundBank::PrepareEffects), so their slots are taken under this lock.
+std::recursive_mutex& EffectsLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+int RateOr(int rate) {
+    return rate > 0 ? rate : SoundBank::Rate();
+}
+
 std::shared_ptr<engine::AudioClip> Cached(std::shared_ptr<engine::AudioClip>& slot,
-                                          const char* name, std::vector<float> (*render)(int)) {
+                                          const char* name, std::vector<float> (*render)(int),
+                                          int rate) {
     if (!slot) {
-        const int rate = SoundBank::Rate();
+        rate = RateOr(rate);
         slot = std::make_shared<engine::AudioClip>(name, render(rate), rate);
     }
     return slot;
@@ -373,6 +385,7 @@ void SoundBank::Prepare(Music::Type type) {
     const int rate = Rate();
     try {
         t.pending[i] = std::async(std::launch::async, [i, seed, rate] {
+                           engine::Threads::RunInBackground();
                            return MakeTrack(i, seed, rate);
                        }).share();
     } catch (const std::system_error&) {
@@ -406,43 +419,46 @@ std::shared_ptr<engine::AudioClip> SoundBank::MusicClip(Music::Type type) {
     return clip;
 }
 
-std::shared_ptr<engine::AudioClip> SoundBank::ButtonClip(Sound::Button type) {
+std::shared_ptr<engine::AudioClip> SoundBank::ButtonClip(Sound::Button type, int rate) {
     static std::shared_ptr<engine::AudioClip> click;
     if (type != Sound::Button::Default) return nullptr;
-    return Cached(click, "button_default", RenderClick);
+    std::lock_guard lock(EffectsLock());
+    return Cached(click, "button_default", RenderClick, rate);
 }
 
-std::shared_ptr<engine::AudioClip> SoundBank::OtherClip(Sound::Others type) {
+std::shared_ptr<engine::AudioClip> SoundBank::OtherClip(Sound::Others type, int rate) {
     static std::shared_ptr<engine::AudioClip> win, wrong, extra;
     static std::shared_ptr<engine::AudioClip> ticks[7];
+    std::lock_guard lock(EffectsLock());
     switch (type) {
         case Sound::Others::Match:
-            return MatchClip(0);
+            return MatchClip(0, rate);
         case Sound::Others::Win:
-            return Cached(win, "win", RenderWin);
+            return Cached(win, "win", RenderWin, rate);
         case Sound::Others::Wrong:
-            return Cached(wrong, "wrong", RenderWrong);
+            return Cached(wrong, "wrong", RenderWrong, rate);
         case Sound::Others::Extra:
-            return Cached(extra, "extra", RenderExtra);
+            return Cached(extra, "extra", RenderExtra, rate);
         default:
             break;
     }
     const int n = static_cast<int>(type) - static_cast<int>(Sound::Others::Tick1);
     if (n < 0 || n >= 7) return nullptr;
     if (!ticks[n]) {
-        const int rate = Rate();
+        rate = RateOr(rate);
         ticks[n] = std::make_shared<engine::AudioClip>("tick_" + std::to_string(n + 1),
                                                        RenderTick(n, rate), rate);
     }
     return ticks[n];
 }
 
-std::shared_ptr<engine::AudioClip> SoundBank::MatchClip(int variant) {
+std::shared_ptr<engine::AudioClip> SoundBank::MatchClip(int variant, int rate) {
     static std::shared_ptr<engine::AudioClip> variants[MATCH_VARIANTS];
     if (variant < 0 || variant >= MATCH_VARIANTS) return nullptr;
+    std::lock_guard lock(EffectsLock());
     auto& slot = variants[variant];
     if (!slot) {
-        const int rate = Rate();
+        rate = RateOr(rate);
         slot = std::make_shared<engine::AudioClip>(
             variant == 0 ? std::string("match") : "match_" + std::to_string(variant + 1),
             RenderMatch(rate, variant), rate);
@@ -450,20 +466,39 @@ std::shared_ptr<engine::AudioClip> SoundBank::MatchClip(int variant) {
     return slot;
 }
 
-std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::ButtonClips() {
-    return {ButtonClip(Sound::Button::Default)};
+std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::ButtonClips(int rate) {
+    return {ButtonClip(Sound::Button::Default, rate)};
 }
 
-std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::OtherClips() {
+std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::OtherClips(int rate) {
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     for (int i = 0; i < Sound::OTHERS_COUNT; ++i) {
-        clips.push_back(OtherClip(static_cast<Sound::Others>(i)));
+        clips.push_back(OtherClip(static_cast<Sound::Others>(i), rate));
     }
     return clips;
 }
 
-std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::MatchClips() {
+std::vector<std::shared_ptr<engine::AudioClip>> SoundBank::MatchClips(int rate) {
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
-    for (int i = 0; i < MATCH_VARIANTS; ++i) clips.push_back(MatchClip(i));
+    for (int i = 0; i < MATCH_VARIANTS; ++i) clips.push_back(MatchClip(i, rate));
     return clips;
+}
+
+void SoundBank::PrepareEffects(Sound& sound) {
+    const int rate = Rate();
+    auto make = [rate] { return Sound::Clips{ButtonClips(rate), OtherClips(rate), MatchClips(rate)}; };
+    if (engine::Threads::Available()) {
+        try {
+            std::shared_future<Sound::Clips> made =
+                std::async(std::launch::async, [make] {
+                    engine::Threads::RunInBackground();
+                    return make();
+                }).share();
+            sound.clipsSource = [made] { return made.get(); };
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: made here and now.
+        }
+    }
+    sound.TakeClips(make());
 }

@@ -43,19 +43,24 @@ class SoundBank {
     static void Prepare(Music::Type type);
     // Prepares the menu track, which the first scene asks for (the game calls it at start-up).
     static void PrepareMusic();
-    // The clip of a button sound.
-    static std::shared_ptr<engine::AudioClip> ButtonClip(Sound::Button type);
+    // The clip of a button sound. Each effect is made once, at its first asking, at `rate`
+    // (0: Rate()); any thread may ask.
+    static std::shared_ptr<engine::AudioClip> ButtonClip(Sound::Button type, int rate = 0);
     // The clip of another effect.
-    static std::shared_ptr<engine::AudioClip> OtherClip(Sound::Others type);
+    static std::shared_ptr<engine::AudioClip> OtherClip(Sound::Others type, int rate = 0);
     // The clip of a variant of the match chime (0 to MATCH_VARIANTS - 1).
-    static std::shared_ptr<engine::AudioClip> MatchClip(int variant);
+    static std::shared_ptr<engine::AudioClip> MatchClip(int variant, int rate = 0);
 
     // The button clips indexed by Sound::Button.
-    static std::vector<std::shared_ptr<engine::AudioClip>> ButtonClips();
+    static std::vector<std::shared_ptr<engine::AudioClip>> ButtonClips(int rate = 0);
     // The effect clips indexed by Sound::Others.
-    static std::vector<std::shared_ptr<engine::AudioClip>> OtherClips();
+    static std::vector<std::shared_ptr<engine::AudioClip>> OtherClips(int rate = 0);
     // The variants of the match chime.
-    static std::vector<std::shared_ptr<engine::AudioClip>> MatchClips();
+    static std::vector<std::shared_ptr<engine::AudioClip>> MatchClips(int rate = 0);
+    // Gives the sound component its effects, made on a helper thread (the first scene's
+    // start-up does not wait for them); the component takes them at its first effect (without
+    // threads they are made here).
+    static void PrepareEffects(Sound& sound);
 
     // The samples of a track at a rate, from -1 to 1, its passes varied from the seed.
     static std::vector<float> RenderMusic(Music::Type type, uint32_t seed, int rate);

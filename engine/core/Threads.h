@@ -9,6 +9,10 @@ class Threads {
   public:
     // True where helper threads can be started.
     static bool Available();
+    // Marks the calling helper thread as background work (sound made ahead): where the system
+    // has per-thread priorities it runs the thread after the others, so a frame or the first
+    // picture does not wait behind it on a machine with few cores.
+    static void RunInBackground();
 };
 
 }  // namespace engine

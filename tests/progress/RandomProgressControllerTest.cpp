@@ -137,6 +137,47 @@ TEST_F(RandomProgressTest, ChapterCounterRisesOnceWhenTheLineReachesTheChapterSi
     EXPECT_EQ(progress.randomChapterProgress, 2);
 }
 
+// A level recorded twice (two runs on one folder, a restored backup, an old file) is one level
+// done: a chapter or book is done, and counted, when every level of it is, not when its line
+// holds as many entries as it has levels.
+TEST_F(RandomProgressTest, ChaptersAndBooksAreDoneByDistinctLevelsNotEntries) {
+    // Chapter (1, 0) has 5 levels, book 11 has 6.
+    const std::string chapterLine = "|1.0.0|1.0.0|1.0.1|1.0.2|1.0.3|";  // 5 entries, 4 levels
+    const std::string bookLine = "|11.0.0|11.0.0|11.1.0|11.1.0|11.2.0|11.2.1|";  // 6 entries, 4 levels
+    WriteFile(RPC::CHAPTER_FILE, Lines(1191, 1, chapterLine));
+    WriteFile(RPC::BOOK_FILE, Lines(67, 11, bookLine));
+    progress.Reload();
+    EXPECT_EQ(progress.GetDoneLevelsCountInChapterMode(1, 0), 5);
+    EXPECT_EQ(progress.DistinctDoneInChapterMode(1, 0), 4);
+    EXPECT_EQ(progress.GetDoneLevelsCountInBookMode(11), 6);
+    EXPECT_EQ(progress.DistinctDoneInBookMode(11), 4);
+    EXPECT_EQ(progress.UndoneInWorld(ModeType::BOOK, 11), 2);
+    // Not done, and the counters are not raised to match the entries at start.
+    EXPECT_EQ(progress.Completed(ModeType::CHAPTER), 0);
+    EXPECT_EQ(progress.Completed(ModeType::BOOK), 0);
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode()[1], 0);
+    EXPECT_FALSE(progress.AreAllBooksDoneInBookMode());
+
+    // The missing levels complete them, each counted once, at that moment.
+    progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, 3);  // again: still 4 levels
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 0);
+    progress.SaveDoneVerse(ModeType::CHAPTER, 1, 0, 4);
+    EXPECT_EQ(Prefs::randomChapterProgress.Get(), 1);
+    EXPECT_EQ(progress.GetDoneChaptersPerWorldInChapterMode()[1], 1);
+    progress.SaveDoneVerse(ModeType::BOOK, 11, 2, 2);
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 0);
+    progress.SaveDoneVerse(ModeType::BOOK, 11, 2, 3);
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 1);
+    progress.SaveDoneVerse(ModeType::BOOK, 11, 2, 3);
+    EXPECT_EQ(Prefs::randomBookProgress.Get(), 1);
+    EXPECT_EQ(progress.DistinctDoneInBookMode(11), 6);
+
+    // Read again, the done units agree with the counters.
+    progress.Reload();
+    EXPECT_EQ(progress.Completed(ModeType::CHAPTER), 1);
+    EXPECT_EQ(progress.Completed(ModeType::BOOK), 1);
+}
+
 TEST_F(RandomProgressTest, BookCounterComparesWithTheBooksLevelsNotItsVerses) {
     // Book 11 has 6 levels in the catalogue (and 816 verses in the KJV).
     int saved = 0;

@@ -11,6 +11,7 @@
 #include "scenes/PersistentBundle.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/Sound.h"
+#include "ui/SoundBank.h"
 
 using Kind = engine::SilentBackend::Kind;
 
@@ -73,6 +74,7 @@ TEST_F(SoundTest, ThePlayersVolumeScalesEffectsAndMuteSilencesThem) {
 
 // The match chime comes in variants, never the same one twice running.
 TEST_F(SoundTest, TheMatchChimeVariesAndNeverRepeatsAtOnce) {
+    sound->Play(Sound::Others::Match, 1.0f);  // the effects made ahead are taken at the first
     ASSERT_GE(sound->matchVariants.size(), 3u);
     std::string before;
     std::vector<std::string> heard;
@@ -84,4 +86,39 @@ TEST_F(SoundTest, TheMatchChimeVariesAndNeverRepeatsAtOnce) {
         if (std::find(heard.begin(), heard.end(), clip) == heard.end()) heard.push_back(clip);
     }
     EXPECT_EQ(heard.size(), sound->matchVariants.size());
+}
+
+// The effects are made on a helper thread while the first scene starts: the bundle's player holds
+// none until its first effect, whichever it is, then holds every one, each sounding under its name.
+TEST_F(SoundTest, TheEffectsMadeAheadAreTakenAtTheFirstEffect) {
+    struct Case {
+        const char* name;
+        void (*play)(Sound&);
+        const char* clip;
+    };
+    const Case cases[] = {
+        {"a button", [](Sound& s) { s.PlayButton(Sound::Button::Default); }, "button_default"},
+        {"a tick", [](Sound& s) { s.Play(Sound::Others::Tick2, 1.0f); }, "tick_2"},
+        {"a looped effect", [](Sound& s) { s.PlayLooping(Sound::Others::Win, 1.0f); }, "win"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshStart::Reset();  // a first bundle again (a later copy gives way to the first)
+        silent = &engine::Audio::UseSilent();
+        LoadScene("Bundle", [] { PersistentBundle::Template().Instantiate(nullptr); });
+        Sound* fresh = Sound::instance();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(fresh->clipsSource);
+        EXPECT_TRUE(fresh->otherClips.empty());
+        silent->ClearRecords();
+        c.play(*fresh);
+        EXPECT_FALSE(fresh->clipsSource);
+        ASSERT_EQ(fresh->buttonClips.size(), 1u);
+        ASSERT_EQ(fresh->otherClips.size(), static_cast<size_t>(Sound::OTHERS_COUNT));
+        EXPECT_EQ(fresh->matchVariants.size(), static_cast<size_t>(SoundBank::MATCH_VARIANTS));
+        for (const auto& clip : fresh->otherClips) EXPECT_NE(clip, nullptr);
+        ASSERT_FALSE(silent->records().empty());
+        EXPECT_EQ(silent->records().back().clip, c.clip);
+        fresh->StopLooping();
+    }
 }
