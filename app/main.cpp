@@ -37,13 +37,16 @@
 #include "engine/storage/StorageSync.h"
 #include "engine/ui/Text.h"
 #include "menus/CalendarDialog.h"
+#include "menus/CompletionDialog.h"
 #include "menus/MilestoneDialog.h"
 #include "menus/MilestonesDialog.h"
 #include "menus/MyVersesDialog.h"
 #include "progress/Milestones.h"
 #include "menus/StatisticsDialog.h"
+#include "play/CurrencyController.h"
 #include "play/MainController.h"
 #include "platform/net/Services.h"
+#include "progress/CompletionRewards.h"
 #include "progress/ConfigOverride.h"
 #include "progress/ModeType.h"
 #include "progress/Prefs.h"
@@ -319,6 +322,33 @@ Dialog* OpenDialog(const std::string& name) {
         const auto earned = Milestones::Earned();
         return MilestoneDialog::Show(earned.empty() ? Milestones::All().front().id
                                                     : earned.begin()->first);
+    }
+    // A finishing card as Genesis 1, Genesis or the whole Bible would show it in the classic
+    // mode, its coins flying to the balance (nothing is paid: the balance counts up to itself).
+    for (auto kind : {CompletionDialog::Kind::Chapter, CompletionDialog::Kind::Book,
+                      CompletionDialog::Kind::Bible}) {
+        if (*type != CompletionDialog::TypeOf(kind)) continue;
+        CompletionDialog::Completion c;
+        c.kind = kind;
+        c.world = 1;
+        c.subWorld = 0;
+        if (kind == CompletionDialog::Kind::Chapter) {
+            c.verses = CompletionDialog::ChapterVerses(1, 0);
+            c.days = 2;
+            c.coins = CompletionRewards::CHAPTER;
+        } else if (kind == CompletionDialog::Kind::Book) {
+            c.verses = CompletionDialog::BookVerses(1);
+            c.days = 23;
+            c.coins = CompletionRewards::BookAmount(Zenivo::Utils::GetNumSubworlds(1));
+        } else {
+            for (int32_t w = 1; w < Zenivo::Utils::GetNumWorlds(); ++w) {
+                c.verses += CompletionDialog::BookVerses(w);
+            }
+            c.days = 412;
+            c.coins = CompletionRewards::BIBLE;
+        }
+        c.balanceBefore = std::max(0, CurrencyController::GetBalance() - c.coins);
+        return CompletionDialog::Open(c);
     }
     Dialog* dialog = dc->GetDialog(*type);
     if (!dialog) return nullptr;

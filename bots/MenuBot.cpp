@@ -393,6 +393,10 @@ struct MenuBot::Session {
     bool OnPreview() {
         WaitForFader();
         if (!CloseAdverts()) return false;
+        // A finished chapter, book or Bible brings its card (and a milestone its own) shortly
+        // after the preview comes in; the player reads it and goes on.
+        driver.StepSeconds(PreviewVerseController::COMPLETION_DELAY + 0.1f);
+        if (!CloseDialogs()) return false;
         for (int page = 0; page < 3; ++page) {
             if (!Press("NextButton")) return false;
             if (WaitForScene(SceneNames::PREVIEW_VERSE, 90)) return true;

@@ -17,6 +17,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 #include "flow/SceneLoader.h"
+#include "menus/CompletionDialog.h"
 #include "menus/DailyVersePlay.h"
 #include "menus/MenuAds.h"
 #include "menus/MilestoneCounters.h"
@@ -33,6 +34,7 @@
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
 #include "progress/Statistics.h"
+#include "progress/UnitStarts.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/MeaningDialog.h"
@@ -216,15 +218,52 @@ void PreviewVerseController::PayCompletions() {
             bible = rp->DistinctDoneInBibleMode() >= Zenivo::Utils::GetTotalNumLevels() - 2;
             break;
     }
+    // Each unit pays once per mode; the card of the largest one paid now tells them all.
+    const int32_t before = CurrencyController::GetBalance();
+    const int32_t today = Statistics::Today();
+    using Kind = CompletionDialog::Kind;
+    CompletionDialog::Completion card;
+    card.mode = mode;
+    card.world = world;
+    card.subWorld = subWorld;
+    card.balanceBefore = before;
+    bool any = false;
     if (chapter) {
-        Pay(CompletionRewards::ClaimChapter(mode, world, subWorld),
-            SelectLevelController::Title(world, subWorld) + " finished");
+        if (const int32_t coins = CompletionRewards::ClaimChapter(mode, world, subWorld)) {
+            card.kind = Kind::Chapter;
+            card.coins += coins;
+            card.verses = CompletionDialog::ChapterVerses(world, subWorld);
+            card.days = UnitStarts::ChapterDays(mode, world, subWorld, today);
+            any = true;
+        }
     }
     if (book) {
-        Pay(CompletionRewards::ClaimBook(mode, world, chapters),
-            std::string(BookMakerEx::names[static_cast<size_t>(world)]) + " finished");
+        if (const int32_t coins = CompletionRewards::ClaimBook(mode, world, chapters)) {
+            card.kind = Kind::Book;
+            card.coins += coins;
+            card.verses = CompletionDialog::BookVerses(world);
+            card.days = UnitStarts::BookDays(mode, world, today);
+            any = true;
+        }
     }
-    if (bible) Pay(CompletionRewards::ClaimBible(mode), "The whole Bible finished");
+    if (bible) {
+        if (const int32_t coins = CompletionRewards::ClaimBible(mode)) {
+            card.kind = Kind::Bible;
+            card.coins += coins;
+            card.verses = 0;
+            for (int32_t w = 1; w < worlds; ++w) card.verses += CompletionDialog::BookVerses(w);
+            card.days = UnitStarts::BibleDays(mode, today);
+            any = true;
+        }
+    }
+    if (!any) return;
+    CurrencyController::CreditBalance(card.coins);
+    paid += card.coins;
+    completion = card;
+    // The card comes up once the preview has faded in.
+    Invoke("Completion", COMPLETION_DELAY, [this] {
+        if (completion) CompletionDialog::Open(*completion);
+    });
 }
 
 void PreviewVerseController::ParseVerses() {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Color.h"
+#include "menus/CompletionDialog.h"
 #include "progress/Favourites.h"
 #include "puzzle/GameLevel.h"
 
@@ -59,6 +60,10 @@ class PreviewVerseController : public engine::Component {
     int32_t pastDailyVerseReward = 5;
     // Coins paid on this entry (the verse of the day, a chapter, a book, the Bible), for tests.
     int32_t paid = 0;
+    // The finishing this verse brought (its card opens shortly after the preview), if any.
+    std::optional<CompletionDialog::Completion> completion;
+    // Seconds from the preview's start to the finishing card.
+    static constexpr float COMPLETION_DELAY = 0.3f;
     // The page shown, from 1.
     int32_t currentPage = 1;
     // Pages of the level: 1, or 2 for a level of two verses.
@@ -68,7 +73,8 @@ class PreviewVerseController : public engine::Component {
     void ParseVerses();
     // Credits coins and says why in a toast.
     void Pay(int32_t amount, const std::string& why);
-    // Pays, once per mode, the chapter, book and Bible the recorded verse finished.
+    // Pays, once per mode, the chapter, book and Bible the recorded verse finished, and opens
+    // the card of the largest.
     void PayCompletions();
     // Shows the previous page.
     void PrevClick();

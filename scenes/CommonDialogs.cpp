@@ -14,6 +14,7 @@
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/Text.h"
 #include "scenes/MenuScreen.h"
+#include "scenes/CompletionCard.h"
 #include "scenes/MilestonesCard.h"
 #include "scenes/ServicesSetup.h"
 #include "scenes/Theme.h"
@@ -406,6 +407,10 @@ void CommonDialogs::Register(DialogController* controller) {
     controller->SetTemplate(DialogType::YesNo, YesNo());
     controller->SetTemplate(DialogType::Meaning, Meaning());
     controller->SetTemplate(DialogType::Milestone, MilestonesCard::EarnedTemplate());
+    for (auto kind : {CompletionDialog::Kind::Chapter, CompletionDialog::Kind::Book,
+                      CompletionDialog::Kind::Bible}) {
+        controller->SetTemplate(CompletionDialog::TypeOf(kind), CompletionCard::Template(kind));
+    }
     ServicesSetup::RegisterDialogs(controller);
 }
 

@@ -25,7 +25,7 @@ constexpr const char* NAMES[DIALOG_TYPE_COUNT] = {
     "ExtraWord",       "Win",          "RewardedVideo", "RateGame",      "ClassicModeInfo",
     "ChapterModeInfo", "BookModeInfo", "BibleModeInfo", "DailyReward",   "ResetRandom",
     "Meaning",         "Statistics",   "Calendar",      "Milestones",    "Milestone",
-    "MyVerses",        "Credits"};
+    "MyVerses",        "Credits",      "ChapterComplete", "BookComplete", "BibleComplete"};
 
 std::string Folded(std::string_view s) {
     std::string out;

@@ -29,7 +29,10 @@ enum class DialogType {
     Milestone = 24,
     MyVerses = 25,
     Credits = 26,
+    ChapterComplete = 27,
+    BookComplete = 28,
+    BibleComplete = 29,
 };
 
 // Number of dialog kinds (the size of the template table).
-inline constexpr int DIALOG_TYPE_COUNT = 27;
+inline constexpr int DIALOG_TYPE_COUNT = 30;

@@ -351,6 +351,18 @@ TEST(VelmoraProgramTest, TheCardsOfReturnPlayArePictured) {
     }
 }
 
+TEST(VelmoraProgramTest, TheFinishingCardsArePictured) {
+    for (const char* dialog : {"ChapterComplete", "BookComplete", "BibleComplete"}) {
+        std::string dir = "/tmp/velmora-finish-" + std::to_string(::getpid()) + dialog;
+        auto r = RunVelmora(std::string("--screenshot ") + dir + ".png --scene PreviewVerse " +
+                            "--dialog " + dialog + " --offline --data-dir " + dir);
+        EXPECT_EQ(r.code, 0) << dialog << r.out;
+        EXPECT_TRUE(std::filesystem::exists(dir + ".png")) << dialog;
+        EXPECT_EQ(r.out.find("has no dialog"), std::string::npos) << r.out;
+        std::system(("rm -rf " + dir + " " + dir + ".png").c_str());
+    }
+}
+
 TEST(VelmoraProgramTest, AScreenshotOfTheDailyRewardShowsItAsTheGameOpensIt) {
     // On a fresh folder the reward opens as on a first launch, with its amount: nothing warns.
     for (const char* scene : {"Home", "MainEx"}) {

@@ -77,12 +77,13 @@ class MenuFixture : public ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 
-    // Loads a scene at once and lets it start (and any fade settle); a dialog the scene opens
-    // by itself (the title screen's daily reward) is closed with the back key.
+    // Loads a scene at once and lets it start (and any fade settle); the dialogs the scene opens
+    // by itself (the title screen's daily reward, the preview's finishing and milestone cards)
+    // are closed with the back key, one press each.
     void Load(const std::string& scene) {
         ASSERT_TRUE(engine::Engine::LoadSceneNow(scene));
         driver.StepSeconds(0.5f);
-        if (DialogController::AnyDialogShowing()) {
+        for (int i = 0; i < 4 && DialogController::AnyDialogShowing(); ++i) {
             driver.PressKey(engine::Input::Key::Back);
             driver.StepSeconds(0.5f);
         }
