@@ -1,6 +1,7 @@
 #include "menus/Book.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/GameState.h"
 #include "content/Utils.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "menus/NextUp.h"
 #include "menus/WorldItem.h"
 #include "progress/Prefs.h"
+#include "ui/NextUpMark.h"
 
 const std::array<std::string_view, BOOK_COUNT> Book::names = {
     "Introduction",
@@ -102,14 +105,20 @@ void Book::Start() {
         MenuText::FitWidth(nameText, 36);
     }
     if (modeText) modeText->SetActive(ModeController::Current() != ModeType::CLASSIC);
+    // The chapter a finished chapter's Next leads to: marked, pulsing and in view.
+    const std::optional<int32_t> marked = NextUp::TakeChapter(world);
     Populate();
-    if (ModeController::Current() == ModeType::CLASSIC) StartRoutine(ScrollToCurrent());
+    if (marked && scTransform && *marked >= 0 && *marked < scTransform->childCount()) {
+        scTransform->GetChild(*marked)->AddComponent<NextUpMark>();
+        StartRoutine(ScrollToRow(*marked));
+    } else if (ModeController::Current() == ModeType::CLASSIC) {
+        StartRoutine(ScrollToRow(Prefs::GetUnlockedSubworldAndLevel(world).first));
+    }
 }
 
-engine::Routine Book::ScrollToCurrent() {
+engine::Routine Book::ScrollToRow(int32_t current) {
     co_await engine::Routine::EndOfFrame();
     if (!scTransform || !scrollRect) co_return;
-    int32_t current = Prefs::GetUnlockedSubworldAndLevel(world).first;
     if (current <= 0 || current >= scTransform->childCount()) co_return;
     if (auto* grid = scTransform->GetComponent<engine::GridLayout>()) grid->Apply();
     float y = scTransform->GetChild(current)->localPosition().y;

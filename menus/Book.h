@@ -49,7 +49,7 @@ class Book : public engine::Component {
     void Start() override;
 
   private:
-    // One frame after start (the rows laid out): scrolls the chapter in progress into the
-    // middle of the view in classic mode.
-    engine::Routine ScrollToCurrent();
+    // Scrolls the list so that a chapter's row stands in the middle of the view (the chapter in
+    // progress in classic mode, or the one marked next).
+    engine::Routine ScrollToRow(int32_t row);
 };

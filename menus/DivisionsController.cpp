@@ -1,6 +1,7 @@
 #include "menus/DivisionsController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@
 #include "menus/DivisionChild.h"
 #include "menus/MenuAds.h"
 #include "menus/ModeController.h"
+#include "menus/NextUp.h"
 #include "menus/SnapScrollRect.h"
 #include "progress/CUtils.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
+#include "ui/NextUpMark.h"
 
 namespace {
 
@@ -42,6 +45,18 @@ int32_t DivisionsController::VisiblePages() const {
 void DivisionsController::Next() {
     UpdateDivisionChildren();
     UpdateUI();
+    // The book a finished book's (or the Introduction's) Next leads to: marked, pulsing, and its
+    // division's page the one shown.
+    if (const std::optional<int32_t> book = NextUp::TakeBook(); book && scrollContent) {
+        for (int p = 0; p < scrollContent->childCount(); ++p) {
+            engine::GameObject* page = scrollContent->GetChild(p);
+            for (DivisionChild* child : page->GetComponentsInChildren<DivisionChild>(true)) {
+                if (child->world != *book) continue;
+                child->gameObject()->AddComponent<NextUpMark>();
+                Prefs::lastDivisionSelected = p;
+            }
+        }
+    }
     if (snapScroll) {
         snapScroll->ManualAwake(VisiblePages());
         snapScroll->SetPage(PageOfDivision(Prefs::lastDivisionSelected,

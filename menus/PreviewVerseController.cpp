@@ -24,6 +24,7 @@
 #include "menus/MenuAudio.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "menus/NextUp.h"
 #include "menus/SelectLevelController.h"
 #include "play/CurrencyController.h"
 #include "play/VerseInProgress.h"
@@ -353,9 +354,48 @@ void PreviewVerseController::NextClick() {
     bool remember = false;
     std::string target = NextTarget(remember);
     if (remember) Remember(target);
+    MarkNextUp(target);
     SceneLoader::LoadScene(target, true);
     // The next verse comes with a new track.
     if (target == SceneNames::MAIN) MenuAudio::PlayGameMusic();
+}
+
+void PreviewVerseController::MarkNextUp(const std::string& target) const {
+    NextUp::Clear();
+    if (isVerseOfTheDay) return;
+    const ModeType mode = ModeController::Current();
+    const RandomProgressController* rp = RandomProgressController::instance();
+    const int32_t worlds = Zenivo::Utils::GetNumWorlds();
+    if (target == SceneNames::SELECT_SUBWORLD) {
+        const int32_t chapters = Zenivo::Utils::GetNumSubworlds(world);
+        if (mode == ModeType::CLASSIC) {
+            if (subWorld + 1 < chapters) NextUp::Chapter(world, subWorld + 1);
+            return;
+        }
+        // The chapter mode: the next chapter of the book with verses left.
+        for (int32_t i = 1; rp && i < chapters; ++i) {
+            const int32_t s = (subWorld + i) % chapters;
+            if (rp->UndoneInChapter(mode, world, s) > 0) {
+                NextUp::Chapter(world, s);
+                return;
+            }
+        }
+        return;
+    }
+    if (target != SceneNames::SELECT_WORLD || worlds < 2) return;
+    if (mode == ModeType::CLASSIC) {
+        // After the Introduction, Genesis; after a book, the next one.
+        if (world + 1 < worlds) NextUp::Book(world + 1);
+        return;
+    }
+    // The book mode: the next book with verses left.
+    for (int32_t i = 1; rp && i < worlds - 1; ++i) {
+        const int32_t w = 1 + (world - 1 + i) % (worlds - 1);
+        if (rp->UndoneInWorld(mode, w) > 0) {
+            NextUp::Book(w);
+            return;
+        }
+    }
 }
 
 std::string PreviewVerseController::MenuTarget() const {

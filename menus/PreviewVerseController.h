@@ -112,6 +112,9 @@ class PreviewVerseController : public engine::Component {
     static bool RecordClassicProgress(int32_t world, int32_t subWorld, int32_t level);
     // The scene Next leads to from the last page, and whether it is stored as the remembered one.
     std::string NextTarget(bool& remember) const;
+    // Marks, on the list Next leads to, the chapter or book to play next (the next chapter after
+    // a chapter's end, the next book after a book's or the Introduction's end).
+    void MarkNextUp(const std::string& target) const;
     // The scene Menu leads to.
     std::string MenuTarget() const;
     // Stores a menu scene as the remembered one, with the book (and chapter) it shows.
