@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -26,6 +28,9 @@ struct State {
     // (face, bold) -> resolved file; absent until looked up.
     std::map<std::pair<int, bool>, std::string> files;
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+    // Each font file's bytes, read once: every size opens from memory instead of seeking and
+    // reading through the file again (a face is opened at several sizes).
+    std::map<std::string, std::vector<char>> bytes;
 };
 
 // Kept for the whole run (never destroyed), so fonts stay valid while other statics go.
@@ -38,6 +43,22 @@ std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
+}
+
+// The font of a file at a size, opened from the file's bytes (read at its first open).
+TTF_Font* OpenFont(const std::string& path, int pixelSize) {
+    State& s = S();
+    auto it = s.bytes.find(path);
+    if (it == s.bytes.end()) {
+        std::vector<char> data;
+        std::ifstream in(path, std::ios::binary);
+        if (in) data.assign(std::istreambuf_iterator<char>(in), {});
+        it = s.bytes.emplace(path, std::move(data)).first;
+    }
+    // A file that cannot be read whole is left to SDL_ttf, which tells why.
+    if (it->second.empty()) return TTF_OpenFont(path.c_str(), pixelSize);
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
 }
 
 bool EnsureTtf() {
@@ -138,7 +159,7 @@ TTF_Font* FontLibrary::Font(FontFace face, bool bold, int pixelSize) {
     TTF_Font* font = nullptr;
     std::string path = FilePath(face, bold);
     if (!path.empty() && EnsureTtf()) {
-        font = TTF_OpenFont(path.c_str(), pixelSize);
+        font = OpenFont(path, pixelSize);
         if (!font) Log::Error("fonts: cannot open " + path + ": " + TTF_GetError());
         // Hebrew runs right to left and its points are marks to place: both need the shaping
         // SDL_ttf does with HarfBuzz (without it the calls fail and text runs left to right).
