@@ -18,6 +18,9 @@ using engine::Vec2;
 namespace {
 // The card's size on a landscape canvas.
 constexpr Vec2 WIDE{1200, 640};
+// The height of the figures' labels on the tall and on the wide card.
+constexpr float TALL_FIGURES = 545;
+constexpr float WIDE_FIGURES = 460;
 }  // namespace
 
 engine::Template StatisticsCard::Template() {
@@ -31,10 +34,10 @@ engine::Template StatisticsCard::Template() {
         // The figures: names on the left, values on the right, one a line.
         const float figuresY = top - 397;
         auto* names =
-            UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, 545}, Theme::TEXT_MIN,
+            UiFactory::Label(card, "FigureNames", "", {-70, figuresY}, {400, TALL_FIGURES}, Theme::TEXT_MIN,
                              Theme::INK_SOFT, Theme::TITLE_FACE, false, engine::TextAlign::Left);
         auto* values =
-            UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, 545}, Theme::TEXT_MIN,
+            UiFactory::Label(card, "FigureValues", "", {200, figuresY}, {140, TALL_FIGURES}, Theme::TEXT_MIN,
                              Theme::INK, Theme::TITLE_FACE, true, engine::TextAlign::Right);
         names->wrap = false;
         values->wrap = false;
@@ -97,15 +100,23 @@ engine::Template StatisticsCard::Template() {
             auto at = [c](const char* name, Vec2 pos) {
                 if (GameObject* o = c->FindChild(name)) o->SetLocalPosition(pos);
             };
-            at("Title", {0, UiFactory::CardTitleY(size)});
             const float closeY = -t + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+            // The figures' column: taller in portrait, under the title over them in landscape.
+            for (const char* name : {"FigureNames", "FigureValues"}) {
+                if (GameObject* o = c->FindChild(name)) {
+                    o->SetSize({o->size().x, wide ? WIDE_FIGURES : TALL_FIGURES});
+                }
+            }
             if (wide) {
-                at("FigureNames", {-size.x / 4 - 60, -20});
-                at("FigureValues", {-size.x / 4 + 200, -20});
+                // The title heads the figures, clear of the chart.
+                at("Title", {-size.x / 4 + 40, UiFactory::CardTitleY(size)});
+                at("FigureNames", {-size.x / 4 - 60, -45});
+                at("FigureValues", {-size.x / 4 + 200, -45});
                 at("BookChart", {size.x / 4 - 10, 30});
                 at("BookLine", {size.x / 4 - 10, -155});
                 at("Close", {size.x / 4 - 10, closeY});
             } else {
+                at("Title", {0, UiFactory::CardTitleY(size)});
                 at("FigureNames", {-70, t - 360});
                 at("FigureValues", {200, t - 360});
                 at("BookChart", {0, t - 750});
