@@ -30,7 +30,9 @@ function(velmora_web_target name)
 endfunction()
 
 velmora_web_target(PkgConfig::SDL2 SDL2)
-velmora_web_target(PkgConfig::SDL2_TTF SDL2_ttf freetype)
+# SDL_ttf shapes text with HarfBuzz (right-to-left Hebrew and its points), which reads glyphs
+# through FreeType.
+velmora_web_target(PkgConfig::SDL2_TTF SDL2_ttf harfbuzz freetype)
 velmora_web_target(PkgConfig::SDL2_MIXER SDL2_mixer)
 velmora_web_target(PkgConfig::SDL2_IMAGE SDL2_image)
 velmora_web_target(SQLite::SQLite3 sqlite3)

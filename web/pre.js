@@ -3,13 +3,19 @@
 // new tab that cannot reach back into the game.
 Module['arguments'] = Module['arguments'] || (function() {
   // index.html?bot=N&mode=M[&book=B][&seed=S] runs the menu bot as `velmora --bot N --mode M`;
-  // ?scene=NAME[&level=W:S:L] opens a scene as `velmora --scene NAME --level W:S:L` does.
+  // ?scene=NAME[&level=W:S:L] opens a scene as `velmora --scene NAME --level W:S:L` does;
+  // adding &shot=1[&dialog=D] pictures it as `--screenshot` does, into /tmp/velmora-shot.png of
+  // the page's memory (the address chooses no path).
   var args = [];
   if (typeof location === 'undefined') return args;
   var q = new URLSearchParams(location.search);
   ['bot', 'mode', 'book', 'seed', 'scene', 'level'].forEach(function(name) {
     if (q.has(name)) args.push('--' + name, q.get(name));
   });
+  if (q.get('shot') === '1') {
+    args.push('--screenshot', '/tmp/velmora-shot.png');
+    if (q.has('dialog')) args.push('--dialog', q.get('dialog'));
+  }
   return args;
 })();
 

@@ -1,6 +1,6 @@
 // The browser test of the web build, in Debian's headless Chromium through puppeteer-core.
 //
-//   node browser-test.js --site DIR --expect FILE [--seed S] [--out DIR] [--only page]
+//   node browser-test.js --site DIR --expect FILE --card FILE2 [--seed S] [--out DIR] [--only page]
 //
 // It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
 //  1. plays two verses with the bot from the page's address, then one more after a reload, and
@@ -15,7 +15,10 @@
 //  5. on a desktop-sized window checks the canvas follows the resize and pixel ratio, the wheel
 //     stands on the right and a mouse drag reaches it;
 //  6. measures the start (navigation to the first frame) warm, offline and cold;
-//  7. on a new profile: the game's buttons are in the page's accessibility tree by name and a
+//  7. pictures the meaning card of Genesis 1:1 (its Hebrew word) through the page's address and
+//     checks the picture is the desktop's (FILE2: `velmora --screenshot` of the same card): the
+//     Hebrew set right to left with its points, in its own face, as natively;
+//  8. on a new profile: the game's buttons are in the page's accessibility tree by name and a
 //     press there presses the game's; the daily reminder asked for from Settings registers a
 //     Periodic Background Sync whose event shows the notification; a new service worker is
 //     offered ("A new version is ready - Reload") at Home but not on the play screen, and
@@ -149,6 +152,46 @@ async function pictureStats(page, png, other, box) {
     }
     return out;
   }, png, other, box);
+}
+
+// The meaning card pictured by the web build as `--screenshot` pictures it, against the desktop's
+// picture of the same card (png, base64): both set their text with the same FreeType, HarfBuzz
+// and fonts, so they differ in hardly a pixel; Hebrew drawn left to right, without its points
+// or in a stand-in face differs over the whole word.
+async function cardTest(page, origin, native) {
+  page.lines = [];
+  await page.goto(`${origin}/index.html?scene=MainEx&level=1:0:0&dialog=Meaning&shot=1&seed=${seed}`);
+  await waitLine(page, /^velmora: wrote \/tmp\/velmora-shot\.png/, 120000);
+  const shot = await page.evaluate(() => {
+    const bytes = FS.readFile('/tmp/velmora-shot.png');
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return btoa(text);
+  });
+  fs.writeFileSync(path.join(outDir, 'card-web.png'), Buffer.from(shot, 'base64'));
+  const diff = await page.evaluate(async (a, b) => {
+    const load = async (data) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, c.width, c.height);
+    };
+    const p = await load(a), q = await load(b);
+    if (p.width !== q.width || p.height !== q.height) return {size: `${p.width}x${p.height} vs ${q.width}x${q.height}`};
+    let changed = 0;
+    for (let i = 0; i < p.data.length; i += 4) {
+      const d = Math.abs(p.data[i] - q.data[i]) + Math.abs(p.data[i + 1] - q.data[i + 1]) +
+                Math.abs(p.data[i + 2] - q.data[i + 2]);
+      if (d > 60) changed++;
+    }
+    return {changed};
+  }, shot, native);
+  check(!diff.size && diff.changed < 200,
+        `the meaning card's Hebrew is drawn as on the desktop (${diff.size || diff.changed + ' pixels differ'})`);
 }
 
 // The wheel's letters on the page: their centre and the radius they stand at, in CSS pixels,
@@ -390,6 +433,7 @@ async function mirrorReminderUpdateTest(origin, profile) {
   const watchdog = setTimeout(() => { console.log('browser-test: timed out'); process.exit(1); }, 600000);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const cold = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const cardProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const fresh = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   let server = await serve(0);
   const port = server.address().port;
@@ -440,13 +484,18 @@ async function mirrorReminderUpdateTest(origin, profile) {
                 `ready at ${c.runtime.toFixed(0)} ms)`);
     await browser.close();
 
-    // 5. The accessibility mirror, the reminder and the new-version notice, on a new profile.
+    // 5. The meaning card, pictured in a profile of its own (the picture's run saves too).
+    ({browser, page} = await launch(cardProfile));
+    await cardTest(page, origin, fs.readFileSync(args.card).toString('base64'));
+    await browser.close();
+
+    // 6. The accessibility mirror, the reminder and the new-version notice, on a new profile.
     await mirrorReminderUpdateTest(origin, fresh);
   } catch (e) {
     if (e.message !== 'skip') check(false, 'the run went on: ' + e.message);
   } finally {
     server.close();
-    for (const p of [profile, cold, fresh]) fs.rmSync(p, {recursive: true, force: true});
+    for (const p of [profile, cold, cardProfile, fresh]) fs.rmSync(p, {recursive: true, force: true});
     clearTimeout(watchdog);
   }
   console.log(`browser-test: ${passed} passed, ${failures.length} failed`);
