@@ -153,6 +153,7 @@ void PreviewVerseController::Start() {
                                                     GameState::currentLevel});
     }
     numPages = gameLevel && gameLevel->IsTwoVerse() ? 2 : 1;
+    if (world > 0) chapterVerses_ = CompletionDialog::ChapterVerses(world, subWorld);
     // Recorded as finished: the verse is no longer in progress.
     VerseInProgress::Forget(world, subWorld, level);
     PayCompletions();
@@ -275,12 +276,25 @@ void PreviewVerseController::ParseVerses() {
     }
 }
 
+std::string PreviewVerseController::PlaceLine(int32_t page) const {
+    if (!gameLevel) return "";
+    if (world == 0) {
+        return "Introduction - verse " + std::to_string(subWorld + 1) + " of " +
+               std::to_string(Zenivo::Utils::GetNumSubworlds(0));
+    }
+    const int32_t verse =
+        (page >= 2 && numPages == 2 ? gameLevel->secondVerseID : gameLevel->firstVerseID) + 1;
+    return SelectLevelController::Title(world, subWorld) + " - verse " + std::to_string(verse) +
+           " of " + std::to_string(chapterVerses_);
+}
+
 void PreviewVerseController::Update() {
     if (pageText) {
-        pageText->text = numPages > 1
-                             ? "Verse " + std::to_string(std::clamp(currentPage, 1, numPages)) +
-                                   " of " + std::to_string(numPages)
-                             : "";
+        const std::string line = PlaceLine(std::clamp(currentPage, 1, numPages));
+        if (pageText->text != line) {
+            pageText->text = line;
+            MenuText::FitWidth(pageText, MIN_PLACE_SIZE);
+        }
     }
     if (engine::Input::BackKeyDown() && !DialogController::AnyDialogShowing() &&
         !Dialog::BackKeyTakenThisFrame()) {

@@ -33,7 +33,7 @@ class PreviewVerseController : public engine::Component {
     engine::RichText* verseText = nullptr;
     // The previous-page button.
     engine::Button* prevBtn = nullptr;
-    // A label of the page shown, for levels of two verses (may be empty).
+    // The verse's place, "Genesis 1 - verse 4 of 31" (the page's verse for two; may be empty).
     engine::Text* pageText = nullptr;
     // The heart that keeps the verse shown, and its colours kept and not kept (may be empty).
     engine::Image* heartIcon = nullptr;
@@ -115,6 +115,10 @@ class PreviewVerseController : public engine::Component {
     // Marks, on the list Next leads to, the chapter or book to play next (the next chapter after
     // a chapter's end, the next book after a book's or the Introduction's end).
     void MarkNextUp(const std::string& target) const;
+    // The place line of a page: "Genesis 1 - verse 4 of 31", "Introduction - verse 1 of 2".
+    std::string PlaceLine(int32_t page) const;
+    // Smallest size the place line shrinks to.
+    static constexpr float MIN_PLACE_SIZE = 22;
     // The scene Menu leads to.
     std::string MenuTarget() const;
     // Stores a menu scene as the remembered one, with the book (and chapter) it shows.
@@ -131,6 +135,8 @@ class PreviewVerseController : public engine::Component {
     int ReferenceStart() const;
     // The verse label's size as built, the size a page that fits is shown at.
     float fullFontSize_ = 0;
+    // Verses of the finished level's chapter.
+    int32_t chapterVerses_ = 0;
     // The page whose heart was last read.
     int32_t heartPage_ = 0;
 };

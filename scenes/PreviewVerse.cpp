@@ -73,8 +73,10 @@ void PreviewVerse::Build() {
     tapArea->AddComponent<engine::Button>()->onClick.Add([tapRef] {
         if (tapRef) tapRef->VerseTap(engine::Input::PointerWorld());
     });
-    ctl->pageText = UiFactory::Label(card, "Page", "", {0, -cardSize.y / 2 + 40}, {400, 40},
-                                     Theme::TEXT_SMALL, Theme::INK_MUTED);
+    // The verse's place, between the heart and Copy.
+    ctl->pageText = UiFactory::Label(card, "Page", "", {-38, -cardSize.y / 2 + 58}, {300, 40},
+                                     Theme::TEXT_MIN, Theme::INK_MUTED);
+    ctl->pageText->wrap = false;
     engine::Ref<PreviewVerseController> copyRef(ctl);
     auto* copy = UiFactory::LabelButton(card, "CopyButton", "Copy",
                                         {cardSize.x / 2 - 110, -cardSize.y / 2 + 58},
@@ -148,7 +150,8 @@ void PreviewVerse::Build() {
         const Vec2 text{box.x - 2 * Theme::PADDING, box.y - 200};
         part("VerseText", {0, 10}, text);
         part("VerseTapArea", {0, 10}, text);
-        part("Page", {0, -box.y / 2 + 40}, {});
+        // The place line fills the gap between the heart and Copy.
+        part("Page", {-38, -box.y / 2 + 58}, {box.x - 340, 40});
         part("CopyButton", {box.x / 2 - 110, -box.y / 2 + 58}, {});
         if (GameObject* t = vc->FindChild("VerseText")) {
             if (auto* label = t->GetComponent<engine::RichText>(); label && !label->text.empty()) {

@@ -2,6 +2,7 @@
 
 #include "content/Utils.h"
 #include "engine/ui/RichText.h"
+#include "menus/CompletionDialog.h"
 #include "menus/PreviewVerseController.h"
 #include "play/CurrencyController.h"
 #include "progress/CompletionRewards.h"
@@ -317,4 +318,18 @@ TEST_F(PreviewVerseTest, TheBookModePaysEachChapterWhenItsLastVerseIsDrawn) {
     for (int32_t l = 1; l < n; ++l) Progress()->SaveDoneVerse(ModeType::BOOK, 1, 0, l);
     EXPECT_EQ(Finish(ModeType::BOOK, 1, 0, 0)->paid, 0);
     EXPECT_FALSE(CompletionRewards::ChapterPaid(ModeType::CLASSIC, 1, 0));
+}
+
+// The preview names the verse's place in its chapter, the page's own verse for a pair.
+TEST_F(PreviewVerseTest, ThePlaceLineNamesTheVerseInItsChapter) {
+    const int32_t gen1 = CompletionDialog::ChapterVerses(1, 0);
+    auto* p = Finish(ModeType::CLASSIC, 1, 0, 3);
+    EXPECT_EQ(p->pageText->text, "Genesis 1 - verse 4 of " + std::to_string(gen1));
+    p = Finish(ModeType::CLASSIC, 43, 10, 0);  // John 11:35-36, this pack's whole chapter
+    EXPECT_EQ(p->pageText->text, "John 11 - verse 35 of 36");
+    Tap("NextButton");
+    EXPECT_EQ(p->pageText->text, "John 11 - verse 36 of 36");
+    p = Finish(ModeType::CLASSIC, 0, 0, 0);
+    EXPECT_EQ(p->pageText->text,
+              "Introduction - verse 1 of " + std::to_string(Zenivo::Utils::GetNumSubworlds(0)));
 }
