@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <stdlib.h>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -32,6 +34,7 @@
 #include "engine/render/WindowOptions.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/PageLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/StorageSync.h"
@@ -88,11 +91,18 @@ void ConfigureLog(const CommandLine& cl) {
 }
 
 // Tells the player that the game cannot start: on a screen of its own in a window run (with a
-// desktop dialog when no window opens), on standard error for the others.
-void Refuse(const CommandLine& cl, const std::string& text) {
+// desktop dialog when no window opens), on standard error for the others. The screen's button
+// quits, unless another action is named.
+void Refuse(const CommandLine& cl, const std::string& text,
+            const std::string& title = "Velmora cannot start", const std::string& button = "Quit",
+            std::function<void()> action = nullptr) {
     std::fprintf(stderr, "velmora: %s\n", text.c_str());
     if (cl.run != CommandLine::Run::Window) return;
-    MessageScreen::Register("Velmora cannot start", text);
+    if (action) {
+        MessageScreen::Register(title, text, button, std::move(action));
+    } else {
+        MessageScreen::Register(title, text);
+    }
     engine::WindowOptions options;
     if (cl.frames >= 0) {
         options.maxFrames = cl.frames;
@@ -122,11 +132,30 @@ std::filesystem::path FindPack(const CommandLine& cl, const char* argv0) {
     return {};
 }
 
+// What a browser tab that is not the writer shows (and the one that stood down for another).
+constexpr const char* OTHER_TAB_TITLE = "Velmora is open in another tab";
+constexpr const char* OTHER_TAB_TEXT =
+    "Velmora plays in one tab at a time, so that nothing found in either is lost.\n\n"
+    "Play here saves the game in the other tab and goes on with it in this one.";
+
+// The message screen of a tab that is not the writer, with "Play here".
+void RegisterOtherTabScreen() {
+    MessageScreen::Register(OTHER_TAB_TITLE, OTHER_TAB_TEXT, "Play here",
+                            [] { engine::PageLock::TakeOver(); });
+}
+
 // Points the engine at the player's data folder, takes its writer lock, opens the preference
 // store and names the pack; false (after telling the player) when the game cannot start.
 bool OpenStorage(const CommandLine& cl, const char* argv0) {
     std::filesystem::path pack = FindPack(cl, argv0);
     if (pack.empty()) return false;
+    // A browser tab plays only while it holds the profile's writer lock; this one reads nothing
+    // and writes nothing until its player takes over.
+    if (engine::PageLock::HeldElsewhere()) {
+        Refuse(cl, OTHER_TAB_TEXT, OTHER_TAB_TITLE, "Play here",
+               [] { engine::PageLock::TakeOver(); });
+        return false;
+    }
     std::filesystem::path root = cl.dataDir.empty()
                                      ? engine::DataFolder::PlatformRoot("Velmora", "Velmora")
                                      : std::filesystem::path(cl.dataDir);
@@ -426,6 +455,15 @@ int RunWindow(const CommandLine& cl, const char* argv0) {
         engine::Camera::SetScreenSize(storedW, storedH);
     }
     if (!StartScene(cl)) return 2;
+    // Another browser tab takes over: everything is saved, nothing more is written, and this tab
+    // shows the other tab's message (its player can take the game back).
+    engine::PageLock::SetStandDown([] {
+        if (auto* progress = RandomProgressController::instance()) progress->WritePending();
+        engine::PrefStore::Instance().Save();
+        engine::PrefStore::Instance().Close();
+        RegisterOtherTabScreen();
+        engine::Engine::LoadScene(MessageScreen::SCENE);
+    });
     engine::WindowOptions options;
     auto places = DataFiles::Places(DataFiles::ProgramFolder(argv0), std::getenv("XDG_DATA_DIRS"));
     if (auto icon = DataFiles::Find("icon.png", places)) options.iconFile = icon->string();

@@ -12,6 +12,7 @@
 #include "content/Utils.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/storage/StorageSync.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -160,6 +161,8 @@ void PreviewVerseController::Start() {
     // The books, divisions, the Bible and the month as they now stand.
     MilestoneCounters::Update(Statistics::Today());
     SecurePrefs::Save();
+    // Once there is progress to lose, the browser is asked to keep the saves.
+    engine::StorageSync::AskToKeep();
     ParseVerses();
 }
 

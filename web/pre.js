@@ -19,6 +19,60 @@ Module['arguments'] = Module['arguments'] || (function() {
   return args;
 })();
 
+// One writer per browser profile: every tab shares the saves in IndexedDB and writes its whole
+// copy back, so only the tab holding the Web Lock "velmora-writer" plays (it holds it for its
+// life); another tab shows "Velmora is open in another tab" (Module.appWriter false). Its "Play
+// here" (Module.appPlayHere) starts the page again as one taking over: it asks the holder over the
+// BroadcastChannel "velmora-tabs" to save and stand down, and waits for the lock, which the holder
+// lets go once what it saved is written through (Module.appStoodDown). The saves are read only
+// once the lock is settled (Module.appWriterReady), so the new writer reads every word found in
+// either tab. A tab that stood down writes no more.
+(function() {
+  if (typeof navigator === 'undefined' || !navigator.locks) return;   // no tabs (node), or no locks
+  var LOCK = 'velmora-writer', TAKE_OVER = 'velmora-take-over';
+  var tabs = typeof BroadcastChannel !== 'undefined' ? new BroadcastChannel('velmora-tabs') : null;
+  var release = null;
+  Module['appWriterReady'] = new Promise(function(settled) {
+    var hold = function() {
+      Module['appWriter'] = true;
+      settled();
+      return new Promise(function(resolve) { release = resolve; });
+    };
+    navigator.locks.request(LOCK, {ifAvailable: true}, function(lock) {
+      if (lock) return hold();
+      var takingOver = false;
+      try {
+        takingOver = sessionStorage.getItem(TAKE_OVER) === '1';
+        sessionStorage.removeItem(TAKE_OVER);
+      } catch (e) {}
+      if (!takingOver) { Module['appWriter'] = false; settled(); return; }
+      // Taking over: the holder saves, stands down and lets the lock go.
+      var line = typeof document !== 'undefined' && document.getElementById('status');
+      if (line) line.textContent = 'Saving the game in the other tab…';
+      if (tabs) tabs.postMessage('stand-down');
+      navigator.locks.request(LOCK, hold);
+    });
+  });
+  Module['appPlayHere'] = function() {
+    try { sessionStorage.setItem(TAKE_OVER, '1'); } catch (e) {}
+    location.reload();
+  };
+  // Everything saved is written through: the lock goes, and this tab writes no more.
+  Module['appStoodDown'] = function() {
+    Module['appSyncOff'] = true;
+    if (release) { release(); release = null; }
+  };
+  if (tabs) tabs.onmessage = function(e) {
+    if (e.data !== 'stand-down' || !release) return;
+    if (Module['appGameEnded'] || !Module['_app_stand_down']) {
+      // The game has ended (or not started): what it saved is written through, then the lock goes.
+      Module['appWhenSynced'](Module['appStoodDown']);
+    } else {
+      Module['_app_stand_down']();
+    }
+  };
+})();
+
 // SDL keeps the game's data folder under /libsdl; it is mounted over IndexedDB and read in
 // before the game starts.
 Module['preRun'] = Module['preRun'] || [];
@@ -26,9 +80,13 @@ Module['preRun'].push(function() {
   FS.mkdir('/libsdl');
   FS.mount(IDBFS, {}, '/libsdl');
   addRunDependency('velmora-saves');
-  FS.syncfs(true, function(err) {
-    if (err) console.warn('velmora: cannot read the saved games: ' + err);
-    removeRunDependency('velmora-saves');
+  // Read once this tab knows whether it is the writer (after a take-over, once the other tab's
+  // last save is written through).
+  (Module['appWriterReady'] || Promise.resolve()).then(function() {
+    FS.syncfs(true, function(err) {
+      if (err) console.warn('velmora: cannot read the saved games: ' + err);
+      removeRunDependency('velmora-saves');
+    });
   });
 });
 
@@ -43,6 +101,8 @@ Module['onRuntimeInitialized'] = function() {
 (function() {
   var running = false, again = false, waiters = [];
   Module['appSync'] = function() {
+    // A tab that is not the writer (or stood down) never writes its old copy over the saves.
+    if (Module['appWriter'] === false || Module['appSyncOff']) return;
     if (running) { again = true; return; }
     running = true;
     FS.syncfs(false, function(err) {
@@ -60,6 +120,7 @@ Module['onRuntimeInitialized'] = function() {
 
 // The game has ended (its quit): the page says so, as a closed window would.
 Module['appEnded'] = function() {
+  Module['appGameEnded'] = true;
   var line = document.getElementById('status');
   if (!line) return;
   line.textContent = 'Velmora has closed. Reload the page to play again.';

@@ -37,8 +37,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void app_storage_durable() {
     for (auto& fn : done) fn();
 }
 
+EM_JS(void, app_ask_to_keep, (), {
+    if (!globalThis.navigator || !navigator.storage || !navigator.storage.persist)
+        return;
+    navigator.storage.persist()
+        .then(function(kept) {
+            console.log("storage: persistent storage " + (kept ? "granted" : "not granted"));
+        })
+        .catch(function(err) { console.warn("storage: persistent storage not asked: " + err); });
+});
+
 bool StorageSync::Deferred() {
     return true;
+}
+
+void StorageSync::AskToKeep() {
+    static bool asked = false;
+    if (asked) return;
+    asked = true;
+    app_ask_to_keep();
 }
 
 void StorageSync::Written() {
@@ -61,6 +78,8 @@ void StorageSync::Written() {}
 void StorageSync::WhenDurable(std::function<void()> done) {
     if (done) done();
 }
+
+void StorageSync::AskToKeep() {}
 
 #endif
 

@@ -17,6 +17,9 @@ class StorageSync {
     // Runs done once everything written so far is durable: at once on the desktop; in the
     // browser when the write-through under way (and any asked for since) has finished.
     static void WhenDurable(std::function<void()> done);
+    // Asks the browser, once per run, to keep the saves (persistent storage), so it does not
+    // evict them when space runs short; nothing to ask on the desktop.
+    static void AskToKeep();
 };
 
 }  // namespace engine

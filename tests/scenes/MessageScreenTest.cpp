@@ -21,3 +21,21 @@ TEST_F(MessageScreenTest, ShowsTheMessageAndQuitsOnItsButton) {
     driver.StepSeconds(0.2f);
     EXPECT_TRUE(engine::Engine::QuitRequested());
 }
+
+TEST_F(MessageScreenTest, AnActionInPlaceOfQuitRunsOnItsButton) {
+    // A browser tab that is not the writer: "Play here" takes over instead of quitting.
+    int taken = 0;
+    MessageScreen::Register("Velmora is open in another tab", "Play here saves the other tab's game.",
+                            "Play here", [&taken] { ++taken; });
+    ASSERT_TRUE(engine::Engine::LoadSceneNow(MessageScreen::SCENE));
+    driver.StepSeconds(0.2f);
+    EXPECT_EQ(engine::GameObject::Find("Title")->GetComponent<engine::Text>()->text,
+              "Velmora is open in another tab");
+    EXPECT_EQ(engine::GameObject::Find("QuitButton"), nullptr);
+    engine::GameObject* button = engine::GameObject::Find("ActionButton");
+    ASSERT_NE(button, nullptr);
+    Tap(button);
+    driver.StepSeconds(0.2f);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(engine::Engine::QuitRequested());
+}

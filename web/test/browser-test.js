@@ -1,6 +1,6 @@
 // The browser test of the web build, in Debian's headless Chromium through puppeteer-core.
 //
-//   node browser-test.js --site DIR --expect FILE --card FILE2 [--seed S] [--out DIR] [--only page]
+//   node browser-test.js --site DIR --expect FILE --card FILE2 [--seed S] [--out DIR] [--only tabs|page]
 //
 // It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
 //  1. plays two verses with the bot from the page's address, then one more after a reload, and
@@ -18,7 +18,12 @@
 //  7. pictures the meaning card of Genesis 1:1 (its Hebrew word) through the page's address and
 //     checks the picture is the desktop's (FILE2: `velmora --screenshot` of the same card): the
 //     Hebrew set right to left with its points, in its own face, as natively;
-//  8. on a new profile: the game's buttons are in the page's accessibility tree by name and a
+//  8. two tabs on a fresh profile: the second shows "Velmora is open in another tab"; its "Play
+//     here" makes the first save and stand down (it shows the message then) and the second plays
+//     on from the first's verse; the first takes the game back the same way; every verse played
+//     in either tab survives the reloads (the bot's lines go on as the desktop's), and the page
+//     asks for persistent storage after the first finished verse;
+//  9. on a new profile: the game's buttons are in the page's accessibility tree by name and a
 //     press there presses the game's; the daily reminder asked for from Settings registers a
 //     Periodic Background Sync whose event shows the notification; a new service worker is
 //     offered ("A new version is ready - Reload") at Home but not on the play screen, and
@@ -77,12 +82,18 @@ async function launch(profile) {
     args: ['--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
            '--ignore-gpu-blocklist', '--no-first-run'],
   });
+  const page = await openTab(browser);
+  return {browser, page};
+}
+
+// A new tab of the browser, phone-sized, its console kept in page.lines.
+async function openTab(browser) {
   const page = await browser.newPage();
   await page.setViewport(PHONE);
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   page.on('pageerror', (e) => page.lines.push('pageerror: ' + e.message));
-  return {browser, page};
+  return page;
 }
 
 // Waits until the page's console printed a line matching re; returns its index.
@@ -233,6 +244,81 @@ async function desktopTest(page) {
   const box = {x: centre.x - r * 1.4, y: centre.y - r * 1.4, w: r * 2.8, h: r * 2.8};
   const diff = await pictureStats(page, held, before, box);
   check(diff.changed > 0.01, `a mouse drag across the wheel is drawn (${(diff.changed * 100).toFixed(1)}% of the wheel changed)`);
+}
+
+// Waits until the game shows the scene of that name (Module.appScene).
+// A name starting with "!" waits for any scene but that one, once the first frame is shown.
+async function waitScene(page, name, ms) {
+  try {
+    await page.waitForFunction((n) => window.Module && Module.appFirstFrame && Module.appScene &&
+                                      (n[0] === '!' ? Module.appScene !== n.slice(1) : Module.appScene === n),
+                               {timeout: ms || 60000}, name);
+  } catch (e) {
+    const scene = await page.evaluate(() => window.Module && Module.appScene).catch(() => '?');
+    throw new Error(`no scene ${name} (at ${scene}); last: ` + page.lines.slice(-6).join(' | '));
+  }
+}
+
+// Taps the game's object at the path with a finger.
+async function tapObject(page, objectPath) {
+  const at = await page.evaluate((p) => {
+    const box = Module.canvas.getBoundingClientRect();
+    const x = Module.ccall('app_object_point', 'number', ['string', 'number'], [p, 0]);
+    const y = Module.ccall('app_object_point', 'number', ['string', 'number'], [p, 1]);
+    return x < 0 ? null : {x: box.left + x, y: box.top + y};
+  }, objectPath);
+  if (!at) throw new Error('no object ' + objectPath + ' on screen');
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Two tabs on one profile: one writer at a time, and nothing played in either is lost.
+async function twoTabsTest(origin, profile) {
+  const {browser, page: first} = await launch(profile);
+  try {
+    const one = await runBot(first, origin, 1);
+    check(JSON.stringify(one) === JSON.stringify(expected.slice(0, 1)),
+          `the first tab plays the first verse (${one.join(' / ')})`);
+    check(first.lines.some((l) => /^storage: persistent storage (granted|not granted)/.test(l)),
+          'the page asks for persistent storage after the first finished verse');
+    await first.goto(`${origin}/index.html?seed=${seed}`);
+    await waitScene(first, '!Message');
+
+    const second = await openTab(browser);
+    await second.goto(`${origin}/index.html?seed=${seed}`);
+    await waitScene(second, 'Message');
+    await new Promise((r) => setTimeout(r, 1000));   // the screen's entry settles
+    fs.writeFileSync(path.join(outDir, 'other-tab.png'), await second.screenshot());
+    const shown = await second.evaluate(() =>
+      Module.ccall('app_object_point', 'number', ['string', 'number'], ['Canvas/ActionButton', 0]) >= 0);
+    check(shown, 'a second tab shows "Velmora is open in another tab" with "Play here"');
+    check(await first.evaluate(() => Module.appScene) !== 'Message', 'the first tab plays on meanwhile');
+
+    // Play here: the first tab saves and stands down, the second plays on from its verse.
+    await tapObject(second, 'Canvas/ActionButton');
+    await waitScene(second, '!Message', 60000);
+    await first.bringToFront();   // a hidden tab draws no frames: the player looks at it again
+    await waitScene(first, 'Message', 30000);
+    check(true, '"Play here" takes the game over; the first tab shows the message');
+    await second.bringToFront();
+    const two = await runBot(second, origin, 1);
+    check(JSON.stringify(two) === JSON.stringify(expected.slice(1, 2)),
+          `the second tab goes on with the second verse (${two.join(' / ')})`);
+    const three = await runBot(second, origin, 1);
+    check(JSON.stringify(three) === JSON.stringify(expected.slice(2, 3)),
+          `after a reload the second tab goes on with the third verse (${three.join(' / ')})`);
+
+    // The first tab takes the game back: both tabs' verses are in its saves.
+    await first.bringToFront();
+    await tapObject(first, 'Canvas/ActionButton');
+    await waitScene(first, '!Message', 60000);
+    const four = await runBot(first, origin, 1);
+    check(JSON.stringify(four) === JSON.stringify(expected.slice(3, 4)),
+          `the first tab, taking the game back, goes on with the fourth verse (${four.join(' / ')})`);
+    const errors = first.lines.concat(second.lines).filter((l) => /pageerror|Aborted/i.test(l));
+    check(errors.length === 0, 'two tabs run without errors' + (errors.length ? ': ' + errors[0] : ''));
+  } finally {
+    await browser.close();
+  }
 }
 
 // Milliseconds from navigation to the page's start-up marks.
@@ -434,15 +520,19 @@ async function mirrorReminderUpdateTest(origin, profile) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const cold = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const cardProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const tabs = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const fresh = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   let server = await serve(0);
   const port = server.address().port;
   const origin = `http://127.0.0.1:${port}`;
   try {
-    // --only page runs the last part alone (while working on the page's glue).
-    if (args.only === 'page') {
+    if (args.only === 'tabs') {   // --only tabs: the two-tab check alone
+      await twoTabsTest(origin, tabs);
+      throw null;
+    }
+    if (args.only === 'page') {   // --only page: the screen reader, reminder and update checks
       await mirrorReminderUpdateTest(origin, fresh);
-      throw new Error('skip');
+      throw null;
     }
     // 1. Two verses, then a reload and one more: the bot's lines are the desktop's.
     let {browser, page} = await launch(profile);
@@ -489,13 +579,16 @@ async function mirrorReminderUpdateTest(origin, profile) {
     await cardTest(page, origin, fs.readFileSync(args.card).toString('base64'));
     await browser.close();
 
-    // 6. The accessibility mirror, the reminder and the new-version notice, on a new profile.
+    // 6. Two tabs on one profile.
+    await twoTabsTest(origin, tabs);
+
+    // 7. The accessibility mirror, the reminder and the new-version notice, on a new profile.
     await mirrorReminderUpdateTest(origin, fresh);
   } catch (e) {
-    if (e.message !== 'skip') check(false, 'the run went on: ' + e.message);
+    if (e !== null) check(false, 'the run went on: ' + e.message);
   } finally {
     server.close();
-    for (const p of [profile, cold, cardProfile, fresh]) fs.rmSync(p, {recursive: true, force: true});
+    for (const p of [profile, cold, cardProfile, tabs, fresh]) fs.rmSync(p, {recursive: true, force: true});
     clearTimeout(watchdog);
   }
   console.log(`browser-test: ${passed} passed, ${failures.length} failed`);
