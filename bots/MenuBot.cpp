@@ -269,6 +269,12 @@ struct MenuBot::Session {
         if (!snap) return Fail("the book pager is missing");
         for (int turns = 0; turns < 12 && !OnCanvas(button->gameObject()->position()); ++turns) {
             float x = button->gameObject()->position().x;
+            // No page that way (the book's tile is not laid out yet): a frame, not a press of a
+            // disabled button.
+            if (x > 0 ? snap->index >= snap->screens - 1 : snap->index <= 0) {
+                driver.Step();
+                continue;
+            }
             if (!Press(x > 0 ? "NextPage" : "PreviousPage")) return false;
             driver.StepUntil([&] { return !snap->lerp; }, 300);
         }

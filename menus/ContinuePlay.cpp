@@ -153,8 +153,9 @@ void ContinuePlay::Start(const Target& target) {
     GameState::currentSubWorld = target.verse.subWorld;
     GameState::currentLevel = target.verse.level;
     if (target.mode != ModeType::CLASSIC) ContinuePoint::Pin(target.mode, target.verse);
-    // A restart reopens the menu this verse belongs to.
-    Prefs::lastSceneVisited = MainController::MenuScene(target.mode, target.verse.world);
+    // A restart reopens Home, whose Continue takes the verse up again in one tap; the book and
+    // chapter are remembered for the menus.
+    Prefs::lastSceneVisited = std::string(SceneNames::HOME);
     Prefs::lastWorldVisited = target.verse.world;
     if (target.mode == ModeType::CLASSIC) Prefs::lastSubworldVisited = target.verse.subWorld;
     SceneLoader::LoadScene(SceneNames::MAIN, true);

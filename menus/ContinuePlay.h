@@ -33,8 +33,8 @@ class ContinuePlay {
     // The line under Continue: the verse's name, with the mode's name for a random mode
     // ("Genesis 1:4", "Psalm 23:1 \u00b7 Book mode").
     static std::string Caption(const Target& target);
-    // Switches to the target's mode and level, remembers the mode's menu for a restart, and
-    // loads the play screen (through the screen fade and the advert step).
+    // Switches to the target's mode and level, remembers Home for a restart (so Continue is one
+    // tap away again), and loads the play screen (through the screen fade and the advert step).
     static void Start(const Target& target);
 
   private:

@@ -6,6 +6,7 @@
 
 #include "content/BookMakerEx.h"
 #include "content/Utils.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/CUtils.h"
@@ -143,8 +144,31 @@ std::string StatisticsDialog::ValuesColumn(const Figures& f) {
 
 void StatisticsDialog::Refresh(const Figures& figures) {
     shown = figures;
-    if (namesText) namesText->text = NamesColumn();
-    if (valuesText) valuesText->text = ValuesColumn(figures);
+    std::string names = NamesColumn();
+    std::string values = ValuesColumn(figures);
+    if (splitFigures && namesText2 && valuesText2) {
+        // The first half of the lines (the larger half) in the first column.
+        const auto split = [](std::string& text) {
+            const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+            size_t at = std::string::npos;
+            size_t from = 0;
+            for (size_t i = 0; i < (lines + 1) / 2; ++i) {
+                at = text.find('\n', from);
+                if (at == std::string::npos) return std::string();
+                from = at + 1;
+            }
+            std::string rest = text.substr(at + 1);
+            text.resize(at);
+            return rest;
+        };
+        namesText2->text = split(names);
+        valuesText2->text = split(values);
+    } else {
+        if (namesText2) namesText2->text.clear();
+        if (valuesText2) valuesText2->text.clear();
+    }
+    if (namesText) namesText->text = names;
+    if (valuesText) valuesText->text = values;
     int32_t furthest = 1;
     for (int32_t w = 1; w <= BOOKS; ++w) {
         const size_t i = static_cast<size_t>(w - 1);
@@ -161,11 +185,33 @@ void StatisticsDialog::SelectBook(int32_t world) {
         if (barBacks[i])
             barBacks[i]->color = i + 1 == static_cast<size_t>(world) ? chosenColor : barColor;
     }
-    if (!bookText) return;
-    const int percent =
-        static_cast<int>(std::floor(shown.books[static_cast<size_t>(world - 1)] * 100.0f));
-    bookText->text = std::string(BookMakerEx::names[static_cast<size_t>(world)]) + ": " +
-                     std::to_string(percent) + "% of its verses";
+    if (bookText) bookText->text = BookLine(world, shown);
+}
+
+std::string StatisticsDialog::BookLine(int32_t world, const Figures& figures) {
+    if (world < 1 || world > BOOKS) return "";
+    const size_t i = static_cast<size_t>(world - 1);
+    const int percent = static_cast<int>(std::floor(figures.books[i] * 100.0f));
+    return std::string(BookMakerEx::names[static_cast<size_t>(world)]) + ": " +
+           std::to_string(percent) + "% of its verses";
+}
+
+void StatisticsDialog::ShowPage(bool books) {
+    showingBooks = books;
+    if (figuresPage) figuresPage->SetActive(!books);
+    if (booksPage) booksPage->SetActive(books);
+    auto paint = [this](engine::Image* face, engine::Text* label, bool chosen) {
+        if (face) face->color = chosen ? tabFace : otherTabFace;
+        if (label) label->color = chosen ? tabText : otherTabText;
+    };
+    paint(figuresTab.Get(), figuresTabText.Get(), !books);
+    paint(booksTab.Get(), booksTabText.Get(), books);
+}
+
+void StatisticsDialog::SetSplitFigures(bool split) {
+    if (split == splitFigures) return;
+    splitFigures = split;
+    Refresh(shown);
 }
 
 void StatisticsDialog::OnCloseClick() {

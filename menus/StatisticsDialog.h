@@ -10,6 +10,7 @@
 #include "ui/Dialog.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -20,8 +21,9 @@ class Text;
 // words, hints, coins earned and spent, days played with the current and longest run of
 // consecutive days (one missed day a week forgiven), this month's verses of the day, the
 // milestones earned, and a chart of the 66 books, one bar each filled by the share of the book's
-// verses done (the classic position or the book mode, whichever is further). A tap on a bar
-// names its book under the chart.
+// verses done (the classic position or the book mode, whichever is further), grouped and
+// labelled by division. A tap on a bar names its book and its share under the chart. The figures
+// and the books are two pages behind two tabs; a wide card sets each page in two columns.
 class StatisticsDialog : public Dialog {
   public:
     // Books in the chart.
@@ -61,6 +63,12 @@ class StatisticsDialog : public Dialog {
     engine::Ref<engine::Text> namesText;
     // The label of the figures (one a line, beside their names).
     engine::Ref<engine::Text> valuesText;
+    // A second column of names and figures, where a wide card splits the figures in two (set
+    // in the scene; may be empty).
+    engine::Ref<engine::Text> namesText2;
+    engine::Ref<engine::Text> valuesText2;
+    // The figures are split over the two columns.
+    bool splitFigures = false;
     // The fill of each book's bar, index = world - 1.
     std::vector<engine::Ref<engine::Image>> bars;
     // The background of each book's bar, index = world - 1.
@@ -72,6 +80,16 @@ class StatisticsDialog : public Dialog {
     int32_t chosenBook = 1;
     // The line under the chart naming the chosen book.
     engine::Ref<engine::Text> bookText;
+    // The two pages, one shown at a time (set in the scene; may be empty), and the tabs' faces
+    // and labels that switch them.
+    engine::Ref<engine::GameObject> figuresPage;
+    engine::Ref<engine::GameObject> booksPage;
+    engine::Ref<engine::Image> figuresTab, booksTab;
+    engine::Ref<engine::Text> figuresTabText, booksTabText;
+    // A tab's face and label colours, chosen and not.
+    engine::Color tabFace, tabText, otherTabFace, otherTabText;
+    // The books' page is the one shown.
+    bool showingBooks = false;
     // The figures shown.
     Figures shown;
 
@@ -89,6 +107,12 @@ class StatisticsDialog : public Dialog {
     void Refresh(const Figures& figures);
     // Names a book (1-66) and its share under the chart, and marks its bar.
     void SelectBook(int32_t world);
+    // The line naming a book and its share ("Genesis: 12% of its verses").
+    static std::string BookLine(int32_t world, const Figures& figures);
+    // Shows the figures' page or the books' page, and marks its tab.
+    void ShowPage(bool books);
+    // Splits the figures over the two columns (a wide card) or keeps them in the first.
+    void SetSplitFigures(bool split);
     // The close button's handler.
     void OnCloseClick();
 

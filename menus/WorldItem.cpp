@@ -60,7 +60,12 @@ void WorldItem::Start() {
             SetColorAlpha(itemNumberBack, 0.5f);
             if (button) button->interactable = false;
             if (play) play->sprite = playUnactive;
-            if (processText) processText->text = "0/" + std::to_string(n);
+            if (processText) {
+                // The lock says it: the count is muted with the name, not a gold figure.
+                processText->text = "0/" + std::to_string(n);
+                if (itemName) processText->color = itemName->color;
+                processText->bold = false;
+            }
         } else if (subWorld == u) {
             if (glow) glow->SetActive(true);
             if (processText) processText->text = std::to_string(v) + "/" + std::to_string(n);

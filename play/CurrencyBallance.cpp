@@ -147,8 +147,9 @@ void CurrencyBallance::ShowSpent(int32_t amount) {
     GameObject* layer = Layer();
     GameObject* node = GameObject::Create("SpentCoins", layer);
     node->SetSize({140, 50});
-    // Just under the label, in the layer's own pixels.
-    node->SetLocalPosition(layer->InverseTransformPoint(gameObject()->position()) + Vec2{0, -46});
+    // Over the label, in the layer's own pixels; it rises off the pill as it fades, clear of
+    // what hangs below the pill.
+    node->SetLocalPosition(layer->InverseTransformPoint(gameObject()->position()) + Vec2{0, 6});
     auto* text = node->AddComponent<engine::Text>();
     text->text = "-" + std::to_string(amount);
     text->bold = true;
@@ -159,7 +160,7 @@ void CurrencyBallance::ShowSpent(int32_t amount) {
     text->wrap = false;
     const Vec2 start = node->localPosition();
     engine::Tween::Value(node, 0, 1, SPENT_TIME, [node, start](float t) {
-        node->SetLocalPosition(start + Vec2{0, -70 * t});
+        node->SetLocalPosition(start + Vec2{-30 * t, 56 * t});
         node->SetAlpha(t < 0.6f ? 1 : 1 - (t - 0.6f) / 0.4f);
     }).OnComplete([node] { GameObject::Destroy(node); });
 }

@@ -1,6 +1,7 @@
 #include "scenes/CommonDialogs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "content/Credits.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SortingGroup.h"
@@ -340,6 +342,26 @@ engine::Template CommonDialogs::Settings() {
         dialog->unchosenFace = Theme::PARCHMENT_DEEP.WithAlpha(0);
         dialog->unchosenColor = Theme::INK;
         const float buttonY = -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
+        // The save, backed up to a file and restored from the newest one (desktop only: a page
+        // has no folder of the player's to write to).
+        if (!engine::UserFolders::Documents().empty() || std::getenv("VELMORA_BACKUP_DIR")) {
+            const float backupY = buttonY + Theme::BUTTON_HEIGHT + Theme::GAP_S;
+            for (engine::Button* b :
+                 {SettingsButton(page, "BackUp", "Back up progress",
+                                 {-(inner / 4 + Theme::GAP_S / 2), backupY},
+                                 {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref,
+                                 [](D* d) { d->BackUpProgress(); }),
+                  SettingsButton(page, "Restore", "Restore progress",
+                                 {inner / 4 + Theme::GAP_S / 2, backupY},
+                                 {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref,
+                                 [](D* d) { d->RestoreProgress(); })}) {
+                // Two words on one line of a half-width pill.
+                if (auto* label = b->gameObject()->FindChild("Label")->GetComponent<engine::Text>()) {
+                    label->fontSize = Theme::TEXT_SMALL;
+                    label->wrap = false;
+                }
+            }
+        }
         SettingsButton(page, "Credits", "Credits", {-(inner / 4 + Theme::GAP_S / 2), buttonY},
                        {inner / 2 - Theme::GAP_S, Theme::BUTTON_HEIGHT}, ref,
                        [](D* d) { d->ShowCredits(); });
@@ -361,7 +383,9 @@ engine::Template CommonDialogs::Settings() {
             {wide,
              {{{"Title", "SettingsPage/Music*", "SettingsPage/Sound*"}, {-300, fromTop}},
               {{"SettingsPage/TextSize*", "SettingsPage/Reminder*"}, {300, rightTop - textSizeY}},
-              {{"SettingsPage/Credits", "SettingsPage/Close"}, {300, -fromTop}}}});
+              {{"SettingsPage/BackUp", "SettingsPage/Restore", "SettingsPage/Credits",
+                "SettingsPage/Close"},
+               {300, -fromTop}}}});
         return dialog->gameObject();
     });
 }

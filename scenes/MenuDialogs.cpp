@@ -21,17 +21,17 @@ struct InfoText {
 InfoText TextOf(DialogType type) {
     switch (type) {
         case DialogType::ChapterModeInfo:
-            return {"Chapter Mode",
+            return {"Chapter mode",
                     "Pick a chapter and read its verses in random order until every verse is "
                     "found.",
                     "chapters completed"};
         case DialogType::BookModeInfo:
-            return {"Book Mode",
+            return {"Book mode",
                     "Pick a book and meet its verses in random order until the whole book is "
                     "done.",
                     "books completed"};
         default:
-            return {"Bible Mode",
+            return {"Bible mode",
                     "Verses come from anywhere in the Bible, each one only once, until all are "
                     "found.",
                     "verses found"};

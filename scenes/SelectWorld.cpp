@@ -16,6 +16,7 @@
 #include "menus/DivisionsController.h"
 #include "menus/MenuText.h"
 #include "menus/ModeController.h"
+#include "menus/PagerButtons.h"
 #include "menus/SnapScrollRect.h"
 #include "scenes/CommonDialogs.h"
 #include "scenes/MenuDialogs.h"
@@ -31,6 +32,9 @@ namespace {
 
 constexpr float PAGE_HEIGHT = 860;
 constexpr Vec2 BOOK_SIZE{300, 88};
+// The welcome panel on the Introduction's page.
+constexpr float WELCOME_WIDTH = 600;
+constexpr float WELCOME_HEIGHT = 400;
 
 // Lays a book button's parts out for a cell of the given size.
 void FitBook(GameObject* root, Vec2 size) {
@@ -134,6 +138,39 @@ DivisionChild* BookButton(GameObject* parent, int32_t world, Vec2 size) {
     return child;
 }
 
+// The welcome on the Introduction's page: what the Introduction is and what follows it.
+void WelcomePanel(GameObject* page) {
+    const Vec2 size{WELCOME_WIDTH, WELCOME_HEIGHT};
+    GameObject* panel = UiFactory::Node(page, "Welcome", {0, 0}, size);
+    UiFactory::Panel(panel, "Shadow", {0, -5}, size, Theme::SHADOW,
+                     Image::Shape::RoundedRectangle, 28);
+    UiFactory::Panel(panel, "Rim", {0, 0}, size + Vec2{4, 4}, Theme::GOLD.WithAlpha(0.6f),
+                     Image::Shape::RoundedRectangle, 30);
+    UiFactory::Panel(panel, "Face", {0, 0}, size, Theme::CARD, Image::Shape::RoundedRectangle,
+                     28);
+    UiFactory::Icon(panel, "Mark", "open_book", {0, size.y / 2 - 52}, 44, Theme::GOLD);
+    UiFactory::Label(panel, "Heading", "Start here", {0, size.y / 2 - 112}, {size.x - 60, 56},
+                     Theme::TEXT_BODY, Theme::INK, Theme::TITLE_FACE, true);
+    engine::Text* body = UiFactory::Label(
+        panel, "Text",
+        "The Introduction's short chapters show how to play: slide across the letters of the "
+        "wheel to spell the hidden words of each verse. Finish it and Genesis opens, then each "
+        "book after it, one by one.",
+        {0, -46}, {size.x - 64, size.y - 170}, Theme::TEXT_SMALL, Theme::INK_SOFT);
+    body->wrap = true;
+    body->lineSpacing = 1.1f;
+}
+
+// Places the welcome under the Introduction's tile on a page of height h with book cells of
+// height cellHeight.
+void PlaceWelcome(GameObject* page, float h, float cellHeight) {
+    if (GameObject* welcome = page->FindChild("Welcome")) {
+        // The grid of books starts 100 under the page's top (its centre 50 below the page's).
+        const float tileFoot = h / 2 - 100 - cellHeight;
+        welcome->SetLocalPosition({0, tileFoot - 36 - WELCOME_HEIGHT / 2});
+    }
+}
+
 // One division page: its title and the grid of its books.
 void DivisionPage(GameObject* content, int32_t index, int32_t firstWorld, int32_t count) {
     GameObject* page =
@@ -157,6 +194,8 @@ void DivisionPage(GameObject* content, int32_t index, int32_t firstWorld, int32_
     DivisionChild* last = nullptr;
     for (int32_t w = firstWorld; w < firstWorld + count; ++w) last = BookButton(grid, w, cell);
     if (last) last->ActivateBottomLine();
+    // The first page holds the Introduction alone: a welcome under its tile says what it is.
+    if (index == 0) WelcomePanel(page);
 }
 
 }  // namespace
@@ -231,6 +270,14 @@ void SelectWorld::Build() {
     next->onClick.Add([ref] {
         if (ref) ref->NextPage();
     });
+    auto* pagerButtons = canvas->AddComponent<PagerButtons>();
+    pagerButtons->pager = snap;
+    pagerButtons->previous = prev;
+    pagerButtons->next = next;
+    engine::Ref<PagerButtons> buttonsRef(pagerButtons);
+    snap->onPageChanged.Add([buttonsRef](int32_t) {
+        if (buttonsRef) buttonsRef->Refresh();
+    });
 
     MenuDialogs::Register(CommonDialogs::DialogLayer(canvas));
 
@@ -274,6 +321,7 @@ void SelectWorld::Build() {
             grid->spacing = {wide ? 6.0f : 16.0f, shape.rowSpacing};
             grid->constraintCount = columns;
             for (int b = 0; b < books->childCount(); ++b) FitBook(books->GetChild(b), cell);
+            PlaceWelcome(page, h, shape.cell.y);
         }
         if (GameObject* row = c->FindChild("Dots")) {
             row->SetLocalPosition({row->localPosition().x, shape.dotsY});

@@ -28,6 +28,7 @@
 #include "services/ShopDialog.h"
 #include "services/SocialBridge.h"
 #include "services/TimerText.h"
+#include "ui/CentredPair.h"
 #include "ui/DialogController.h"
 
 using engine::GameObject;
@@ -91,6 +92,14 @@ float ButtonRowY(Vec2 cardSize) {
     return -cardSize.y / 2 + Theme::PADDING + Theme::BUTTON_HEIGHT / 2;
 }
 
+// Keeps a row's coin and amount centred together on the card, whatever the amount.
+void CentreAmount(GameObject* row) {
+    auto* pair = row->AddComponent<CentredPair>();
+    pair->picture = row->FindChild("Coin");
+    pair->label = row->FindChild("Amount")->GetComponent<engine::Text>();
+    pair->Centre();
+}
+
 // A reward card: the amount with a coin, a sentence with {0}, and "Claim".
 template <typename T>
 GameObject* RewardCard(GameObject* parent, const std::string& name, const std::string& title,
@@ -99,10 +108,12 @@ GameObject* RewardCard(GameObject* parent, const std::string& name, const std::s
     auto* dialog = UiFactory::DialogCard<T>(parent, name, cardSize, title);
     GameObject* card = dialog->gameObject()->FindChild("Card");
     float inner = cardSize.x - 2 * Theme::PADDING;
-    Coin(card, "Coin", {-90, 80}, 84);
+    GameObject* row = UiFactory::Node(card, "AmountRow", {0, 80}, {inner, 100});
+    Coin(row, "Coin", {-90, 0}, 84);
     dialog->amountText =
-        UiFactory::Label(card, "Amount", "0", {50, 80}, {160, 100}, Theme::TEXT_TITLE + 12,
+        UiFactory::Label(row, "Amount", "0", {50, 0}, {220, 100}, Theme::TEXT_TITLE + 12,
                          Theme::GOLD_DEEP, Theme::TITLE_FACE, false, engine::TextAlign::Left);
+    CentreAmount(row);
     engine::Text* msg = Message(card, {0, -40}, inner, 110);
     msg->text = message;
     dialog->messageText = msg;
@@ -484,10 +495,12 @@ engine::Template ServicesSetup::DailyReward() {
         dialog->runText = UiFactory::Label(card, "Run", "", {0, titleY - 84}, {inner, 48},
                                            Theme::TEXT_SMALL, Theme::GOLD_DEEP, Theme::TITLE_FACE,
                                            true);
-        Coin(card, "Coin", {-90, titleY - 176}, 84);
-        dialog->amountText = UiFactory::Label(card, "Amount", "0", {50, titleY - 176}, {160, 100},
+        GameObject* row = UiFactory::Node(card, "AmountRow", {0, titleY - 176}, {inner, 100});
+        Coin(row, "Coin", {-90, 0}, 84);
+        dialog->amountText = UiFactory::Label(row, "Amount", "0", {50, 0}, {220, 100},
                                               Theme::TEXT_TITLE + 12, Theme::GOLD_DEEP,
                                               Theme::TITLE_FACE, false, engine::TextAlign::Left);
+        CentreAmount(row);
         engine::Text* msg = Message(card, {0, titleY - 290}, inner, 100);
         msg->text = "Welcome back! Here are {0} coins for today.";
         dialog->messageText = msg;
@@ -537,7 +550,7 @@ engine::Template ServicesSetup::DailyReward() {
         UiFactory::Rearrange(
             dialog->gameObject(),
             {wide,
-             {{{"Title", "Run", "Coin", "Amount", "Message"}, {-290, fromTop}},
+             {{{"Title", "Run", "AmountRow", "Message"}, {-290, fromTop}},
               {{"Track", "Note"}, {300, 60 - trackY}},
               {{"Claim"}, {300, ButtonRowY(wide) - ButtonRowY(cardSize)}}}});
         return dialog->gameObject();

@@ -11,6 +11,7 @@
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogOverlay.h"
+#include "ui/DisabledLook.h"
 #include "ui/ShapeLayout.h"
 #include "ui/Toast.h"
 
@@ -108,6 +109,8 @@ engine::Button* UiFactory::IconButton(GameObject* parent, const std::string& nam
     face->raycastTarget = true;
     auto* button = root->AddComponent<engine::Button>();
     button->targetGraphic = face;
+    // A disabled round button fades as a whole.
+    root->AddComponent<DisabledLook>();
     Icon(root, "Icon", sprite, {0, 0}, d * 0.56f, Theme::INK);
     if (!caption.empty()) {
         Label(root, "Caption", caption, {0, -d / 2 - 30}, {d + 80, 40}, Theme::TEXT_SMALL,

@@ -1,12 +1,19 @@
 #include "ui/SettingsDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "content/GameState.h"
+#include "content/SceneNames.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progress/Backup.h"
 #include "progress/DailyReminder.h"
 #include "progress/Prefs.h"
 #include "progress/SecurePrefs.h"
@@ -14,6 +21,7 @@
 #include "ui/DialogShow.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
+#include "ui/Toast.h"
 
 int SettingsDialog::SteppedVolume(int volume, int steps) {
     return std::clamp(std::clamp(volume, 0, 100) + steps * VOLUME_STEP, 0, 100);
@@ -94,6 +102,74 @@ void SettingsDialog::StepReminderHour(int steps) {
 void SettingsDialog::ShowCredits() {
     PlayButton();
     if (auto* dc = DialogController::instance()) dc->ShowDialog(DialogType::Credits, DialogShow::STACK);
+}
+
+std::filesystem::path SettingsDialog::BackupFolder() {
+    if (const char* chosen = std::getenv("VELMORA_BACKUP_DIR"); chosen && *chosen) return chosen;
+    return engine::UserFolders::Documents();
+}
+
+std::optional<std::filesystem::path> SettingsDialog::NewestBackup(
+    const std::filesystem::path& folder) {
+    std::optional<std::filesystem::path> newest;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(Backup::FORMAT) + "-", 0) != 0 ||
+            entry.path().extension() != ".json") {
+            continue;
+        }
+        if (!entry.is_regular_file(ec)) continue;
+        if (!newest || name > newest->filename().string()) newest = entry.path();
+    }
+    return newest;
+}
+
+namespace {
+// Shows a message for long enough to read a path.
+void Say(const std::string& message) {
+    engine::Log::Info("settings: " + message);
+    if (Toast* toast = Toast::instance()) toast->ShowMessage(message, 4.0f);
+}
+}  // namespace
+
+std::string SettingsDialog::BackUpProgress() {
+    PlayButton();
+    const std::filesystem::path folder = BackupFolder();
+    std::string said;
+    if (folder.empty()) {
+        said = "No folder to back up to";
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::filesystem::path file = folder / Backup::FileName();
+        if (auto problem = Backup::Write(file)) {
+            said = "The backup could not be written: " + *problem;
+        } else {
+            said = "Progress backed up to " + file.string();
+        }
+    }
+    Say(said);
+    return said;
+}
+
+std::string SettingsDialog::RestoreProgress() {
+    PlayButton();
+    const std::filesystem::path folder = BackupFolder();
+    const auto file = folder.empty() ? std::nullopt : NewestBackup(folder);
+    std::string said;
+    if (!file) {
+        said = "No backup found in " + (folder.empty() ? std::string("any folder") : folder.string());
+    } else if (auto problem = Backup::RestoreFile(*file)) {
+        said = "Not restored: " + file->filename().string() + " - " + *problem;
+    } else {
+        said = "Progress restored from " + file->string();
+        // Everything read from the old save is read again: the menus open on the restored one.
+        GameState::unlockedWorld = GameState::unlockedSubWorld = GameState::unlockedLevel = -1;
+        engine::Engine::LoadScene(SceneNames::HOME);
+    }
+    Say(said);
+    return said;
 }
 
 void SettingsDialog::Refresh() {

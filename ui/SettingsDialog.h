@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,10 @@ class Text;
 // off; the text sizes are one segmented control, the chosen segment filled. The daily reminder
 // is a switch with a line under it (when it comes, or why this platform cannot remind, then
 // dimmed) and, where the time is the player's, an hour row. Credits opens the credits card
-// over the settings.
+// over the settings. "Back up progress" writes a backup of the whole save into the backup folder
+// (the user's documents folder, or VELMORA_BACKUP_DIR) and says where; "Restore progress" restores
+// the newest backup there, or says plainly why it will not (none there, damaged, not a backup,
+// from a newer version), and reopens the menus on the restored save.
 class SettingsDialog : public Dialog {
   public:
     // Steps of a volume button, in percent.
@@ -91,6 +96,18 @@ class SettingsDialog : public Dialog {
     void StepReminderHour(int steps);
     // Opens the credits card over the settings.
     void ShowCredits();
+    // Writes a backup into the backup folder and tells where (or why not) in a toast; the
+    // message shown.
+    std::string BackUpProgress();
+    // Restores the newest backup of the backup folder, or tells why not, in a toast; the
+    // message shown.
+    std::string RestoreProgress();
+    // The folder backups go to and are restored from: VELMORA_BACKUP_DIR when set, else the
+    // user's documents folder (empty where there is none).
+    static std::filesystem::path BackupFolder();
+    // The newest backup in a folder: the last by name of the files named like Backup::FileName
+    // (the names carry the time they were made).
+    static std::optional<std::filesystem::path> NewestBackup(const std::filesystem::path& folder);
     // Writes the stored choices into the labels and marks.
     void Refresh();
 

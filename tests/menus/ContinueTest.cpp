@@ -69,6 +69,8 @@ TEST_F(ContinueTest, ClassicContinuesAfterTheLastVerseFinished) {
     EXPECT_EQ(Word(), "Continue");
     EXPECT_EQ(Caption(), "Genesis 1:4");
     EXPECT_EQ(TapContinue(), (ContinuePoint::Verse{1, 0, 3}));
+    // A restart opens Home again, Continue one tap away.
+    EXPECT_EQ(Prefs::lastSceneVisited.Get(), "Home");
     // Left in the middle: the same verse again.
     Load("Home");
     EXPECT_EQ(Caption(), "Genesis 1:4");

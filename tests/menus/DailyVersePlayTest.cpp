@@ -305,6 +305,33 @@ TEST_F(StatisticsScreenTest, ShowsTheStoredFiguresAndABarPerBook) {
     EXPECT_FLOAT_EQ(screen->bars[0]->fillAmount, 3.0f / static_cast<float>(genesis));
     EXPECT_FLOAT_EQ(screen->bars[18]->fillAmount, 2.0f / 3.0f);  // Psalms: 2 of the 3 levels
     EXPECT_FLOAT_EQ(screen->bars[65]->fillAmount, 0);
+    // The figures' page shows first; the Books tab turns to the chart.
+    EXPECT_TRUE(screen->figuresPage->activeInHierarchy());
+    EXPECT_FALSE(screen->booksPage->activeInHierarchy());
+    Tap(screen->gameObject()->FindChild("Card")->FindChild("BooksTab"));
+    EXPECT_FALSE(screen->figuresPage->activeInHierarchy());
+    ASSERT_TRUE(screen->booksPage->activeInHierarchy());
+    // The bars stand in their division's line, beside its name: Genesis with the Law, Matthew
+    // with the Gospels, Revelation alone in Prophecy.
+    engine::GameObject* chart = screen->booksPage->FindChild("BookChart");
+    const auto lineOf = [chart](const std::string& name) {
+        return chart->FindChild(name)->localPosition().y;
+    };
+    const auto nameOf = [chart](int d) {
+        return chart->FindChild("Division_" + std::to_string(d))->GetComponent<engine::Text>()->text;
+    };
+    const struct {
+        int world;
+        int division;
+        const char* name;
+    } lines[] = {{1, 1, "Law"}, {40, 6, "Gospels"}, {44, 7, "Church History"}, {66, 9, "Prophecy"}};
+    for (const auto& line : lines) {
+        EXPECT_FLOAT_EQ(lineOf("Book_" + std::to_string(line.world)),
+                        lineOf("Division_" + std::to_string(line.division)))
+            << line.name;
+        EXPECT_EQ(nameOf(line.division), line.name);
+    }
+    EXPECT_LT(lineOf("Book_40"), lineOf("Book_39"));  // the New Testament below the Old
     // The furthest book is named at first; a tap on a bar names another.
     EXPECT_EQ(screen->bookText->text, "Psalm: 66% of its verses");
     Tap(screen->bars[0]->gameObject()->parent());

@@ -15,6 +15,7 @@
 #include "menus/SelectLevelController.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
+#include "ui/DisabledLook.h"
 #include "tests/menus/MenuFixture.h"
 
 // The book, chapter and verse screens, built for real and pressed through pointer input.
@@ -135,6 +136,11 @@ TEST_F(SelectionScreensTest, ClassicChapterStatesAndLabels) {
     EXPECT_FALSE(Row(1)->button->interactable);
     EXPECT_EQ(Row(1)->play->sprite, "lock");
     EXPECT_FLOAT_EQ(Row(1)->itemName->color.a, 0.5f);
+    // A locked chapter's count is muted with its name (the lock tells the state), not the gold
+    // figure of the chapter in progress.
+    EXPECT_EQ(Row(1)->processText->color, Row(1)->itemName->color);
+    EXPECT_NE(Row(1)->processText->color, Row(0)->processText->color);
+    EXPECT_FALSE(Row(1)->processText->bold);
     // The chapter in progress glows; rows are cards with no separator under the last.
     EXPECT_TRUE(Row(0)->glow->activeSelf());
     EXPECT_FALSE(Row(1)->glow->activeSelf());
@@ -304,6 +310,55 @@ TEST_F(SelectionScreensTest, PageButtonsGlideToTheNextPageAndLightItsDot) {
     Tap("PreviousPage");
     driver.StepSeconds(2.0f);
     EXPECT_EQ(pager->index, 0);
+}
+
+// A page button works only where there is a page to go to, and looks it: on the first page
+// "<" is disabled and faded, on the last ">"; in between both are live at full strength.
+TEST_F(SelectionScreensTest, PageButtonsAreDisabledAndFadedAtTheEnds) {
+    Load("SelectWorld");
+    SnapScrollRect* pager = Pager();
+    auto* previous = Find("PreviousPage")->GetComponent<engine::Button>();
+    auto* next = Find("NextPage")->GetComponent<engine::Button>();
+    const auto shows = [&](engine::Button* b, bool live) {
+        driver.Step(2);
+        EXPECT_EQ(b->interactable, live) << b->gameObject()->name() << " on page " << pager->index;
+        EXPECT_FLOAT_EQ(b->gameObject()->alpha(), live ? 1.0f : DisabledLook::DISABLED_ALPHA)
+            << b->gameObject()->name() << " on page " << pager->index;
+    };
+    ASSERT_EQ(pager->index, 0);
+    shows(previous, false);
+    shows(next, true);
+    Tap("PreviousPage");  // nothing to go back to
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(pager->index, 0);
+    Tap("NextPage");
+    driver.StepSeconds(1.5f);
+    shows(previous, true);
+    shows(next, true);
+    pager->SetPage(pager->screens - 1);
+    shows(previous, true);
+    shows(next, false);
+}
+
+// The Introduction's page holds, under its one tile, a welcome saying what it is.
+TEST_F(SelectionScreensTest, TheIntroductionsPageExplainsItself) {
+    Load("SelectWorld");
+    engine::GameObject* page = Find("Division_0");
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* welcome = page->FindChild("Welcome");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->FindChild("Heading")->GetComponent<engine::Text>()->text, "Start here");
+    const engine::Text* body = welcome->FindChild("Text")->GetComponent<engine::Text>();
+    EXPECT_NE(body->text.find("Genesis"), std::string::npos);
+    EXPECT_LE(body->PreferredHeight(), body->gameObject()->size().y + 1);
+    // Under the tile, clear of it, and inside the page.
+    engine::GameObject* tile = Find("Book_0");
+    const float tileFoot = tile->position().y - tile->size().y * 0.005f;
+    const float welcomeTop = welcome->position().y + welcome->size().y * 0.005f;
+    EXPECT_LT(welcomeTop, tileFoot);
+    EXPECT_GT(welcome->position().y - welcome->size().y * 0.005f,
+              page->position().y - page->size().y * 0.005f);
+    EXPECT_EQ(Find("Division_1")->FindChild("Welcome"), nullptr);
 }
 
 TEST_F(SelectionScreensTest, TitlesStayClearOfTheBackButton) {

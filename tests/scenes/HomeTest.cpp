@@ -1,15 +1,22 @@
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "content/Credits.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ControlMirror.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/HomeController.h"
+#include "progress/Backup.h"
 #include "progress/DailyReminder.h"
 #include "progress/Prefs.h"
 #include "scenes/Home.h"
@@ -170,6 +177,58 @@ TEST_F(HomeTest, TheDailyReminderIsAskedForFromTheSettings) {
         driver.StepSeconds(0.5f);
     }
     DailyReminder::Use(nullptr);
+}
+
+// Back up and restore from the settings: the backup lands in the backup folder with its name
+// told; a restore takes the newest backup there and brings the saved values back (the replaced
+// save kept aside); a folder with none, and a damaged newest file, are refused in plain words
+// and change nothing.
+TEST_F(HomeTest, ProgressIsBackedUpAndRestoredFromTheSettings) {
+    const std::filesystem::path folder = dir / "backups";
+    ::setenv("VELMORA_BACKUP_DIR", folder.c_str(), 1);
+    engine::DataFolder::SetRoot(dir);
+    auto said = [](const std::string& text) {
+        return engine::Log::Contains("settings: " + text);
+    };
+    Tap(Find("SettingsButton"));
+    driver.StepSeconds(0.5f);
+    engine::GameObject* dialog = Find("SettingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->FindChild("Card/SettingsPage/BackUp"), nullptr);
+
+    Tap(dialog->FindChild("Card/SettingsPage/Restore"));
+    EXPECT_TRUE(said("No backup found in " + folder.string()));
+
+    Prefs::musicVolume = 30;
+    Tap(dialog->FindChild("Card/SettingsPage/BackUp"));
+    const auto made = SettingsDialog::NewestBackup(folder);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_TRUE(said("Progress backed up to " + made->string()));
+
+    Prefs::musicVolume = 80;
+    engine::PrefStore::Instance().Save();
+    Tap(dialog->FindChild("Card/SettingsPage/Restore"));
+    EXPECT_TRUE(said("Progress restored from " + made->string()));
+    EXPECT_EQ(Prefs::musicVolume.Get(), 30);
+    EXPECT_TRUE(std::filesystem::exists(dir / ("prefs.sqlite" + std::string(Backup::BEFORE_RESTORE))));
+
+    // A newer file that is not a sound backup: refused, and the save stays as it is.
+    driver.StepSeconds(0.5f);
+    Prefs::musicVolume = 55;
+    engine::PrefStore::Instance().Save();
+    std::ofstream(folder / "velmora-backup-9999-12-31-235959.json") << "{\"format\": \"velmora-backup\"";
+    dialog = Find("SettingsDialog");
+    if (!dialog) {
+        Tap(Find("SettingsButton"));
+        driver.StepSeconds(0.5f);
+        dialog = Find("SettingsDialog");
+    }
+    ASSERT_NE(dialog, nullptr);
+    engine::Log::Clear();
+    Tap(dialog->FindChild("Card/SettingsPage/Restore"));
+    EXPECT_TRUE(said("Not restored: velmora-backup-9999-12-31-235959.json - "));
+    EXPECT_EQ(Prefs::musicVolume.Get(), 55);
+    ::unsetenv("VELMORA_BACKUP_DIR");
 }
 
 // The settings dialog, opened from Home: every choice is stored at once and holds after an

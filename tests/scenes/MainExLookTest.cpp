@@ -83,6 +83,45 @@ TEST_F(MainExLookTest, RowsWheelHintAndADragInProgress) {
     EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::INK));
 }
 
+// As a player reads the screen mid-verse: a found word's cells filled in the success colour,
+// no row mark under its letters, and a wrong word's bubble red at full strength while it
+// shakes.
+TEST_F(MainExLookTest, FoundCellsWrongWordAndMeaningAsTheyShow) {
+    Start(1, 0, 0);
+    const std::string word = Upper(Current());
+    Spell(word);
+    driver.StepSeconds(1.0f);
+    LineWordEx* row = Row(word);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->isShown);
+    target.Draw();
+    Save("play-found.png");
+    for (Cell* cell : row->cells) {
+        if (!cell->gameObject()->activeSelf()) continue;
+        // Beside the letter, low in the cell: the fill, not the cream of an empty cell.
+        const float side = cell->gameObject()->size().x;
+        EXPECT_TRUE(Near(At(cell->gameObject(), {side * 0.36f, -side * 0.36f}), Theme::SUCCESS_PALE))
+            << word;
+        EXPECT_FALSE(cell->shine->activeSelf());
+    }
+    // A word that is not one: the red bubble, mid-shake, at full opacity.
+    ASSERT_TRUE(VerseBot::WheelReady() || WaitForWheel(200));
+    const std::string next = Upper(Current());
+    std::string wrong = next;
+    std::reverse(wrong.begin(), wrong.end());
+    if (wrong.size() >= 2 && wrong != next) {
+        Spell(wrong);
+        driver.Step(4);
+        target.Draw();
+        Save("play-wrong.png");
+        engine::GameObject* bubble = TextPreview::instance()->backgroundRT->gameObject();
+        if (TextPreview::instance()->Shaking()) {
+            EXPECT_FLOAT_EQ(TextPreview::instance()->content->alpha(), 1.0f);
+            EXPECT_TRUE(Near(At(bubble, {-bubble->size().x / 2 + 20, 0}), Theme::ERROR));
+        }
+    }
+}
+
 // The end of a verse: the last rows' cells turn gold one after another, a burst follows, and it
 // all happens in the pause that was already there: the scene still leaves for the preview one
 // second after the last word's reveal, as before.

@@ -62,7 +62,21 @@ TEST_F(ReadingLookTest, TheStatisticsScreen) {
     Save("statistics.png");
     ExpectFits(screen->namesText.Get());
     ExpectFits(screen->valuesText.Get());
+    // Body type of at least 26 pixels, a line every 44 or more.
+    const engine::Text* names = screen->namesText.Get();
+    EXPECT_GE(names->fontSize, 26);
+    EXPECT_GE(names->PreferredHeight() / 15, 44.0f);
+    screen->ShowPage(true);
+    screen->SelectBook(40);
+    driver.Step();
+    target.Draw();
+    Save("statistics-books.png");
     ExpectFits(screen->bookText.Get());
+    for (int d = 1; d <= 9; ++d) {
+        ExpectFits(screen->booksPage->FindChild("BookChart")
+                       ->FindChild("Division_" + std::to_string(d))
+                       ->GetComponent<engine::Text>());
+    }
 }
 
 TEST_F(ReadingLookTest, AMeaningCard) {

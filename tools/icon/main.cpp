@@ -1,6 +1,6 @@
-// velmora-icon: draws the application icon from the game's emblem, at every size a desktop asks
-// for (PNG) and as SVG, and the web app's icons (plain and maskable), with the game's own
-// widgets and renderer. Run by the build.
+// velmora-icon: draws the application icon (a full-bleed square with one bold mark, simpler at
+// the smallest sizes) at every size a desktop asks for (PNG) and as SVG, and the web app's icons
+// (plain and maskable), with the game's own widgets and renderer. Run by the build.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -20,7 +20,6 @@
 #include "engine/render/Offscreen.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
-#include "scenes/Emblem.h"
 #include "scenes/Theme.h"
 #include "scenes/UiFactory.h"
 #include "tools/icon/SvgPainter.h"
@@ -29,15 +28,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The emblem fills this many canvas pixels of the icon's side.
+// The icon's side in canvas pixels.
 constexpr float ICON_SIDE = 720;
-constexpr float EMBLEM_SIDE = 700;
 
-// The canvas of one icon: the emblem alone, centred and enlarged, nothing behind it.
-void BuildIconScene() {
+// The icon: a full-bleed ink square holding one bold, high-contrast mark. At full size the mark
+// is a pale gold cross inside a gold ring (the letter wheel); the small sizes (16 to 32 pixels)
+// draw the cross alone, larger and thicker, so it stays a clear shape of a few pixels.
+void BuildIcon(bool simple) {
+    using engine::Image;
     engine::GameObject* canvas = UiFactory::MakeCanvas();
-    engine::GameObject* emblem = Emblem::Build(canvas, {0, 0});
-    emblem->SetLocalScale(EMBLEM_SIDE / Emblem::SIZE);
+    UiFactory::Panel(canvas, "Ground", {0, 0}, {ICON_SIDE, ICON_SIDE}, Theme::INK);
+    const float bar = simple ? 190 : 92;
+    const float height = simple ? 600 : 400;
+    const float arm = simple ? 500 : 300;
+    const float armY = simple ? 95 : 60;
+    if (!simple) {
+        Image* ring = UiFactory::Panel(canvas, "Wheel", {0, 0}, {580, 580}, Theme::GOLD,
+                                       Image::Shape::Ring);
+        ring->ringThickness = 58;
+    }
+    UiFactory::Panel(canvas, "CrossUpright", {0, 0}, {bar, height}, Theme::GOLD_PALE,
+                     Image::Shape::RoundedRectangle, bar * 0.12f);
+    UiFactory::Panel(canvas, "CrossArm", {0, armY}, {arm, bar}, Theme::GOLD_PALE,
+                     Image::Shape::RoundedRectangle, bar * 0.12f);
+}
+
+void BuildIconScene() {
+    BuildIcon(false);
+}
+
+void BuildSimpleIconScene() {
+    BuildIcon(true);
 }
 
 // Draws the icon at side x side pixels with transparent corners: drawn once on black and once on
@@ -72,8 +93,8 @@ SDL_Surface* DrawIcon(int side) {
     return out;
 }
 
-// The web app's "maskable" icon: the emblem inside the middle 64 % (the part every mask shape
-// keeps) on an opaque square of the page's background colour (web/index.html, the manifest).
+// The web app's "maskable" icon: the icon inside the middle 64 % (the part every mask shape
+// keeps) on an opaque square of its own ink.
 SDL_Surface* DrawMaskable(int side) {
     const int inner = side * 64 / 100;
     SDL_Surface* emblem = DrawIcon(inner);
@@ -83,7 +104,11 @@ SDL_Surface* DrawMaskable(int side) {
         SDL_FreeSurface(out);
         return nullptr;
     }
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0x1d, 0x24, 0x33, 0xff));
+    const engine::Color ink = Theme::INK;
+    SDL_FillRect(out, nullptr,
+                 SDL_MapRGBA(out->format, static_cast<Uint8>(ink.r * 255 + 0.5f),
+                             static_cast<Uint8>(ink.g * 255 + 0.5f),
+                             static_cast<Uint8>(ink.b * 255 + 0.5f), 0xff));
     SDL_SetSurfaceBlendMode(emblem, SDL_BLENDMODE_BLEND);
     SDL_Rect at{(side - inner) / 2, (side - inner) / 2, inner, inner};
     SDL_BlitSurface(emblem, nullptr, out, &at);
@@ -113,11 +138,23 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoLevel(engine::Log::Level::Warning);
     Theme::InstallFonts(DataFiles::Places(DataFiles::ProgramFolder(argv[0]), nullptr));
     engine::Engine::RegisterScene("Icon", BuildIconScene);
-    if (!engine::Engine::LoadSceneNow("Icon")) return 1;
+    engine::Engine::RegisterScene("SimpleIcon", BuildSimpleIconScene);
     engine::HeadlessDriver driver;
-    driver.Step(2);
 
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    // The small sizes first, in the simpler drawing.
+    if (!engine::Engine::LoadSceneNow("SimpleIcon")) return 1;
+    driver.Step(2);
+    for (int side : {16, 22, 24, 32}) {
+        SDL_Surface* icon = DrawIcon(side);
+        std::string size = std::to_string(side) + "x" + std::to_string(side);
+        const bool ok = WritePng(icon, out / "hicolor" / size / "apps" / (id + ".png"));
+        SDL_FreeSurface(icon);
+        if (!ok) return 1;
+    }
+
+    if (!engine::Engine::LoadSceneNow("Icon")) return 1;
+    driver.Step(2);
+    for (int side : {48, 64, 128, 256, 512}) {
         SDL_Surface* icon = DrawIcon(side);
         std::string size = std::to_string(side) + "x" + std::to_string(side);
         bool ok = WritePng(icon, out / "hicolor" / size / "apps" / (id + ".png"));
