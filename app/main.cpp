@@ -188,8 +188,10 @@ bool OpenStorage(const CommandLine& cl, const char* argv0) {
     engine::DataFolder::WriteInBackground(true);
     Prefs::CheckStoredValues();
     ConfigOverride::Install();
-    // A window run checks the records against their digest while its window opens (RunWindow
-    // asks for the verdict before the first frame); the other runs check them here.
+    // A window run checks the records against their digest, and the catalogue against the
+    // records, while its window opens (RunWindow asks for the verdict before the first frame);
+    // the other runs check them here.
+    engine::Resources::SetContentCheck(&Zenivo::Utils::CatalogueCheck);
     engine::Resources::SetPackFile(pack.string(), cl.run == CommandLine::Run::Window);
     // A pack whose catalogue cannot be trusted is refused as a missing one is.
     if (auto problem = Zenivo::Utils::PackProblem()) {

@@ -147,6 +147,9 @@ const LevelCounter& Utils::GetLevelCounter() {
             cache.catalogue = Read<LevelCounter>(std::string(LevelCounter::PATH));
             if (!cache.catalogue) {
                 cache.problem = "the level pack " + pack->File() + " has no readable catalogue";
+            } else if (engine::Resources::ContentCheckedAside()) {
+                // Checked on the helper thread with the digest (CatalogueCheck); its verdict
+                // comes from Resources::TakeCheck.
             } else if (auto problem = CatalogueProblem(*cache.catalogue, *pack)) {
                 cache.problem = "the level pack " + pack->File() + " is refused: " + *problem;
                 cache.catalogue.reset();
@@ -156,6 +159,19 @@ const LevelCounter& Utils::GetLevelCounter() {
         if (!cache.catalogue) cache.catalogue.emplace();
     }
     return *cache.catalogue;
+}
+
+std::optional<std::string> Utils::CatalogueCheck(const engine::ResourcePack& pack) {
+    const std::optional<engine::ResourcePack::Record> record =
+        pack.Find(std::string(LevelCounter::PATH));
+    const std::string path(LevelCounter::PATH);
+    std::optional<LevelCounter> catalogue;
+    if (record && record->type == LevelCounter::TYPE) catalogue = Parse<LevelCounter>(path, record->data);
+    if (!catalogue) return "the level pack " + pack.File() + " has no readable catalogue";
+    if (auto problem = CatalogueProblem(*catalogue, pack)) {
+        return "the level pack " + pack.File() + " is refused: " + *problem;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Utils::PackProblem() {

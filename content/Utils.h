@@ -9,6 +9,10 @@
 #include "content/WordCollection.h"
 #include "puzzle/GameLevel.h"
 
+namespace engine {
+class ResourcePack;
+}
+
 namespace Zenivo {
 
 // The level catalogue and the loaders of the built-in level data. The catalogue ("levels") and
@@ -55,6 +59,9 @@ class Utils {
     // records of its subworld). Nothing when the pack is fine. A refused catalogue reads as
     // empty, so nothing loops over counts it cannot trust.
     static std::optional<std::string> PackProblem();
+    // The catalogue rules of PackProblem checked on a pack opened apart (any thread may call it,
+    // on its own pack): for Resources::SetContentCheck, so a window run checks them aside.
+    static std::optional<std::string> CatalogueCheck(const engine::ResourcePack& pack);
 
     // Most worlds and subworlds a catalogue may hold (the random-mode progress files have one
     // line per world and per subworld).

@@ -18,7 +18,18 @@ struct State {
     uint64_t generation = 1;
     bool checkAside = false;  // the digest is checked on a helper thread, not at the open
     std::future<std::optional<std::string>> check;  // that check, until TakeCheck
+    Resources::ContentCheck content;                  // run aside with the digest
+    bool contentAside = false;                         // the pack named is checked so
 };
+
+// The helper's check: the records against their digest, then the application's content check
+// on a pack opened for it alone.
+std::optional<std::string> CheckAside(const std::string& file, const Resources::ContentCheck& content) {
+    if (!content) return ResourcePack::Verify(file);
+    std::unique_ptr<ResourcePack> pack = ResourcePack::Open(file);
+    if (!pack) return "it cannot be opened, or its records do not match their digest";
+    return content(*pack);
+}
 
 State& Shared() {
     static State state;
@@ -35,7 +46,16 @@ void Resources::SetPackFile(std::string file, bool checkAside) {
     state.pack.reset();
     state.openFailed = false;
     state.checkAside = checkAside && Threads::Available();
+    state.contentAside = state.checkAside && state.content != nullptr;
     ++state.generation;
+}
+
+void Resources::SetContentCheck(ContentCheck check) {
+    Shared().content = std::move(check);
+}
+
+bool Resources::ContentCheckedAside() {
+    return Shared().contentAside;
 }
 
 std::optional<std::string> Resources::TakeCheck() {
@@ -70,10 +90,10 @@ const ResourcePack* Resources::Pack() {
             // Checked once per pack named; the helper reads on a connection of its own.
             state.checkAside = false;
             try {
-                state.check = std::async(std::launch::async, &ResourcePack::Verify, state.file);
+                state.check = std::async(std::launch::async, &CheckAside, state.file, state.content);
             } catch (const std::system_error&) {
                 state.check = {};
-                if (auto problem = ResourcePack::Verify(state.file)) {
+                if (auto problem = CheckAside(state.file, state.content)) {
                     Log::Error("ResourcePack: '" + state.file + "' is damaged: " + *problem);
                     state.pack.reset();
                     state.openFailed = true;

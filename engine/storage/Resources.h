@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ class Resources {
     // while the program goes on: the pack reads as sound until TakeCheck tells otherwise, so
     // the program asks TakeCheck before it shows or keeps anything read from the pack.
     static void SetPackFile(std::string file, bool checkAside = false);
+    // A check of the pack's content that the application adds to the one started aside (it runs
+    // on the helper thread, on the helper's own open of the pack): what makes the pack unusable,
+    // or nothing. TakeCheck reports its problem as it reports damage.
+    using ContentCheck = std::function<std::optional<std::string>(const ResourcePack&)>;
+    static void SetContentCheck(ContentCheck check);
+    // True when the pack named is checked aside with a content check (the application then
+    // leaves that check to TakeCheck's verdict).
+    static bool ContentCheckedAside();
     // Waits for the check started aside, if any: what is wrong with the pack (which is closed
     // then, and reads as one that cannot be opened), or nothing when it is sound or no check ran.
     static std::optional<std::string> TakeCheck();

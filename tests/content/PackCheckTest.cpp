@@ -57,7 +57,9 @@ class PackCheckTest : public ::testing::Test {
             ASSERT_TRUE(writer.Commit());
         }
         engine::Resources::SetPackFile(file);
+        packFile = file;
     }
+    std::string packFile;
 
     fs::path dir;
 };
@@ -94,6 +96,24 @@ TEST_F(PackCheckTest, CataloguesThatCannotBeTrustedAreRefused) {
             EXPECT_EQ(Zenivo::Utils::GetNumWorlds(), 0);
             EXPECT_EQ(Zenivo::Utils::GetTotalNumLevels(), 0);
         }
+        // A window run checks the catalogue aside, with the digest: the same verdict comes from
+        // the helper, and a refused pack then reads as one that cannot be opened.
+        engine::Resources::SetContentCheck(&Zenivo::Utils::CatalogueCheck);
+        engine::Resources::SetPackFile(packFile, true);
+        EXPECT_TRUE(engine::Resources::ContentCheckedAside());
+        EXPECT_FALSE(Zenivo::Utils::PackProblem().has_value());
+        auto aside = engine::Resources::TakeCheck();
+        EXPECT_EQ(aside.has_value(), problem.has_value());
+        if (aside && problem) {
+            EXPECT_EQ(*aside, *problem);
+        }
+        auto after = Zenivo::Utils::PackProblem();
+        EXPECT_EQ(after.has_value(), problem.has_value());
+        if (after) {
+            EXPECT_NE(after->find("cannot be opened"), std::string::npos) << *after;
+        }
+        engine::Resources::SetContentCheck({});
+        engine::Resources::SetPackFile(packFile);
     }
     engine::Resources::SetPackFile((dir / "missing.pack").string());
     auto missing = Zenivo::Utils::PackProblem();

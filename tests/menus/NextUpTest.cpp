@@ -1,6 +1,8 @@
+#include <cstdlib>
 #include <string>
 
 #include "content/Utils.h"
+#include "engine/render/Offscreen.h"
 #include "menus/DivisionChild.h"
 #include "menus/DivisionsController.h"
 #include "menus/NextUp.h"
@@ -13,6 +15,15 @@
 // pulsing and in view, one tap away.
 class NextUpTest : public MenuFixture {
   protected:
+    // With VELMORA_SHOT_DIR set, writes the screen as it stands as a PNG to look at.
+    static void SaveShot(const std::string& name) {
+        const char* dir = std::getenv("VELMORA_SHOT_DIR");
+        if (!dir) return;
+        engine::Offscreen target;
+        ASSERT_TRUE(target.ok());
+        target.Draw();
+        EXPECT_TRUE(target.SavePng(std::string(dir) + "/" + name));
+    }
     // Finishes a level in a mode and presses Next through its pages.
     std::string FinishAndNext(ModeType mode, int32_t w, int32_t s, int32_t l) {
         SetMode(mode);
@@ -54,6 +65,7 @@ TEST_F(NextUpTest, AChaptersEndMarksTheNextChapter) {
     }
     EXPECT_LT(least, 1.01f);
     EXPECT_GT(most, 1.04f);
+    SaveShot("next-chapter.png");
     // Shown once: the list opened again has no mark.
     Load("SelectSubworld");
     EXPECT_TRUE(MarkedChapters().empty());
@@ -89,6 +101,7 @@ TEST_F(NextUpTest, TheIntroductionsAndABooksEndMarkTheNextBookOnItsDivisionsPage
         driver.StepSeconds(1.0f);
         const float x = marked->gameObject()->position().x * 100;
         EXPECT_LT(std::abs(x), 360) << "the marked book is on the page shown";
+        SaveShot(std::string("next-book-") + std::to_string(c.next) + ".png");
     }
 }
 
