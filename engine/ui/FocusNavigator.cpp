@@ -76,13 +76,15 @@ Rect WorldBox(const Button* b) {
     return box;
 }
 
-// The nearest button from `from` in a direction: the distance along it plus twice the gap
-// across it (none while the two overlap across), so a button straight ahead wins over a
-// nearer one off to the side.
+// The nearest button from `from` in a direction. A button straight ahead (overlapping it
+// across the direction) wins over any off to the side, the nearest of them first; with none
+// ahead, the cost is the distance along plus twice the gap across. So in cards set two by two
+// Right goes to the card beside, not to a small button on the card below that is nearer.
 Button* Nearest(const std::vector<Button*>& order, Button* from, Vec2 dir) {
     Vec2 c = Center(from);
     Rect fb = WorldBox(from);
     Button* best = nullptr;
+    bool bestAhead = false;
     float bestCost = std::numeric_limits<float>::max();
     for (Button* b : order) {
         if (b == from) continue;
@@ -92,10 +94,13 @@ Button* Nearest(const std::vector<Button*>& order, Button* from, Vec2 dir) {
         Rect bb = WorldBox(b);
         float across = dir.x != 0 ? std::max({0.0f, bb.min.y - fb.max.y, fb.min.y - bb.max.y})
                                   : std::max({0.0f, bb.min.x - fb.max.x, fb.min.x - bb.max.x});
+        const bool ahead = across <= 0;
+        if (bestAhead && !ahead) continue;
         float cost = along + 2 * across;
-        if (cost < bestCost) {
+        if ((ahead && !bestAhead) || cost < bestCost) {
             bestCost = cost;
             best = b;
+            bestAhead = ahead;
         }
     }
     return best;

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/Camera.h"
 #include "engine/ui/FocusNavigator.h"
 #include "tests/menus/MenuFixture.h"
 #include "ui/Dialog.h"
@@ -159,3 +162,52 @@ TEST_F(KeyboardFocusTest, GoingBackToAMenuScreenPutsTheFocusWhereItWas) {
 }
 
 }  // namespace
+
+// The mode cards stand in a column in portrait and two by two in landscape: the arrows walk
+// them as they stand (to a card or the information button on it), Tab in reading order, and
+// Enter opens the mode focused.
+TEST_F(KeyboardFocusTest, TheModeCardsAreWalkedAsTheyStandInEachShape) {
+    struct Portrait {
+        ~Portrait() { engine::Camera::SetScreenSize(720, 1280); }
+    } restore;
+    struct Case {
+        int w, h;
+        Key toChapter;  // from Classic: the card beside or under it
+        Key toBook;     // from Classic: Book, under it in landscape, further down in portrait
+        int bookSteps;  // cards passed on the way
+    };
+    for (const Case c : {Case{720, 1280, Key::Down, Key::Down, 2},
+                         Case{1280, 720, Key::Right, Key::Down, 1},
+                         Case{1024, 768, Key::Right, Key::Down, 1}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Camera::SetScreenSize(c.w, c.h);
+        Load("SelectMode");
+        ASSERT_TRUE(TabTo("ClassicButton"));
+        Press(c.toChapter);
+        EXPECT_TRUE(Within(FocusedObject(), Find("ChapterButton"))) << FocusedName();
+        // Book is the next card that way (past the Chapter card and its information button in
+        // portrait); the walk never passes through another card.
+        ASSERT_TRUE(TabTo("ClassicButton"));
+        for (int i = 0; i < c.bookSteps + 2 && !Within(FocusedObject(), Find("BookButton")); ++i) {
+            Press(c.toBook);
+            EXPECT_FALSE(Within(FocusedObject(), Find("BibleButton")));
+        }
+        EXPECT_TRUE(Within(FocusedObject(), Find("BookButton"))) << FocusedName();
+        // Tab order among the cards is reading order.
+        std::vector<std::string> cards;
+        for (engine::Button* b : FocusNavigator::Order()) {
+            const std::string& n = b->gameObject()->name();
+            if (n == "ClassicButton" || n == "ChapterButton" || n == "BookButton" ||
+                n == "BibleButton") {
+                cards.push_back(n);
+            }
+        }
+        EXPECT_EQ(cards, (std::vector<std::string>{"ClassicButton", "ChapterButton", "BookButton",
+                                                   "BibleButton"}));
+        ASSERT_TRUE(TabTo("BookButton"));
+        Press(Key::Enter);
+        driver.StepSeconds(1.0f);
+        EXPECT_EQ(Scene(), "SelectWorld");
+        EXPECT_EQ(ModeController::Current(), ModeType::BOOK);
+    }
+}

@@ -5,7 +5,7 @@
 //
 // It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
 //  1. plays two verses with the bot from the page's address, then one more after a reload, and
-//     checks the bot's lines are the desktop bot's (FILE: `velmora --bot 4` from a fresh start);
+//     checks the bot's lines are the desktop bot's (FILE: `velmora --bot 5` from a fresh start);
 //  2. closes the browser, stops the server, and in a new browser on the same profile plays one
 //     more verse (the saves and the offline copy survived), then opens the play screen;
 //  3. checks a screenshot of the play screen is not blank, drags across the wheel with real
@@ -15,8 +15,9 @@
 //     letters' new places is drawn;
 //  5. on a desktop-sized window checks the canvas follows the resize and pixel ratio, the wheel
 //     stands on the right and a mouse drag reaches it;
-//  6. measures the start (navigation to the first frame) warm, offline and cold;
-//  7. pictures the meaning card of Genesis 1:1 (its Hebrew word) through the page's address and
+//  6. plays a verse with the bot on the phone turned to landscape (the desktop bot's fifth);
+//  7. measures the start (navigation to the first frame) warm, offline and cold;
+//  8. pictures the meaning card of Genesis 1:1 (its Hebrew word) through the page's address and
 //     checks the picture is the desktop's (FILE2: `velmora --screenshot` of the same card): the
 //     Hebrew set right to left with its points, in its own face, as natively;
 //  8. two tabs on a fresh profile: the second shows "Velmora is open in another tab"; its "Play
@@ -452,9 +453,15 @@ async function rotateTest(page) {
     await touchTest(page);
     await rotateTest(page);
     await desktopTest(page);
+    // 4. A verse played in the phone turned to landscape: the bot's fifth verse, as on the desktop.
+    await page.setViewport({width: PHONE.height, height: PHONE.width, deviceScaleFactor: 2,
+                            isMobile: true, hasTouch: true});
+    const turned = await runBot(page, origin, 1);
+    check(JSON.stringify(turned) === JSON.stringify(expected.slice(4, 5)),
+          `on a phone in landscape the bot plays the fifth verse (${turned.join(' / ')})`);
     await browser.close();
 
-    // 4. A cold start: a new profile, the site from the network.
+    // 5. A cold start: a new profile, the site from the network.
     server = await serve(port);
     ({browser, page} = await launch(cold));
     const coldStart = await openPlayScreen(page, origin);
@@ -463,7 +470,7 @@ async function rotateTest(page) {
                 `ready at ${c.runtime.toFixed(0)} ms)`);
     await browser.close();
 
-    // 5. The meaning card, pictured in a profile of its own (the picture's run saves too).
+    // 6. The meaning card, pictured in a profile of its own (the picture's run saves too).
     ({browser, page} = await launch(cardProfile));
     await cardTest(page, origin, fs.readFileSync(args.card).toString('base64'));
     await browser.close();
