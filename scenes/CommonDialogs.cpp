@@ -270,6 +270,8 @@ engine::Template CommonDialogs::Settings() {
                                   [music](D* d) {
                                       music ? d->StepMusicVolume(1) : d->StepSoundVolume(1);
                                   });
+            v.down->accessibleName = text + " down";
+            v.up->accessibleName = text + " up";
             // The buttons are dimmed with their row, not tinted a second time.
             for (engine::Button* b : {v.down.Get(), v.up.Get()}) {
                 b->disabledTint = b->normalTint;
@@ -332,6 +334,8 @@ engine::Template CommonDialogs::Settings() {
                                       true);
         hour.up = SettingsButton(hourRow, "ReminderHourUp", "+", {inner / 2 - 48, 0}, small, ref,
                                  [](D* d) { d->StepReminderHour(1); });
+        hour.down->accessibleName = "Reminder an hour earlier";
+        hour.up->accessibleName = "Reminder an hour later";
         dialog->reminderHour = hour;
         dialog->chosenFace = Theme::INK;
         dialog->chosenColor = Theme::ON_INK;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -63,6 +64,9 @@ engine::Routine Music::FadeAndSwitch(Type type) {
     std::shared_ptr<engine::AudioClip> clip = musicClips[index];
     if (!clip && clipSource) {
         co_await engine::Routine::NextFrame();
+        // A page sounds only after the player's first touch, and makes its tracks on this
+        // thread: the track is made once it can be heard, so the start-up never waits for it.
+        while (!engine::Audio::Heard()) co_await engine::Routine::RealSeconds(0.25f);
         clip = clipSource(type);
     }
     audioSource->clip = clip;

@@ -173,6 +173,10 @@ std::string SettingsDialog::RestoreProgress() {
 }
 
 void SettingsDialog::Refresh() {
+    auto name = [](const engine::Ref<engine::GameObject>& knob, const std::string& text) {
+        engine::GameObject* o = knob.Get() ? knob->parent() : nullptr;
+        if (auto* b = o ? o->GetComponent<engine::Button>() : nullptr) b->accessibleName = text;
+    };
     auto showSwitch = [this](Switch& sw, bool on) {
         if (auto* t = sw.state.Get()) t->text = on ? "On" : "Off";
         if (auto* track = sw.track.Get()) track->color = on ? switchOn : switchOff;
@@ -197,6 +201,11 @@ void SettingsDialog::Refresh() {
     // The reminder: dimmed where the platform cannot remind; its hour where the player picks it.
     const bool offered = DailyReminder::Offered();
     showSwitch(reminderSwitch, DailyReminder::IsOn());
+    // A screen reader hears each switch with its state.
+    name(musicSwitch.knob, std::string("Music: ") + (Music::IsEnabled() ? "on" : "off"));
+    name(soundSwitch.knob, std::string("Sound: ") + (Sound::IsEnabled() ? "on" : "off"));
+    name(reminderSwitch.knob,
+         std::string("Daily reminder: ") + (DailyReminder::IsOn() ? "on" : "off"));
     if (auto* knob = reminderSwitch.knob.Get()) {
         if (auto* root = knob->parent()) {
             root->SetAlpha(offered ? 1.0f : DISABLED_ALPHA);

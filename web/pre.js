@@ -134,3 +134,64 @@ if (typeof window !== 'undefined' && window.open) {
     return openWindow(url, target || '_blank', features || 'noopener,noreferrer');
   };
 }
+
+// The daily reminder (the platform layer's WebPeriodicSync): asked for from the game's Settings,
+// it asks the player to allow notifications and registers a Periodic Background Sync, whose
+// handler in sw.js shows the reminder's texts (kept in the 'app-reminder' cache). Browsers grant
+// periodic sync to an installed app only. Answers are plain texts: 'support' gives '' or why
+// not; 'status' gives 'off', 'pending', 'on' or 'failed:' and why.
+(function() {
+  var state = 'off';
+  var periodic = 'unknown';
+  var hasApi = typeof navigator !== 'undefined' && 'serviceWorker' in navigator &&
+      typeof ServiceWorkerRegistration !== 'undefined' &&
+      'periodicSync' in ServiceWorkerRegistration.prototype && typeof Notification !== 'undefined';
+  if (hasApi && navigator.permissions) {
+    navigator.permissions.query({name: 'periodic-background-sync'}).then(function(status) {
+      periodic = status.state;
+      status.onchange = function() { periodic = status.state; };
+    }, function() { periodic = 'denied'; });
+  }
+  function support() {
+    if (!hasApi) return 'This browser cannot send reminders.';
+    if (Notification.permission === 'denied') return 'Notifications are blocked for this page.';
+    if (periodic === 'denied') return 'Reminders come to the installed app: install it from the browser menu.';
+    return '';
+  }
+  function enable(lines) {
+    var tag = lines[0];
+    state = 'pending';
+    Notification.requestPermission().then(function(answer) {
+      if (answer !== 'granted') throw new Error('Notifications were not allowed.');
+      return caches.open('app-reminder');
+    }).then(function(cache) {
+      var text = JSON.stringify({tag: tag, title: lines[1] || '', body: lines[2] || ''});
+      return cache.put('reminder.json', new Response(text, {headers: {'Content-Type': 'application/json'}}));
+    }).then(function() {
+      return navigator.serviceWorker.ready;
+    }).then(function(registration) {
+      return registration.periodicSync.register(tag, {minInterval: 24 * 60 * 60 * 1000});
+    }).then(function() {
+      state = 'on';
+    }, function(err) {
+      state = 'failed:' + ((err && err.message) || 'The browser said no.');
+      console.warn('reminder: not set: ' + state.slice(7));
+    });
+  }
+  function disable(tag) {
+    state = 'off';
+    navigator.serviceWorker.ready.then(function(registration) {
+      return registration.periodicSync.unregister(tag);
+    }).then(function() { return caches.delete('app-reminder'); }).catch(function(err) {
+      console.warn('reminder: cannot take it away: ' + err);
+    });
+  }
+  Module['appReminder'] = function(what, arg) {
+    if (what === 'support') return support();
+    if (what === 'status') return state;
+    if (support()) return state;
+    if (what === 'enable') enable(String(arg).split('\n'));
+    if (what === 'disable') disable(String(arg).split('\n')[0]);
+    return state;
+  };
+})();

@@ -32,3 +32,22 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CACHE).then((cache) =>
       cache.match(request, {ignoreSearch: true}).then((hit) => hit || fetch(request))));
 });
+
+// The daily reminder, registered by the page from the game's Settings (pre.js): the browser
+// wakes the worker about once a day and it shows the texts the page left in 'app-reminder'.
+self.addEventListener('periodicsync', (event) => {
+  event.waitUntil(caches.open('app-reminder').then((cache) => cache.match('reminder.json'))
+    .then((hit) => (hit ? hit.json() : null))
+    .then((reminder) => {
+      if (!reminder || reminder.tag !== event.tag) return undefined;
+      return self.registration.showNotification(reminder.title,
+          {body: reminder.body, icon: 'icon-192.png', tag: reminder.tag});
+    }));
+});
+
+// A tap on the reminder brings the game forward, or opens it.
+self.addEventListener('notificationclick', (event) => {
+  event.notification.close();
+  event.waitUntil(self.clients.matchAll({type: 'window'}).then((windows) =>
+      (windows.length ? windows[0].focus() : self.clients.openWindow('./'))));
+});

@@ -1,5 +1,9 @@
 #include "engine/audio/Audio.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL.h>
 
 #include <atomic>
@@ -47,6 +51,17 @@ void Adopt(std::unique_ptr<AudioBackend> next) {
     Current() = std::move(next);
 }
 }  // namespace
+
+bool Audio::Heard() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+        var sdl = Module['SDL2'];
+        return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
+    }) != 0;
+#else
+    return true;
+#endif
+}
 
 void Audio::OpenDeviceAsync() {
     // Without threads (a web page) the device opens here; it is quick there.

@@ -30,6 +30,9 @@ class Audio {
     // The rate of the output in use (the device's when it is open): clips made at it play
     // without a conversion.
     static int SampleRate();
+    // True when sound started now reaches the player: on a web page only once the browser has
+    // let the page's audio run (after the player's first touch or key); elsewhere always.
+    static bool Heard();
     // Switches to a backend of the caller's (the offline mixer of the sound renderer), moving
     // the playing music over, and returns it.
     static AudioBackend& Use(std::unique_ptr<AudioBackend> backend);

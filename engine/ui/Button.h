@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -29,6 +31,9 @@ class Button : public PointerHandler {
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
     // The graphic tinted by the state (the first graphic on the object when null).
     Ref<Graphic> targetGraphic;
+    // What a screen reader calls the button (ControlMirror); empty: its labels or object name.
+    // Buttons that show a state or only a sign name it here ("Music: on", "Music volume down").
+    std::string accessibleName;
 
     // True when the button reacts now (its flag and every group above allow it).
     bool IsInteractable() const;

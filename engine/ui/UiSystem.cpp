@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawOrder.h"
+#include "engine/ui/ControlMirror.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasScaler.h"
@@ -224,6 +225,7 @@ void UiSystem::Dispatch() {
         s.hit = nullptr;
     }
     FocusNavigator::Update();
+    ControlMirror::Update();
 }
 
 }  // namespace engine

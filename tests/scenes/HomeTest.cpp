@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ControlMirror.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "menus/HomeController.h"
@@ -312,4 +314,35 @@ TEST_F(HomeTest, SettingsAreStoredAndAppliedOnTheNextStart) {
     EXPECT_TRUE(silent->IsClipPlaying("music_menu"));
     EXPECT_NEAR(Music::instance()->audioSource->gain(), 0.7f, 1e-4);
     EXPECT_FLOAT_EQ(Theme::TextSizeFactor(Prefs::textSize.Get()), 1.3f);
+}
+
+
+// A screen reader hears each button of the screen by a name a player would say, a switch with
+// its state, and the settings' buttons once the settings cover Home.
+TEST_F(HomeTest, TheButtonsAreNamedForAScreenReader) {
+    engine::ControlMirror::Refresh();
+    const std::vector<std::string> home = engine::ControlMirror::Names();
+    for (const char* name : {"Calendar", "Statistics", "My verses", "Milestones", "Modes",
+                             "Settings", "Follow"}) {
+        EXPECT_NE(std::find(home.begin(), home.end(), name), home.end()) << name;
+    }
+    Tap(Find("SettingsButton"));
+    driver.StepSeconds(0.5f);
+    engine::ControlMirror::Refresh();
+    const std::vector<std::string> settings = engine::ControlMirror::Names();
+    EXPECT_EQ(std::find(settings.begin(), settings.end(), "Modes"), settings.end())
+        << "Home's buttons are under the settings";
+    for (const char* name : {"Music: on", "Sound: on", "Music volume down", "Effects volume up",
+                             "Normal", "Credits", "Close"}) {
+        EXPECT_NE(std::find(settings.begin(), settings.end(), name), settings.end()) << name;
+    }
+    // The mirror's press is the button's: the sound switch goes off and says so.
+    const auto sound = std::find(settings.begin(), settings.end(), "Sound: on");
+    ASSERT_NE(sound, settings.end());
+    EXPECT_TRUE(engine::ControlMirror::Press(static_cast<int>(sound - settings.begin())));
+    driver.Step();
+    engine::ControlMirror::Refresh();
+    const std::vector<std::string> after = engine::ControlMirror::Names();
+    EXPECT_NE(std::find(after.begin(), after.end(), "Sound: off"), after.end());
+    EXPECT_FALSE(Sound::IsEnabled());
 }

@@ -384,12 +384,14 @@ TEST(LevelPackBuilder, TheCommonestWordsShowTheirKingJamesSense) {
         {{"May"}, "May \\May\\, v.\n   An auxiliary verb qualifying the meaning of another "
                   "verb, by expressing ability.\n"},
         {{"Even"}, "Even \\E\"ven\\, a.\n   1. Level, smooth.\n   2. Equable; calm.\n"},
+        {{"No"}, "No \\No\\, n.\n   1. A refusal by use of the word no.\n   2. A negative vote.\n"},
+        {{"No"}, "No \\No\\, a.\n   Not any; not one; none; as, we have no bread.\n"},
         {{"Were"}, "Were \\Were\\ (w[~e]r; 277). [AS. w[=ae]re.]\n   The imperfect plural of the "
                    "verb be.\n"},
     });
     ASSERT_TRUE(dictionary.Ok());
     FixturePack pack({"Exo2:10 And they may see the gold with their eyes, even the gold that "
-                      "were there."},
+                      "were there, and no other."},
                      FixturePack::SampleDictionary(), dictionary.File());
     ASSERT_TRUE(pack.Ok()) << pack.Error();
     pack.Use();
@@ -399,6 +401,7 @@ TEST(LevelPackBuilder, TheCommonestWordsShowTheirKingJamesSense) {
              CommonWordCase{"may", "An auxiliary verb", "month", "may"},
              CommonWordCase{"even", "even the LORD", "Level", "even"},
              CommonWordCase{"were", "The imperfect plural", ". ", "were"},
+             CommonWordCase{"no", "Not any; not one; none.", "refusal", "no"},
          }) {
         const auto meaning = Meanings::Find(c.word);
         ASSERT_TRUE(meaning) << c.word;

@@ -28,7 +28,8 @@ constexpr std::pair<std::string_view, std::string_view> KJV_SENSES[] = {
     {"many", "considerable number"}, {"own", "belonging to"}, {"down", "lower place"},
     {"wife", "wedlock"},         {"congregation", "assembly of persons"}, {"keep", "to hold"},
     {"cut", "to separate"},      {"do", "to perform"},        {"shall", "as an auxiliary"},
-    {"priest", "rites of sacrifice"}, {"may", "auxiliary verb"},
+    {"priest", "rites of sacrifice"}, {"may", "auxiliary verb"}, {"dwell", "permanent resident"},
+    {"no", "not any"},           {"round", "on all sides"},
 };
 
 bool Holds(std::string_view text, std::string_view part) {

@@ -1,7 +1,7 @@
 // The browser test of the web build, in Debian's headless Chromium through puppeteer-core.
 //
 //   node browser-test.js --site DIR --expect FILE --card FILE2 [--modes FILE3] [--seed S] [--out DIR]
-//                        [--only tabs|modes]
+//                        [--only tabs|page|modes]
 //
 // It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
 //  1. plays two verses with the bot from the page's address, then one more after a reload, and
@@ -25,7 +25,12 @@
 //     on from the first's verse; the first takes the game back the same way; every verse played
 //     in either tab survives the reloads (the bot's lines go on as the desktop's), and the page
 //     asks for persistent storage after the first finished verse;
-//  9. with --modes (FILE3: the desktop bot's first two verses of the chapter, book and Bible modes,
+//  9. on a new profile: the game's buttons are in the page's accessibility tree by name and a
+//     press there presses the game's; the daily reminder asked for from Settings registers a
+//     Periodic Background Sync whose event shows the notification; a new service worker is
+//     offered ("A new version is ready - Reload") at Home but not on the play screen, and
+//     Reload brings it in;
+// 10. with --modes (FILE3: the desktop bot's first two verses of the chapter, book and Bible modes,
 //     each from a fresh start, for the seed), plays each mode on a fresh profile and checks the
 //     same seed draws the same verses as on the desktop.
 // Exits 0 with "browser-test: N passed, 0 failed", else 1 naming what failed.
@@ -66,6 +71,11 @@ function serve(port) {
     }
     res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
                         'Cache-Control': 'no-cache'});
+    // A later build's worker: the same site with a changed sw.js.
+    if (name === 'sw.js' && serve.swBuild) {
+      res.end(fs.readFileSync(file, 'utf8') + `\n// build ${serve.swBuild}\n`);
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
@@ -406,18 +416,145 @@ async function rotateTest(page) {
   await new Promise((r) => setTimeout(r, 500));
 }
 
+// The names of the buttons in the page's accessibility tree (the game's mirrored buttons).
+async function ariaButtons(page) {
+  const names = [];
+  const walk = (node) => {
+    if (!node) return;
+    if (node.role === 'button' && node.name) names.push(node.name);
+    (node.children || []).forEach(walk);
+  };
+  walk(await page.accessibility.snapshot({interestingOnly: false}));
+  return names;
+}
+
+// Waits until a button of this name is in the accessibility tree; returns the names.
+async function waitButton(page, name, ms) {
+  const t0 = Date.now();
+  for (;;) {
+    const names = await ariaButtons(page);
+    if (names.includes(name)) return names;
+    if (Date.now() - t0 > ms) throw new Error(`no button "${name}" within ${ms} ms; buttons: ${names.join(', ')}`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+// Presses the page's mirrored button of this name, as a screen reader does.
+function pressMirrored(page, name) {
+  return page.evaluate((n) => {
+    const b = Array.from(document.querySelectorAll('#controls button')).find((x) => x.textContent === n);
+    if (b) b.click();
+    return !!b;
+  }, name);
+}
+
+async function mirrorReminderUpdateTest(origin, profile) {
+  const {browser, page} = await launch(profile);
+  try {
+    // An installed app's permissions (the browser grants periodic sync to installed apps only).
+    const browserCdp = await browser.target().createCDPSession();
+    await browserCdp.send('Browser.grantPermissions',
+                          {origin, permissions: ['notifications', 'periodicBackgroundSync']});
+    const cdp = await page.target().createCDPSession();
+    const registrations = [];
+    cdp.on('ServiceWorker.workerRegistrationUpdated', (e) => registrations.push(...e.registrations));
+    await cdp.send('ServiceWorker.enable');
+    await page.goto(`${origin}/index.html?seed=${seed}`);
+    await page.waitForFunction(() => window.Module && Module.appFirstFrame, {timeout: 60000});
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 30000});
+
+    // The first start's daily reward covers Home: its buttons are the ones offered, then Home's.
+    let names = await ariaButtons(page);
+    for (let i = 0; i < 3 && !names.includes('Settings'); i++) {
+      const t0 = Date.now();
+      while (!names.length && Date.now() - t0 < 10000) {
+        await new Promise((r) => setTimeout(r, 200));
+        names = await ariaButtons(page);
+      }
+      await pressMirrored(page, names[names.length - 1]);
+      await new Promise((r) => setTimeout(r, 1500));
+      names = await ariaButtons(page);
+    }
+    check(['Settings', 'Calendar', 'Milestones', 'Modes'].every((n) => names.includes(n)),
+          `Home's buttons are in the accessibility tree by name (${names.join(', ')})`);
+    await pressMirrored(page, 'Settings');
+    names = await waitButton(page, 'Daily reminder: off', 10000);
+    check(names.includes('Music volume down') && names.includes('Close') && !names.includes('Modes'),
+          `pressing "Settings" there opens the settings, whose buttons replace Home's (${names.join(', ')})`);
+
+    // The reminder: asked for by its switch, a daily periodic sync whose event notifies.
+    await pressMirrored(page, 'Daily reminder: off');
+    let on = true;
+    try { await waitButton(page, 'Daily reminder: on', 10000); } catch (e) { on = false; }
+    const tags = await page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.periodicSync.getTags()));
+    check(on && tags.includes('velmora-reminder'),
+          `the daily reminder's switch registers a periodic sync (${tags.join(', ') || 'none'})`);
+    const active = registrations.find((r) => !r.isDeleted);
+    if (active) {
+      await cdp.send('ServiceWorker.dispatchPeriodicSyncEvent',
+                     {origin, registrationId: active.registrationId, tag: 'velmora-reminder'});
+    }
+    let shown = [];
+    for (let i = 0; i < 30 && !shown.length; i++) {
+      await new Promise((r) => setTimeout(r, 200));
+      shown = await page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.getNotifications())
+        .then((list) => list.map((n) => n.title + ': ' + n.body)));
+    }
+    check(shown.length === 1 && /^Velmora: Today's verse/.test(shown[0]),
+          `the periodic sync shows the reminder (${shown.join(' / ') || 'nothing'})`);
+    await pressMirrored(page, 'Daily reminder: on');
+    await waitButton(page, 'Daily reminder: off', 10000);
+    const left = await page.evaluate(() => new Promise((r) => setTimeout(r, 500))
+      .then(() => navigator.serviceWorker.ready).then((reg) => reg.periodicSync.getTags()));
+    check(!left.includes('velmora-reminder'), 'turning the reminder off takes the periodic sync away');
+    await pressMirrored(page, 'Close');
+
+    // A new version: offered at Home, not on the play screen, and Reload brings it in.
+    serve.swBuild = 'next';
+    const hidden = () => page.evaluate(() => document.getElementById('update').hidden);
+    await page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.update()));
+    await page.waitForFunction(() => !document.getElementById('update').hidden, {timeout: 20000})
+      .catch(() => {});
+    const text = await page.evaluate(() => document.getElementById('update').textContent.trim());
+    check(!(await hidden()) && text === 'A new version is ready - Reload',
+          `a new version is offered at Home ("${text}")`);
+    await page.goto(`${origin}/index.html?scene=MainEx&level=1:0:0&seed=${seed}`);
+    await page.waitForFunction(() => window.Module && Module.appScene === 'MainEx', {timeout: 60000});
+    await new Promise((r) => setTimeout(r, 2000));
+    const waitingInPlay = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)));
+    check(waitingInPlay && await hidden(), 'on the play screen the waiting version is not offered');
+    await page.goto(`${origin}/index.html?seed=${seed}`);
+    await page.waitForFunction(() => !document.getElementById('update').hidden, {timeout: 60000})
+      .catch(() => {});
+    check(!(await hidden()), 'back at Home the waiting version is offered again');
+    await Promise.all([page.waitForNavigation({timeout: 60000}), page.click('#reload')]);
+    await page.waitForFunction(() => window.Module && Module.appFirstFrame, {timeout: 60000});
+    const after = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)));
+    await new Promise((r) => setTimeout(r, 1000));
+    check(!after && await hidden(), 'Reload brings the new version in and the offer goes');
+  } finally {
+    serve.swBuild = undefined;
+    await browser.close();
+  }
+}
+
 (async () => {
   const watchdog = setTimeout(() => { console.log('browser-test: timed out'); process.exit(1); }, 600000);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const cold = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const cardProfile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const tabs = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+  const fresh = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   let server = await serve(0);
   const port = server.address().port;
   const origin = `http://127.0.0.1:${port}`;
   try {
     if (args.only === 'tabs') {   // --only tabs: the two-tab check alone
       await twoTabsTest(origin, tabs);
+      throw null;
+    }
+    if (args.only === 'page') {   // --only page: the screen reader, reminder and update checks
+      await mirrorReminderUpdateTest(origin, fresh);
       throw null;
     }
     if (args.only === 'modes') {   // --only modes: the random modes' draws alone
@@ -478,13 +615,16 @@ async function rotateTest(page) {
     // 6. Two tabs on one profile.
     await twoTabsTest(origin, tabs);
 
-    // 7. The random modes draw as on the desktop.
+    // 7. The accessibility mirror, the reminder and the new-version notice, on a new profile.
+    await mirrorReminderUpdateTest(origin, fresh);
+
+    // 8. The random modes draw as on the desktop.
     if (args.modes) await modesTest(origin);
   } catch (e) {
     if (e !== null) check(false, 'the run went on: ' + e.message);
   } finally {
     server.close();
-    for (const p of [profile, cold, cardProfile, tabs]) fs.rmSync(p, {recursive: true, force: true});
+    for (const p of [profile, cold, cardProfile, tabs, fresh]) fs.rmSync(p, {recursive: true, force: true});
     clearTimeout(watchdog);
   }
   console.log(`browser-test: ${passed} passed, ${failures.length} failed`);
