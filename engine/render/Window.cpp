@@ -303,6 +303,7 @@ bool Window::Create() {
         Log::Error(std::string("window: cannot open a window: ") + SDL_GetError());
         return false;
     }
+    SetIcon(window_.get(), options_.iconFile);
     // The layouts need some room: below this the buttons would get too small to press.
     SDL_SetWindowMinimumSize(window_.get(), std::max(1, options_.minWidth),
                              std::max(1, options_.minHeight));
@@ -448,7 +449,6 @@ void Window::RunFrame(double now) {
         }
         // The icon's picture is read once the first picture is up (the desktop shows it a
         // moment later; the player's first sight of the game does not wait for it).
-        if (presented_ == 1) SetIcon(window_.get(), options_.iconFile);
         // The first picture is up: now the sound device may take its time, off this thread.
         if (!audioAsked_ && options_.audio) {
             audioAsked_ = true;
