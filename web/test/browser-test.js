@@ -1,6 +1,7 @@
 // The browser test of the web build, in Debian's headless Chromium through puppeteer-core.
 //
-//   node browser-test.js --site DIR --expect FILE --card FILE2 [--seed S] [--out DIR] [--only tabs|page]
+//   node browser-test.js --site DIR --expect FILE --card FILE2 [--modes FILE3] [--seed S] [--out DIR]
+//                        [--only tabs|page|modes]
 //
 // It serves the site on 127.0.0.1 and, on a phone-sized touch screen:
 //  1. plays two verses with the bot from the page's address, then one more after a reload, and
@@ -28,7 +29,10 @@
 //     press there presses the game's; the daily reminder asked for from Settings registers a
 //     Periodic Background Sync whose event shows the notification; a new service worker is
 //     offered ("A new version is ready - Reload") at Home but not on the play screen, and
-//     Reload brings it in.
+//     Reload brings it in;
+// 10. with --modes (FILE3: the desktop bot's first two verses of the chapter, book and Bible modes,
+//     each from a fresh start, for the seed), plays each mode on a fresh profile and checks the
+//     same seed draws the same verses as on the desktop.
 // Exits 0 with "browser-test: N passed, 0 failed", else 1 naming what failed.
 'use strict';
 const fs = require('fs');
@@ -110,11 +114,11 @@ async function waitLine(page, re, ms) {
 }
 
 // Runs the bot through the page's address; returns the lines it printed for its verses.
-async function runBot(page, origin, verses) {
+async function runBot(page, origin, verses, mode = 'classic') {
   page.lines = [];
-  await page.goto(`${origin}/index.html?bot=${verses}&mode=classic&seed=${seed}`);
+  await page.goto(`${origin}/index.html?bot=${verses}&mode=${mode}&seed=${seed}`);
   const end = await waitLine(page, /^velmora: bot (done|stopped)/, 240000);
-  const botLines = page.lines.slice(0, end).filter((l) => /^classic /.test(l));
+  const botLines = page.lines.slice(0, end).filter((l) => l.startsWith(mode + ' '));
   check(page.lines[end] === 'velmora: bot done', `bot of ${verses} verse(s) ends with "velmora: bot done"`);
   return botLines;
 }
@@ -319,6 +323,24 @@ async function twoTabsTest(origin, profile) {
     check(errors.length === 0, 'two tabs run without errors' + (errors.length ? ': ' + errors[0] : ''));
   } finally {
     await browser.close();
+  }
+}
+
+// The random modes: each on a fresh profile, its first two verses are the desktop bot's.
+async function modesTest(origin) {
+  const lines = fs.readFileSync(args.modes, 'utf8').split('\n').filter((l) => l.trim());
+  for (const mode of ['chapter', 'book', 'bible']) {
+    const want = lines.filter((l) => l.startsWith(mode + ' '));
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
+    const {browser, page} = await launch(profile);
+    try {
+      const got = await runBot(page, origin, 2, mode);
+      check(want.length === 2 && JSON.stringify(got) === JSON.stringify(want),
+            `the ${mode} mode draws the desktop's verses for the seed (${got.join(' / ')})`);
+    } finally {
+      await browser.close();
+      fs.rmSync(profile, {recursive: true, force: true});
+    }
   }
 }
 
@@ -535,6 +557,10 @@ async function mirrorReminderUpdateTest(origin, profile) {
       await mirrorReminderUpdateTest(origin, fresh);
       throw null;
     }
+    if (args.only === 'modes') {   // --only modes: the random modes' draws alone
+      await modesTest(origin);
+      throw null;
+    }
     // 1. Two verses, then a reload and one more: the bot's lines are the desktop's.
     let {browser, page} = await launch(profile);
     const first = await runBot(page, origin, 2);
@@ -591,6 +617,9 @@ async function mirrorReminderUpdateTest(origin, profile) {
 
     // 7. The accessibility mirror, the reminder and the new-version notice, on a new profile.
     await mirrorReminderUpdateTest(origin, fresh);
+
+    // 8. The random modes draw as on the desktop.
+    if (args.modes) await modesTest(origin);
   } catch (e) {
     if (e !== null) check(false, 'the run went on: ' + e.message);
   } finally {
