@@ -94,8 +94,6 @@ void DivisionsController::UpdateDivisionChildren() {
                 case ModeType::CLASSIC: {
                     bool done = std::find(completed.begin(), completed.end(), std::to_string(w)) !=
                                 completed.end();
-                    child->SetImage(done ? goldSprite : classicSprite);
-                    child->SetDone(done);
                     int32_t chapters = Zenivo::Utils::GetNumSubworlds(w);
                     int32_t reached = chapters;
                     // An unfinished book's own unlock position, read without touching the cached
@@ -106,6 +104,11 @@ void DivisionsController::UpdateDivisionChildren() {
                             Prefs::UNLOCKED_INFO_WORLD + std::to_string(w), "0|0"));
                         reached = pair.empty() ? 0 : std::min(pair[0], chapters);
                     }
+                    // The Introduction is kept out of the finished books' list (it counts as no
+                    // book); it is done once its position has passed its last chapter.
+                    if (w == 0 && chapters > 0 && reached >= chapters) done = true;
+                    child->SetImage(done ? goldSprite : classicSprite);
+                    child->SetDone(done);
                     progress = ChaptersLabel(reached, chapters);
                     break;
                 }

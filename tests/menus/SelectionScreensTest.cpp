@@ -87,6 +87,28 @@ TEST_F(SelectionScreensTest, BookButtonsTurnGoldForTheirMode) {
     EXPECT_TRUE(DialogController::instance()->IsDialogShowing(DialogType::ResetRandom));
 }
 
+// The Introduction is kept out of the finished books, yet its tile keeps a done mark like a
+// finished book's once its position has passed its last chapter.
+TEST_F(SelectionScreensTest, TheFinishedIntroductionKeepsItsDoneMark) {
+    const int32_t chapters = Zenivo::Utils::GetNumSubworlds(0);
+    struct Case {
+        int32_t sub;
+        bool done;
+    };
+    for (const Case c : {Case{0, false}, Case{chapters - 1, false}, Case{chapters, true}}) {
+        SCOPED_TRACE(c.sub);
+        GameState::unlockedSubWorld = c.sub;
+        GameState::unlockedLevel = 0;
+        Prefs::SetUnlockedSubworldAndLevel(0);
+        Prefs::lastDivisionSelected = 0;
+        Load("SelectWorld");
+        const auto* tile = Find("Book_0")->GetComponent<DivisionChild>();
+        const auto* ctl = All<DivisionsController>()[0];
+        EXPECT_EQ(tile->doneIcon->gameObject()->activeSelf(), c.done);
+        EXPECT_EQ(tile->buttonImage->color, c.done ? ctl->goldSprite : ctl->classicSprite);
+    }
+}
+
 // In the chapter mode each book shows its chapters done; a book turns gold with its last one.
 TEST_F(SelectionScreensTest, ChapterModeBooksShowTheirChaptersDone) {
     SetMode(ModeType::CHAPTER);
