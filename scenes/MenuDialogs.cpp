@@ -81,7 +81,7 @@ engine::Template MenuDialogs::ResetRandom() {
     return engine::Template([](GameObject* parent) -> GameObject* {
         const Vec2 cardSize{Theme::DIALOG_WIDTH, 520};
         auto* dialog = UiFactory::DialogCard<ResetRandomDialog>(parent, "ResetRandomDialog",
-                                                                cardSize, "Start Again?");
+                                                                cardSize, "Start again?");
         GameObject* card = dialog->gameObject()->FindChild("Card");
         float inner = cardSize.x - 2 * Theme::PADDING;
         engine::Text* msg = UiFactory::Label(card, "Message", "", {0, 25}, {inner, 220},

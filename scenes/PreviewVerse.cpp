@@ -29,7 +29,7 @@ void PreviewVerse::Build() {
 
     GameObject* canvas = UiFactory::MakeCanvas();
     UiFactory::Background(canvas);
-    UiFactory::TitleBar(canvas, "Verse Complete", false);
+    UiFactory::TitleBar(canvas, "Verse complete", false);
     int32_t world = GameState::currentWorld;
     // The chapter is named as its verse screen names it ("Psalm 23").
     std::string place = world == 0

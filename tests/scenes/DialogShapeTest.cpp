@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "scenes/MenuDialogs.h"
 #include "scenes/UiFactory.h"
 #include "tests/play/PlayScene.h"
@@ -126,6 +130,49 @@ TEST_F(DialogShapeTest, EveryDialogFitsEveryShapeReadablyWithItsButtonsApart) {
             driver.StepSeconds(0.5f);
         }
     }
+}
+
+// Every dialog's heading is in one case, as "Chapter mode": a capital only on its first word and
+// on names (the Bible's, the game's, a book's), so no card reads "Start Again?" beside
+// "Daily reward".
+TEST_F(DialogShapeTest, EveryDialogHeadingCapitalisesOnlyItsFirstWordAndNames) {
+    Start(1, 0, 0);
+    DialogController* dc = DialogController::instance();
+    ASSERT_NE(dc, nullptr);
+    MenuDialogs::Register(dc);
+    const std::vector<std::string> names = {"Bible", "Velmora", "King", "James", "Introduction",
+                                            "Genesis", "I", "My"};
+    int headings = 0;
+    for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
+        const auto type = static_cast<DialogType>(t);
+        if (!dc->HasTemplate(type)) continue;
+        Dialog* dialog = dc->GetDialog(type);
+        ASSERT_NE(dialog, nullptr);
+        dc->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+        driver.StepSeconds(0.5f);
+        engine::GameObject* card = dialog->gameObject()->FindChild("Card");
+        engine::GameObject* title = card ? card->FindChild("Title") : nullptr;
+        const engine::Text* text = title ? title->GetComponent<engine::Text>() : nullptr;
+        if (text && !text->text.empty()) {
+            ++headings;
+            SCOPED_TRACE(text->text);
+            std::istringstream words(text->text);
+            std::string word;
+            words >> word;
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(word[0])));
+            while (words >> word) {
+                if (!std::isupper(static_cast<unsigned char>(word[0]))) continue;
+                std::string bare = word;
+                while (!bare.empty() && !std::isalpha(static_cast<unsigned char>(bare.back()))) {
+                    bare.pop_back();
+                }
+                EXPECT_NE(std::find(names.begin(), names.end(), bare), names.end()) << word;
+            }
+        }
+        dc->CloseCurrentDialog();
+        driver.StepSeconds(0.5f);
+    }
+    EXPECT_GT(headings, 0);
 }
 
 }  // namespace
