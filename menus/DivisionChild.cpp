@@ -34,6 +34,10 @@ void DivisionChild::SetDone(bool done) {
     if (doneIcon) doneIcon->gameObject()->SetActive(done);
 }
 
+void DivisionChild::SetCurrent(bool current) {
+    if (currentRim) currentRim->SetActive(current);
+}
+
 void DivisionChild::Start() {
     if (button) button->onClick.Add([this] { OnButtonClick(); });
 }

@@ -29,6 +29,8 @@ class DivisionChild : public engine::Component {
     engine::Image* buttonImage = nullptr;
     // The tick of a finished book (may be empty).
     engine::Image* doneIcon = nullptr;
+    // The wide gold rim of the book holding the player's place (may be empty).
+    engine::GameObject* currentRim = nullptr;
     // The button.
     engine::Button* button = nullptr;
     // The book (-1 until set up).
@@ -42,6 +44,8 @@ class DivisionChild : public engine::Component {
     void SetImage(engine::Color sprite);
     // Shows or hides the tick of a finished book.
     void SetDone(bool done);
+    // Shows or hides the rim of the book holding the player's place.
+    void SetCurrent(bool current);
     // Reacts to a press.
     void OnButtonClick();
 

@@ -85,6 +85,8 @@ void DivisionsController::UpdateDivisionChildren() {
     // The chapter file is read once for every book of the screen.
     std::vector<int32_t> chaptersDone;
     if (rp && mode == ModeType::CHAPTER) chaptersDone = rp->GetDoneChaptersPerWorldInChapterMode();
+    // The classic book holding the player's farthest place.
+    const int32_t placeWorld = Prefs::unlockedWorld;
     for (int p = 0; p < scrollContent->childCount(); ++p) {
         engine::GameObject* page = scrollContent->GetChild(p);
         for (DivisionChild* child : page->GetComponentsInChildren<DivisionChild>(true)) {
@@ -109,6 +111,7 @@ void DivisionsController::UpdateDivisionChildren() {
                     if (w == 0 && chapters > 0 && reached >= chapters) done = true;
                     child->SetImage(done ? goldSprite : classicSprite);
                     child->SetDone(done);
+                    child->SetCurrent(!done && w == placeWorld);
                     progress = ChaptersLabel(reached, chapters);
                     break;
                 }
@@ -119,6 +122,7 @@ void DivisionsController::UpdateDivisionChildren() {
                                        : 0;
                     child->SetImage(rp && done >= chapters ? goldSprite : randomSprite);
                     child->SetDone(rp && done >= chapters);
+                    child->SetCurrent(false);
                     progress = ChaptersLabel(done, chapters);
                     break;
                 }
@@ -127,6 +131,7 @@ void DivisionsController::UpdateDivisionChildren() {
                     int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
                     child->SetImage(done >= total ? goldSprite : randomSprite);
                     child->SetDone(done >= total);
+                    child->SetCurrent(false);
                     progress = std::to_string(std::min(done, total)) + " of " +
                                std::to_string(total) + " done";
                     break;
@@ -134,6 +139,7 @@ void DivisionsController::UpdateDivisionChildren() {
                 case ModeType::BIBLE:
                     child->SetImage(randomSprite);
                     child->SetDone(false);
+                    child->SetCurrent(false);
                     break;
             }
             if (child->progressText) child->progressText->text = progress;

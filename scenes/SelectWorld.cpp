@@ -108,6 +108,11 @@ DivisionChild* BookButton(GameObject* parent, int32_t world, Vec2 size) {
     GameObject* root = UiFactory::Node(parent, "Book_" + std::to_string(world), {0, 0}, size);
     UiFactory::Panel(root, "Shadow", {0, -4}, size + Vec2{2, 2}, Theme::SHADOW,
                      Image::Shape::RoundedRectangle, 22);
+    // The book holding the player's place wears a wide gold rim, as its chapter does in the list.
+    GameObject* current = UiFactory::Panel(root, "CurrentRim", {0, 0}, size + Vec2{8, 8},
+                                           Theme::GOLD, Image::Shape::RoundedRectangle, 26)
+                              ->gameObject();
+    current->SetActive(false);
     UiFactory::Panel(root, "Rim", {0, 0}, size, Theme::GOLD.WithAlpha(0.8f),
                      Image::Shape::RoundedRectangle, 22);
     Image* face = UiFactory::Panel(root, "Face", {0, 0}, size - Vec2{4, 4}, Theme::CARD,
@@ -118,6 +123,7 @@ DivisionChild* BookButton(GameObject* parent, int32_t world, Vec2 size) {
     auto* child = root->AddComponent<DivisionChild>();
     child->button = button;
     child->buttonImage = face;
+    child->currentRim = current;
     // Names stay on one line; the narrow buttons of the long page take the regular weight.
     child->nameText =
         UiFactory::Label(root, "Name", "", {0, 12}, {size.x - 10, 40}, Theme::TEXT_MIN, Theme::INK,

@@ -109,6 +109,27 @@ TEST_F(SelectionScreensTest, TheFinishedIntroductionKeepsItsDoneMark) {
     }
 }
 
+// The book holding the classic place wears the current rim, as its chapter does in the list; a
+// finished book has its tick instead, and the random modes, having no place, mark none.
+TEST_F(SelectionScreensTest, TheBookHoldingThePlaceIsMarkedCurrent) {
+    Prefs::SetClassicWorldsCompleted(1);
+    Prefs::unlockedWorld = 2;
+    Prefs::lastDivisionSelected = 1;
+    const auto current = [this](int w) {
+        const auto* tile = Find("Book_" + std::to_string(w))->GetComponent<DivisionChild>();
+        return tile->currentRim->activeSelf();
+    };
+    Load("SelectWorld");
+    EXPECT_TRUE(current(2));
+    EXPECT_FALSE(current(1));
+    const auto* finished = Find("Book_1")->GetComponent<DivisionChild>();
+    EXPECT_TRUE(finished->doneIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(current(3));
+    SetMode(ModeType::CHAPTER);
+    Load("SelectWorld");
+    EXPECT_FALSE(current(2));
+}
+
 // In the chapter mode each book shows its chapters done; a book turns gold with its last one.
 TEST_F(SelectionScreensTest, ChapterModeBooksShowTheirChaptersDone) {
     SetMode(ModeType::CHAPTER);
