@@ -1,5 +1,7 @@
 #include "menus/WorldItem.h"
 
+#include <optional>
+
 #include "content/GameState.h"
 #include "content/SceneNames.h"
 #include "content/Utils.h"
@@ -10,6 +12,7 @@
 #include "flow/SceneLoader.h"
 #include "menus/MenuAudio.h"
 #include "menus/ModeController.h"
+#include "progress/ContinuePoint.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "ui/DialogController.h"
@@ -44,6 +47,11 @@ void WorldItem::Start() {
         auto* rp = RandomProgressController::instance();
         int32_t d = rp ? rp->DistinctDoneInChapterMode(world, subWorld) : 0;
         if (processText) processText->text = std::to_string(d) + "/" + std::to_string(n);
+        // The chapter of the mode's place glows as the classic chapter in progress does.
+        const std::optional<ContinuePoint::Verse> place = ContinuePoint::Place(ModeType::CHAPTER);
+        if (glow && d < n && place && place->world == world && place->subWorld == subWorld) {
+            glow->SetActive(true);
+        }
         if (d == n) {
             // Done, not disabled: the disc and the tick say so at full strength.
             if (play) {

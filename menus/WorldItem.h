@@ -43,7 +43,8 @@ class WorldItem : public engine::Component {
     engine::Text* processText = nullptr;
     // The label whose text becomes the current chapter name when pressed.
     engine::Text* subWorldName = nullptr;
-    // A glow around the chapter in progress (may be empty; classic mode only).
+    // A glow around the chapter in progress (may be empty): the classic place, or the chapter
+    // mode's place while verses are left.
     engine::GameObject* glow = nullptr;
     // Colour of a finished chapter's state icon.
     engine::Color doneMarkColor = engine::Color::Hex(0x7d5c12);

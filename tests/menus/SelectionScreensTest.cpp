@@ -15,6 +15,7 @@
 #include "menus/SelectLevelController.h"
 #include "menus/SnapScrollRect.h"
 #include "menus/WorldItem.h"
+#include "progress/ContinuePoint.h"
 #include "ui/DisabledLook.h"
 #include "tests/menus/MenuFixture.h"
 
@@ -128,6 +129,23 @@ TEST_F(SelectionScreensTest, TheBookHoldingThePlaceIsMarkedCurrent) {
     SetMode(ModeType::CHAPTER);
     Load("SelectWorld");
     EXPECT_FALSE(current(2));
+}
+
+// The chapter mode's place glows in the chapter list like the classic chapter in progress, and
+// stops glowing once the chapter has no verse left.
+TEST_F(SelectionScreensTest, TheChapterModesPlaceGlowsUntilItsChapterIsDone) {
+    SetMode(ModeType::CHAPTER);
+    GameState::currentWorld = 1;
+    ContinuePoint::Started(ModeType::CHAPTER, {1, 1, 0});
+    Progress()->SaveDoneVerse(ModeType::CHAPTER, 1, 1, 0);
+    Load("SelectSubworld");
+    EXPECT_TRUE(Row(1)->glow->activeSelf());
+    EXPECT_FALSE(Row(0)->glow->activeSelf());
+    for (int l = 0; l < Zenivo::Utils::GetNumLevels(1, 1); ++l) {
+        Progress()->SaveDoneVerse(ModeType::CHAPTER, 1, 1, l);
+    }
+    Load("SelectSubworld");
+    EXPECT_FALSE(Row(1)->glow->activeSelf());
 }
 
 // In the chapter mode each book shows its chapters done; a book turns gold with its last one.
