@@ -17,6 +17,7 @@
 #include "menus/NextUp.h"
 #include "menus/SnapScrollRect.h"
 #include "progress/CUtils.h"
+#include "progress/ContinuePoint.h"
 #include "progress/Prefs.h"
 #include "progress/RandomProgressController.h"
 #include "progress/SecurePrefs.h"
@@ -85,8 +86,12 @@ void DivisionsController::UpdateDivisionChildren() {
     // The chapter file is read once for every book of the screen.
     std::vector<int32_t> chaptersDone;
     if (rp && mode == ModeType::CHAPTER) chaptersDone = rp->GetDoneChaptersPerWorldInChapterMode();
-    // The classic book holding the player's farthest place.
-    const int32_t placeWorld = Prefs::unlockedWorld;
+    // The book holding the player's place: the classic farthest one, or a random mode's last.
+    int32_t placeWorld = Prefs::unlockedWorld;
+    if (mode == ModeType::CHAPTER || mode == ModeType::BOOK) {
+        const std::optional<ContinuePoint::Verse> place = ContinuePoint::Place(mode);
+        placeWorld = place ? place->world : -1;
+    }
     for (int p = 0; p < scrollContent->childCount(); ++p) {
         engine::GameObject* page = scrollContent->GetChild(p);
         for (DivisionChild* child : page->GetComponentsInChildren<DivisionChild>(true)) {
@@ -122,7 +127,7 @@ void DivisionsController::UpdateDivisionChildren() {
                                        : 0;
                     child->SetImage(rp && done >= chapters ? goldSprite : randomSprite);
                     child->SetDone(rp && done >= chapters);
-                    child->SetCurrent(false);
+                    child->SetCurrent(!(rp && done >= chapters) && w == placeWorld);
                     progress = ChaptersLabel(done, chapters);
                     break;
                 }
@@ -131,7 +136,7 @@ void DivisionsController::UpdateDivisionChildren() {
                     int32_t total = Zenivo::Utils::GetNumLevelsInWorld(w);
                     child->SetImage(done >= total ? goldSprite : randomSprite);
                     child->SetDone(done >= total);
-                    child->SetCurrent(false);
+                    child->SetCurrent(done < total && w == placeWorld);
                     progress = std::to_string(std::min(done, total)) + " of " +
                                std::to_string(total) + " done";
                     break;

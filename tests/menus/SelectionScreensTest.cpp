@@ -110,8 +110,8 @@ TEST_F(SelectionScreensTest, TheFinishedIntroductionKeepsItsDoneMark) {
     }
 }
 
-// The book holding the classic place wears the current rim, as its chapter does in the list; a
-// finished book has its tick instead, and the random modes, having no place, mark none.
+// The book holding the place wears the current rim, as its chapter does in the list; a finished
+// book has its tick instead. A random mode marks the book of its own place, none before one.
 TEST_F(SelectionScreensTest, TheBookHoldingThePlaceIsMarkedCurrent) {
     Prefs::SetClassicWorldsCompleted(1);
     Prefs::unlockedWorld = 2;
@@ -129,6 +129,17 @@ TEST_F(SelectionScreensTest, TheBookHoldingThePlaceIsMarkedCurrent) {
     SetMode(ModeType::CHAPTER);
     Load("SelectWorld");
     EXPECT_FALSE(current(2));
+    ContinuePoint::Started(ModeType::CHAPTER, {19, 22, 0});
+    Prefs::lastDivisionSelected = 3;
+    Load("SelectWorld");
+    EXPECT_TRUE(current(19));
+    EXPECT_FALSE(current(2));
+    SetMode(ModeType::BOOK);
+    ContinuePoint::Started(ModeType::BOOK, {1, 0, 0});
+    Prefs::lastDivisionSelected = 1;
+    Load("SelectWorld");
+    EXPECT_TRUE(current(1));
+    EXPECT_FALSE(current(19));
 }
 
 // The chapter mode's place glows in the chapter list like the classic chapter in progress, and
