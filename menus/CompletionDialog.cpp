@@ -4,6 +4,7 @@
 #include "content/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "menus/ModeController.h"
 #include "menus/SelectLevelController.h"
 #include "play/CurrencyBallance.h"
 #include "ui/Celebration.h"
@@ -16,20 +17,6 @@ namespace {
 
 // Pixels between the reward's coin and its amount.
 constexpr float REWARD_GAP = 24;
-
-const char* ModeLine(ModeType mode) {
-    switch (mode) {
-        case ModeType::CLASSIC:
-            return "Classic";
-        case ModeType::CHAPTER:
-            return "Chapter mode";
-        case ModeType::BOOK:
-            return "Book mode";
-        case ModeType::BIBLE:
-            return "Bible mode";
-    }
-    return "";
-}
 
 std::string Grouped(int32_t n) {
     const std::string digits = std::to_string(n);
@@ -90,7 +77,7 @@ int32_t CompletionDialog::BookVerses(int32_t world) {
 void CompletionDialog::Set(const Completion& c) {
     shown = c;
     if (nameText) nameText->text = Name(c);
-    if (modeText) modeText->text = ModeLine(c.mode);
+    if (modeText) modeText->text = ModeController::Name(c.mode);
     if (doneText) doneText->text = DoneLine(c.verses, c.days);
     if (rewardText) {
         rewardText->text = "+" + std::to_string(c.coins);

@@ -23,20 +23,6 @@ bool Exists(const Verse& v) {
            v.level < Zenivo::Utils::GetNumLevels(v.world, v.subWorld);
 }
 
-const char* ModeCaption(ModeType mode) {
-    switch (mode) {
-        case ModeType::CLASSIC:
-            return "Classic";
-        case ModeType::CHAPTER:
-            return "Chapter mode";
-        case ModeType::BOOK:
-            return "Book mode";
-        case ModeType::BIBLE:
-            return "Bible mode";
-    }
-    return "";
-}
-
 }  // namespace
 
 bool ContinuePlay::FirstLaunch() {
@@ -143,7 +129,7 @@ ContinuePlay::Target ContinuePlay::Make(ModeType mode, const Verse& verse) {
 
 std::string ContinuePlay::Caption(const Target& target) {
     if (target.mode == ModeType::CLASSIC) return target.name;
-    return target.name + " \u00b7 " + ModeCaption(target.mode);
+    return target.name + " \u00b7 " + ModeController::Name(target.mode);
 }
 
 void ContinuePlay::Start(const Target& target) {

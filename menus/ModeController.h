@@ -15,6 +15,8 @@ class ModeController : public engine::Component, public engine::Current<ModeCont
     static ModeType Current();
     // Sets the current mode.
     static void Set(ModeType mode);
+    // A mode's name as the screens write it ("Classic", "Chapter mode", ...).
+    static const char* Name(ModeType mode);
 
   protected:
     void Awake() override;

@@ -81,17 +81,7 @@ void MenuScreen::PlaceList(engine::ScrollView* list, const Box& box, bool conten
 }
 
 std::string MenuScreen::ModeName() {
-    switch (ModeController::Current()) {
-        case ModeType::CLASSIC:
-            return "Classic";
-        case ModeType::CHAPTER:
-            return "Chapter mode";
-        case ModeType::BOOK:
-            return "Book mode";
-        case ModeType::BIBLE:
-            return "Bible mode";
-    }
-    return "";
+    return ModeController::Name(ModeController::Current());
 }
 
 void MenuScreen::AddDailyReward(engine::GameObject* controller) {
