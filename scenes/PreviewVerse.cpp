@@ -153,6 +153,7 @@ void PreviewVerse::Build() {
         // The place line fills the gap between the heart and Copy.
         part("Page", {-38, -box.y / 2 + 58}, {box.x - 340, 40});
         part("CopyButton", {box.x / 2 - 110, -box.y / 2 + 58}, {});
+        part("HeartButton", {-box.x / 2 + 80, -box.y / 2 + 58}, {});
         if (GameObject* t = vc->FindChild("VerseText")) {
             if (auto* label = t->GetComponent<engine::RichText>(); label && !label->text.empty()) {
                 MenuText::SetFitHeight(label, label->text, fullSize,

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/Utils.h"
+#include "engine/input/Camera.h"
 #include "engine/ui/RichText.h"
 #include "menus/CompletionDialog.h"
 #include "menus/PreviewVerseController.h"
@@ -9,6 +10,8 @@
 #include "progress/Prefs.h"
 #include "scenes/Theme.h"
 #include "tests/menus/MenuFixture.h"
+#include "tests/scenes/ShapeSizes.h"
+#include "ui/Box.h"
 
 // The verse preview: the progress it records, its pages and where Next and Menu lead.
 class PreviewVerseTest : public MenuFixture {
@@ -332,4 +335,43 @@ TEST_F(PreviewVerseTest, ThePlaceLineNamesTheVerseInItsChapter) {
     p = Finish(ModeType::CLASSIC, 0, 0, 0);
     EXPECT_EQ(p->pageText->text,
               "Introduction - verse 1 of " + std::to_string(Zenivo::Utils::GetNumSubworlds(0)));
+}
+
+// In every window shape the card keeps its heart, place line and Copy on its face, and the
+// buttons beside or under it stay on the canvas and clear of the card.
+TEST_F(PreviewVerseTest, TheCardsControlsStayOnItsFaceInEveryShape) {
+    struct Portrait {
+        ~Portrait() { engine::Camera::SetScreenSize(720, 1280); }
+    } restore;
+    Finish(ModeType::CLASSIC, 1, 0, 3);
+    engine::GameObject* card = Find("VerseCard");
+    ASSERT_NE(card, nullptr);
+    // A part of the card by its name, else a node of the scene.
+    auto boxOf = [card](const std::string& name) {
+        engine::GameObject* o = card->FindChild(name);
+        if (!o) o = Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) return Box{};
+        const engine::Vec2 scale = o->lossyScale() * engine::Camera::PIXELS_PER_UNIT;
+        return Box{o->position() * engine::Camera::PIXELS_PER_UNIT,
+                   {o->size().x * scale.x, o->size().y * scale.y}};
+    };
+    for (const ShapeSize& s : ShapeSizes()) {
+        SCOPED_TRACE(s.name);
+        engine::Camera::SetScreenSize(static_cast<int>(s.w), static_cast<int>(s.h));
+        driver.Step();
+        const Box face = boxOf("Face");
+        for (const char* part : {"HeartButton", "Page", "CopyButton"}) {
+            const Box b = boxOf(part);
+            EXPECT_TRUE(b.Left() >= face.Left() && b.Right() <= face.Right() &&
+                        b.Bottom() >= face.Bottom() && b.Top() <= face.Top())
+                << part << " at " << b.pos.x << "," << b.pos.y;
+        }
+        EXPECT_FALSE(boxOf("HeartButton").Overlaps(boxOf("CopyButton")));
+        for (const char* button : {"PrevButton", "NextButton", "MenuButton"}) {
+            const Box b = boxOf(button);
+            EXPECT_TRUE(b.Inside(s.Canvas())) << button;
+            EXPECT_FALSE(b.Overlaps(face)) << button;
+        }
+    }
 }
